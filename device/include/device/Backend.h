@@ -1,0 +1,24 @@
+#pragma once
+// The one place where the device backend is chosen.
+
+#include "device/DeviceNotices.h"
+#include "device/HidBus.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace updater {
+
+struct DeviceBackend {
+    std::unique_ptr<HidBus> bus;
+    // Registers for device notices; called once by the window at start-up.
+    std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
+};
+
+// The real HID bus (hidapi over hidraw, notices from udev), or, when the
+// environment variable RECEIVER_UPDATER_EMULATOR names a socket, the receiver
+// emulator behind that socket; then no real device is touched.
+DeviceBackend selectDeviceBackend();
+
+}  // namespace updater

@@ -1,0 +1,53 @@
+#pragma once
+// The HID interfaces present on the machine, and the search for a receiver
+// among them.
+
+#include "device/HidHandle.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace updater {
+
+struct HidAttributes {
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t versionNumber = 0;
+};
+
+class HidBus {
+public:
+    virtual ~HidBus() = default;
+
+    // A fresh enumeration of the HID interfaces present now, as device paths in
+    // enumeration order. nullopt when the set cannot be had at all.
+    virtual std::optional<std::vector<std::string>> enumerate() = 0;
+
+    // Opens the interface at `path` for reading and writing, shared.
+    // nullptr when it cannot be opened (gone, or held exclusively).
+    virtual std::unique_ptr<HidHandle> open(const std::string& path) = 0;
+
+    // The attributes of an interface opened by this bus; nullopt when the
+    // query fails.
+    virtual std::optional<HidAttributes> queryAttributes(HidHandle& handle) = 0;
+};
+
+// The receiver identities, passed as 32-bit values and compared with the
+// device's 16-bit IDs zero-extended.
+inline constexpr std::uint32_t kBootLoaderVendorId = 0x0416;
+inline constexpr std::uint32_t kBootLoaderProductId = 0xA316;
+inline constexpr std::uint32_t kNormalModeVendorId = 0x0C12;
+inline constexpr std::uint32_t kNormalModeProductId = 0x1CF6;
+
+// Enumeration indexes examined by openHidDevice: 0 to 126.
+inline constexpr int kMaxEnumerationIndexes = 127;
+
+// The first present HID interface, by enumeration index, whose attributes carry
+// both IDs, opened; nullptr when there is none. Each index is looked up in a
+// fresh enumeration; no handle of a device that did not match is left open.
+std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId);
+
+}  // namespace updater

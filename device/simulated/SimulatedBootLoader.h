@@ -1,0 +1,97 @@
+#pragma once
+// A receiver's boot loader, simulated: it takes request packets and gives the
+// answers a receiver would. Transport-free, so that unit tests (through
+// FakeHidHandle), receiver-emulator, uhid-receiver and the benchmarks share it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace updater::sim {
+
+// Faults a receiver (or its cable) can show. The first four are answers the
+// boot loader gives; the last three belong to the transport and are played by
+// whoever carries the packets (FakeHidHandle, the emulator, uhid-receiver).
+enum class Fault {
+    NoAnswer,      // the request is taken, no answer ever comes
+    ShortAnswer,   // the answer arrives as a read of 64 bytes instead of 65
+    WrongEcho,     // the answer carries a checksum echo off by one
+    LateAnswer,    // an answer with an earlier number arrives before the right one
+    ZeroByteRead,  // reads complete with 0 bytes (a run of them, then the answer)
+    WritePending,  // the write of the request is never taken
+    ReadFails,     // the read fails after it was under way, and so does every later poll
+};
+
+std::string_view faultName(Fault fault);
+std::optional<Fault> faultFromName(std::string_view name);
+
+struct ArmedFault {
+    Fault fault;
+    std::uint32_t requestIndex;  // 1-based count of requests received since start
+};
+
+struct Settings {
+    std::uint8_t version = 38;
+    std::uint32_t deviceId = 0x00A31601;
+    std::uint32_t config0 = 0xFFFFFF7F;
+    std::uint32_t config1 = 0xFFFFFFFF;
+};
+
+// One answer as it reaches the host: `length` is the byte count of the read
+// (65 for a whole report, 64 for a short one), `report` the 65 bytes with the
+// report ID 0 in byte 0.
+struct Answer {
+    std::array<std::uint8_t, 65> report{};
+    std::size_t length = 65;
+};
+
+struct RequestRecord {
+    std::uint32_t command;
+    std::uint32_t number;
+    std::size_t payloadLength;  // image bytes carried (data packets), else 0
+    std::uint32_t index;        // 1-based
+};
+
+class SimulatedBootLoader {
+public:
+    static constexpr std::size_t kFlashCapacity = 512 * 1024;
+
+    explicit SimulatedBootLoader(Settings settings = {});
+
+    // Arms a fault for the request with this index (see ArmedFault).
+    void arm(ArmedFault fault);
+    // The transport fault armed for the request just received, if any; the
+    // carrier asks after receive() and plays it.
+    std::optional<Fault> transportFault() const;
+
+    // Takes one request packet (the 64 packet bytes, without the report ID)
+    // and returns the answers to deliver for it, in order: none for
+    // RunApplication and for NoAnswer, two for LateAnswer.
+    std::vector<Answer> receive(std::span<const std::uint8_t> packet);
+
+    const std::vector<RequestRecord>& requests() const;
+    bool runApplicationReceived() const;
+    int runApplicationCount() const;
+    // The image as written: declared start address and length, bytes written.
+    std::uint32_t startAddress() const;
+    std::uint32_t declaredLength() const;
+    std::uint32_t writtenLength() const;
+    // True when the last UpdateApplication was followed by exactly its length.
+    bool imageComplete() const;
+    // Flash bytes from the image's start address, writtenLength() of them.
+    std::span<const std::uint8_t> writtenImage() const;
+    // The 16-bit additive sum of the bytes written.
+    std::uint16_t writtenSum() const;
+    const Settings& settings() const;
+
+private:
+    // defined in the .cpp
+    struct State;
+    // implementation detail left to SimulatedBootLoader.cpp
+};
+
+}  // namespace updater::sim

@@ -1,0 +1,69 @@
+#pragma once
+// The one boot-loader connection record and the exchange of one request for
+// its answer.
+
+#include "device/HidHandle.h"
+#include "protocol/Host.h"
+#include "protocol/IspPacket.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace updater {
+
+enum class IspError : std::int32_t {
+    Ok = 0,
+    ShortAnswer = -1,   // a read completed with fewer than 65 bytes
+    EchoMismatch = -2,  // the answer with the expected number echoed another checksum
+    Timeout = -3,       // no answer with the expected number within the answer time-out
+};
+
+std::string_view errorName(IspError error);
+
+inline constexpr std::chrono::milliseconds kWriteWait{1000};
+inline constexpr std::chrono::milliseconds kAnswerTimeout{5000};
+inline constexpr std::chrono::milliseconds kAnswerTimeoutProgramming{20000};
+inline constexpr std::chrono::milliseconds kPollPause{10};
+
+struct IspLink {
+    DeviceHandle deviceHandle;
+    std::uint32_t sequenceNumber = 1;
+    std::uint32_t currentCommand = 0;
+    IspError lastError = IspError::Ok;
+    std::uint16_t lastChecksum = 0;
+    std::array<std::uint8_t, kReportBufferSize> outputReport{};
+    std::array<std::uint8_t, kReportBufferSize> inputReport{};
+    bool connected = false;
+
+    // Packet byte `offset` of the request being built / the answer received.
+    std::uint8_t* requestPacket() { return outputReport.data() + 1; }
+    const std::uint8_t* answerPacket() const { return inputReport.data() + 1; }
+};
+
+// Begins a request in outputReport: clears all 65 bytes, stores the code and
+// sequenceNumber, and advances sequenceNumber by 1.
+void beginRequest(IspLink& link, std::uint32_t code);
+// As beginRequest, but every byte after the number keeps what the previous
+// request left there.
+void beginRequestInPlace(IspLink& link, std::uint32_t code);
+
+// Prepares the transport records once at start-up, before any exchange.
+void prepareTransport(IspLink& link);
+
+// Sends outputReport. True when the write finished, or was taken within kWriteWait.
+bool sendPacket(IspLink& link);
+// Waits for the answer to the last request sent. True when an answer with the
+// expected number and the right echo is in inputReport.
+bool receiveAnswer(IspLink& link, Clock& clock);
+
+// Sets currentCommand to `code`, sends a request with no payload and awaits its answer.
+bool sendCommand(IspLink& link, Clock& clock, std::uint32_t code);
+// Sends SyncPacketNumber carrying its own number and awaits the answer;
+// currentCommand is left as it was.
+bool syncPacketNumber(IspLink& link, Clock& clock);
+// Writes RunApplication and reads nothing.
+bool sendRunApplication(IspLink& link);
+
+}  // namespace updater

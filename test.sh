@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once plainly and once
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   ./test.sh           both runs
+#   ./test.sh --quick   the plain run only
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+quick=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    *) echo "usage: ./test.sh [--quick]" >&2; exit 2 ;;
+  esac
+done
+
+# shellcheck source=tools/packages.sh
+source tools/packages.sh
+install_missing_packages
+
+jobs=$(nproc)
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+build "$root/build"
+(cd "$root/build" && ctest --output-on-failure -j "$jobs")
+
+if [ "$quick" = 0 ]; then
+  build "$root/build-sanitize" -DUPDATER_SANITIZE=ON -DUPDATER_BUILD_BENCH=OFF
+  (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+     ctest --output-on-failure -j "$jobs")
+fi

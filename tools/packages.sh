@@ -1,0 +1,27 @@
+# The Debian packages that building, testing and running need; sourced by
+# test.sh and run.sh. Installs only what is missing (as root, or through sudo).
+
+updater_packages=(
+  build-essential cmake ninja-build ccache pkg-config python3
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
+  libhidapi-dev libudev-dev
+  librsvg2-bin fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick
+)
+
+install_missing_packages() {
+  local missing=()
+  local p
+  for p in "${updater_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

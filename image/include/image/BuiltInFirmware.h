@@ -8,7 +8,7 @@
 
 namespace updater {
 
-// Fixed when the image was generated (tools/generate-firmware.py); a test
+// Fixed when the image was generated (tools/firmware/generate-firmware.py); a test
 // proves that a boot loader reports this sum after writing the image.
 inline constexpr std::uint16_t kBuiltInFirmwareChecksum = 0xA34A;
 

@@ -1,0 +1,30 @@
+# Turns the firmware text into a C++ source that defines builtInFirmwareLines().
+# Run as: cmake -DINPUT=<application.hex> -DOUTPUT=<file.cpp> -P embed-firmware.cmake
+# Every line of the text ends with a line feed, so the final empty line of the
+# text is the last entry of the array.
+file(READ "${INPUT}" text)
+string(REPLACE "\r" "" text "${text}")
+if(NOT text MATCHES "^[0-9A-Fa-f:\n]*\n$")
+  message(FATAL_ERROR "${INPUT}: expected Intel HEX lines, each ending with a line feed")
+endif()
+string(REGEX REPLACE "\n$" "" text "${text}")
+string(REPLACE "\n" "\",\n    \"" entries "${text}")
+
+set(source "// Generated from ${INPUT} at build time; do not edit.
+#include \"image/BuiltInFirmware.h\"
+
+namespace updater {
+namespace {
+
+constexpr std::string_view kLines[] = {
+    \"${entries}\",
+};
+
+}  // namespace
+
+std::span<const std::string_view> builtInFirmwareLines() { return kLines; }
+
+}  // namespace updater
+")
+# Rewrite only on change, so an unchanged text does not rebuild its users.
+file(CONFIGURE OUTPUT "${OUTPUT}" CONTENT "${source}" @ONLY)

@@ -49,13 +49,19 @@ void beginRequest(IspLink& link, std::uint32_t code);
 // request left there.
 void beginRequestInPlace(IspLink& link, std::uint32_t code);
 
-// Prepares the transport records once at start-up, before any exchange.
+// Prepares the transport records once at start-up, before any exchange:
+// retires whatever I/O the held handle still has outstanding.
 void prepareTransport(IspLink& link);
+
+// How long receiveAnswer waits while `currentCommand` is this code.
+std::chrono::milliseconds answerTimeout(std::uint32_t currentCommand);
 
 // Sends outputReport. True when the write finished, or was taken within kWriteWait.
 bool sendPacket(IspLink& link);
 // Waits for the answer to the last request sent. True when an answer with the
-// expected number and the right echo is in inputReport.
+// expected number and the right echo is in inputReport. Answers with another
+// number are dropped; reads that complete with 0 bytes are read again, and the
+// answer time-out bounds a run of them as it bounds everything else.
 bool receiveAnswer(IspLink& link, Clock& clock);
 
 // Sets currentCommand to `code`, sends a request with no payload and awaits its answer.

@@ -1,0 +1,167 @@
+#include "protocol/IspLink.h"
+
+#include <algorithm>
+#include <span>
+
+namespace updater {
+
+namespace {
+
+bool takesLongAnswerTimeout(std::uint32_t command) {
+    return command == code(IspCommand::UpdateApplication) || command == kCodeA3 || command == kCodeC3;
+}
+
+// Only the answer to the first data packet of a programming run is awaited
+// with the counter at 4, so only that wait is paced.
+bool pausesAfterPoll(const IspLink& link) {
+    const std::uint32_t command = link.currentCommand;
+    const bool pacedCommand = command == code(IspCommand::UpdateApplication) || command == kCodeA1 ||
+                              command == kCodeA3 || command == kCodeC3;
+    return pacedCommand && link.sequenceNumber == 4;
+}
+
+void beginAt(IspLink& link, std::uint32_t commandCode) {
+    link.outputReport[0] = 0;
+    writeLe32(link.requestPacket() + kCommandOffset, commandCode);
+    writeLe32(link.requestPacket() + kSequenceOffset, link.sequenceNumber);
+    ++link.sequenceNumber;
+}
+
+}  // namespace
+
+std::string_view errorName(IspError error) {
+    switch (error) {
+    case IspError::Ok: return "Ok";
+    case IspError::ShortAnswer: return "ShortAnswer";
+    case IspError::EchoMismatch: return "EchoMismatch";
+    case IspError::Timeout: return "Timeout";
+    }
+    return "unknown IspError";
+}
+
+std::chrono::milliseconds answerTimeout(std::uint32_t currentCommand) {
+    return takesLongAnswerTimeout(currentCommand) ? kAnswerTimeoutProgramming : kAnswerTimeout;
+}
+
+void beginRequest(IspLink& link, std::uint32_t commandCode) {
+    std::fill_n(link.outputReport.begin(), kReportSize, std::uint8_t{0});
+    beginAt(link, commandCode);
+}
+
+void beginRequestInPlace(IspLink& link, std::uint32_t commandCode) {
+    beginAt(link, commandCode);
+}
+
+void prepareTransport(IspLink& link) {
+    if (HidHandle* handle = link.deviceHandle.get()) {
+        handle->cancelIo();
+    }
+}
+
+bool sendPacket(IspLink& link) {
+    link.lastError = IspError::Ok;
+    link.lastChecksum = additiveChecksum16(link.requestPacket(), static_cast<std::int32_t>(kPacketSize));
+    HidHandle* handle = link.deviceHandle.get();
+    if (handle == nullptr) {
+        return false;
+    }
+    // A read or write left over from an exchange that timed out must not
+    // complete into the records that serve this one.
+    handle->cancelIo();
+    switch (handle->startWrite(std::span<const std::uint8_t>(link.outputReport.data(), kReportSize))) {
+    case IoStatus::Done: return true;
+    case IoStatus::Pending: return handle->waitWrite(kWriteWait);
+    case IoStatus::Failed: return false;
+    }
+    return false;
+}
+
+bool receiveAnswer(IspLink& link, Clock& clock) {
+    link.lastError = IspError::Ok;
+    link.inputReport.fill(0);
+    const auto limit = static_cast<std::uint32_t>(answerTimeout(link.currentCommand).count());
+    const std::uint32_t start = clock.tickCount();
+    // Unsigned 32-bit difference: a wrap of the tick count during the wait is harmless.
+    const auto timedOut = [&] { return static_cast<std::uint32_t>(clock.tickCount() - start) > limit; };
+
+    HidHandle* handle = link.deviceHandle.get();
+    if (handle == nullptr) {
+        return false;
+    }
+    handle->cancelIo();
+    const std::span<std::uint8_t> buffer(link.inputReport.data(), kReportSize);
+    for (;;) {
+        IoResult read = handle->startRead(buffer);
+        if (read.status == IoStatus::Failed) {
+            return false;
+        }
+        while (read.status != IoStatus::Done) {
+            read = handle->pollRead();
+            if (read.status == IoStatus::Done) {
+                break;
+            }
+            // A failed poll is treated as one still under way: a read that
+            // failed (a removed receiver) ends only with the time-out.
+            if (pausesAfterPoll(link)) {
+                clock.sleep(kPollPause);
+            }
+            if (timedOut()) {
+                link.lastError = IspError::Timeout;
+                return false;
+            }
+        }
+
+        if (read.count == 0) {
+            // A read that brought nothing; a receiver that keeps doing that
+            // must not hold the window beyond the answer time-out.
+            if (timedOut()) {
+                link.lastError = IspError::Timeout;
+                return false;
+            }
+            continue;
+        }
+        if (read.count < kReportSize) {
+            link.lastError = IspError::ShortAnswer;
+            ++link.sequenceNumber;
+            return false;
+        }
+
+        const std::uint16_t echo = readLe16(link.answerPacket() + kEchoOffset);
+        const std::uint32_t number = readLe32(link.answerPacket() + kSequenceOffset);
+        if (number != link.sequenceNumber) {
+            // The answer to an earlier request, arriving late: dropped.
+            if (timedOut()) {
+                link.lastError = IspError::Timeout;
+                return false;
+            }
+            continue;
+        }
+        if (echo != link.lastChecksum) {
+            link.lastError = IspError::EchoMismatch;
+            ++link.sequenceNumber;
+            return false;
+        }
+        ++link.sequenceNumber;
+        return true;
+    }
+}
+
+bool sendCommand(IspLink& link, Clock& clock, std::uint32_t commandCode) {
+    link.currentCommand = commandCode;
+    beginRequest(link, commandCode);
+    return sendPacket(link) && receiveAnswer(link, clock);
+}
+
+bool syncPacketNumber(IspLink& link, Clock& clock) {
+    const std::uint32_t number = link.sequenceNumber;
+    beginRequest(link, code(IspCommand::SyncPacketNumber));
+    writeLe32(link.requestPacket() + kPayloadOffset, number);
+    return sendPacket(link) && receiveAnswer(link, clock);
+}
+
+bool sendRunApplication(IspLink& link) {
+    beginRequest(link, code(IspCommand::RunApplication));
+    return sendPacket(link);
+}
+
+}  // namespace updater

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# Runs one command inside a throw-away qemu guest that boots Debian's own
+# kernel, so that tests meet the real kernel HID stack (uhid, hidraw) and udev
+# on a machine without USB. The guest's root is this machine's root, shared
+# read-only; /proc, /sys, /dev, /run and /tmp are fresh in the guest.
+#
+#   run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--] COMMAND [ARG]...
+#
+# The command runs as root in the current directory (which must exist on this
+# machine). Each --writable DIR is shared read-write at the same path, for
+# whatever the command leaves behind. The exit status is the command's; a
+# guest that does not report one (it hung past the time-out, panicked, could
+# not mount its root) fails with status 125, showing the guest's console.
+#
+# The kernel and the boot image are cached under
+# ${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+
+timeout_seconds=600
+writable=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --timeout) timeout_seconds=$2; shift 2 ;;
+    --writable) writable+=("$(cd "$2" && pwd)"); shift 2 ;;
+    --) shift; break ;;
+    -*) echo "run-in-guest: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+if [ $# -eq 0 ]; then
+  echo "usage: run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--] COMMAND [ARG]..." >&2
+  exit 2
+fi
+
+say() { echo "run-in-guest: $*" >&2; }
+
+# The guest's tools come from this machine's root, so they are installed here.
+# shellcheck source=../packages.sh
+source "$repo/tools/packages.sh"
+updater_packages=(qemu-system-x86 busybox-static udev)
+install_missing_packages
+
+# Modules the guest loads, in this order (virtio for the shares, 9p, then the
+# HID core with uhid and the generic driver that gives uhid devices a hidraw).
+guest_modules=(virtio_ring virtio virtio_pci_legacy_dev virtio_pci_modern_dev virtio_pci
+               netfs fscache 9pnet 9pnet_virtio 9p hid uhid hid-generic)
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest
+mkdir -p "$cache"
+
+kernel_package() {
+  apt-cache depends linux-image-amd64 2>/dev/null | sed -n 's/^ *Depends: \(linux-image-[^ ]*\)$/\1/p' | head -1
+}
+
+prepare_kernel() {  # prints the directory holding vmlinuz and modules/
+  local package
+  package=$(kernel_package)
+  if [ -z "$package" ]; then
+    apt-get update -qq >&2
+    package=$(kernel_package)
+  fi
+  [ -n "$package" ] || { say "no kernel package found for this release"; return 1; }
+  local dir=$cache/$package
+  if [ ! -f "$dir/ready" ]; then
+    say "fetching $package"
+    local tmp
+    tmp=$(mktemp -d "$cache/fetch.XXXXXX")
+    (cd "$tmp" && apt-get download "$package" >/dev/null 2>&1) \
+      || { rm -rf "$tmp"; say "apt-get download $package failed"; return 1; }
+    dpkg-deb -x "$tmp"/*.deb "$tmp/root"
+    rm -rf "$dir" && mkdir -p "$dir/modules"
+    cp "$tmp"/root/boot/vmlinuz-* "$dir/vmlinuz"
+    local m file
+    for m in "${guest_modules[@]}"; do
+      file=$(find "$tmp/root/lib/modules" -name "$m.ko" -o -name "$m.ko.xz" -o -name "$m.ko.zst" | head -1)
+      [ -n "$file" ] || { rm -rf "$tmp"; say "module $m is not in $package"; return 1; }
+      case "$file" in
+        *.xz) xz -dc "$file" >"$dir/modules/$m.ko" ;;
+        *.zst) zstd -qdc "$file" >"$dir/modules/$m.ko" ;;
+        *) cp "$file" "$dir/modules/$m.ko" ;;
+      esac
+    done
+    rm -rf "$tmp"
+    touch "$dir/ready"
+  fi
+  echo "$dir"
+}
+
+# The guest's first process: loads the modules, mounts the shares, runs the
+# command in a chroot and leaves its status in the work share.
+init_script() {
+  cat <<'EOF'
+#!/bin/busybox sh
+/bin/busybox mkdir -p /proc /sys /dev /usr/bin /usr/sbin /sbin /newroot
+/bin/busybox --install -s
+mount -t proc proc /proc
+mount -t sysfs sysfs /sys
+mount -t devtmpfs devtmpfs /dev
+fail() { echo "guest-init: $*"; poweroff -f; sleep 60; }
+for m in $(cat /modules.order); do
+  insmod "/modules/$m.ko" || echo "guest-init: loading $m failed"
+done
+work=$(sed -n 's/.*guest\.work=\([^ ]*\).*/\1/p' /proc/cmdline)
+[ -n "$work" ] || fail "no work directory given"
+opts=trans=virtio,version=9p2000.L,msize=262144
+mount -t 9p -o "$opts,ro,cache=loose" host /newroot || fail "mounting the root share failed"
+mount -t proc proc /newroot/proc
+mount -t sysfs sysfs /newroot/sys
+mount -t devtmpfs devtmpfs /newroot/dev
+mkdir -p /newroot/dev/pts /newroot/dev/shm
+mount -t devpts devpts /newroot/dev/pts
+mount -t tmpfs -o mode=1777 tmpfs /newroot/dev/shm
+mount -t tmpfs -o mode=755 tmpfs /newroot/run
+mount -t tmpfs -o mode=1777 tmpfs /newroot/tmp
+mkdir -p "/newroot$work" 2>/dev/null
+mount -t 9p -o "$opts" work "/newroot$work" || fail "mounting the work share failed"
+while read -r tag path; do
+  mkdir -p "/newroot$path" 2>/dev/null
+  mount -t 9p -o "$opts" "$tag" "/newroot$path" || fail "mounting $path failed"
+done <"/newroot$work/mounts"
+echo "guest-init: running the command"
+chroot /newroot /bin/sh "$work/command.sh"
+status=$?
+echo "$status" >"/newroot$work/status"
+echo "guest-init: command exited with status $status"
+sync
+poweroff -f
+EOF
+}
+
+prepare_initramfs() {  # prepare_initramfs KERNEL_DIR; prints the image's path
+  local kdir=$1
+  local key
+  key=$( { init_script; printf '%s\n' "${guest_modules[@]}"; busybox 2>&1 | head -1; } | sha256sum | cut -c1-16)
+  local image=$kdir/initramfs-$key.cpio
+  if [ ! -f "$image" ]; then
+    local tmp
+    tmp=$(mktemp -d "$cache/initramfs.XXXXXX")
+    mkdir -p "$tmp/bin" "$tmp/modules"
+    cp "$(command -v busybox)" "$tmp/bin/busybox"
+    cp "$kdir"/modules/*.ko "$tmp/modules/"
+    printf '%s\n' "${guest_modules[@]}" >"$tmp/modules.order"
+    init_script >"$tmp/init"
+    chmod 755 "$tmp/init"
+    (cd "$tmp" && find . | busybox cpio -o -H newc >"$image.part" 2>/dev/null)
+    mv "$image.part" "$image"
+    rm -rf "$tmp"
+  fi
+  echo "$image"
+}
+
+exec 9>"$cache/lock"
+flock 9
+kernel_dir=$(prepare_kernel)
+initramfs=$(prepare_initramfs "$kernel_dir")
+flock -u 9
+
+work=$(mktemp -d /tmp/receiver-updater-guest.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+for dir in "$work" "${writable[@]}"; do
+  case "$dir" in *[[:space:]]*) say "a shared directory's path may not contain spaces: $dir"; exit 2 ;; esac
+done
+
+{
+  echo 'export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin'
+  echo 'export HOME=/tmp LANG=C.UTF-8'
+  printf 'cd %q || exit 125\n' "$PWD"
+  printf 'exec'
+  printf ' %q' "$@"
+  printf '\n'
+} >"$work/command.sh"
+
+virtfs=(-virtfs "local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap"
+        -virtfs "local,path=$work,mount_tag=work,security_model=none,multidevs=remap")
+: >"$work/mounts"
+i=0
+for dir in "${writable[@]}"; do
+  virtfs+=(-virtfs "local,path=$dir,mount_tag=out$i,security_model=none,multidevs=remap")
+  echo "out$i $dir" >>"$work/mounts"
+  i=$((i + 1))
+done
+
+accel=(-accel tcg)
+if [ -r /dev/kvm ] && [ -w /dev/kvm ]; then
+  accel=(-accel kvm -accel tcg)
+fi
+
+set +e
+timeout --kill-after=10 "$timeout_seconds" \
+  qemu-system-x86_64 -nodefaults -no-user-config -display none -no-reboot \
+    "${accel[@]}" -m 1024 -smp 2 \
+    -kernel "$kernel_dir/vmlinuz" -initrd "$initramfs" \
+    -append "console=ttyS0 quiet loglevel=3 panic=-1 guest.work=$work" \
+    -serial "file:$work/console" "${virtfs[@]}" </dev/null >"$work/qemu.log" 2>&1
+qemu_status=$?
+set -e
+
+tr -d '\r' <"$work/console"
+if [ "$qemu_status" -eq 124 ] || [ "$qemu_status" -eq 137 ]; then
+  say "the guest did not finish within ${timeout_seconds} s and was stopped"
+  exit 125
+fi
+if [ ! -s "$work/status" ]; then
+  cat "$work/qemu.log" >&2
+  say "the guest ended (qemu status $qemu_status) without reporting the command's exit status"
+  exit 125
+fi
+exit "$(cat "$work/status")"

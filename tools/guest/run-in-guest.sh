@@ -6,8 +6,8 @@
 #
 #   run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--] COMMAND [ARG]...
 #
-# The command runs as root in the current directory (which must exist on this
-# machine). Each --writable DIR is shared read-write at the same path, for
+# The command runs as root in the current directory. The guest has fresh
+# /tmp, /run, /proc, /sys and /dev, so files there are not seen inside. Each --writable DIR is shared read-write at the same path, for
 # whatever the command leaves behind. The exit status is the command's; a
 # guest that does not report one (it hung past the time-out, panicked, could
 # not mount its root) fails with status 125, showing the guest's console.
@@ -167,7 +167,7 @@ done
 {
   echo 'export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin'
   echo 'export HOME=/tmp LANG=C.UTF-8'
-  printf 'cd %q || exit 125\n' "$PWD"
+  printf 'cd %q || { echo "run-in-guest: the current directory is not in the guest" >&2; exit 125; }\n' "$PWD"
   printf 'exec'
   printf ' %q' "$@"
   printf '\n'

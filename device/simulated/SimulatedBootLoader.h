@@ -49,11 +49,14 @@ struct Answer {
     std::size_t length = 65;
 };
 
+inline constexpr std::size_t kPacketBytes = 64;
+
 struct RequestRecord {
     std::uint32_t command;
     std::uint32_t number;
     std::size_t payloadLength;  // image bytes carried (data packets), else 0
     std::uint32_t index;        // 1-based
+    std::array<std::uint8_t, kPacketBytes> packet;  // the request as received
 };
 
 class SimulatedBootLoader {
@@ -73,7 +76,14 @@ public:
     // RunApplication and for NoAnswer, two for LateAnswer.
     std::vector<Answer> receive(std::span<const std::uint8_t> packet);
 
+    // Every request received since start (or since forgetRequests), in order.
     const std::vector<RequestRecord>& requests() const;
+    // Drops the records (the request index keeps counting); for long runs.
+    void forgetRequests();
+    // The flash size of the last SetFlashSize request, if one came.
+    std::optional<std::uint32_t> flashSizeReceived() const;
+    // The whole flash; erased bytes are 0xFF.
+    std::span<const std::uint8_t> flash() const;
     bool runApplicationReceived() const;
     int runApplicationCount() const;
     // The image as written: declared start address and length, bytes written.
@@ -89,9 +99,26 @@ public:
     const Settings& settings() const;
 
 private:
-    // defined in the .cpp
-    struct State;
-    // implementation detail left to SimulatedBootLoader.cpp
+    void answerInto(Answer& answer, std::span<const std::uint8_t> packet, std::uint32_t number) const;
+    void process(std::span<const std::uint8_t> packet, Answer& answer);
+    void writeImageBytes(const std::uint8_t* bytes, std::uint32_t count);
+    std::optional<Fault> faultFor(std::uint32_t index) const;
+
+    Settings settings_;
+    std::vector<ArmedFault> faults_;
+    std::vector<RequestRecord> requests_;
+    std::vector<std::uint8_t> flash_;  // kFlashCapacity bytes, allocated once
+    std::uint32_t requestCount_ = 0;
+    std::optional<Fault> transportFault_;
+    std::uint32_t startAddress_ = 0;
+    std::uint32_t declaredLength_ = 0;
+    std::uint32_t writtenLength_ = 0;
+    std::uint16_t writtenSum_ = 0;
+    std::uint32_t lastChunkLength_ = 0;  // the ContinueData chunk a ResendPacket takes back
+    std::uint16_t lastChunkSum_ = 0;
+    bool imageStarted_ = false;
+    std::optional<std::uint32_t> flashSize_;
+    int runApplicationCount_ = 0;
 };
 
 }  // namespace updater::sim

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Lays every window picture, and each screen as the window stacks it, into one PNG.
+
+    contact_sheet.py --pictures DIR --out SHEET.png
+
+DIR holds the rendered Image<n>.png and receiver-updater-<size>.png files (the
+build writes them to <build>/resources/pictures). Next to SHEET.png a folder
+SHEET-screens/ receives each stacked screen at full size. The window's button
+and progress bar are drawn as simple stand-ins at their places, so that one
+can see what they cover. Needs ImageMagick's convert and montage.
+"""
+
+import argparse
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from make_pictures import BUTTON, CATALOGUE, PROGRESS_BAR  # noqa: E402
+
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+# name, screen picture, overlay picture or None, button shown, progress (0..1) or None
+STACKS = [
+    ("Plug-in guide 1 (Image2)", 2, None, False, None),
+    ("Plug-in guide 2 (Image3)", 3, None, False, None),
+    ("Plug-in guide 3 (Image4)", 4, None, False, None),
+    ("Plug-in guide 4 (Image5)", 5, None, False, None),
+    ("Ready (Image6 + Image14)", 6, 14, True, None),
+    ("Updating 1 (Image7 + Image15)", 7, 15, True, 0.1),
+    ("Updating 2 (Image8 + Image15)", 8, 15, True, 0.35),
+    ("Updating 3 (Image9 + Image15)", 9, 15, True, 0.6),
+    ("Updating 4 (Image10 + Image15)", 10, 15, True, 0.85),
+    ("Success (Image11 + Image16)", 11, 16, False, None),
+    ("Failure (Image12 + Image17)", 12, 17, False, None),
+    ("Re-plug guide (Image18)", 18, None, False, None),
+]
+
+
+def run(*args):
+    subprocess.run([str(a) for a in args], check=True)
+
+
+def controls(button, progress):
+    """ImageMagick draw commands for the stand-ins of the button and progress bar."""
+    draw = []
+    if progress is not None:
+        x, y, w, h = PROGRESS_BAR
+        draw += ["-fill", "#e6e6e6", "-stroke", "#7a7a7a", "-draw", f"rectangle {x},{y} {x + w - 1},{y + h - 1}",
+                 "-fill", "#2fb344", "-stroke", "none",
+                 "-draw", f"rectangle {x + 2},{y + 2} {x + 2 + int((w - 5) * progress)},{y + h - 3}"]
+    if button:
+        x, y, w, h = BUTTON
+        draw += ["-fill", "#e1e1e1", "-stroke", "#707070",
+                 "-draw", f"roundrectangle {x},{y} {x + w - 1},{y + h - 1} 3,3",
+                 "-fill", "black", "-stroke", "none", "-font", "DejaVu-Sans", "-pointsize", "11",
+                 "-draw", f"text {x + 20},{y + 17} 'Update'"]
+    return draw
+
+
+def stack(pictures, out, screen, overlay, button, progress):
+    args = ["convert", pictures / "Image1.png", pictures / f"Image{screen}.png", "-composite"]
+    if overlay is not None:
+        left, top, _, _ = CATALOGUE[overlay]
+        args += [pictures / f"Image{overlay}.png", "-geometry", f"+{left}+{top}", "-composite"]
+    args += controls(button, progress)
+    args.append(out)
+    run(*args)
+
+
+def on_checkerboard(src, out):
+    """A picture with transparency, over a grey checkerboard so its clear parts show."""
+    w, h = CATALOGUE[int(src.stem[len("Image"):])][2:]
+    run("convert", "-size", f"{w}x{h}", "pattern:checkerboard", "-fill", "#5a5a5a", "-colorize", "60%",
+        src, "-composite", out)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--pictures", type=pathlib.Path, required=True)
+    parser.add_argument("--out", type=pathlib.Path, required=True)
+    args = parser.parse_args()
+
+    screens_dir = args.out.with_name(args.out.stem + "-screens")
+    screens_dir.mkdir(parents=True, exist_ok=True)
+    tiles = []
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = pathlib.Path(tmp)
+        for i, (label, screen, overlay, button, progress) in enumerate(STACKS):
+            out = screens_dir / f"{i + 1:02d}-Image{screen}.png"
+            stack(args.pictures, out, screen, overlay, button, progress)
+            tiles += ["-label", label, out]
+        for n in CATALOGUE:
+            src = args.pictures / f"Image{n}.png"
+            if n == 1:
+                tiles += ["-label", "Image1", src]
+                continue
+            shown = tmp / f"Image{n}.png"
+            on_checkerboard(src, shown)
+            tiles += ["-label", f"Image{n}", shown]
+        icons = tmp / "icons.png"
+        run("montage", "-background", "#3a3a3a", *[args.pictures / f"receiver-updater-{s}.png" for s in ICON_SIZES],
+            "-tile", "x1", "-geometry", "+6+6", icons)
+        tiles += ["-label", "Window icon, " + ", ".join(map(str, ICON_SIZES)), icons]
+        run("montage", "-background", "#202020", "-fill", "#f0f0f0", "-font", "DejaVu-Sans", "-pointsize", "16",
+            *tiles, "-tile", "4x", "-geometry", "640x480>+10+10", args.out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -45,17 +45,16 @@ struct Extension {
     ExtensionKind kind = ExtensionKind::None;
     std::uint32_t value = 0;
 
-    // Applies a type 02 or 04 record; false for any other type.
-    bool take(const RecordHeader& header, std::string_view line) {
+    // Applies a type 02 or 04 record; any other type changes nothing.
+    void take(const RecordHeader& header, std::string_view line) {
         if (isType(header, RecordType::ExtendedSegmentAddress)) {
             kind = ExtensionKind::Segment;
         } else if (isType(header, RecordType::ExtendedLinearAddress)) {
             kind = ExtensionKind::Linear;
         } else {
-            return false;
+            return;
         }
         value = hexField(line, kDataPosition, 4);
-        return true;
     }
 
     std::uint32_t absolute(std::uint32_t offset) const {

@@ -1,0 +1,31 @@
+#include "device/HidBus.h"
+
+namespace updater {
+
+std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId) {
+    for (int index = 0; index < kMaxEnumerationIndexes; ++index) {
+        // A fresh enumeration per index: each index is looked up among the
+        // interfaces present at that moment.
+        const std::optional<std::vector<std::string>> present = bus.enumerate();
+        if (!present) {
+            continue;
+        }
+        if (static_cast<std::size_t>(index) >= present->size()) {
+            return nullptr;
+        }
+        std::unique_ptr<HidHandle> handle = bus.open((*present)[static_cast<std::size_t>(index)]);
+        if (!handle) {
+            continue;
+        }
+        const std::optional<HidAttributes> attributes = bus.queryAttributes(*handle);
+        if (!attributes) {
+            continue;  // the handle closes as it goes out of scope
+        }
+        if (attributes->vendorId == vendorId && attributes->productId == productId) {
+            return handle;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace updater

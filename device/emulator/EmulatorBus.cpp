@@ -1,0 +1,299 @@
+#include "EmulatorBus.h"
+
+#include "EmulatorProtocol.h"
+#include "UniqueFd.h"
+
+#include <fcntl.h>
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace updater {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// While a write waits to be taken, the queue is looked at this often.
+constexpr std::chrono::microseconds kWriteCheckPause{100};
+constexpr int kWriteCheckSpins = 50;
+
+int remainingMilliseconds(SteadyClock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+// A connection to the emulator with `request` sent, non-blocking; invalid when
+// the emulator cannot be reached.
+UniqueFd connectAndSend(const std::string& socketPath, std::string_view request) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.empty() || socketPath.size() >= sizeof(address.sun_path)) {
+        return {};
+    }
+    std::memcpy(address.sun_path, socketPath.data(), socketPath.size());
+
+    UniqueFd fd(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+    if (!fd) {
+        return {};
+    }
+    // A Unix connect waits while the emulator's backlog is full; bound it.
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(kEmulatorReplyWait);
+    timeval timeout{static_cast<time_t>(wait.count() / 1000000), static_cast<suseconds_t>(wait.count() % 1000000)};
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return {};
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags | O_NONBLOCK) != 0) {
+        return {};
+    }
+    if (::send(fd.get(), request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+        return {};
+    }
+    return fd;
+}
+
+// The emulator's reply datagram, within kEmulatorReplyWait.
+std::optional<std::string> receiveReply(int fd) {
+    const auto deadline = SteadyClock::now() + kEmulatorReplyWait;
+    std::vector<char> buffer(emulator::kMaxDatagram);
+    for (;;) {
+        const ssize_t count = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (count >= 0) {
+            // 0 is an empty datagram or the end of the connection; a reply that
+            // must not be empty is rejected by its parser.
+            return std::string(buffer.data(), static_cast<std::size_t>(count));
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            return std::nullopt;
+        }
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, remainingMilliseconds(deadline));
+        if (ready == 0) {
+            return std::nullopt;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+}
+
+bool peerHungUp(int fd) {
+    pollfd probe{fd, POLLIN | POLLRDHUP, 0};
+    return ::poll(&probe, 1, 0) > 0 && (probe.revents & (POLLHUP | POLLRDHUP | POLLERR)) != 0;
+}
+
+// One open interface of the emulator: the connection that OPEN turned into the
+// handle. Datagrams sent are output reports; datagrams received are reads.
+class EmulatorHandle final : public HidHandle {
+public:
+    EmulatorHandle(UniqueFd fd, std::optional<HidAttributes> attributes)
+        : fd_(std::move(fd)), attributes_(attributes) {}
+
+    IoStatus startWrite(std::span<const std::uint8_t> report) override {
+        if (failed_) {
+            return IoStatus::Failed;
+        }
+        unsent_.assign(report.begin(), report.end());
+        if (!trySend()) {
+            return IoStatus::Failed;
+        }
+        return written() ? IoStatus::Done : IoStatus::Pending;
+    }
+
+    // The write is taken when the emulator has read every datagram sent on this
+    // connection: until then the socket counts them as its output queue.
+    bool waitWrite(std::chrono::milliseconds limit) override {
+        const auto deadline = SteadyClock::now() + limit;
+        for (int round = 0;; ++round) {
+            if (failed_ || !trySend() || written()) {
+                return true;
+            }
+            if (SteadyClock::now() >= deadline) {
+                return false;
+            }
+            if (round < kWriteCheckSpins) {
+                std::this_thread::yield();
+            } else {
+                std::this_thread::sleep_for(kWriteCheckPause);
+            }
+        }
+    }
+
+    IoResult startRead(std::span<std::uint8_t> buffer) override {
+        readBuffer_ = {};
+        if (failed_) {
+            return {IoStatus::Failed, 0};
+        }
+        readBuffer_ = buffer;
+        return tryRead();
+    }
+
+    IoResult pollRead() override {
+        if (failed_ || readBuffer_.empty()) {
+            return {IoStatus::Failed, 0};
+        }
+        return tryRead();
+    }
+
+    void cancelIo() override {
+        // A datagram already sent cannot be taken back; one that the socket
+        // did not take yet is dropped. An answer still to come stays queued
+        // for a later read.
+        unsent_.clear();
+        readBuffer_ = {};
+    }
+
+    const std::optional<HidAttributes>& attributes() const { return attributes_; }
+
+private:
+    // False when the connection failed. Leaves unsent_ non-empty while the
+    // socket's buffer is full.
+    bool trySend() {
+        if (unsent_.empty()) {
+            return true;
+        }
+        const ssize_t sent = ::send(fd_.get(), unsent_.data(), unsent_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) {
+            unsent_.clear();
+            return true;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+            return true;
+        }
+        failed_ = true;
+        return false;
+    }
+
+    bool written() const {
+        if (!unsent_.empty()) {
+            return false;
+        }
+        int queued = 0;
+        return ::ioctl(fd_.get(), SIOCOUTQ, &queued) != 0 || queued == 0;
+    }
+
+    IoResult tryRead() {
+        // Looked at before the receive: a 0-byte datagram and the end of the
+        // connection both read as 0 bytes.
+        const bool hungUp = peerHungUp(fd_.get());
+        const ssize_t count = ::recv(fd_.get(), readBuffer_.data(), readBuffer_.size(), MSG_DONTWAIT | MSG_TRUNC);
+        if (count > 0 || (count == 0 && !hungUp)) {
+            const std::size_t length = std::min(static_cast<std::size_t>(count), readBuffer_.size());
+            readBuffer_ = {};
+            return {IoStatus::Done, length};
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !hungUp) {
+            return {IoStatus::Pending, 0};
+        }
+        failed_ = true;
+        readBuffer_ = {};
+        return {IoStatus::Failed, 0};
+    }
+
+    UniqueFd fd_;
+    std::optional<HidAttributes> attributes_;
+    std::vector<std::uint8_t> unsent_;
+    std::span<std::uint8_t> readBuffer_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+EmulatorBus::EmulatorBus(std::string socketPath) : socketPath_(std::move(socketPath)) {}
+
+std::optional<std::vector<std::string>> EmulatorBus::enumerate() {
+    const UniqueFd fd = connectAndSend(socketPath_, emulator::kList);
+    if (!fd) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> reply = receiveReply(fd.get());
+    if (!reply) {
+        return std::nullopt;
+    }
+    return emulator::parseList(*reply);
+}
+
+std::unique_ptr<HidHandle> EmulatorBus::open(const std::string& path) {
+    if (!emulator::isValidPath(path)) {
+        return nullptr;
+    }
+    UniqueFd fd = connectAndSend(socketPath_, std::string(emulator::kOpen) + ' ' + path);
+    if (!fd) {
+        return nullptr;
+    }
+    const std::optional<std::string> text = receiveReply(fd.get());
+    const std::optional<emulator::OpenReply> reply = text ? emulator::parseOpenReply(*text) : std::nullopt;
+    if (!reply || reply->outcome == emulator::OpenOutcome::Refused) {
+        return nullptr;
+    }
+    std::optional<HidAttributes> attributes;
+    if (reply->outcome == emulator::OpenOutcome::Opened) {
+        attributes = reply->attributes;
+    }
+    return std::make_unique<EmulatorHandle>(std::move(fd), attributes);
+}
+
+std::optional<HidAttributes> EmulatorBus::queryAttributes(HidHandle& handle) {
+    const auto* ours = dynamic_cast<const EmulatorHandle*>(&handle);
+    return ours != nullptr ? ours->attributes() : std::nullopt;
+}
+
+EmulatorNoticeSource::EmulatorNoticeSource(const std::string& socketPath)
+    : fd_(connectAndSend(socketPath, emulator::kWatch)) {}
+
+int EmulatorNoticeSource::fileDescriptor() const { return fd_.get(); }
+
+std::vector<DeviceNotice> EmulatorNoticeSource::drain() {
+    std::vector<DeviceNotice> notices;
+    if (!fd_ || ended_) {
+        return notices;
+    }
+    std::array<char, 64> buffer{};
+    for (;;) {
+        const bool hungUp = peerHungUp(fd_.get());
+        const ssize_t count = ::recv(fd_.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (count > 0) {
+            // Unknown texts are passed over: a newer emulator may say more.
+            if (const auto notice = emulator::parseNotice(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
+                notices.push_back(*notice);
+            }
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !hungUp) {
+            return notices;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count == 0 && !hungUp) {
+            continue;  // an empty datagram says nothing
+        }
+        end();
+        return notices;
+    }
+}
+
+// The emulator ended the connection. Whoever watches the descriptor keeps the
+// same number, which from now on never becomes readable (a closed socket
+// would be readable for ever).
+void EmulatorNoticeSource::end() {
+    ended_ = true;
+    const UniqueFd quiet(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!quiet || ::dup3(quiet.get(), fd_.get(), O_CLOEXEC) < 0) {
+        ::shutdown(fd_.get(), SHUT_RDWR);
+    }
+}
+
+}  // namespace updater

@@ -1,0 +1,122 @@
+#include "EmulatorProtocol.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+namespace updater::emulator {
+
+namespace {
+
+// Exactly four lower-case hex digits.
+std::optional<std::uint16_t> parseHex4(std::string_view text) {
+    if (text.size() != 4 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
+        return std::nullopt;
+    }
+    std::uint16_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return value;
+}
+
+}  // namespace
+
+bool isValidPath(std::string_view path) {
+    return !path.empty() && path.size() <= kMaxPathLength &&
+           std::all_of(path.begin(), path.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+std::string formatList(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const std::string& path : paths) {
+        text += path;
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> parseList(std::string_view datagram) {
+    std::vector<std::string> paths;
+    while (!datagram.empty()) {
+        const std::size_t end = datagram.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;  // a line without its end
+        }
+        const std::string_view path = datagram.substr(0, end);
+        if (!isValidPath(path)) {
+            return std::nullopt;
+        }
+        paths.emplace_back(path);
+        datagram.remove_prefix(end + 1);
+    }
+    return paths;
+}
+
+std::optional<std::string> parseOpenRequest(std::string_view datagram) {
+    if (datagram.size() <= kOpen.size() + 1 || datagram.substr(0, kOpen.size()) != kOpen ||
+        datagram[kOpen.size()] != ' ') {
+        return std::nullopt;
+    }
+    const std::string_view path = datagram.substr(kOpen.size() + 1);
+    if (!isValidPath(path)) {
+        return std::nullopt;
+    }
+    return std::string(path);
+}
+
+std::string formatOpenReply(const OpenReply& reply) {
+    switch (reply.outcome) {
+    case OpenOutcome::Opened: {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "OK %04x %04x %04x", reply.attributes.vendorId,
+                      reply.attributes.productId, reply.attributes.versionNumber);
+        return text.data();
+    }
+    case OpenOutcome::OpenedWithoutAttributes: return std::string(kOk);
+    case OpenOutcome::Refused: return std::string(kErr);
+    }
+    return std::string(kErr);
+}
+
+std::optional<OpenReply> parseOpenReply(std::string_view datagram) {
+    if (datagram == kErr) {
+        return OpenReply{OpenOutcome::Refused, {}};
+    }
+    if (datagram == kOk) {
+        return OpenReply{OpenOutcome::OpenedWithoutAttributes, {}};
+    }
+    // "OK vvvv pppp rrrr"
+    if (datagram.size() != 17 || datagram.substr(0, 3) != "OK " || datagram[7] != ' ' || datagram[12] != ' ') {
+        return std::nullopt;
+    }
+    const auto vendor = parseHex4(datagram.substr(3, 4));
+    const auto product = parseHex4(datagram.substr(8, 4));
+    const auto version = parseHex4(datagram.substr(13, 4));
+    if (!vendor || !product || !version) {
+        return std::nullopt;
+    }
+    return OpenReply{OpenOutcome::Opened, {*vendor, *product, *version}};
+}
+
+std::string_view noticeText(DeviceNotice notice) {
+    switch (notice) {
+    case DeviceNotice::ArrivalHid: return "ARRIVAL hid";
+    case DeviceNotice::ArrivalOther: return "ARRIVAL other";
+    case DeviceNotice::RemovalHid: return "REMOVAL hid";
+    case DeviceNotice::RemovalOther: return "REMOVAL other";
+    }
+    return "";
+}
+
+std::optional<DeviceNotice> parseNotice(std::string_view datagram) {
+    for (const DeviceNotice notice : {DeviceNotice::ArrivalHid, DeviceNotice::ArrivalOther, DeviceNotice::RemovalHid,
+                                      DeviceNotice::RemovalOther}) {
+        if (datagram == noticeText(notice)) {
+            return notice;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace updater::emulator

@@ -1,0 +1,60 @@
+#pragma once
+// The texts that the updater and a receiver emulator exchange over a Unix
+// SOCK_SEQPACKET socket. Each connection begins with one request datagram:
+//   LIST         -> one datagram: the present HID interfaces' paths in
+//                   enumeration order, each ending in "\n" (empty: none);
+//                   then the emulator closes.
+//   OPEN <path>  -> "OK <vid> <pid> <version>" (four lower-case hex digits
+//                   each), "OK" when the attribute query fails, or "ERR" and
+//                   a close. After OK the connection is the open handle: each
+//                   datagram sent is one output report, each datagram received
+//                   one completed read of that many bytes (0 included). The
+//                   emulator closes it when the device goes away.
+//   WATCH        -> one datagram per device notice: "ARRIVAL hid",
+//                   "ARRIVAL other", "REMOVAL hid", "REMOVAL other".
+// Shared by the emulator backend and the receiver-emulator program.
+
+#include "device/DeviceNotices.h"
+#include "device/HidBus.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace updater::emulator {
+
+inline constexpr std::string_view kList = "LIST";
+inline constexpr std::string_view kOpen = "OPEN";
+inline constexpr std::string_view kWatch = "WATCH";
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kErr = "ERR";
+
+inline constexpr std::size_t kMaxPathLength = 64;
+// Large enough for a LIST of far more interfaces than a search examines.
+inline constexpr std::size_t kMaxDatagram = 65536;
+
+// A path is 1 to 64 printable ASCII characters without spaces.
+bool isValidPath(std::string_view path);
+
+std::string formatList(const std::vector<std::string>& paths);
+// nullopt when the datagram is not a well-formed list.
+std::optional<std::vector<std::string>> parseList(std::string_view datagram);
+
+// The path of an "OPEN <path>" request; nullopt for anything else.
+std::optional<std::string> parseOpenRequest(std::string_view datagram);
+
+enum class OpenOutcome { Opened, OpenedWithoutAttributes, Refused };
+
+struct OpenReply {
+    OpenOutcome outcome = OpenOutcome::Refused;
+    HidAttributes attributes;  // for Opened
+};
+
+std::string formatOpenReply(const OpenReply& reply);
+std::optional<OpenReply> parseOpenReply(std::string_view datagram);
+
+std::string_view noticeText(DeviceNotice notice);
+std::optional<DeviceNotice> parseNotice(std::string_view datagram);
+
+}  // namespace updater::emulator

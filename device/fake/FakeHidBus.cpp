@@ -1,0 +1,196 @@
+#include "FakeHidBus.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace updater {
+
+namespace {
+
+// IDs of the unrelated interfaces: they match neither receiver identity.
+constexpr std::uint16_t kUnrelatedVendorId = 0x1209;
+constexpr std::uint16_t kUnrelatedFirstProductId = 0x0001;
+constexpr std::uint16_t kReceiverVersionNumber = 0x0100;
+
+}  // namespace
+
+struct FakeHidBus::Present {
+    FakeInterface interface;
+    bool removed = false;
+};
+
+struct FakeHidBus::Shared {
+    int openHandles = 0;
+};
+
+// What the bus hands out: the device side of the interface, cut off when the
+// interface is unplugged, and counted while it is open.
+class FakeHidBus::Handle final : public HidHandle {
+public:
+    Handle(const FakeHidBus* bus, std::shared_ptr<Shared> shared, std::shared_ptr<const Present> present,
+           std::unique_ptr<HidHandle> device)
+        : bus_(bus), shared_(std::move(shared)), present_(std::move(present)), device_(std::move(device)) {
+        ++shared_->openHandles;
+    }
+    ~Handle() override { --shared_->openHandles; }
+
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    IoStatus startWrite(std::span<const std::uint8_t> report) override {
+        return removed() ? IoStatus::Failed : device_->startWrite(report);
+    }
+    bool waitWrite(std::chrono::milliseconds limit) override { return removed() || device_->waitWrite(limit); }
+    IoResult startRead(std::span<std::uint8_t> buffer) override {
+        return removed() ? IoResult{IoStatus::Failed, 0} : device_->startRead(buffer);
+    }
+    IoResult pollRead() override { return removed() ? IoResult{IoStatus::Failed, 0} : device_->pollRead(); }
+    void cancelIo() override { device_->cancelIo(); }
+
+    const FakeHidBus* bus() const { return bus_; }
+    const Present& present() const { return *present_; }
+    bool removed() const { return present_->removed; }
+
+private:
+    const FakeHidBus* bus_;
+    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<const Present> present_;
+    std::unique_ptr<HidHandle> device_;
+};
+
+FakeHidBus::FakeHidBus(std::shared_ptr<sim::SimulatedBootLoader> bootLoader)
+    : shared_(std::make_shared<Shared>()),
+      bootLoader_(bootLoader ? std::move(bootLoader) : std::make_shared<sim::SimulatedBootLoader>()) {}
+
+FakeHidBus::~FakeHidBus() = default;
+
+std::optional<std::vector<std::string>> FakeHidBus::enumerate() {
+    const int earlierCalls = enumerationCount_++;
+    if (onEnumerate_) {
+        onEnumerate_(earlierCalls);
+    }
+    if (failingEnumerations_ > 0) {
+        --failingEnumerations_;
+        return std::nullopt;
+    }
+    return paths();
+}
+
+std::unique_ptr<HidHandle> FakeHidBus::open(const std::string& path) {
+    openRequests_.push_back(path);
+    const auto it = std::find_if(present_.begin(), present_.end(),
+                                 [&](const auto& present) { return present->interface.path == path; });
+    if (it == present_.end() || !(*it)->interface.opens) {
+        return nullptr;
+    }
+    const std::shared_ptr<Present>& present = *it;
+    std::unique_ptr<HidHandle> device;
+    if (present->interface.makeHandle) {
+        device = present->interface.makeHandle();
+    }
+    if (!device) {
+        device = std::make_unique<SilentHidHandle>();
+    }
+    return std::make_unique<Handle>(this, shared_, present, std::move(device));
+}
+
+std::optional<HidAttributes> FakeHidBus::queryAttributes(HidHandle& handle) {
+    const auto* ours = dynamic_cast<const Handle*>(&handle);
+    if (ours == nullptr || ours->bus() != this || ours->removed() || !ours->present().interface.attributesAvailable) {
+        return std::nullopt;
+    }
+    return ours->present().interface.attributes;
+}
+
+void FakeHidBus::plug(FakeInterface interface, std::optional<std::size_t> index) {
+    auto present = std::make_shared<Present>();
+    present->interface = std::move(interface);
+    const std::size_t at = std::min(index.value_or(present_.size()), present_.size());
+    present_.insert(present_.begin() + static_cast<std::ptrdiff_t>(at), std::move(present));
+}
+
+std::string FakeHidBus::plugUnrelated(std::optional<std::size_t> index) {
+    FakeInterface interface;
+    interface.path = "fake/other-" + std::to_string(nextUnrelated_);
+    interface.attributes = {kUnrelatedVendorId, static_cast<std::uint16_t>(kUnrelatedFirstProductId + nextUnrelated_),
+                            kReceiverVersionNumber};
+    ++nextUnrelated_;
+    std::string path = interface.path;
+    plug(std::move(interface), index);
+    return path;
+}
+
+bool FakeHidBus::unplug(const std::string& path) {
+    const auto it = std::find_if(present_.begin(), present_.end(),
+                                 [&](const auto& present) { return present->interface.path == path; });
+    if (it == present_.end()) {
+        return false;
+    }
+    (*it)->removed = true;
+    present_.erase(it);
+    if (receiverPath_ == path) {
+        receiverPath_.reset();
+        receiverMode_.reset();
+    }
+    return true;
+}
+
+FakeInterface* FakeHidBus::find(const std::string& path) {
+    const auto it = std::find_if(present_.begin(), present_.end(),
+                                 [&](const auto& present) { return present->interface.path == path; });
+    return it == present_.end() ? nullptr : &(*it)->interface;
+}
+
+std::vector<std::string> FakeHidBus::paths() const {
+    std::vector<std::string> result;
+    result.reserve(present_.size());
+    for (const auto& present : present_) {
+        result.push_back(present->interface.path);
+    }
+    return result;
+}
+
+std::string FakeHidBus::plugReceiver(ReceiverMode mode, std::optional<std::size_t> index) {
+    unplugReceiver();
+    FakeInterface interface;
+    interface.path = "fake/receiver-" + std::to_string(++receiverGeneration_);
+    if (mode == ReceiverMode::BootLoader) {
+        interface.attributes = {static_cast<std::uint16_t>(kBootLoaderVendorId),
+                                static_cast<std::uint16_t>(kBootLoaderProductId), kReceiverVersionNumber};
+        interface.makeHandle = [this]() -> std::unique_ptr<HidHandle> {
+            return std::make_unique<FakeHidHandle>(bootLoader_, carrier_);
+        };
+    } else {
+        interface.attributes = {static_cast<std::uint16_t>(kNormalModeVendorId),
+                                static_cast<std::uint16_t>(kNormalModeProductId), kReceiverVersionNumber};
+    }
+    std::string path = interface.path;
+    plug(std::move(interface), index);
+    receiverPath_ = path;
+    receiverMode_ = mode;
+    return path;
+}
+
+bool FakeHidBus::unplugReceiver() {
+    if (!receiverPath_) {
+        return false;
+    }
+    return unplug(*receiverPath_);
+}
+
+std::optional<ReceiverMode> FakeHidBus::receiverMode() const { return receiverMode_; }
+std::optional<std::string> FakeHidBus::receiverPath() const { return receiverPath_; }
+
+void FakeHidBus::failEnumerations(int count) { failingEnumerations_ = count; }
+void FakeHidBus::onEnumerate(std::function<void(int)> hook) { onEnumerate_ = std::move(hook); }
+int FakeHidBus::enumerationCount() const { return enumerationCount_; }
+const std::vector<std::string>& FakeHidBus::openRequests() const { return openRequests_; }
+int FakeHidBus::openHandleCount() const { return shared_->openHandles; }
+
+IoStatus SilentHidHandle::startWrite(std::span<const std::uint8_t>) { return IoStatus::Done; }
+bool SilentHidHandle::waitWrite(std::chrono::milliseconds) { return true; }
+IoResult SilentHidHandle::startRead(std::span<std::uint8_t>) { return {IoStatus::Pending, 0}; }
+IoResult SilentHidHandle::pollRead() { return {IoStatus::Pending, 0}; }
+void SilentHidHandle::cancelIo() {}
+
+}  // namespace updater

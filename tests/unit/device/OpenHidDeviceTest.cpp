@@ -1,0 +1,218 @@
+// The search for a receiver among the present HID interfaces: its order, its
+// index limit, what it passes over, and that it leaves no stray handle open.
+
+#include "FakeHidBus.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace updater {
+namespace {
+
+FakeInterface receiverAt(std::string path, std::uint16_t versionNumber = 0x0100) {
+    FakeInterface interface;
+    interface.path = std::move(path);
+    interface.attributes = {static_cast<std::uint16_t>(kBootLoaderVendorId),
+                            static_cast<std::uint16_t>(kBootLoaderProductId), versionNumber};
+    return interface;
+}
+
+std::unique_ptr<HidHandle> openBootLoader(FakeHidBus& bus) {
+    return openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+}
+
+TEST(OpenHidDevice, OfTwoMatchingReceiversTheLowerIndexWinsAndTheOtherIsNeverOpened) {
+    FakeHidBus bus;
+    bus.plugUnrelated();
+    bus.plug(receiverAt("first", 0x0001));
+    bus.plug(receiverAt("second", 0x0002));
+
+    auto handle = openBootLoader(bus);
+
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(bus.queryAttributes(*handle)->versionNumber, 0x0001);
+    EXPECT_EQ(bus.openHandleCount(), 1);
+    EXPECT_EQ(std::count(bus.openRequests().begin(), bus.openRequests().end(), "second"), 0);
+    handle.reset();
+    EXPECT_EQ(bus.openHandleCount(), 0);
+}
+
+TEST(OpenHidDevice, ExaminesIndexes0To126AndNeverOneBeyond) {
+    FakeHidBus bus;
+    for (int i = 0; i < 126; ++i) {
+        bus.plugUnrelated();
+    }
+    bus.plug(receiverAt("at-126"));
+    EXPECT_NE(openBootLoader(bus), nullptr) << "a receiver at the last index examined is found";
+
+    bus.unplug("at-126");
+    bus.plugUnrelated();
+    bus.plug(receiverAt("at-127"));
+    bus.plug(receiverAt("at-128"));
+    const int enumerationsBefore = bus.enumerationCount();
+    const std::size_t opensBefore = bus.openRequests().size();
+
+    EXPECT_EQ(openBootLoader(bus), nullptr);
+    EXPECT_EQ(bus.enumerationCount() - enumerationsBefore, 127);
+    EXPECT_EQ(bus.openRequests().size() - opensBefore, 127u);
+    EXPECT_EQ(std::count(bus.openRequests().begin(), bus.openRequests().end(), "at-127"), 0);
+    EXPECT_EQ(bus.openHandleCount(), 0);
+}
+
+// Each row places one interface that must be passed over at index 0, and the
+// boot-loader receiver at index 1.
+struct PassedOver {
+    const char* name;
+    FakeInterface interface;
+};
+
+class OpenHidDevicePassesOver : public testing::TestWithParam<PassedOver> {};
+
+TEST_P(OpenHidDevicePassesOver, AndClosesWhatItOpened) {
+    FakeHidBus bus;
+    bus.plug(GetParam().interface);
+    bus.plug(receiverAt("receiver"));
+
+    auto handle = openBootLoader(bus);
+
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(bus.openRequests(), (std::vector<std::string>{"bad", "receiver"}));
+    EXPECT_EQ(bus.openHandleCount(), 1) << "only the receiver's handle is left open";
+}
+
+FakeInterface badInterface(std::uint32_t vendorId, std::uint32_t productId, bool opens = true,
+                           bool attributesAvailable = true) {
+    FakeInterface interface;
+    interface.path = "bad";
+    interface.attributes = {static_cast<std::uint16_t>(vendorId), static_cast<std::uint16_t>(productId), 0x0100};
+    interface.opens = opens;
+    interface.attributesAvailable = attributesAvailable;
+    return interface;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interfaces, OpenHidDevicePassesOver,
+    testing::Values(
+        PassedOver{"ThatCannotBeOpened", badInterface(kBootLoaderVendorId, kBootLoaderProductId, false)},
+        PassedOver{"WhoseAttributeQueryFails", badInterface(kBootLoaderVendorId, kBootLoaderProductId, true, false)},
+        PassedOver{"WithTheVendorIdOnly", badInterface(kBootLoaderVendorId, 0xA317)},
+        PassedOver{"WithTheProductIdOnly", badInterface(0x0417, kBootLoaderProductId)},
+        PassedOver{"OfTheNormalModeReceiver", badInterface(kNormalModeVendorId, kNormalModeProductId)}),
+    [](const testing::TestParamInfo<PassedOver>& row) { return std::string(row.param.name); });
+
+TEST(OpenHidDevice, WithoutAMatchReturnsNullAfterOneEnumerationPerInterfaceAndOneMore) {
+    FakeHidBus bus;
+    bus.plugUnrelated();
+    bus.plugReceiver(ReceiverMode::Normal);
+    bus.plugUnrelated();
+
+    EXPECT_EQ(openBootLoader(bus), nullptr);
+    EXPECT_EQ(bus.enumerationCount(), 4);
+    EXPECT_EQ(bus.openHandleCount(), 0);
+
+    auto normal = openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId);
+    EXPECT_NE(normal, nullptr);
+}
+
+TEST(OpenHidDevice, ComparesThe32BitIdsWithTheDeviceIdsZeroExtended) {
+    FakeHidBus bus;
+    bus.plugReceiver(ReceiverMode::BootLoader);
+
+    EXPECT_EQ(openHidDevice(bus, 0x10000 | kBootLoaderVendorId, kBootLoaderProductId), nullptr);
+    EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, 0x10000 | kBootLoaderProductId), nullptr);
+    EXPECT_EQ(bus.openHandleCount(), 0);
+}
+
+TEST(OpenHidDevice, AnEnumerationThatCannotBeHadSkipsItsIndexOnly) {
+    FakeHidBus bus;
+    bus.plug(receiverAt("first", 0x0001));
+    bus.plug(receiverAt("second", 0x0002));
+    bus.failEnumerations(1);
+
+    auto handle = openBootLoader(bus);
+
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(bus.queryAttributes(*handle)->versionNumber, 0x0002) << "index 0 went by with the failed enumeration";
+    EXPECT_EQ(bus.openRequests(), std::vector<std::string>{"second"});
+}
+
+TEST(OpenHidDevice, WhenNoEnumerationCanBeHadGivesUpAfter127) {
+    FakeHidBus bus;
+    bus.plugReceiver(ReceiverMode::BootLoader);
+    bus.failEnumerations(1000);
+
+    EXPECT_EQ(openBootLoader(bus), nullptr);
+    EXPECT_EQ(bus.enumerationCount(), 127);
+    EXPECT_TRUE(bus.openRequests().empty());
+}
+
+TEST(OpenHidDevice, LooksUpEachIndexInAFreshEnumeration) {
+    // An interface ahead of the receiver goes away after index 0 was examined:
+    // the receiver moves to index 0, which is behind the search.
+    FakeHidBus bus;
+    const std::string other = bus.plugUnrelated();
+    bus.plugReceiver(ReceiverMode::BootLoader);
+    bus.onEnumerate([&](int earlierCalls) {
+        if (earlierCalls == 1) {
+            bus.unplug(other);
+        }
+    });
+
+    EXPECT_EQ(openBootLoader(bus), nullptr);
+    EXPECT_EQ(bus.enumerationCount(), 2);
+    EXPECT_EQ(bus.openHandleCount(), 0);
+}
+
+TEST(FakeHidBus, AnUnpluggedInterfaceFailsTheHandlesStillOpenOnIt) {
+    FakeHidBus bus;
+    const std::string path = bus.plugReceiver(ReceiverMode::BootLoader);
+    auto handle = openBootLoader(bus);
+    ASSERT_NE(handle, nullptr);
+
+    ASSERT_TRUE(bus.unplugReceiver());
+
+    std::array<std::uint8_t, kReportSize> report{};
+    EXPECT_EQ(handle->startWrite(report), IoStatus::Failed);
+    EXPECT_EQ(handle->startRead(report).status, IoStatus::Failed);
+    EXPECT_EQ(handle->pollRead().status, IoStatus::Failed);
+    EXPECT_EQ(bus.queryAttributes(*handle), std::nullopt);
+    EXPECT_EQ(bus.open(path), nullptr);
+    EXPECT_EQ(bus.openHandleCount(), 1) << "unplugging does not close the handle; its owner does";
+    handle.reset();
+    EXPECT_EQ(bus.openHandleCount(), 0);
+}
+
+TEST(FakeHidBus, TheBootLoaderReceiverIsAnsweredByTheSharedSimulator) {
+    auto bootLoader = std::make_shared<sim::SimulatedBootLoader>();
+    FakeHidBus bus(bootLoader);
+    bus.plugReceiver(ReceiverMode::BootLoader);
+    auto handle = openBootLoader(bus);
+    ASSERT_NE(handle, nullptr);
+
+    std::array<std::uint8_t, kReportSize> report{};
+    report[1] = 0xA6;  // GetVersion, number 1
+    report[5] = 1;
+    ASSERT_EQ(handle->startWrite(report), IoStatus::Done);
+    std::array<std::uint8_t, kReportSize> answer{};
+    const IoResult read = handle->startRead(answer);
+
+    EXPECT_EQ(read.status, IoStatus::Done);
+    EXPECT_EQ(read.count, kReportSize);
+    EXPECT_EQ(answer[5], 2) << "the answer carries the next number";
+    ASSERT_EQ(bootLoader->requests().size(), 1u);
+    EXPECT_EQ(bootLoader->requests()[0].command, 0xA6u);
+}
+
+TEST(FakeHidBus, ARePluggedReceiverHasANewPath) {
+    FakeHidBus bus;
+    const std::string first = bus.plugReceiver(ReceiverMode::BootLoader);
+    const std::string second = bus.plugReceiver(ReceiverMode::Normal);
+
+    EXPECT_NE(first, second);
+    EXPECT_EQ(bus.paths(), std::vector<std::string>{second});
+    EXPECT_EQ(bus.receiverMode(), ReceiverMode::Normal);
+}
+
+}  // namespace
+}  // namespace updater

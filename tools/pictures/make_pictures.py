@@ -67,6 +67,10 @@ DEFS = """\
   <stop offset="0" stop-color="#2f74c8" stop-opacity="0.55"/>
   <stop offset="1" stop-color="#2f74c8" stop-opacity="0"/>
 </radialGradient>
+<linearGradient id="iconTile" x1="0" y1="0" x2="0.3" y2="1">
+  <stop offset="0" stop-color="#3d8be6"/>
+  <stop offset="1" stop-color="#0c2d6b"/>
+</linearGradient>
 <radialGradient id="stageGlow" cx="0.5" cy="0.5" r="0.5">
   <stop offset="0" stop-color="#5ea8ff" stop-opacity="0.22"/>
   <stop offset="1" stop-color="#5ea8ff" stop-opacity="0"/>
@@ -188,6 +192,22 @@ DEFS = """\
   <stop offset="0" stop-color="#1a2438" stop-opacity="0.92"/>
   <stop offset="1" stop-color="#070b14" stop-opacity="0.92"/>
 </linearGradient>
+<linearGradient id="skin" x1="0" y1="0" x2="1" y2="0">
+  <stop offset="0" stop-color="#ffd9bb"/>
+  <stop offset="0.55" stop-color="#f0b48c"/>
+  <stop offset="1" stop-color="#c98357"/>
+</linearGradient>
+<linearGradient id="nail" x1="0" y1="0" x2="1" y2="1">
+  <stop offset="0" stop-color="#fff1ea"/>
+  <stop offset="1" stop-color="#f2c3b3"/>
+</linearGradient>
+<linearGradient id="fadeDown" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0.6" stop-color="#ffffff"/>
+  <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>
+</linearGradient>
+<mask id="fingerFade" maskContentUnits="userSpaceOnUse">
+  <rect x="-40" y="-20" width="80" height="110" fill="url(#fadeDown)"/>
+</mask>
 <filter id="shadow" x="-20%" y="-20%" width="150%" height="150%">
   <feGaussianBlur in="SourceAlpha" stdDeviation="4"/>
   <feOffset dx="3" dy="5" result="blur"/>
@@ -332,19 +352,21 @@ def gamepad_glyph(cx, cy, s, fill):
     )
 
 
-def receiver_markup(button="off"):
-    """The receiver stick, plug pointing right: 200 x 64, reset button under the body.
+def receiver_markup(button="off", led="#7dff7a"):
+    """The receiver stick, plug pointing right: 200 x 66, reset button under the body.
 
     `button`: "off", or "lit" (glowing yellow, as when held pressed).
+    `led`: the colour of its status light.
     """
-    parts = ['<ellipse cx="100" cy="62" rx="96" ry="5" fill="#000" opacity="0.35" filter="url(#blur6)"/>']
+    parts = ['<ellipse cx="100" cy="68" rx="96" ry="5" fill="#000" opacity="0.35" filter="url(#blur6)"/>']
     if button == "lit":
-        parts.append('<circle cx="46" cy="55" r="26" fill="url(#litHalo)"/>')
+        parts.append('<circle cx="46" cy="58" r="30" fill="url(#litHalo)"/>')
     fill = "url(#buttonLit)" if button == "lit" else "url(#buttonOff)"
     stroke = "#8a6a00" if button == "lit" else "#2b3038"
     parts += [
         # reset button on the underside, peeking out below the body
-        f'<rect x="34" y="40" width="24" height="15" rx="4" fill="{fill}" stroke="{stroke}" stroke-width="1.2"/>',
+        f'<rect x="33" y="42" width="26" height="20" rx="5" fill="{fill}" stroke="{stroke}" stroke-width="1.2"/>',
+        '<rect x="37" y="54" width="18" height="2" rx="1" fill="#ffffff" opacity="0.35"/>',
         # the metal USB plug with its two holes
         '<rect x="128" y="14" width="70" height="30" rx="2.5" fill="url(#metal)" stroke="#5d6670" stroke-width="1"/>',
         '<rect x="168" y="20" width="9" height="7" rx="1" fill="#3b424b"/>',
@@ -355,8 +377,8 @@ def receiver_markup(button="off"):
         'a18 18 0 0 1 18 -18 z" fill="url(#stickBody)" stroke="#0b0d11" stroke-width="1.2"/>',
         '<rect x="116" y="9" width="14" height="40" rx="3" fill="#1b1f26" stroke="#0b0d11" stroke-width="1"/>',
         '<path d="M22 9 H112 a4 4 0 0 1 4 4 V22 H8 a14 14 0 0 1 14 -13 z" fill="url(#stickGloss)"/>',
-        '<circle cx="103" cy="17" r="2.6" fill="#7dff7a"/>',
-        '<circle cx="103" cy="17" r="5" fill="#7dff7a" opacity="0.25"/>',
+        f'<circle cx="103" cy="17" r="2.6" fill="{led}"/>',
+        f'<circle cx="103" cy="17" r="5" fill="{led}" opacity="0.3"/>',
     ]
     parts.append(gamepad_glyph(56, 30, 1.05, "#c9d1dc"))
     parts.append('<path d="M80 24 a8 8 0 0 1 0 12 M85 20 a13 13 0 0 1 0 20" fill="none" '
@@ -364,18 +386,34 @@ def receiver_markup(button="off"):
     return "\n".join(parts) + "\n"
 
 
-RECEIVER_ANCHORS = {"plug": (198, 29), "button": (46, 55), "body": (66, 29), "tail": (2, 29)}
+RECEIVER_ANCHORS = {"plug": (198, 29), "button": (46, 62), "body": (66, 29), "tail": (2, 29)}
 
 
-def receiver(x, y, scale=1.0, button="off", flip=False):
-    return place(receiver_markup(button), RECEIVER_ANCHORS, x, y, scale, flip)
+def receiver(x, y, scale=1.0, button="off", flip=False, led="#7dff7a"):
+    return place(receiver_markup(button, led), RECEIVER_ANCHORS, x, y, scale, flip)
+
+
+def finger(tip_x, tip_y, scale=1.0, angle=12):
+    """A fingertip pressing up from below, its pad at (tip_x, tip_y); fades out downwards."""
+    return (
+        f'<g transform="translate({fmt(tip_x)} {fmt(tip_y)}) rotate({fmt(angle)}) scale({fmt(scale)})" '
+        f'mask="url(#fingerFade)" filter="url(#softShadow)">\n'
+        '<path d="M-15 12 C-15 -2 -8 -6 0 -6 C8 -6 15 -2 15 12 V90 H-15 Z" fill="url(#skin)" '
+        'stroke="#9a5f3c" stroke-width="1.2"/>\n'
+        '<path d="M2 -2 C8 -2 11 3 11 10 V24 C11 27 9 28 6 28 H2 C0 28 -1 27 -1 24 V3 C-1 0 0 -2 2 -2 Z" '
+        'fill="url(#nail)" stroke="#c98d74" stroke-width="0.8"/>\n'
+        '<path d="M-12 48 q6 3 12 0" fill="none" stroke="#b97b55" stroke-width="1.4" stroke-linecap="round"/>\n'
+        '<path d="M-11 -1 C-7 -4 -3 -5 0 -5" fill="none" stroke="#ffe6d2" stroke-width="2" '
+        'stroke-linecap="round" opacity="0.8"/>\n'
+        "</g>\n"
+    )
 
 
 def desktop_markup():
-    """Tower, monitor and keyboard: local box -104..230 x -24..236."""
+    """Tower, monitor and keyboard: local box -84..230 x -24..236."""
     parts = [
         '<ellipse cx="70" cy="232" rx="170" ry="10" fill="#000" opacity="0.3" filter="url(#blur6)"/>',
-        group(tower_markup(), -104, -24, 0.78),
+        group(tower_markup(), -84, -24, 0.78),
         # monitor stand, then the monitor
         '<path d="M98 150 h28 l6 30 h-40 z" fill="url(#bezel)"/>',
         '<ellipse cx="112" cy="184" rx="46" ry="7" fill="url(#caseTop)"/>',
@@ -590,31 +628,34 @@ def backdrop():
 
 
 def plug_in_guide(frame):
-    """Frames 1 to 4: tower and receiver; arrow at the reset button; button lit; arrow to the port."""
+    """Frames 1 to 4: tower and receiver; arrow at the reset button; button held and lit; arrow to the port."""
     parts = [stage_glow(300, 210, 300, 160)]
-    t = tower(410, 60, 0.98, port_glow=(frame == 4))
-    stick = receiver(84, 196, 1.3, button="lit" if frame >= 3 else "off")
-    parts += [t.markup, stick.markup]
+    t = tower(420, 62, 0.98, port_glow=(frame == 4))
+    stick = receiver(90, 170, 1.3, button="lit" if frame >= 3 else "off")
+    bx, by = stick["button"]
+    parts += [t.markup]
+    if frame >= 3:
+        parts.append(finger(bx + 2, by + 6, 1.0, angle=10))
+    parts.append(stick.markup)
     if frame >= 2:
-        bx, by = stick["button"]
-        parts.append(yellow_arrow((bx - 70, by + 58), (bx - 52, by + 14), (bx - 4, by + 8), 1.0))
+        parts.append(yellow_arrow((bx - 84, by + 52), (bx - 64, by + 4), (bx - 18, by - 4), 1.0))
     if frame >= 4:
         px, py = stick["plug"]
         tx, ty = t["port"]
-        parts.append(white_arrow((px + 8, py - 16), (px + 70, py - 30), (tx - 26, ty + 16), 1.0))
+        parts.append(white_arrow((px + 10, py - 14), (px + 60, py - 34), (tx - 24, ty + 18), 1.0))
     parts.append(instruction(346))
     n = frame + 1
     return svg(WIDTH, HEIGHT, "".join(parts), f"Image{n}: plug-in guide, frame {frame}")
 
 
-def link_scene(lit, stick_scale=0.62):
+def link_scene(lit):
     """Desktop PC on the left, link bar in the middle, receiver on the right."""
-    pc = desktop(150, 96, 0.86)
-    stick = receiver(624, 186, stick_scale, flip=True)
-    bar_x = pc["right"][0] + 12
-    bar_w = stick["plug"][0] - bar_x - 14
-    bar_y = 190
-    parts = [stage_glow(330, 220, 320, 170), pc.markup, link_bar(bar_x, bar_y, bar_w, lit), stick.markup]
+    pc = desktop(112, 116, 0.82)
+    stick = receiver(628, pc["right"][1] - 29 * 0.8, 0.8, flip=True)
+    bar_x = pc["right"][0] + 10
+    bar_w = stick["plug"][0] - bar_x - 12
+    bar_y = pc["right"][1] - 15
+    parts = [stage_glow(330, 210, 320, 170), pc.markup, link_bar(bar_x, bar_y, bar_w, lit), stick.markup]
     return parts, pc, stick
 
 
@@ -630,7 +671,7 @@ def updating_screen(lit):
 
 def result_screen(success):
     parts = [stage_glow(320, 230, 260, 150)]
-    stick = receiver(150, 210, 1.55)
+    stick = receiver(150, 210, 1.55, led="#7dff7a" if success else "#ff5a4a")
     parts.append(stick.markup)
     if success:
         parts.append(check_mark(470, 160, 150))
@@ -641,16 +682,43 @@ def result_screen(success):
     return svg(WIDTH, HEIGHT, "".join(parts), title)
 
 
+def replug_glyph(cx, cy, r):
+    """Two arrows chasing round a circle: take it out and plug it in again."""
+    parts = []
+    for start in (200, 20):
+        a0, a1 = math.radians(start), math.radians(start + 130)
+        x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+        x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+        # the head points along the circle at the arc's end
+        tx, ty = -math.sin(a1), math.cos(a1)
+        nx, ny = math.cos(a1), math.sin(a1)
+        h = r * 0.55
+        head = [(x1 + nx * h * 0.6, y1 + ny * h * 0.6), (x1 + tx * h, y1 + ty * h), (x1 - nx * h * 0.6, y1 - ny * h * 0.6)]
+        arc = f"M{fmt(x0)} {fmt(y0)} A{fmt(r)} {fmt(r)} 0 0 1 {fmt(x1)} {fmt(y1)}"
+        parts += [
+            f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="{fmt(r * 0.42)}" stroke-linecap="round"/>',
+            f'<polygon points="{pts(head)}" fill="{INK}" stroke="{INK}" stroke-width="{fmt(r * 0.2)}" '
+            'stroke-linejoin="round"/>',
+            f'<path d="{arc}" fill="none" stroke="url(#arrowWhite)" stroke-width="{fmt(r * 0.24)}" '
+            'stroke-linecap="round"/>',
+            f'<polygon points="{pts(head)}" fill="url(#arrowWhite)"/>',
+        ]
+    return f'<g filter="url(#softShadow)">\n' + "\n".join(parts) + "\n</g>\n"
+
+
 def replug_guide(n):
     """The normal-mode receiver is in: hold its reset button and plug it in again."""
-    pc = desktop(128, 84, 0.66)
-    stick = receiver(600, 160, 0.92, flip=True)
+    pc = desktop(100, 96, 0.72)
+    stick = receiver(626, pc["right"][1] - 29, 1.0, flip=True)
     bar_x = pc["right"][0] + 10
     bar_w = stick["plug"][0] - bar_x - 12
-    parts = [stage_glow(320, 200, 320, 160), pc.markup, link_bar(bar_x, 160, bar_w, 4), stick.markup]
+    parts = [stage_glow(320, 200, 320, 160), pc.markup, link_bar(bar_x, pc["right"][1] - 15, bar_w, 4),
+             stick.markup]
+    px, py = stick["plug"]
+    parts.append(replug_glyph(px + 18, py - 62, 20))
     bx, by = stick["button"]
-    parts.append(yellow_arrow((bx - 50, by + 66), (bx - 30, by + 20), (bx - 2, by + 8), 0.9))
-    parts.append(text(bx - 60, by + 92, f'<tspan fill="{YELLOW}">Reset button</tspan> (underside)', 16,
+    parts.append(yellow_arrow((bx - 56, by + 60), (bx - 36, by + 14), (bx - 6, by + 8), 0.9))
+    parts.append(text(bx - 70, by + 86, f'<tspan fill="{YELLOW}">Reset button</tspan> (underside)', 16,
                       outline=INK, outline_width=3.5))
     parts.append(instruction(346))
     return svg(WIDTH, HEIGHT, "".join(parts), f"Image{n}: re-plug guide")
@@ -670,15 +738,15 @@ def overlay(n, words, size, fill, plate=False, outline=INK, outline_width=4.0):
 def icon():
     """The window icon: the receiver stick, drawn large on a rounded tile."""
     body = [
-        '<rect x="8" y="8" width="240" height="240" rx="48" fill="url(#backdrop)"/>',
-        '<rect x="8" y="8" width="240" height="240" rx="48" fill="url(#backdropGlow)"/>',
-        '<rect x="9" y="9" width="238" height="238" rx="47" fill="none" stroke="#8fc2ff" '
-        'stroke-opacity="0.5" stroke-width="2"/>',
-        '<g transform="translate(128 128) rotate(-35) scale(1.16) translate(-100 -32)">',
-        receiver_markup(),
+        '<rect x="4" y="4" width="248" height="248" rx="52" fill="url(#iconTile)"/>',
+        '<rect x="4" y="4" width="248" height="248" rx="52" fill="url(#backdropGlow)"/>',
+        '<path d="M4 170 C80 120 170 220 252 150 V200 C170 260 80 170 4 215 Z" fill="#bfe0ff" opacity="0.12"/>',
+        '<rect x="5.5" y="5.5" width="245" height="245" rx="50.5" fill="none" stroke="#bfe0ff" '
+        'stroke-opacity="0.6" stroke-width="3"/>',
+        '<g transform="translate(118 126) rotate(-38) scale(1.26) translate(-100 -32)">',
+        receiver_markup().rstrip(),
         "</g>",
-        # an upward arrow: new firmware going in
-        fat_arrow((186, 224), (188, 196), (190, 150), 20, 34, 50, "url(#arrowYellow)"),
+        fat_arrow((196, 236), (198, 214), (200, 168), 24, 36, 54, "url(#arrowYellow)").rstrip(),
     ]
     return svg(256, 256, "\n".join(body) + "\n", "receiver-updater icon")
 

@@ -3,6 +3,7 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh           both runs
 #   ./test.sh --quick   the plain run only
+# The full run also builds the fuzz targets with clang and runs each briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -33,4 +34,11 @@ if [ "$quick" = 0 ]; then
   build "$root/build-sanitize" -DUPDATER_SANITIZE=ON -DUPDATER_BUILD_BENCH=OFF
   (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs")
+fi
+
+if [ "$quick" = 0 ]; then
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DUPDATER_FUZZ=ON -DUPDATER_BUILD_UI=OFF -DUPDATER_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_intel_hex fuzz_boot_loader
+  (cd "$root/build-fuzz" && ctest --output-on-failure -L fuzz -j "$jobs")
 fi

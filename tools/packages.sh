@@ -3,6 +3,7 @@
 
 updater_packages=(
   build-essential cmake ninja-build ccache pkg-config python3
+  clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libhidapi-dev libudev-dev

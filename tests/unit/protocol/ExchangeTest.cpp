@@ -1,0 +1,232 @@
+#include "Rig.h"
+#include "ScriptedHidHandle.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace updater {
+namespace {
+
+using ::testing::IsEmpty;
+
+// A link whose handle plays a scripted conversation.
+struct ChatLink {
+    explicit ChatLink(std::vector<ChatStep> steps) : chat(std::make_shared<Chat>(std::move(steps))) {
+        link.deviceHandle.assign(std::make_unique<ScriptedHidHandle>(chat));
+    }
+    FakeClock clock{5000, 1};
+    IspLink link;
+    std::shared_ptr<Chat> chat;
+};
+
+const Packet kGetVersionAt7 = chat::request(0xA6, 7);
+
+struct ExchangeRow {
+    const char* name;
+    ChatWrite write;
+    std::vector<ChatRead> reads;
+    bool result;
+    IspError error;
+    std::uint32_t numberAfter;  // the request was begun at 7
+};
+
+TEST(Exchange, EveryOutcomeLeavesItsResultErrorAndNumber) {
+    const std::vector<ExchangeRow> rows = {
+        {"a good answer", ChatWrite::Done, {chat::answerTo(kGetVersionAt7)}, true, IspError::Ok, 9},
+        {"a write taken within the wait", ChatWrite::Pending, {chat::answerTo(kGetVersionAt7)}, true, IspError::Ok, 9},
+        {"a refused write", ChatWrite::Refused, {}, false, IspError::Ok, 8},
+        {"a write still pending after the wait", ChatWrite::Stuck, {}, false, IspError::Ok, 8},
+        {"a refused read", ChatWrite::Done, {chat::refusedRead()}, false, IspError::Ok, 8},
+        {"no answer at all", ChatWrite::Done, {}, false, IspError::Timeout, 8},
+        {"a read that fails after it was under way", ChatWrite::Done, {chat::failingRead()}, false,
+         IspError::Timeout, 8},
+        {"an answer of 64 bytes", ChatWrite::Done, {chat::shortAnswerTo(kGetVersionAt7)}, false,
+         IspError::ShortAnswer, 9},
+        {"the right number with an echo off by one", ChatWrite::Done, {chat::answerTo(kGetVersionAt7, {}, 1, 1)},
+         false, IspError::EchoMismatch, 9},
+        {"an echo that differs in its high byte only", ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 1, 0x100)}, false, IspError::EchoMismatch, 9},
+        {"only answers with earlier numbers", ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 0), chat::answerTo(kGetVersionAt7, {}, -1)}, false, IspError::Timeout,
+         8},
+        {"a number that differs in its high bits only", ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 1 + 0x01000000)}, false, IspError::Timeout, 8},
+        {"a late answer before the right one", ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 0), chat::answerTo(kGetVersionAt7, {38})}, true, IspError::Ok, 9},
+        {"reads of zero bytes before the answer", ChatWrite::Done,
+         {chat::zeroByteRead(), chat::zeroByteRead(), chat::answerTo(kGetVersionAt7, {38})}, true, IspError::Ok, 9},
+    };
+    for (const ExchangeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChatLink chat({ChatStep{kGetVersionAt7, row.write, row.reads}});
+        chat.link.sequenceNumber = 7;
+        chat.link.inputReport.fill(0xEE);
+        const std::uint32_t started = chat.clock.now();
+
+        EXPECT_EQ(sendCommand(chat.link, chat.clock, 0xA6), row.result);
+        EXPECT_EQ(chat.link.lastError, row.error) << errorName(chat.link.lastError);
+        EXPECT_EQ(chat.link.sequenceNumber, row.numberAfter);
+        EXPECT_EQ(chat.link.currentCommand, 0xA6u);
+        EXPECT_EQ(chat.link.lastChecksum, 0xAD);
+        EXPECT_THAT(chat.chat->departures(), IsEmpty());
+        if (row.error == IspError::Timeout) {
+            EXPECT_GT(chat.clock.now() - started, 5000u);
+        }
+        if (row.write == ChatWrite::Refused || row.write == ChatWrite::Stuck) {
+            EXPECT_EQ(chat.link.inputReport[1], 0xEE) << "a read was issued after a failed write";
+        }
+        if (row.result) {
+            EXPECT_EQ(readLe32(chat.link.answerPacket() + 4), 8u);
+        }
+    }
+}
+
+TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithoutAnError) {
+    FakeClock clock;
+    for (const bool invalid : {false, true}) {
+        IspLink link;
+        if (invalid) {
+            link.deviceHandle.markInvalid();
+        }
+        link.lastError = IspError::Timeout;
+        beginRequest(link, 0xA6);
+        EXPECT_FALSE(sendPacket(link));
+        EXPECT_EQ(link.lastError, IspError::Ok);
+        link.lastError = IspError::Timeout;
+        EXPECT_FALSE(receiveAnswer(link, clock));
+        EXPECT_EQ(link.lastError, IspError::Ok);
+        EXPECT_EQ(link.sequenceNumber, 2u);
+    }
+}
+
+TEST(Exchange, SyncPacketNumberRepeatsItsNumberInThePayload) {
+    const Packet sync = chat::request(0xA4, 5, {5, 0, 0, 0});
+    ChatLink chat({ChatStep{sync, ChatWrite::Done, {chat::answerTo(sync)}}});
+    chat.link.sequenceNumber = 5;
+    chat.link.currentCommand = 0xA2;
+
+    EXPECT_TRUE(syncPacketNumber(chat.link, chat.clock));
+    EXPECT_EQ(chat.link.lastChecksum, 0xAE);
+    EXPECT_EQ(chat.link.sequenceNumber, 7u);
+    EXPECT_EQ(chat.link.currentCommand, 0xA2u) << "synchronising changed the answer rules";
+    EXPECT_THAT(chat.chat->departures(), IsEmpty());
+}
+
+TEST(Exchange, RunApplicationIsWrittenAndNothingIsRead) {
+    const Packet run = chat::request(0xAB, 5);
+    ChatLink chat({ChatStep{run, ChatWrite::Done, {chat::answerTo(run)}}});
+    chat.link.sequenceNumber = 5;
+    chat.link.currentCommand = 0xA0;
+    chat.link.inputReport.fill(0xEE);
+
+    EXPECT_TRUE(sendRunApplication(chat.link));
+    EXPECT_EQ(chat.link.inputReport[1], 0xEE);
+    EXPECT_EQ(chat.link.sequenceNumber, 6u);
+    EXPECT_EQ(chat.link.currentCommand, 0xA0u);
+    EXPECT_TRUE(chat.chat->finished());
+    EXPECT_THAT(chat.chat->departures(), IsEmpty());
+}
+
+// The fake clock moves 1000 ms per tick-count look, so the exchange looks at
+// elapsed times of exactly 1000, 2000, ...; the answer is ready `latency`
+// after the write.
+struct TimeoutRow {
+    const char* name;
+    std::uint32_t start;
+    std::uint32_t currentCommand;
+    std::chrono::milliseconds latency;
+    bool answered;
+};
+
+TEST(Exchange, TimeOutBoundaries) {
+    constexpr std::uint32_t kNearWrap = std::numeric_limits<std::uint32_t>::max() - 2500;
+    const std::vector<TimeoutRow> rows = {
+        {"an elapsed time equal to 5000 ms is not yet a time-out", 0, 0xA6, std::chrono::milliseconds{6000}, true},
+        {"one millisecond later the answer is too late", 0, 0xA6, std::chrono::milliseconds{6001}, false},
+        {"a tick count that wraps during the wait is harmless", kNearWrap, 0xA6, std::chrono::milliseconds{6000},
+         true},
+        {"and times out as usual across the wrap", kNearWrap, 0xA6, std::chrono::milliseconds{6001}, false},
+        {"while programming 20000 ms equal is not a time-out", 0, 0xA0, std::chrono::milliseconds{21000}, true},
+        {"while programming 20001 ms is", 0, 0xA0, std::chrono::milliseconds{21001}, false},
+        {"0xC3 takes the long time-out too", 0, 0xC3, std::chrono::milliseconds{21000}, true},
+        {"while setting the flash size the short one", 0, 0xAA, std::chrono::milliseconds{6001}, false},
+    };
+    for (const TimeoutRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::Rig rig;
+        rig.clock = FakeClock(row.start, 1000);
+        rig.open(test::withLatency(row.latency));
+        rig.link.currentCommand = row.currentCommand;
+
+        EXPECT_EQ(syncPacketNumber(rig.link, rig.clock), row.answered);
+        EXPECT_EQ(rig.link.lastError, row.answered ? IspError::Ok : IspError::Timeout);
+        EXPECT_EQ(rig.link.sequenceNumber, row.answered ? 3u : 2u);
+        EXPECT_THAT(rig.clock.sleeps(), IsEmpty());
+    }
+}
+
+TEST(Exchange, OnlyTheAnswerToTheFirstDataPacketIsPolledWithPauses) {
+    struct Row {
+        const char* name;
+        std::uint32_t currentCommand;
+        std::uint32_t requestNumber;
+        std::size_t pauses;
+    };
+    const std::vector<Row> rows = {
+        {"programming, answer awaited with the counter at 4", 0xA0, 3, 5},
+        {"programming, any other number", 0xA0, 5, 0},
+        {"connecting, counter at 4", 0xA6, 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::Rig rig;
+        // Time moves only by the pauses, and by a step when there are none.
+        rig.clock.setStepPerTick(row.pauses > 0 ? 0 : 1);
+        rig.open(test::withLatency(std::chrono::milliseconds{50}));
+        rig.link.currentCommand = row.currentCommand;
+        rig.link.sequenceNumber = row.requestNumber;
+
+        EXPECT_TRUE(syncPacketNumber(rig.link, rig.clock));
+        EXPECT_EQ(rig.clock.sleeps().size(), row.pauses);
+        for (const auto pause : rig.clock.sleeps()) {
+            EXPECT_EQ(pause, kPollPause);
+        }
+    }
+}
+
+TEST(Exchange, AnAnswerThatArrivesAfterItsTimeOutIsDroppedByTheNextExchange) {
+    test::Rig rig;
+    FakeHidHandle& handle = rig.open(test::withLatency(std::chrono::milliseconds{6000}));
+    rig.link.currentCommand = 0xA6;
+
+    ASSERT_FALSE(syncPacketNumber(rig.link, rig.clock));
+    ASSERT_EQ(rig.link.lastError, IspError::Timeout);
+    ASSERT_EQ(rig.link.sequenceNumber, 2u);
+
+    handle.carrier().answerLatency = std::chrono::milliseconds{0};
+    EXPECT_TRUE(syncPacketNumber(rig.link, rig.clock));
+    EXPECT_EQ(readLe32(rig.link.answerPacket() + 4), 3u);
+    EXPECT_EQ(rig.link.sequenceNumber, 4u);
+    EXPECT_EQ(handle.queuedAnswers(), 0u) << "the late answer was not read and dropped";
+}
+
+TEST(Exchange, AnEndlessRunOfZeroByteReadsEndsWithATimeOut) {
+    test::Rig rig;
+    CarrierSettings endless;
+    endless.zeroByteReadRun = std::numeric_limits<std::uint32_t>::max();
+    rig.open(endless);
+    rig.bootLoader->arm({sim::Fault::ZeroByteRead, 1});
+    rig.link.currentCommand = 0xA6;
+    const std::uint32_t started = rig.clock.now();
+
+    EXPECT_FALSE(syncPacketNumber(rig.link, rig.clock));
+    EXPECT_EQ(rig.link.lastError, IspError::Timeout);
+    EXPECT_EQ(rig.link.sequenceNumber, 2u);
+    EXPECT_GT(rig.clock.now() - started, 5000u);
+    EXPECT_LT(rig.clock.now() - started, 5100u);
+}
+
+}  // namespace
+}  // namespace updater

@@ -46,6 +46,10 @@ IoResult FakeHidHandle::deliverFront() {
 }
 
 IoStatus FakeHidHandle::startWrite(std::span<const std::uint8_t> report) {
+    if (write_ != WriteState::Idle) {
+        ++overlappingStarts_;
+        return IoStatus::Failed;
+    }
     std::array<std::uint8_t, sim::kPacketBytes> packet{};
     if (report.size() > 1) {
         std::copy_n(report.begin() + 1, std::min(report.size() - 1, packet.size()), packet.begin());
@@ -84,6 +88,10 @@ bool FakeHidHandle::waitWrite(std::chrono::milliseconds limit) {
 }
 
 IoResult FakeHidHandle::startRead(std::span<std::uint8_t> buffer) {
+    if (readOutstanding_ && !readFailing_) {
+        ++overlappingStarts_;
+        return {IoStatus::Failed, 0};
+    }
     readBuffer_ = buffer;
     readOutstanding_ = true;
     readFailing_ = false;

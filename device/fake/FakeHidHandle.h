@@ -59,6 +59,9 @@ public:
     // Answers the boot loader gave that no read has taken yet.
     std::size_t queuedAnswers() const { return queue_.size(); }
     int cancelCalls() const { return cancelCalls_; }
+    // Starts of a write or read while one of the same kind was still in
+    // progress: the handle contract forbids them, and they are refused.
+    int overlappingStarts() const { return overlappingStarts_; }
 
 private:
     enum class WriteState { Idle, Pending, Stuck };
@@ -81,6 +84,7 @@ private:
     std::uint32_t zeroReadsLeft_ = 0;
     WriteState write_ = WriteState::Idle;
     int cancelCalls_ = 0;
+    int overlappingStarts_ = 0;
 };
 
 }  // namespace updater

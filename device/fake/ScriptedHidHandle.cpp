@@ -78,6 +78,9 @@ ScriptedHidHandle::~ScriptedHidHandle() {
 
 IoStatus ScriptedHidHandle::startWrite(std::span<const std::uint8_t> report) {
     Chat& chat = *chat_;
+    if (write_ == ChatWrite::Pending || write_ == ChatWrite::Stuck) {
+        chat.departures_.push_back("a write started while another was in progress");
+    }
     Packet packet{};
     if (report.size() != 65 || report[0] != 0) {
         chat.departures_.push_back("a write of " + std::to_string(report.size()) + " bytes with report ID " +
@@ -110,7 +113,11 @@ IoStatus ScriptedHidHandle::startWrite(std::span<const std::uint8_t> report) {
 }
 
 bool ScriptedHidHandle::waitWrite(std::chrono::milliseconds) {
-    return write_ != ChatWrite::Stuck;
+    if (write_ == ChatWrite::Stuck) {
+        return false;
+    }
+    write_ = ChatWrite::Done;
+    return true;
 }
 
 IoResult ScriptedHidHandle::complete(const ChatRead& read) {
@@ -133,6 +140,10 @@ IoResult ScriptedHidHandle::complete(const ChatRead& read) {
 }
 
 IoResult ScriptedHidHandle::startRead(std::span<std::uint8_t> buffer) {
+    if (readOutstanding_) {
+        chat_->departures_.push_back("a read started while another was in progress");
+        return {IoStatus::Failed, 0};
+    }
     buffer_ = buffer;
     readOutstanding_ = true;
     readFailing_ = false;
@@ -156,6 +167,7 @@ IoResult ScriptedHidHandle::pollRead() {
 
 void ScriptedHidHandle::cancelIo() {
     ++chat_->cancelCalls_;
+    write_ = ChatWrite::Done;
     readOutstanding_ = false;
     readFailing_ = false;
     buffer_ = {};

@@ -210,6 +210,7 @@ TEST(Exchange, AnAnswerThatArrivesAfterItsTimeOutIsDroppedByTheNextExchange) {
     EXPECT_EQ(readLe32(rig.link.answerPacket() + 4), 3u);
     EXPECT_EQ(rig.link.sequenceNumber, 4u);
     EXPECT_EQ(handle.queuedAnswers(), 0u) << "the late answer was not read and dropped";
+    EXPECT_EQ(handle.overlappingStarts(), 0) << "the timed-out read was not retired";
 }
 
 TEST(Exchange, AnEndlessRunOfZeroByteReadsEndsWithATimeOut) {

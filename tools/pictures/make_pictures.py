@@ -651,7 +651,8 @@ def plug_in_guide(frame):
 def link_scene(lit):
     """Desktop PC on the left, link bar in the middle, receiver on the right."""
     pc = desktop(112, 116, 0.82)
-    stick = receiver(628, pc["right"][1] - 29 * 0.8, 0.8, flip=True)
+    # the boot-loader receiver shows an amber light
+    stick = receiver(628, pc["right"][1] - 29 * 0.8, 0.8, flip=True, led="#ffb21a")
     bar_x = pc["right"][0] + 10
     bar_w = stick["plug"][0] - bar_x - 12
     bar_y = pc["right"][1] - 15
@@ -661,6 +662,9 @@ def link_scene(lit):
 
 def ready_screen():
     parts, _, _ = link_scene(0)
+    # points down at the window's Update button, the one thing to press now
+    x, y, w, _ = BUTTON
+    parts.append(yellow_arrow((x + w / 2 + 26, y - 78), (x + w / 2 + 22, y - 40), (x + w / 2, y - 6), 0.7))
     return svg(WIDTH, HEIGHT, "".join(parts), "Image6: ready to update")
 
 

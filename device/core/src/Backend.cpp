@@ -1,0 +1,30 @@
+#include "device/Backend.h"
+
+#include "EmulatorBus.h"
+#include "HidapiBus.h"
+#include "UdevNoticeSource.h"
+
+#include <cstdlib>
+
+namespace updater {
+
+DeviceBackend selectDeviceBackend() {
+    const char* socketPath = std::getenv("RECEIVER_UPDATER_EMULATOR");
+    if (socketPath != nullptr && *socketPath != '\0') {
+        std::string path(socketPath);
+        DeviceBackend backend;
+        backend.bus = std::make_unique<EmulatorBus>(path);
+        backend.registerNotices = [path]() -> std::unique_ptr<DeviceNoticeSource> {
+            return std::make_unique<EmulatorNoticeSource>(path);
+        };
+        return backend;
+    }
+    DeviceBackend backend;
+    backend.bus = std::make_unique<HidapiBus>();
+    backend.registerNotices = []() -> std::unique_ptr<DeviceNoticeSource> {
+        return std::make_unique<UdevNoticeSource>();
+    };
+    return backend;
+}
+
+}  // namespace updater

@@ -1,0 +1,249 @@
+#include "HidapiBus.h"
+
+#include <hidapi.h>
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace updater {
+
+// hid_init for as long as a bus or a handle needs hidapi.
+class HidapiLibrary {
+public:
+    HidapiLibrary() : initialised_(hid_init() == 0) {}
+    ~HidapiLibrary() { hid_exit(); }
+    HidapiLibrary(const HidapiLibrary&) = delete;
+    HidapiLibrary& operator=(const HidapiLibrary&) = delete;
+
+    bool initialised() const { return initialised_; }
+
+private:
+    bool initialised_;
+};
+
+namespace {
+
+// Report bytes after the report ID.
+constexpr std::size_t kReportDataSize = kReportSize - 1;
+
+struct DeviceCloser {
+    void operator()(hid_device* device) const { hid_close(device); }
+};
+using DevicePtr = std::unique_ptr<hid_device, DeviceCloser>;
+
+struct EnumerationFree {
+    void operator()(hid_device_info* list) const { hid_free_enumeration(list); }
+};
+
+// What a handle and its writer thread share. hidapi does not allow two calls on
+// one device at once, so every call holds `io`; the writer holds it for the
+// whole of a blocking hid_write, and reads meanwhile count as pending.
+struct Device {
+    std::shared_ptr<HidapiLibrary> library;  // released after the device is closed
+    DevicePtr device;
+    std::mutex io;
+
+    std::mutex state;
+    std::condition_variable changed;
+    std::array<std::uint8_t, kReportSize> queued{};
+    std::size_t queuedLength = 0;
+    bool hasQueued = false;
+    bool writing = false;
+    bool stopping = false;
+    std::uint64_t submitted = 0;  // writes handed over, counted
+    std::uint64_t retired = 0;    // of those, finished, failed or withdrawn
+};
+
+void writeLoop(const std::shared_ptr<Device>& shared) {
+    Device& d = *shared;
+    std::unique_lock lock(d.state);
+    for (;;) {
+        d.changed.wait(lock, [&] { return d.hasQueued || d.stopping; });
+        if (d.stopping) {
+            return;
+        }
+        const std::array<std::uint8_t, kReportSize> report = d.queued;
+        const std::size_t length = d.queuedLength;
+        const std::uint64_t number = d.submitted;
+        d.hasQueued = false;
+        d.writing = true;
+        lock.unlock();
+        {
+            const std::lock_guard io(d.io);
+            // The result does not matter: the exchange does not tell a failed
+            // write from a finished one, and a removed device fails its reads.
+            hid_write(d.device.get(), report.data(), length);
+        }
+        lock.lock();
+        d.writing = false;
+        d.retired = std::max(d.retired, number);
+        d.changed.notify_all();
+    }
+}
+
+class HidapiHandle final : public HidHandle {
+public:
+    HidapiHandle(std::shared_ptr<HidapiLibrary> library, DevicePtr device) : shared_(std::make_shared<Device>()) {
+        shared_->library = std::move(library);
+        shared_->device = std::move(device);
+    }
+
+    ~HidapiHandle() override {
+        if (!writer_.joinable()) {
+            return;
+        }
+        bool blocked = false;
+        {
+            const std::lock_guard lock(shared_->state);
+            shared_->stopping = true;
+            blocked = shared_->writing;
+        }
+        shared_->changed.notify_all();
+        if (blocked) {
+            // A hid_write the device has not taken: the thread closes the
+            // device when it returns, without holding up the caller.
+            writer_.detach();
+        } else {
+            writer_.join();
+        }
+    }
+
+    HidapiHandle(const HidapiHandle&) = delete;
+    HidapiHandle& operator=(const HidapiHandle&) = delete;
+
+    IoStatus startWrite(std::span<const std::uint8_t> report) override {
+        if (report.empty() || report.size() > kReportSize) {
+            return IoStatus::Failed;
+        }
+        if (!writer_.joinable()) {
+            writer_ = std::thread(writeLoop, shared_);
+        }
+        {
+            const std::lock_guard lock(shared_->state);
+            std::copy(report.begin(), report.end(), shared_->queued.begin());
+            shared_->queuedLength = report.size();
+            shared_->hasQueued = true;
+            ++shared_->submitted;
+        }
+        shared_->changed.notify_all();
+        return IoStatus::Pending;
+    }
+
+    bool waitWrite(std::chrono::milliseconds limit) override {
+        std::unique_lock lock(shared_->state);
+        return shared_->changed.wait_for(lock, limit, [&] { return shared_->retired >= shared_->submitted; });
+    }
+
+    IoResult startRead(std::span<std::uint8_t> buffer) override {
+        readBuffer_ = {};
+        if (readFailed_ || buffer.size() < kReportSize) {
+            return {IoStatus::Failed, 0};
+        }
+        readBuffer_ = buffer;
+        return tryRead();
+    }
+
+    IoResult pollRead() override {
+        if (readFailed_ || readBuffer_.empty()) {
+            return {IoStatus::Failed, 0};
+        }
+        return tryRead();
+    }
+
+    void cancelIo() override {
+        readBuffer_ = {};
+        // A write the thread has not begun is withdrawn; one inside hid_write
+        // cannot be, but it works on its own copy of the bytes.
+        const std::lock_guard lock(shared_->state);
+        if (shared_->hasQueued) {
+            shared_->hasQueued = false;
+            shared_->retired = shared_->submitted;
+            shared_->changed.notify_all();
+        }
+    }
+
+    std::optional<HidAttributes> attributes() {
+        const std::unique_lock io(shared_->io, std::try_to_lock);
+        if (!io.owns_lock()) {
+            return std::nullopt;
+        }
+        const hid_device_info* info = hid_get_device_info(shared_->device.get());
+        if (info == nullptr) {
+            return std::nullopt;
+        }
+        return HidAttributes{info->vendor_id, info->product_id, info->release_number};
+    }
+
+private:
+    IoResult tryRead() {
+        const std::unique_lock io(shared_->io, std::try_to_lock);
+        if (!io.owns_lock()) {
+            return {IoStatus::Pending, 0};  // a write holds the device
+        }
+        std::array<std::uint8_t, kReportDataSize> data{};
+        const int count = hid_read_timeout(shared_->device.get(), data.data(), data.size(), 0);
+        if (count < 0) {
+            readFailed_ = true;
+            readBuffer_ = {};
+            return {IoStatus::Failed, 0};
+        }
+        if (count == 0) {
+            return {IoStatus::Pending, 0};
+        }
+        const std::size_t length = std::min(static_cast<std::size_t>(count), data.size());
+        readBuffer_[0] = 0;  // the report ID, which hidapi leaves out
+        std::copy_n(data.begin(), length, readBuffer_.begin() + 1);
+        readBuffer_ = {};
+        return {IoStatus::Done, length + 1};
+    }
+
+    std::shared_ptr<Device> shared_;
+    std::thread writer_;
+    std::span<std::uint8_t> readBuffer_;
+    bool readFailed_ = false;
+};
+
+}  // namespace
+
+HidapiBus::HidapiBus() : library_(std::make_shared<HidapiLibrary>()) {}
+
+HidapiBus::~HidapiBus() = default;
+
+std::optional<std::vector<std::string>> HidapiBus::enumerate() {
+    if (!library_->initialised()) {
+        return std::nullopt;
+    }
+    // hidapi gives no list both when none is present and when enumeration
+    // fails; either way there is nothing to examine.
+    const std::unique_ptr<hid_device_info, EnumerationFree> list(hid_enumerate(0, 0));
+    std::vector<std::string> paths;
+    for (const hid_device_info* info = list.get(); info != nullptr; info = info->next) {
+        if (info->path != nullptr) {
+            paths.emplace_back(info->path);
+        }
+    }
+    return paths;
+}
+
+std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
+    if (!library_->initialised()) {
+        return nullptr;
+    }
+    DevicePtr device(hid_open_path(path.c_str()));
+    if (!device) {
+        return nullptr;
+    }
+    return std::make_unique<HidapiHandle>(library_, std::move(device));
+}
+
+std::optional<HidAttributes> HidapiBus::queryAttributes(HidHandle& handle) {
+    auto* ours = dynamic_cast<HidapiHandle*>(&handle);
+    return ours != nullptr ? ours->attributes() : std::nullopt;
+}
+
+}  // namespace updater

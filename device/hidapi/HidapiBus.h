@@ -1,0 +1,37 @@
+#pragma once
+// The real HID bus on Linux: hidapi over hidraw.
+//
+// Reports: hidapi reads give the 64 report bytes without the report ID; the
+// handle puts report ID 0 in byte 0, so a whole report counts 65. Reads poll
+// without waiting (hid_read_timeout with 0 ms). hid_write blocks on hidraw
+// until the device has taken the report, so each handle writes on a thread of
+// its own and waitWrite waits for that thread, at most for its limit.
+
+#include "device/HidBus.h"
+
+#include <memory>
+
+namespace updater {
+
+class HidapiLibrary;
+
+class HidapiBus final : public HidBus {
+public:
+    // Initialises hidapi; it is released when the bus and every handle it
+    // opened are gone.
+    HidapiBus();
+    ~HidapiBus() override;
+
+    HidapiBus(const HidapiBus&) = delete;
+    HidapiBus& operator=(const HidapiBus&) = delete;
+
+    // nullopt when hidapi could not be initialised.
+    std::optional<std::vector<std::string>> enumerate() override;
+    std::unique_ptr<HidHandle> open(const std::string& path) override;
+    std::optional<HidAttributes> queryAttributes(HidHandle& handle) override;
+
+private:
+    std::shared_ptr<HidapiLibrary> library_;
+};
+
+}  // namespace updater

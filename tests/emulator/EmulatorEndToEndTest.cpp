@@ -1,0 +1,270 @@
+// The emulator backend against receiver-emulator, end to end: the socket
+// protocol, the transport faults as a handle shows them, device notices, a
+// whole update of the built-in image, and the receiver leaving boot-loader mode.
+
+#include "EmulatorBus.h"
+#include "EmulatorProcess.h"
+#include "FakeHost.h"
+#include "image/BuiltInFirmware.h"
+#include "image/FirmwareImage.h"
+#include "protocol/BootLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <array>
+#include <memory>
+#include <thread>
+
+namespace updater {
+namespace {
+
+using emulator::EmulatorProcess;
+using std::chrono::milliseconds;
+
+std::unique_ptr<EmulatorProcess> startEmulator(const std::vector<std::string>& arguments = {}) {
+    return std::make_unique<EmulatorProcess>(RECEIVER_EMULATOR_PROGRAM, arguments);
+}
+
+// The real time: the emulator answers in real time.
+class SteadyTestClock final : public Clock {
+public:
+    std::uint32_t tickCount() override {
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+    }
+    void sleep(milliseconds duration) override { std::this_thread::sleep_for(duration); }
+};
+
+std::array<std::uint8_t, kReportSize> getVersionRequest(std::uint32_t number) {
+    std::array<std::uint8_t, kReportSize> report{};
+    writeLe32(report.data() + 1, code(IspCommand::GetVersion));
+    writeLe32(report.data() + 1 + kSequenceOffset, number);
+    return report;
+}
+
+// Polls a read until it is no longer pending, for at most `limit`.
+IoResult awaitRead(HidHandle& handle, std::span<std::uint8_t> buffer, milliseconds limit = milliseconds(3000)) {
+    IoResult result = handle.startRead(buffer);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (result.status == IoStatus::Pending && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(1));
+        result = handle.pollRead();
+    }
+    return result;
+}
+
+std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t count,
+                                       milliseconds limit = milliseconds(3000)) {
+    std::vector<DeviceNotice> notices;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (notices.size() < count && std::chrono::steady_clock::now() < deadline) {
+        for (const DeviceNotice notice : source.drain()) {
+            notices.push_back(notice);
+        }
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    return notices;
+}
+
+TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
+    auto emulator = startEmulator(
+        {"--unrelated", "3", "--receiver-index", "1", "--exclusive", "0", "--no-attributes", "1"});
+    EmulatorBus bus(emulator->socketPath());
+
+    EXPECT_EQ(bus.enumerate(),
+              (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/hid-1", "emu/hid-2"}));
+    EXPECT_EQ(bus.open("emu/hid-0"), nullptr) << "ERR: held exclusively";
+    EXPECT_EQ(bus.open("emu/gone"), nullptr) << "ERR: not present";
+
+    auto attributeless = bus.open("emu/hid-1");
+    ASSERT_NE(attributeless, nullptr) << "a bare OK opens";
+    EXPECT_EQ(bus.queryAttributes(*attributeless), std::nullopt);
+
+    auto other = bus.open("emu/hid-2");
+    ASSERT_NE(other, nullptr);
+    const auto attributes = bus.queryAttributes(*other);
+    ASSERT_TRUE(attributes.has_value());
+    EXPECT_EQ(attributes->vendorId, 0x1209);
+    EXPECT_EQ(attributes->productId, 0x0003);
+
+    auto receiver = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(bus.queryAttributes(*receiver)->productId, kBootLoaderProductId);
+    EXPECT_EQ(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
+}
+
+TEST(EmulatorBackend, WithoutAnEmulatorNothingCanBeHad) {
+    EmulatorBus bus("/nonexistent/receiver-emulator.socket");
+    EXPECT_EQ(bus.enumerate(), std::nullopt);
+    EXPECT_EQ(bus.open("emu/receiver-1"), nullptr);
+    EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
+    EmulatorNoticeSource notices("/nonexistent/receiver-emulator.socket");
+    EXPECT_EQ(notices.fileDescriptor(), -1);
+    EXPECT_TRUE(notices.drain().empty());
+}
+
+// One request to a boot loader with a fault armed at it, and what the reads
+// that follow show.
+struct FaultChat {
+    const char* name;
+    const char* fault;
+    std::vector<IoResult> reads;  // in order; Failed ends the conversation
+};
+
+class EmulatorHandleFaults : public testing::TestWithParam<FaultChat> {};
+
+TEST_P(EmulatorHandleFaults, ReachTheReadsAsTheyWouldFromADevice) {
+    auto emulator = startEmulator({"--fault", std::string(GetParam().fault) + ":1", "--zero-byte-reads", "2"});
+    EmulatorBus bus(emulator->socketPath());
+    auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+    ASSERT_NE(handle, nullptr);
+
+    const auto request = getVersionRequest(1);
+    const IoStatus written = handle->startWrite(request);
+    ASSERT_TRUE(written == IoStatus::Done || (written == IoStatus::Pending && handle->waitWrite(milliseconds(1000))));
+
+    std::array<std::uint8_t, kReportSize + 8> buffer{};
+    for (const IoResult& expected : GetParam().reads) {
+        // A read expected to stay pending is given a moment only.
+        const IoResult read =
+            awaitRead(*handle, buffer, expected.status == IoStatus::Pending ? milliseconds(100) : milliseconds(3000));
+        ASSERT_EQ(read.status, expected.status);
+        EXPECT_EQ(read.count, expected.count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EmulatorHandleFaults,
+    testing::Values(
+        FaultChat{"ZeroByteReadsBeforeTheAnswer", "ZeroByteRead",
+                  {{IoStatus::Done, 0}, {IoStatus::Done, 0}, {IoStatus::Done, kReportSize}}},
+        FaultChat{"AShortAnswerReadsAs64Bytes", "ShortAnswer", {{IoStatus::Done, 64}}},
+        FaultChat{"AFailedReadStaysFailed", "ReadFails", {{IoStatus::Failed, 0}, {IoStatus::Failed, 0}}},
+        FaultChat{"NoAnswerLeavesTheReadPending", "NoAnswer", {{IoStatus::Pending, 0}}}),
+    [](const testing::TestParamInfo<FaultChat>& row) { return std::string(row.param.name); });
+
+TEST(EmulatorBackend, AWriteTheEmulatorDoesNotTakeStaysPending) {
+    auto emulator = startEmulator({"--fault", "WritePending:2"});
+    EmulatorBus bus(emulator->socketPath());
+    auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+    ASSERT_NE(handle, nullptr);
+
+    const auto first = getVersionRequest(1);
+    const IoStatus firstWrite = handle->startWrite(first);
+    EXPECT_TRUE(firstWrite == IoStatus::Done || handle->waitWrite(milliseconds(1000))) << "request 1 is taken";
+    ASSERT_TRUE(emulator->waitForLine({"\"event\":\"fault\"", "WritePending"}));
+
+    const auto second = getVersionRequest(3);
+    ASSERT_EQ(handle->startWrite(second), IoStatus::Pending);
+    EXPECT_FALSE(handle->waitWrite(milliseconds(50)));
+    handle->cancelIo();
+    EXPECT_FALSE(emulator->waitForLine({"\"index\":2", "\"event\":\"request\""}, milliseconds(0)));
+}
+
+TEST(EmulatorBackend, UnpluggingFailsTheOpenHandleAndIsNoticed) {
+    auto emulator = startEmulator();
+    EmulatorBus bus(emulator->socketPath());
+    EmulatorNoticeSource notices(emulator->socketPath());
+    ASSERT_GE(notices.fileDescriptor(), 0);
+    auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+    ASSERT_NE(handle, nullptr);
+    std::array<std::uint8_t, kReportSize> buffer{};
+    ASSERT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+
+    emulator->command("unplug");
+    emulator->command("plug other");
+    emulator->command("unplug other");
+    emulator->command("plug normal");
+
+    EXPECT_EQ(awaitNotices(notices, 4), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalOther,
+                                                                    DeviceNotice::RemovalOther, DeviceNotice::ArrivalHid}));
+    EXPECT_EQ(handle->pollRead().status, IoStatus::Failed);
+    EXPECT_EQ(handle->startWrite(getVersionRequest(1)), IoStatus::Failed);
+    EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
+}
+
+TEST(EmulatorBackend, NoticesEndQuietlyWhenTheEmulatorGoesAway) {
+    auto emulator = startEmulator();
+    EmulatorNoticeSource notices(emulator->socketPath());
+    const int fd = notices.fileDescriptor();
+    ASSERT_GE(fd, 0);
+    emulator.reset();
+
+    EXPECT_TRUE(awaitNotices(notices, 1, milliseconds(200)).empty());
+    EXPECT_EQ(notices.fileDescriptor(), fd) << "the watched descriptor keeps its number";
+    pollfd probe{fd, POLLIN, 0};
+    EXPECT_EQ(::poll(&probe, 1, 0), 0) << "and is not readable for ever";
+}
+
+// The whole road of an update through the emulator backend.
+class EmulatorUpdate : public testing::Test {
+protected:
+    void SetUp() override { image_ = std::make_unique<FirmwareImage>(); }
+
+    BootLoaderSession session(IspLink& link) {
+        return BootLoaderSession{link,   target_, *image_, builtInFirmwareLines(), kBuiltInFirmwareChecksum,
+                                 clock_, pump_,   progress_};
+    }
+
+    TargetInfo target_;
+    std::unique_ptr<FirmwareImage> image_;
+    SteadyTestClock clock_;
+    FakeMessagePump pump_;
+    FakeProgressBar progress_;
+};
+
+TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMode) {
+    auto emulator = startEmulator({"--unrelated", "2"});
+    EmulatorBus bus(emulator->socketPath());
+    EmulatorNoticeSource notices(emulator->socketPath());
+
+    IspLink link;
+    link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
+    ASSERT_NE(link.deviceHandle.get(), nullptr);
+    BootLoaderSession run = session(link);
+    link.sequenceNumber = 1;
+    link.currentCommand = code(IspCommand::GetVersion);
+    ASSERT_TRUE(connectBootLoader(run));
+    link.sequenceNumber = 1;
+    link.currentCommand = code(IspCommand::UpdateApplication);
+    ASSERT_TRUE(programApplication(run));
+    disconnectBootLoader(run);
+
+    const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
+    ASSERT_TRUE(ran.has_value());
+    const std::uint16_t imageSum =
+        additiveChecksum16(image_->bytes.data(), static_cast<std::int32_t>(image_->length));
+    EXPECT_EQ(emulator::jsonNumber(*ran, "length"), image_->length);
+    EXPECT_EQ(emulator::jsonNumber(*ran, "sum"), imageSum);
+    EXPECT_EQ(imageSum, kBuiltInFirmwareChecksum);
+    EXPECT_EQ(emulator::jsonBool(*ran, "complete"), true);
+
+    EXPECT_EQ(awaitNotices(notices, 2), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalHid}));
+    EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
+    EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
+}
+
+TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
+    auto emulator = startEmulator({"--reenumeration-delay", "100"});
+    EmulatorBus bus(emulator->socketPath());
+    EmulatorNoticeSource notices(emulator->socketPath());
+
+    IspLink link;
+    link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
+    BootLoaderSession run = session(link);
+    link.currentCommand = code(IspCommand::GetVersion);
+    ASSERT_TRUE(connectBootLoader(run));
+    disconnectBootLoader(run);  // RunApplication without an image
+
+    const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
+    ASSERT_TRUE(ran.has_value());
+    EXPECT_EQ(emulator::jsonBool(*ran, "complete"), false);
+    EXPECT_EQ(awaitNotices(notices, 2, milliseconds(600)), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
+    EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace updater

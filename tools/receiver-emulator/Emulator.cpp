@@ -1,0 +1,573 @@
+#include "Emulator.h"
+
+#include "EmulatorProtocol.h"
+#include "protocol/IspPacket.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+namespace updater::emulator {
+
+namespace {
+
+constexpr std::uint16_t kUnrelatedVendorId = 0x1209;
+constexpr std::uint16_t kUnrelatedFirstProductId = 0x0001;
+constexpr std::uint16_t kVersionNumber = 0x0100;
+constexpr int kListenBacklog = 128;
+
+std::string quoted(std::string_view text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            std::array<char, 8> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(c));
+            json += escaped.data();
+            continue;
+        }
+        json += c;
+    }
+    return json + "\"";
+}
+
+std::string hex(std::uint32_t value) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "0x%02X", value);
+    return text.data();
+}
+
+[[noreturn]] void fail(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+void setNonBlocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        fail("fcntl");
+    }
+}
+
+}  // namespace
+
+Emulator::Emulator(const Options& options, std::ostream& out)
+    : options_(options), out_(out), bootLoader_(options.bootLoader) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (options_.socketPath.size() >= sizeof(address.sun_path)) {
+        errno = ENAMETOOLONG;
+        fail("socket path");
+    }
+    std::memcpy(address.sun_path, options_.socketPath.data(), options_.socketPath.size());
+
+    listener_.reset(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!listener_) {
+        fail("socket");
+    }
+    ::unlink(options_.socketPath.c_str());  // a socket file left by an earlier run
+    if (::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        fail("bind");
+    }
+    if (::listen(listener_.get(), kListenBacklog) != 0) {
+        fail("listen");
+    }
+    struct stat bound {};
+    if (::stat(options_.socketPath.c_str(), &bound) == 0) {
+        socketFile_ = {bound.st_dev, bound.st_ino};
+    }
+
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGTERM);
+    sigaddset(&ending, SIGINT);
+    ::sigprocmask(SIG_BLOCK, &ending, nullptr);
+    signals_.reset(::signalfd(-1, &ending, SFD_CLOEXEC | SFD_NONBLOCK));
+    ::signal(SIGPIPE, SIG_IGN);
+
+    for (const sim::ArmedFault& fault : options_.faults) {
+        armFault(fault);
+    }
+    for (int i = 0; i < options_.unrelatedInterfaces; ++i) {
+        plugUnrelated();
+    }
+    if (options_.startState != ReceiverState::Unplugged) {
+        setReceiver(options_.startState);
+    }
+}
+
+Emulator::~Emulator() {
+    // Only our own socket file: another emulator may have taken the path since.
+    struct stat now {};
+    if (::stat(options_.socketPath.c_str(), &now) == 0 && socketFile_ == std::pair{now.st_dev, now.st_ino}) {
+        ::unlink(options_.socketPath.c_str());
+    }
+}
+
+std::vector<const Emulator::Interface*> Emulator::present() const {
+    std::vector<const Interface*> list;
+    list.reserve(unrelated_.size() + 1);
+    for (const Interface& interface : unrelated_) {
+        list.push_back(&interface);
+    }
+    if (receiverState_ != ReceiverState::Unplugged) {
+        const std::size_t at = std::min<std::size_t>(
+            options_.receiverIndex ? static_cast<std::size_t>(*options_.receiverIndex) : list.size(), list.size());
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &receiver_);
+    }
+    return list;
+}
+
+const Emulator::Interface* Emulator::findPresent(const std::string& path) const {
+    for (const Interface* interface : present()) {
+        if (interface->path == path) {
+            return interface;
+        }
+    }
+    return nullptr;
+}
+
+void Emulator::emit(const std::string& json) {
+    out_ << json << '\n';
+    out_.flush();
+}
+
+void Emulator::run(int commandFd) {
+    std::string paths;
+    for (const Interface* interface : present()) {
+        paths += (paths.empty() ? "" : ",") + quoted(interface->path);
+    }
+    emit("{\"event\":\"listening\",\"socket\":" + quoted(options_.socketPath) + ",\"state\":" +
+         quoted(stateName(receiverState_)) + ",\"paths\":[" + paths + "]}");
+    bool commandsOpen = commandFd >= 0;
+    if (commandsOpen) {
+        setNonBlocking(commandFd);
+    }
+
+    std::vector<pollfd> fds;
+    std::vector<int> owners;  // the connection fd behind each entry, or -1
+    while (!quit_) {
+        applyWritePending();
+        const Clock::time_point now = Clock::now();
+        Clock::time_point wake = Clock::time_point::max();
+        for (const Scheduled& step : scheduled_) {
+            wake = std::min(wake, step.at);
+        }
+
+        fds.clear();
+        owners.clear();
+        fds.push_back({listener_.get(), POLLIN, 0});
+        owners.push_back(-1);
+        if (signals_) {
+            fds.push_back({signals_.get(), POLLIN, 0});
+            owners.push_back(-1);
+        }
+        if (commandsOpen) {
+            fds.push_back({commandFd, POLLIN, 0});
+            owners.push_back(-1);
+        }
+        for (const auto& [fd, connection] : connections_) {
+            short events = 0;
+            if (!connection->stoppedReading && !connection->closeWhenSent) {
+                events |= POLLIN;
+            }
+            if (!connection->outgoing.empty()) {
+                if (connection->outgoing.front().due <= now) {
+                    events |= POLLOUT;
+                } else {
+                    wake = std::min(wake, connection->outgoing.front().due);
+                }
+            }
+            fds.push_back({fd, events, 0});
+            owners.push_back(fd);
+        }
+
+        int timeout = -1;
+        if (wake != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+            timeout = static_cast<int>(std::clamp<decltype(left)>(left, 0, 60000));
+        }
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
+            fail("poll");
+        }
+
+        std::size_t entry = 0;
+        if ((fds[entry++].revents & POLLIN) != 0) {
+            accept();
+        }
+        if (signals_ && (fds[entry++].revents & POLLIN) != 0) {
+            signalfd_siginfo info{};
+            if (::read(signals_.get(), &info, sizeof info) > 0) {
+                quit_ = true;
+            }
+        }
+        if (commandsOpen && fds[entry++].revents != 0) {
+            commandsOpen = handleCommandInput(commandFd);
+        }
+        for (; entry < fds.size() && !quit_; ++entry) {
+            const auto found = connections_.find(owners[entry]);
+            if (found == connections_.end() || fds[entry].revents == 0) {
+                continue;  // closed by an earlier entry of this round
+            }
+            Connection& connection = *found->second;
+            if ((fds[entry].revents & POLLOUT) != 0) {
+                flush(connection);
+            }
+            if (connections_.count(owners[entry]) != 0 &&
+                (fds[entry].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !connection.stoppedReading) {
+                readFrom(connection);
+            }
+        }
+        runScheduled();
+    }
+}
+
+void Emulator::accept() {
+    for (;;) {
+        UniqueFd fd(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!fd) {
+            return;
+        }
+        auto connection = std::make_unique<Connection>();
+        const int key = fd.get();
+        connection->fd = std::move(fd);
+        connections_[key] = std::move(connection);
+    }
+}
+
+void Emulator::readFrom(Connection& connection) {
+    std::vector<std::uint8_t> datagram(kMaxDatagram);
+    const ssize_t count = ::recv(connection.fd.get(), datagram.data(), datagram.size(), MSG_DONTWAIT);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+        return;
+    }
+    if (count <= 0) {
+        // The end of the connection (a 0-byte datagram says nothing either).
+        if (count < 0 || connection.role != Role::Handle) {
+            connections_.erase(connection.fd.get());
+            return;
+        }
+        pollfd probe{connection.fd.get(), POLLIN, 0};
+        if (::poll(&probe, 1, 0) > 0 && (probe.revents & POLLHUP) != 0) {
+            connections_.erase(connection.fd.get());
+        }
+        return;
+    }
+    datagram.resize(static_cast<std::size_t>(count));
+    switch (connection.role) {
+    case Role::Fresh: handleRequest(connection, datagram); break;
+    case Role::Handle: handleReport(connection, datagram); break;
+    case Role::Watcher: break;  // a watcher has nothing to say
+    }
+}
+
+void Emulator::handleRequest(Connection& connection, const std::vector<std::uint8_t>& datagram) {
+    const std::string_view text(reinterpret_cast<const char*>(datagram.data()), datagram.size());
+    if (text == kList) {
+        std::vector<std::string> paths;
+        for (const Interface* interface : present()) {
+            paths.push_back(interface->path);
+        }
+        send(connection, formatList(paths), true);
+        return;
+    }
+    if (text == kWatch) {
+        connection.role = Role::Watcher;
+        return;
+    }
+    if (const auto path = parseOpenRequest(text)) {
+        const Interface* interface = findPresent(*path);
+        if (interface == nullptr || interface->exclusive) {
+            send(connection, formatOpenReply({OpenOutcome::Refused, {}}), true);
+            return;
+        }
+        connection.role = Role::Handle;
+        connection.path = *path;
+        send(connection, formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}}
+                                                                  : OpenReply{OpenOutcome::Opened, interface->attributes}));
+        return;
+    }
+    send(connection, kErr, true);
+}
+
+void Emulator::handleReport(Connection& connection, const std::vector<std::uint8_t>& report) {
+    if (receiverState_ != ReceiverState::BootLoader || connection.path != receiver_.path) {
+        return;  // other devices take output reports and say nothing
+    }
+    // Byte 0 is the report ID; the packet follows.
+    const std::span<const std::uint8_t> packet =
+        report.size() > 1 ? std::span<const std::uint8_t>(report).subspan(1) : std::span<const std::uint8_t>{};
+    std::vector<sim::Answer> answers = bootLoader_.receive(packet);
+    ++requestsReceived_;
+    if (!bootLoader_.requests().empty()) {
+        const sim::RequestRecord& request = bootLoader_.requests().back();
+        emit("{\"event\":\"request\",\"command\":" + quoted(hex(request.command)) +
+             ",\"name\":" + quoted(commandName(request.command)) + ",\"number\":" + std::to_string(request.number) +
+             ",\"payloadLength\":" + std::to_string(request.payloadLength) +
+             ",\"index\":" + std::to_string(request.index) + "}");
+        // The records are reported; a long run need not keep them.
+        bootLoader_.forgetRequests();
+    }
+
+    const std::optional<sim::Fault> fault = bootLoader_.transportFault();
+    if (fault) {
+        emit("{\"event\":\"fault\",\"fault\":" + quoted(sim::faultName(*fault)) +
+             ",\"index\":" + std::to_string(requestsReceived_) + "}");
+    }
+    if (fault == sim::Fault::ReadFails) {
+        connections_.erase(connection.fd.get());
+        return;
+    }
+    const Clock::time_point due = Clock::now() + options_.answerLatency;
+    if (fault == sim::Fault::ZeroByteRead) {
+        for (int i = 0; i < options_.zeroByteReadRun; ++i) {
+            connection.outgoing.push_back({due, {}});
+        }
+    }
+    for (const sim::Answer& answer : answers) {
+        connection.outgoing.push_back({due, std::vector<std::uint8_t>(answer.report.begin(),
+                                                                      answer.report.begin() +
+                                                                          static_cast<std::ptrdiff_t>(answer.length))});
+    }
+
+    if (packet.size() >= 4 && readLe32(packet.data()) == code(IspCommand::RunApplication)) {
+        emit("{\"event\":\"runApplication\",\"length\":" + std::to_string(bootLoader_.writtenLength()) +
+             ",\"sum\":" + std::to_string(bootLoader_.writtenSum()) +
+             ",\"complete\":" + (bootLoader_.imageComplete() ? "true" : "false") + "}");
+        scheduled_.clear();
+        scheduled_.push_back({Clock::now() + options_.reenumerationDelay, Step::LeaveBootLoader});
+    }
+    flush(connection);
+}
+
+void Emulator::flush(Connection& connection) {
+    const Clock::time_point now = Clock::now();
+    while (!connection.outgoing.empty() && connection.outgoing.front().due <= now) {
+        const std::vector<std::uint8_t>& bytes = connection.outgoing.front().bytes;
+        const ssize_t sent = ::send(connection.fd.get(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                return;  // the updater is not reading; POLLOUT tells when to go on
+            }
+            connections_.erase(connection.fd.get());
+            return;
+        }
+        connection.outgoing.pop_front();
+    }
+    if (connection.outgoing.empty() && connection.closeWhenSent) {
+        connections_.erase(connection.fd.get());
+    }
+}
+
+void Emulator::send(Connection& connection, std::string_view text, bool thenClose) {
+    connection.outgoing.push_back({Clock::now(), std::vector<std::uint8_t>(text.begin(), text.end())});
+    connection.closeWhenSent = thenClose;
+    flush(connection);
+}
+
+void Emulator::notify(DeviceNotice notice) {
+    emit("{\"event\":\"notice\",\"notice\":" + quoted(noticeText(notice)) + "}");
+    std::vector<Connection*> watchers;
+    for (const auto& [fd, connection] : connections_) {
+        if (connection->role == Role::Watcher) {
+            watchers.push_back(connection.get());
+        }
+    }
+    for (Connection* watcher : watchers) {
+        send(*watcher, noticeText(notice));
+    }
+}
+
+void Emulator::closeHandlesOf(const std::string& path) {
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (it->second->role == Role::Handle && it->second->path == path) {
+            it = connections_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Emulator::plugReceiver(ReceiverState mode) {
+    unplugReceiver();
+    setReceiver(mode);
+    emit("{\"event\":\"plugged\",\"mode\":" + quoted(stateName(mode)) + ",\"path\":" + quoted(receiver_.path) + "}");
+    notify(DeviceNotice::ArrivalHid);
+}
+
+void Emulator::setReceiver(ReceiverState mode) {
+    receiverState_ = mode;
+    receiver_ = Interface{};
+    receiver_.path = "emu/receiver-" + std::to_string(++receiverGeneration_);
+    receiver_.receiver = true;
+    receiver_.attributes = mode == ReceiverState::BootLoader
+                               ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
+                                               static_cast<std::uint16_t>(kBootLoaderProductId), kVersionNumber}
+                               : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
+                                               static_cast<std::uint16_t>(kNormalModeProductId), kVersionNumber};
+}
+
+void Emulator::unplugReceiver() {
+    scheduled_.clear();
+    if (receiverState_ == ReceiverState::Unplugged) {
+        return;
+    }
+    receiverState_ = ReceiverState::Unplugged;
+    closeHandlesOf(receiver_.path);
+    emit("{\"event\":\"unplugged\",\"path\":" + quoted(receiver_.path) + "}");
+    notify(DeviceNotice::RemovalHid);
+}
+
+void Emulator::plugUnrelated() {
+    const int number = nextUnrelated_++;
+    Interface interface;
+    interface.path = "emu/hid-" + std::to_string(number);
+    interface.attributes = {kUnrelatedVendorId, static_cast<std::uint16_t>(kUnrelatedFirstProductId + number),
+                            kVersionNumber};
+    interface.exclusive = options_.exclusiveInterfaces.count(number) != 0;
+    interface.attributeless = options_.attributelessInterfaces.count(number) != 0;
+    unrelated_.push_back(std::move(interface));
+}
+
+void Emulator::unplugUnrelated() {
+    if (unrelated_.empty()) {
+        return;
+    }
+    closeHandlesOf(unrelated_.back().path);
+    emit("{\"event\":\"unplugged\",\"path\":" + quoted(unrelated_.back().path) + "}");
+    unrelated_.pop_back();
+    notify(DeviceNotice::RemovalHid);
+}
+
+void Emulator::runScheduled() {
+    const Clock::time_point now = Clock::now();
+    const auto due = std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Scheduled& s) { return s.at <= now; });
+    if (due == scheduled_.end()) {
+        return;
+    }
+    const Step step = due->step;
+    scheduled_.erase(due);
+    switch (step) {
+    case Step::LeaveBootLoader: {
+        // A partly written application does not come up: the receiver is gone.
+        const bool comesBack = bootLoader_.imageComplete();
+        unplugReceiver();
+        if (comesBack) {
+            scheduled_.push_back({now + options_.reenumerationGap, Step::ArriveNormal});
+        }
+        break;
+    }
+    case Step::ArriveNormal: plugReceiver(ReceiverState::Normal); break;
+    }
+}
+
+void Emulator::armFault(sim::ArmedFault fault) {
+    // A write that is never taken must be played before its request is read,
+    // so the emulator keeps it; the others belong to the boot loader.
+    if (fault.fault == sim::Fault::WritePending) {
+        writePendingFaults_.push_back(fault);
+    } else {
+        bootLoader_.arm(fault);
+    }
+}
+
+void Emulator::applyWritePending() {
+    const std::uint32_t next = requestsReceived_ + 1;
+    const auto armed = std::find_if(writePendingFaults_.begin(), writePendingFaults_.end(),
+                                    [&](const sim::ArmedFault& fault) { return fault.requestIndex == next; });
+    if (armed == writePendingFaults_.end() || receiverState_ != ReceiverState::BootLoader) {
+        return;
+    }
+    for (const auto& [fd, connection] : connections_) {
+        if (connection->role == Role::Handle && connection->path == receiver_.path && !connection->stoppedReading) {
+            connection->stoppedReading = true;
+            emit("{\"event\":\"fault\",\"fault\":\"WritePending\",\"index\":" + std::to_string(next) + "}");
+            writePendingFaults_.erase(armed);
+            return;
+        }
+    }
+}
+
+bool Emulator::handleCommandInput(int fd) {
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count == 0) {
+            return false;  // end of input: keep running without commands
+        }
+        if (count < 0) {
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        }
+        commandText_.append(buffer.data(), static_cast<std::size_t>(count));
+        std::size_t end;
+        while ((end = commandText_.find('\n')) != std::string::npos) {
+            const std::string line = commandText_.substr(0, end);
+            commandText_.erase(0, end + 1);
+            handleCommand(line);
+        }
+    }
+}
+
+void Emulator::handleCommand(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string::npos) break;
+        const std::size_t end = line.find_first_of(" \t\r", start);
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    if (words.empty()) {
+        return;
+    }
+    const auto is = [&](std::initializer_list<const char*> expected) {
+        if (words.size() != expected.size()) return false;
+        std::size_t i = 0;
+        for (const char* word : expected) {
+            if (words[i++] != word) return false;
+        }
+        return true;
+    };
+
+    if (is({"quit"})) {
+        quit_ = true;
+    } else if (is({"plug", "bootloader"})) {
+        plugReceiver(ReceiverState::BootLoader);
+    } else if (is({"plug", "normal"})) {
+        plugReceiver(ReceiverState::Normal);
+    } else if (is({"unplug"}) || is({"unplug", "receiver"})) {
+        unplugReceiver();
+    } else if (is({"plug", "hid"})) {
+        plugUnrelated();
+        emit("{\"event\":\"plugged\",\"mode\":\"hid\",\"path\":" + quoted(unrelated_.back().path) + "}");
+        notify(DeviceNotice::ArrivalHid);
+    } else if (is({"unplug", "hid"})) {
+        unplugUnrelated();
+    } else if (is({"plug", "other"})) {
+        notify(DeviceNotice::ArrivalOther);
+    } else if (is({"unplug", "other"})) {
+        notify(DeviceNotice::RemovalOther);
+    } else if (words.size() == 3 && words[0] == "fault" && sim::faultFromName(words[1]) &&
+               std::all_of(words[2].begin(), words[2].end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+               words[2].size() < 10 && std::stoul(words[2]) > 0) {
+        armFault({*sim::faultFromName(words[1]), static_cast<std::uint32_t>(std::stoul(words[2]))});
+    } else {
+        emit("{\"event\":\"error\",\"message\":" + quoted("unknown command: " + line) + "}");
+    }
+}
+
+}  // namespace updater::emulator

@@ -1,0 +1,236 @@
+// The hidapi adapter against a stand-in for hidapi: the 65-byte framing of
+// reads and writes, the mapping of hidapi's results, the bound on a write that
+// blocks, and the lifetime of the library and of every device opened.
+
+#include "HidapiBus.h"
+#include "HidapiStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numeric>
+#include <thread>
+
+namespace updater {
+namespace {
+
+using std::chrono::milliseconds;
+
+class HidapiAdapter : public testing::Test {
+protected:
+    void SetUp() override { standin::reset(); }
+
+    static standin::ScriptedDevice& device(const std::string& path, unsigned short vendorId = 0x0416,
+                                           unsigned short productId = 0xA316) {
+        standin::hidapi().present.push_back(path);
+        auto& scripted = standin::hidapi().openable[path];
+        scripted.vendorId = vendorId;
+        scripted.productId = productId;
+        scripted.releaseNumber = 0x0100;
+        return scripted;
+    }
+
+    // Waits (bounded) until `condition` holds under the stand-in's lock.
+    template <typename Condition>
+    static bool eventually(Condition condition) {
+        std::unique_lock lock(standin::hidapi().mutex);
+        return standin::hidapi().changed.wait_for(lock, milliseconds(2000), condition);
+    }
+};
+
+TEST_F(HidapiAdapter, EnumeratesPathsInOrderAndFindsTheReceiverAmongThem) {
+    device("/dev/hidraw0", 0x1209, 0x0001);
+    device("/dev/hidraw1", 0x0416, 0xA317);
+    device("/dev/hidraw2");
+    standin::hidapi().present.push_back("/dev/hidraw3");  // present, but cannot be opened
+    HidapiBus bus;
+
+    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{"/dev/hidraw0", "/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw3"}));
+    auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(bus.queryAttributes(*handle)->versionNumber, 0x0100);
+    EXPECT_EQ(standin::hidapi().openDevices, 1) << "the passed-over devices were closed";
+    EXPECT_EQ(bus.open("/dev/hidraw3"), nullptr);
+}
+
+TEST_F(HidapiAdapter, NoListFromHidapiIsAnEmptyEnumeration) {
+    standin::hidapi().enumerationFails = true;
+    HidapiBus bus;
+    EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
+}
+
+TEST_F(HidapiAdapter, WithoutHidapiNothingCanBeHad) {
+    standin::hidapi().initFails = true;
+    device("/dev/hidraw0");
+    HidapiBus bus;
+    EXPECT_EQ(bus.enumerate(), std::nullopt);
+    EXPECT_EQ(bus.open("/dev/hidraw0"), nullptr);
+}
+
+TEST_F(HidapiAdapter, AFailedInfoQueryIsAFailedAttributeQuery) {
+    device("/dev/hidraw0").infoAvailable = false;
+    HidapiBus bus;
+    auto handle = bus.open("/dev/hidraw0");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(bus.queryAttributes(*handle), std::nullopt);
+}
+
+TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
+    device("/dev/hidraw0");
+    auto bus = std::make_unique<HidapiBus>();
+    auto handle = bus->open("/dev/hidraw0");
+    bus.reset();
+    EXPECT_EQ(standin::hidapi().exitCalls, 0);
+    handle.reset();
+    EXPECT_EQ(standin::hidapi().openDevices, 0);
+    EXPECT_EQ(standin::hidapi().initCalls, 1);
+    EXPECT_EQ(standin::hidapi().exitCalls, 1);
+}
+
+std::vector<std::uint8_t> reportData(std::size_t length) {
+    std::vector<std::uint8_t> data(length);
+    std::iota(data.begin(), data.end(), std::uint8_t{1});
+    return data;
+}
+
+// What hid_read_timeout returns, call by call, and what the first startRead
+// and the pollRead calls after it show.
+struct ReadChat {
+    const char* name;
+    std::vector<standin::ReadStep> hidapiReads;
+    std::vector<IoResult> seen;
+    std::size_t hidapiCalls;
+};
+
+class HidapiReads : public HidapiAdapter, public testing::WithParamInterface<ReadChat> {};
+
+TEST_P(HidapiReads, CarryTheReportIdZeroInByte0) {
+    auto& scripted = device("/dev/hidraw0");
+    for (const auto& step : GetParam().hidapiReads) {
+        scripted.reads.push_back(step);
+    }
+    HidapiBus bus;
+    auto handle = bus.open("/dev/hidraw0");
+    std::array<std::uint8_t, kReportSize> buffer{};
+    buffer.fill(0xEE);
+
+    for (std::size_t i = 0; i < GetParam().seen.size(); ++i) {
+        const IoResult read = i == 0 ? handle->startRead(buffer) : handle->pollRead();
+        ASSERT_EQ(read.status, GetParam().seen[i].status) << "call " << i;
+        EXPECT_EQ(read.count, GetParam().seen[i].count) << "call " << i;
+        if (read.status == IoStatus::Done) {
+            EXPECT_EQ(buffer[0], 0);
+            EXPECT_EQ(buffer[1], 1);
+            EXPECT_EQ(buffer[read.count - 1], read.count - 1) << "the data follows the report ID";
+        }
+    }
+    EXPECT_EQ(standin::hidapi().readCalls.size(), GetParam().hidapiCalls);
+    for (const standin::ReadCall& call : standin::hidapi().readCalls) {
+        EXPECT_EQ(call.length, 64u);
+        EXPECT_EQ(call.milliseconds, 0) << "reads never wait";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Framing, HidapiReads,
+    testing::Values(
+        ReadChat{"AWholeReportCounts65", {{64, reportData(64)}}, {{IoStatus::Done, 65}}, 1},
+        ReadChat{"AShortReportCountsOneMoreThanHidapiGave", {{10, reportData(10)}}, {{IoStatus::Done, 11}}, 1},
+        ReadChat{"NothingYetIsPendingUntilAPollFindsTheReport",
+                 {{0, {}}, {0, {}}, {64, reportData(64)}},
+                 {{IoStatus::Pending, 0}, {IoStatus::Pending, 0}, {IoStatus::Done, 65}},
+                 3},
+        ReadChat{"AFailureIsFinal",
+                 {{0, {}}, {-1, {}}, {64, reportData(64)}},
+                 {{IoStatus::Pending, 0}, {IoStatus::Failed, 0}, {IoStatus::Failed, 0}},
+                 2}),
+    [](const testing::TestParamInfo<ReadChat>& row) { return std::string(row.param.name); });
+
+TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
+    device("/dev/hidraw0").reads = {{-1, {}}, {64, reportData(64)}};
+    HidapiBus bus;
+    auto handle = bus.open("/dev/hidraw0");
+    std::array<std::uint8_t, kReportSize> buffer{};
+
+    EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Failed);
+    EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Failed);
+    EXPECT_EQ(standin::hidapi().readCalls.size(), 1u);
+}
+
+TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
+    device("/dev/hidraw0");
+    HidapiBus bus;
+    auto handle = bus.open("/dev/hidraw0");
+    std::array<std::uint8_t, kReportSize> report{};
+    report[1] = 0xA6;
+    report[64] = 0x5A;
+
+    const IoStatus started = handle->startWrite(report);
+    ASSERT_NE(started, IoStatus::Failed);
+    EXPECT_TRUE(started == IoStatus::Done || handle->waitWrite(milliseconds(2000)));
+
+    std::lock_guard lock(standin::hidapi().mutex);
+    ASSERT_EQ(standin::hidapi().written.size(), 1u);
+    EXPECT_EQ(standin::hidapi().written[0], std::vector<std::uint8_t>(report.begin(), report.end()));
+}
+
+TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCaller) {
+    device("/dev/hidraw0");
+    standin::hidapi().writesBlock = true;
+    auto bus = std::make_unique<HidapiBus>();
+    auto handle = bus->open("/dev/hidraw0");
+    std::array<std::uint8_t, kReportSize> report{};
+
+    ASSERT_EQ(handle->startWrite(report), IoStatus::Pending);
+    ASSERT_TRUE(eventually([] { return standin::hidapi().writesInside == 1; }));
+    EXPECT_FALSE(handle->waitWrite(milliseconds(20)));
+    std::array<std::uint8_t, kReportSize> buffer{};
+    EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Pending) << "a read does not wait for the stuck write";
+
+    handle->cancelIo();
+    handle.reset();
+    bus.reset();
+    EXPECT_EQ(standin::hidapi().exitCalls, 0) << "the stuck write still holds the device";
+
+    {
+        std::lock_guard lock(standin::hidapi().mutex);
+        standin::hidapi().writesBlock = false;
+    }
+    standin::hidapi().changed.notify_all();
+    ASSERT_TRUE(eventually([] { return standin::hidapi().writesInside == 0; }));
+    for (int i = 0; i < 200 && standin::hidapi().exitCalls == 0; ++i) {
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    EXPECT_EQ(standin::hidapi().openDevices, 0);
+    EXPECT_EQ(standin::hidapi().exitCalls, 1);
+}
+
+TEST_F(HidapiAdapter, CancelWithdrawsAWriteNotYetBegun) {
+    device("/dev/hidraw0");
+    standin::hidapi().writesBlock = true;
+    HidapiBus bus;
+    auto handle = bus.open("/dev/hidraw0");
+    std::array<std::uint8_t, kReportSize> first{};
+    first[1] = 1;
+    std::array<std::uint8_t, kReportSize> second{};
+    second[1] = 2;
+
+    handle->startWrite(first);
+    ASSERT_TRUE(eventually([] { return standin::hidapi().writesInside == 1; }));
+    handle->startWrite(second);
+    handle->cancelIo();
+    {
+        std::lock_guard lock(standin::hidapi().mutex);
+        standin::hidapi().writesBlock = false;
+    }
+    standin::hidapi().changed.notify_all();
+    EXPECT_TRUE(handle->waitWrite(milliseconds(2000)));
+    handle.reset();
+
+    std::lock_guard lock(standin::hidapi().mutex);
+    ASSERT_EQ(standin::hidapi().written.size(), 1u);
+    EXPECT_EQ(standin::hidapi().written[0][1], 1);
+}
+
+}  // namespace
+}  // namespace updater

@@ -1,0 +1,114 @@
+#include "HidapiStandIn.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+struct hid_device_ {
+    std::string path;
+    standin::ScriptedDevice* script;
+    hid_device_info info{};
+};
+
+namespace standin {
+
+namespace {
+std::unique_ptr<Hidapi> current = std::make_unique<Hidapi>();
+}
+
+Hidapi& hidapi() { return *current; }
+void reset() { current = std::make_unique<Hidapi>(); }
+
+}  // namespace standin
+
+extern "C" {
+
+int hid_init(void) {
+    ++standin::hidapi().initCalls;
+    return standin::hidapi().initFails ? -1 : 0;
+}
+
+int hid_exit(void) {
+    ++standin::hidapi().exitCalls;
+    return 0;
+}
+
+hid_device_info* hid_enumerate(unsigned short, unsigned short) {
+    standin::Hidapi& h = standin::hidapi();
+    if (h.enumerationFails) {
+        return nullptr;
+    }
+    hid_device_info* first = nullptr;
+    hid_device_info** link = &first;
+    for (const std::string& path : h.present) {
+        auto* info = new hid_device_info{};
+        info->path = ::strdup(path.c_str());
+        *link = info;
+        link = &info->next;
+    }
+    return first;
+}
+
+void hid_free_enumeration(hid_device_info* devices) {
+    while (devices != nullptr) {
+        hid_device_info* next = devices->next;
+        std::free(devices->path);
+        delete devices;
+        devices = next;
+    }
+}
+
+hid_device* hid_open_path(const char* path) {
+    standin::Hidapi& h = standin::hidapi();
+    const auto found = h.openable.find(path);
+    if (found == h.openable.end()) {
+        return nullptr;
+    }
+    ++h.openDevices;
+    return new hid_device_{path, &found->second};
+}
+
+void hid_close(hid_device* device) {
+    if (device != nullptr) {
+        --standin::hidapi().openDevices;
+        delete device;
+    }
+}
+
+hid_device_info* hid_get_device_info(hid_device* device) {
+    if (!device->script->infoAvailable) {
+        return nullptr;
+    }
+    device->info.vendor_id = device->script->vendorId;
+    device->info.product_id = device->script->productId;
+    device->info.release_number = device->script->releaseNumber;
+    return &device->info;
+}
+
+int hid_read_timeout(hid_device* device, unsigned char* data, size_t length, int milliseconds) {
+    standin::hidapi().readCalls.push_back({length, milliseconds});
+    auto& reads = device->script->reads;
+    if (reads.empty()) {
+        return 0;
+    }
+    const standin::ReadStep step = reads.front();
+    reads.pop_front();
+    if (step.result > 0) {
+        std::memcpy(data, step.data.data(), std::min({length, step.data.size(), static_cast<size_t>(step.result)}));
+    }
+    return step.result;
+}
+
+int hid_write(hid_device*, const unsigned char* data, size_t length) {
+    standin::Hidapi& h = standin::hidapi();
+    std::unique_lock lock(h.mutex);
+    ++h.writesInside;
+    h.changed.notify_all();
+    h.changed.wait(lock, [&] { return !h.writesBlock; });
+    --h.writesInside;
+    h.written.emplace_back(data, data + length);
+    h.changed.notify_all();
+    return static_cast<int>(length);
+}
+
+}  // extern "C"

@@ -1,0 +1,60 @@
+#pragma once
+// A stand-in for the hidapi functions that the adapter calls, linked instead of
+// the library: each test scripts the devices present and what their reads and
+// writes do, and looks at the calls made.
+
+#include <hidapi.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct ReadStep {
+    int result;                      // what hid_read_timeout returns
+    std::vector<std::uint8_t> data;  // copied out when result > 0
+};
+
+struct ScriptedDevice {
+    unsigned short vendorId = 0;
+    unsigned short productId = 0;
+    unsigned short releaseNumber = 0;
+    bool infoAvailable = true;
+    std::deque<ReadStep> reads;  // when empty, reads find nothing (0)
+};
+
+struct ReadCall {
+    std::size_t length;
+    int milliseconds;
+};
+
+struct Hidapi {
+    bool initFails = false;
+    bool enumerationFails = false;
+    std::vector<std::string> present;  // enumeration order
+    std::map<std::string, ScriptedDevice> openable;
+
+    std::atomic<int> initCalls = 0;
+    std::atomic<int> exitCalls = 0;  // a writer thread may close the last device
+    std::atomic<int> openDevices = 0;
+    std::vector<ReadCall> readCalls;
+
+    // Writes: recorded; while `writesBlock`, hid_write waits until it is cleared.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool writesBlock = false;
+    int writesInside = 0;
+    std::vector<std::vector<std::uint8_t>> written;
+};
+
+// The one stand-in library of the test process, cleared by reset().
+Hidapi& hidapi();
+void reset();
+
+}  // namespace standin

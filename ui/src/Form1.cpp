@@ -1,10 +1,12 @@
 #include "ui/Form1.h"
 
-#include "ui/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +27,23 @@ constexpr std::int32_t kReplugGuideFirst = 18;
 constexpr std::int32_t kReplugGuideFrames = 2;
 constexpr int kProgressReceiverOpen = 1;
 constexpr int kProgressConnected = 15;
+
+QPixmap loadPicture(int number) {
+    const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
+    QPixmap pixmap(QString::fromStdString(pictureResourcePath(number, doubleSize)));
+    if (doubleSize) {
+        pixmap.setDevicePixelRatio(2.0);
+    }
+    return pixmap;
+}
+
+QIcon makeWindowIcon() {
+    QIcon icon;
+    for (int size : kIconSizes) {
+        icon.addFile(QString::fromStdString(iconResourcePath(size)), QSize(size, size));
+    }
+    return icon;
+}
 
 }  // namespace
 
@@ -52,11 +71,9 @@ void removeLeftoverFirmwareFile(const std::filesystem::path& directory) {
 QLabel* TForm1::makePicture(int number) {
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image%1").arg(number));
-    for (const auto& entry : kPictureCatalogue) {
-        if (entry.number == number) {
-            picture->setGeometry(entry.place);
-            picture->setPixmap(loadPicture(number, entry.place.size()));
-        }
+    if (const auto place = findPicture(number)) {
+        picture->setGeometry(place->left, place->top, place->width, place->height);
+        picture->setPixmap(loadPicture(number));
     }
     return picture;
 }
@@ -103,8 +120,8 @@ TForm1::TForm1(FormRecords records, FormServices services, QWidget* parent)
       session_{records_.link, records_.target,          records_.image, services_.firmwareText,
                services_.expectedChecksum, services_.clock, pump_,          progress_} {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(kClientWidth, kClientHeight);
-    setWindowIcon(windowIcon());
+    setFixedSize(kWindowWidth, kWindowHeight);
+    setWindowIcon(makeWindowIcon());
 
     Button3->setObjectName(QStringLiteral("Button3"));
     Button3->setGeometry(8, 424, 75, 25);

@@ -38,8 +38,6 @@ inline constexpr std::chrono::milliseconds kReplugGuideFrameInterval{200};
 inline constexpr std::chrono::milliseconds kPlugInGuideFrameInterval{500};
 inline constexpr std::chrono::milliseconds kResultPause{4000};
 inline constexpr int kProgressMaximum = 550;
-inline constexpr int kClientWidth = 640;
-inline constexpr int kClientHeight = 480;
 inline constexpr std::uint32_t kUpdateApplicationCommand = 0xA0;
 inline constexpr std::uint32_t kGetVersionCommand = 0xA6;
 // Removed from the start-up directory when the window closes.

@@ -1,0 +1,226 @@
+// Which receiver is plugged in, and what the window tells the user then.
+
+#include "WindowTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace updater::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Names = std::vector<std::string>;
+
+enum class Outcome { Ready, ReplugGuide, PlugInGuide };
+
+// A second device with the normal-mode IDs (the fake bus has one receiver).
+FakeInterface normalModeStandIn() {
+    FakeInterface interface;
+    interface.path = "other/normal";
+    interface.attributes = {0x0C12, 0x1CF6, 1};
+    return interface;
+}
+
+// What each outcome leaves, checked before the first animation tick.
+void expectOutcome(WindowHarness& harness, Outcome outcome, const Names& screensStanding, int frameIndex = 0) {
+    TForm1& form = harness.form();
+    EXPECT_EQ(harness.shownScreens(), screensStanding);
+    switch (outcome) {
+        case Outcome::Ready:
+            EXPECT_EQ(harness.shownOverlays(), Names{"Image14"});
+            EXPECT_TRUE(form.Button3->isEnabled());
+            EXPECT_FALSE(form.Button3->isHidden());
+            EXPECT_FALSE(form.Timer1.enabled());
+            EXPECT_FALSE(harness.link.deviceHandle.isNull());
+            break;
+        case Outcome::ReplugGuide:
+        case Outcome::PlugInGuide: {
+            const bool replug = outcome == Outcome::ReplugGuide;
+            EXPECT_EQ(harness.shownOverlays(), Names{});
+            EXPECT_FALSE(form.Button3->isEnabled());
+            EXPECT_TRUE(form.Button3->isHidden());
+            EXPECT_TRUE(form.Timer1.enabled());
+            EXPECT_EQ(form.Timer1.interval(), replug ? 200ms : 500ms);
+            EXPECT_EQ(form.screenAnimation().firstImageNumber, replug ? 18 : 2);
+            EXPECT_EQ(form.screenAnimation().frameCount, replug ? 2 : 4);
+            EXPECT_EQ(form.screenAnimation().frameIndex, frameIndex);
+            EXPECT_TRUE(harness.link.deviceHandle.isNull());
+            break;
+        }
+    }
+}
+
+struct StartCase {
+    const char* name;
+    bool bootLoader;
+    bool normalMode;
+    Outcome outcome;
+    Names screens;
+};
+
+void PrintTo(const StartCase& row, std::ostream* out) { *out << row.name; }
+
+class StartPresenceTest : public testing::TestWithParam<StartCase> {};
+
+TEST_P(StartPresenceTest, FirstProbeChoosesTheScreen) {
+    const StartCase& row = GetParam();
+    WindowHarness harness;
+    harness.bus.plugUnrelated();
+    if (row.normalMode) {
+        harness.bus.plug(normalModeStandIn());
+    }
+    if (row.bootLoader) {
+        harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    }
+    harness.build();
+    expectOutcome(harness, row.outcome, row.screens);
+    // Only the held boot-loader receiver stays open; the normal-mode probe's
+    // handle is closed at once.
+    EXPECT_EQ(harness.bus.openHandleCount(), row.bootLoader ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, StartPresenceTest,
+    testing::Values(StartCase{"BootLoaderOnly", true, false, Outcome::Ready, {"Image6"}},
+                    StartCase{"BothReceiversBootLoaderWins", true, true, Outcome::Ready, {"Image6"}},
+                    StartCase{"NormalModeOnly", false, true, Outcome::ReplugGuide, {"Image18"}},
+                    StartCase{"NeitherOnlyTheBackdrop", false, false, Outcome::PlugInGuide, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- notices in each presence state ----
+
+enum class Start { Ready, ReplugGuide, PlugInGuide };
+enum class Change { PlugBootLoader, PlugNormalMode, UnplugReceiver, UnplugUnrelated, ArrivalOnly };
+
+struct NoticeCase {
+    const char* name;
+    Start start;
+    Change change;
+    Outcome outcome;
+    Names screens;  // standing right after the notice
+    bool reopened;  // the boot-loader receiver's handle was closed and opened again
+    int frameIndex = 0;  // 1: the guide ran on from its first tick, untouched
+};
+
+void PrintTo(const NoticeCase& row, std::ostream* out) { *out << row.name; }
+
+class NoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(NoticeTest, NoticeLeadsToTheRightScreen) {
+    const NoticeCase& row = GetParam();
+    WindowHarness harness;
+    const std::string unrelated = harness.bus.plugUnrelated();
+    if (row.start == Start::Ready) harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    if (row.start == Start::ReplugGuide) harness.bus.plugReceiver(ReceiverMode::Normal);
+    TForm1& form = harness.build();
+    harness.engine(1).tick();  // a guide shows its first frame
+
+    switch (row.change) {
+        case Change::PlugBootLoader:
+            harness.bus.plugReceiver(ReceiverMode::BootLoader);
+            harness.notices->send(DeviceNotice::ArrivalHid);
+            break;
+        case Change::PlugNormalMode:
+            harness.bus.plugReceiver(ReceiverMode::Normal);
+            harness.notices->send(DeviceNotice::ArrivalHid);
+            break;
+        case Change::UnplugReceiver:
+            harness.bus.unplugReceiver();
+            harness.notices->send(DeviceNotice::RemovalHid);
+            break;
+        case Change::UnplugUnrelated:
+            harness.bus.unplug(unrelated);
+            harness.notices->send(DeviceNotice::RemovalOther);
+            break;
+        case Change::ArrivalOnly:
+            harness.notices->send(DeviceNotice::ArrivalHid);
+            break;
+    }
+    const int opensBefore = static_cast<int>(harness.bus.openRequests().size());
+    WindowHarness::processEvents();
+
+    expectOutcome(harness, row.outcome, row.screens, row.frameIndex);
+    if (row.start == Start::Ready && row.outcome == Outcome::Ready) {
+        // Reopening means a new probe: the bus is asked to open interfaces again.
+        EXPECT_EQ(static_cast<int>(harness.bus.openRequests().size()) > opensBefore, row.reopened);
+        EXPECT_EQ(harness.bus.openHandleCount(), 1);
+    }
+    EXPECT_LE(harness.bus.openHandleCount(), 1);
+    (void)form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, NoticeTest,
+    testing::Values(
+        NoticeCase{"PlugInGuideNormalModeArrives", Start::PlugInGuide, Change::PlugNormalMode, Outcome::ReplugGuide,
+                   {"Image18"}, false},
+        NoticeCase{"PlugInGuideBootLoaderArrives", Start::PlugInGuide, Change::PlugBootLoader, Outcome::Ready,
+                   {"Image6"}, false},
+        NoticeCase{"ReplugGuideBootLoaderArrives", Start::ReplugGuide, Change::PlugBootLoader, Outcome::Ready,
+                   {"Image6"}, false},
+        NoticeCase{"ReadyArrivalIgnored", Start::Ready, Change::ArrivalOnly, Outcome::Ready, {"Image6"}, false},
+        NoticeCase{"ReadyUnrelatedRemovalReopens", Start::Ready, Change::UnplugUnrelated, Outcome::Ready,
+                   {"Image6"}, true},
+        // Image6 stands until the first 500 ms tick shows Image2.
+        NoticeCase{"ReadyReceiverPulled", Start::Ready, Change::UnplugReceiver, Outcome::PlugInGuide,
+                   {"Image6"}, false},
+        NoticeCase{"ReplugGuideReceiverPulled", Start::ReplugGuide, Change::UnplugReceiver, Outcome::PlugInGuide,
+                   {"Image18"}, false},
+        NoticeCase{"ReplugGuideUnrelatedRemovalIgnored", Start::ReplugGuide, Change::UnplugUnrelated,
+                   Outcome::ReplugGuide, {"Image18"}, false, 1},
+        // With neither receiver left, NothingPresent applies again from frame 0.
+        NoticeCase{"PlugInGuideUnrelatedRemovalRestartsGuide", Start::PlugInGuide, Change::UnplugUnrelated,
+                   Outcome::PlugInGuide, {"Image2"}, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.build();
+    harness.bus.unplugReceiver();
+    harness.form().WMDeviceChange(DeviceNotice::RemovalHid);
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
+    harness.engine(1).tick();
+    EXPECT_EQ(harness.shownScreens(), Names{"Image2"});
+}
+
+TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
+    // deviceHandle is 0 on the re-plug guide; a removal that leaves a
+    // boot-loader receiver behind (found, closed) changes nothing.
+    WindowHarness harness;
+    harness.bus.plug(normalModeStandIn());
+    TForm1& form = harness.build();
+    harness.bus.unplug("other/normal");
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    form.DeviceRemoved();
+    EXPECT_TRUE(harness.link.deviceHandle.isNull());
+    EXPECT_EQ(form.screenAnimation().firstImageNumber, 18);
+    EXPECT_EQ(form.Timer1.interval(), 200ms);
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
+}
+
+TEST(PresenceTest, NoticeKindsReachTheirHandlers) {
+    WindowHarness harness;
+    TForm1& form = harness.build();  // plug-in guide
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+
+    harness.notices->send(DeviceNotice::ArrivalOther);  // a storage volume: nothing
+    WindowHarness::processEvents();
+    EXPECT_TRUE(harness.link.deviceHandle.isNull());
+
+    harness.notices->send(DeviceNotice::ArrivalHid);
+    WindowHarness::processEvents();
+    EXPECT_FALSE(harness.link.deviceHandle.isNull());
+
+    // Any removal, of any kind, reopens the held receiver.
+    const auto opens = harness.bus.openRequests().size();
+    harness.notices->send(DeviceNotice::RemovalOther);
+    WindowHarness::processEvents();
+    EXPECT_GT(harness.bus.openRequests().size(), opens);
+    EXPECT_FALSE(harness.link.deviceHandle.isNull());
+    (void)form;
+}
+
+}  // namespace
+}  // namespace updater::test

@@ -1,0 +1,119 @@
+#include "WindowTestSupport.h"
+
+#include <QCoreApplication>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace updater::test {
+
+NoticeFeed::NoticeFeed() {
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe2");
+    }
+    readEnd = ends[0];
+    writeEnd = ends[1];
+}
+
+NoticeFeed::~NoticeFeed() {
+    close(readEnd);
+    close(writeEnd);
+}
+
+void NoticeFeed::send(DeviceNotice notice) {
+    if (withdrawn) {
+        return;  // nobody listens any more
+    }
+    waiting.push_back(notice);
+    const char wake = 1;
+    (void)!write(writeEnd, &wake, 1);
+}
+
+std::vector<DeviceNotice> NoticeFeed::take() {
+    char sink[64];
+    while (read(readEnd, sink, sizeof sink) > 0) {
+    }
+    std::vector<DeviceNotice> taken(waiting.begin(), waiting.end());
+    waiting.clear();
+    return taken;
+}
+
+namespace {
+
+class FeedSource final : public DeviceNoticeSource {
+public:
+    explicit FeedSource(std::shared_ptr<NoticeFeed> feed) : feed_(std::move(feed)) { feed_->registered = true; }
+    ~FeedSource() override { feed_->withdrawn = true; }
+    int fileDescriptor() const override { return feed_->readEnd; }
+    std::vector<DeviceNotice> drain() override { return feed_->take(); }
+
+private:
+    std::shared_ptr<NoticeFeed> feed_;
+};
+
+}  // namespace
+
+std::unique_ptr<DeviceNoticeSource> registerOn(const std::shared_ptr<NoticeFeed>& feed) {
+    return std::make_unique<FeedSource>(feed);
+}
+
+WindowHarness::WindowHarness(sim::Settings settings)
+    : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
+
+WindowHarness::~WindowHarness() {
+    form_.reset();
+    processEvents();
+}
+
+TForm1& WindowHarness::build() {
+    FormServices services{bus, [feed = notices] { return registerOn(feed); }, clock};
+    services.expectedChecksum = expectedChecksum;
+    services.makeTimer = [this](QObject&, std::function<void()> onTick) {
+        auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick));
+        engines_.push_back(engine.get());
+        return engine;
+    };
+    form_ = std::make_unique<TForm1>(FormRecords{link, target, *image}, std::move(services));
+    QObject::connect(form_->ProgressBar1, &QProgressBar::valueChanged, [this](int value) {
+        positions.push_back(value);
+    });
+    return *form_;
+}
+
+void WindowHarness::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::vector<std::string> WindowHarness::shownPictures() const {
+    std::vector<std::string> shown;
+    for (int number = 1; number <= 19; ++number) {
+        const auto* picture = form_->findChild<QLabel*>(QStringLiteral("Image%1").arg(number));
+        if (picture != nullptr && !picture->isHidden()) {
+            shown.push_back(picture->objectName().toStdString());
+        }
+    }
+    return shown;
+}
+
+std::vector<std::string> WindowHarness::shownScreens() const {
+    std::vector<std::string> screens;
+    for (const auto& name : shownPictures()) {
+        if (name != "Image1" && name != "Image14" && name != "Image15" && name != "Image16" && name != "Image17") {
+            screens.push_back(name);
+        }
+    }
+    return screens;
+}
+
+std::vector<std::string> WindowHarness::shownOverlays() const {
+    std::vector<std::string> overlays;
+    for (const auto& name : shownPictures()) {
+        if (name == "Image14" || name == "Image15" || name == "Image16" || name == "Image17") {
+            overlays.push_back(name);
+        }
+    }
+    return overlays;
+}
+
+}  // namespace updater::test

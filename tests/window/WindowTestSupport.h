@@ -1,0 +1,104 @@
+#pragma once
+// What every window test builds on: the window over a fake bus, a fake clock,
+// hand-driven timers and a notice source fed by the test.
+
+#include "FakeHidBus.h"
+#include "FakeHost.h"
+#include "device/DeviceNotices.h"
+#include "ui/Form1.h"
+#include "ui/FormTimer.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace updater::test {
+
+// A timer engine that ticks only when the test says so.
+class ManualTimerEngine final : public TimerEngine {
+public:
+    explicit ManualTimerEngine(std::function<void()> onTick) : onTick_(std::move(onTick)) {}
+    void start(std::chrono::milliseconds interval) override {
+        running_ = true;
+        interval_ = interval;
+        ++starts_;
+    }
+    void stop() override { running_ = false; }
+    // One tick, as the event loop would deliver it; a stopped timer gives none.
+    void tick() {
+        if (running_) {
+            onTick_();
+        }
+    }
+    bool running() const { return running_; }
+    std::chrono::milliseconds interval() const { return interval_; }
+    int starts() const { return starts_; }
+
+private:
+    std::function<void()> onTick_;
+    bool running_ = false;
+    std::chrono::milliseconds interval_{0};
+    int starts_ = 0;
+};
+
+// The notices the test sends, behind a pipe that wakes the window's notifier.
+struct NoticeFeed {
+    NoticeFeed();
+    ~NoticeFeed();
+    NoticeFeed(const NoticeFeed&) = delete;
+    NoticeFeed& operator=(const NoticeFeed&) = delete;
+
+    void send(DeviceNotice notice);
+    std::vector<DeviceNotice> take();
+
+    int readEnd = -1;
+    int writeEnd = -1;
+    std::deque<DeviceNotice> waiting;
+    bool registered = false;
+    bool withdrawn = false;
+};
+
+std::unique_ptr<DeviceNoticeSource> registerOn(const std::shared_ptr<NoticeFeed>& feed);
+
+class WindowHarness {
+public:
+    explicit WindowHarness(sim::Settings settings = {});
+    ~WindowHarness();
+
+    // Builds the window (its constructor makes the first probe).
+    TForm1& build();
+    TForm1& form() { return *form_; }
+
+    // Lets the window handle what is waiting: notices, posted calls.
+    static void processEvents();
+
+    ManualTimerEngine& engine(int timerNumber) { return *engines_.at(timerNumber - 1); }
+
+    // "ImageN" of every picture not hidden, in paint order.
+    std::vector<std::string> shownPictures() const;
+    // The full-window pictures shown besides the backdrop.
+    std::vector<std::string> shownScreens() const;
+    std::vector<std::string> shownOverlays() const;
+
+    FakeClock clock{0, 1};
+    std::shared_ptr<sim::SimulatedBootLoader> simulated;
+    FakeHidBus bus;
+    std::shared_ptr<NoticeFeed> notices = std::make_shared<NoticeFeed>();
+    IspLink link;
+    TargetInfo target;
+    std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
+    std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
+    // Every position ProgressBar1 took, in order.
+    std::vector<int> positions;
+
+private:
+    std::vector<ManualTimerEngine*> engines_;
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace updater::test

@@ -79,10 +79,10 @@ std::uint16_t sum16(const std::array<std::uint8_t, 64>& packet) {
     return static_cast<std::uint16_t>(std::accumulate(packet.begin(), packet.end(), 0u));
 }
 
-std::string hidrawOf(ReceiverProcess& receiver, const std::string& role) {
+std::string hidrawOf(ReceiverProcess& receiver, const std::string& mode) {
     for (Report& device : receiver.devices()) {
-        if (device["role"] == role) {
-            return device["hidraw"];
+        if (device["mode"] == mode) {
+            return device["path"];
         }
     }
     return {};
@@ -90,7 +90,7 @@ std::string hidrawOf(ReceiverProcess& receiver, const std::string& role) {
 
 TEST(VirtualReceiver, AnswersAnOutputReportWithA64ByteInputReport) {
     ReceiverProcess receiver({"--unrelated", "2"});
-    const std::string path = hidrawOf(receiver, "bootLoader");
+    const std::string path = hidrawOf(receiver, "bootloader");
     ASSERT_FALSE(path.empty()) << receiver.transcript();
     Hidraw hidraw(path);
     ASSERT_TRUE(hidraw.isOpen()) << path;
@@ -105,8 +105,8 @@ TEST(VirtualReceiver, AnswersAnOutputReportWithA64ByteInputReport) {
     std::optional<Report> seen = receiver.waitFor("request");
     ASSERT_TRUE(seen);
     // The kernel hands the device the report ID ahead of the packet.
-    EXPECT_EQ((*seen)["size"], "65");
-    EXPECT_EQ((*seen)["command"], std::to_string(kGetVersion));
+    EXPECT_EQ((*seen)["reportSize"], "65");
+    EXPECT_EQ((*seen)["command"], "0xA6");
 }
 
 struct ReplugCase {
@@ -120,7 +120,7 @@ class ReceiverAfterRunApplication : public testing::TestWithParam<ReplugCase> {}
 TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
     const ReplugCase& c = GetParam();
     ReceiverProcess receiver({"--replug-delay-ms", "200"});
-    const std::string bootLoaderPath = hidrawOf(receiver, "bootLoader");
+    const std::string bootLoaderPath = hidrawOf(receiver, "bootloader");
     ASSERT_FALSE(bootLoaderPath.empty()) << receiver.transcript();
     {
         Hidraw hidraw(bootLoaderPath);
@@ -140,16 +140,16 @@ TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
     }
     std::optional<Report> run = receiver.waitFor("runApplication");
     ASSERT_TRUE(run) << receiver.transcript();
-    EXPECT_EQ((*run)["imageComplete"], c.comesBack ? "true" : "false");
-    ASSERT_TRUE(receiver.waitFor("removed", "bootLoader")) << receiver.transcript();
+    EXPECT_EQ((*run)["complete"], c.comesBack ? "true" : "false");
+    ASSERT_TRUE(receiver.waitFor("unplugged")) << receiver.transcript();
     EXPECT_FALSE(Hidraw(bootLoaderPath).isOpen()) << "the boot-loader receiver's node is still there";
 
-    std::optional<Report> back = receiver.waitFor("device", "normalMode", c.comesBack ? 10s : 1500ms);
+    std::optional<Report> back = receiver.waitFor("plugged", "normal", c.comesBack ? 10s : 1500ms);
     ASSERT_EQ(back.has_value(), c.comesBack) << receiver.transcript();
     if (back) {
-        EXPECT_EQ((*back)["vendorId"], std::to_string(0x0C12));
-        EXPECT_EQ((*back)["productId"], std::to_string(0x1CF6));
-        EXPECT_TRUE(std::filesystem::exists((*back)["hidraw"])) << (*back)["hidraw"];
+        EXPECT_EQ((*back)["vendorId"], "0x0C12");
+        EXPECT_EQ((*back)["productId"], "0x1CF6");
+        EXPECT_TRUE(std::filesystem::exists((*back)["path"])) << (*back)["path"];
     }
 }
 

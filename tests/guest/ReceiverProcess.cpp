@@ -125,14 +125,14 @@ std::optional<std::string> ReceiverProcess::readLine(std::chrono::steady_clock::
     }
 }
 
-std::optional<Report> ReceiverProcess::waitFor(const std::string& event, const std::string& role,
+std::optional<Report> ReceiverProcess::waitFor(const std::string& event, const std::string& mode,
                                                std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (true) {
         // Lines already read but not yet looked at come first.
         while (consumed_ < lines_.size()) {
             Report report = parseReport(lines_[consumed_++]);
-            if (report["event"] == event && (role.empty() || report["role"] == role)) {
+            if (report["event"] == event && (mode.empty() || report["mode"] == mode)) {
                 return report;
             }
         }
@@ -146,7 +146,7 @@ std::vector<Report> ReceiverProcess::devices() const {
     std::vector<Report> result;
     for (const std::string& line : lines_) {
         Report report = parseReport(line);
-        if (report["event"] == "device") {
+        if (report["event"] == "plugged") {
             result.push_back(report);
         }
     }

@@ -26,12 +26,12 @@ public:
     ReceiverProcess(const ReceiverProcess&) = delete;
     ReceiverProcess& operator=(const ReceiverProcess&) = delete;
 
-    // The next report with this event (and, if given, this role), reading
+    // The next report with this event (and, if given, this mode), reading
     // lines until it comes; nullopt when it does not come within `limit`.
-    std::optional<Report> waitFor(const std::string& event, const std::string& role = {},
+    std::optional<Report> waitFor(const std::string& event, const std::string& mode = {},
                                   std::chrono::milliseconds limit = std::chrono::seconds(30));
 
-    // Every device line reported so far.
+    // Every "plugged" line reported so far.
     std::vector<Report> devices() const;
     // Everything the process reported, for failure messages.
     std::string transcript() const;

@@ -10,6 +10,7 @@
 
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
+#include "protocol/IspPacket.h"
 
 #include <charconv>
 #include <chrono>
@@ -64,17 +65,31 @@ constexpr UnrelatedDevice kUnrelated[] = {
 
 enum class Role { BootLoader, NormalMode, Unrelated };
 
-const char* roleName(Role role) {
+// The mode names of receiver-emulator's reports.
+const char* modeName(Role role) {
     switch (role) {
-    case Role::BootLoader: return "bootLoader";
-    case Role::NormalMode: return "normalMode";
-    case Role::Unrelated: return "unrelated";
+    case Role::BootLoader: return "bootloader";
+    case Role::NormalMode: return "normal";
+    case Role::Unrelated: return "hid";
     }
     return "unknown";
 }
 
+std::string hex(std::uint32_t value, int digits = 2) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+    return text;
+}
+
 // One JSON object a line on standard output, flushed at once so that a test
-// reading the pipe sees each line as it happens.
+// reading the pipe sees each line as it happens. Events and fields are those
+// of receiver-emulator, so that tests read both alike:
+//   {"event":"plugged","mode":"bootloader"|"normal"|"hid","path":"/dev/hidrawN",...}
+//   {"event":"ready"}                       once, when every device is there
+//   {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I,"reportSize":65}
+//   {"event":"runApplication","length":L,"sum":S,"complete":true|false}
+//   {"event":"unplugged","path":P}
+//   {"event":"exit","requests":N}
 class Reporter {
 public:
     Reporter& begin(std::string_view event) {
@@ -203,7 +218,8 @@ public:
     void start() {
         for (std::size_t i = 0; i < options_.unrelated; ++i) {
             const UnrelatedDevice& u = kUnrelated[i];
-            unrelated_.push_back(create(Role::Unrelated, {options_.bus, u.vendorId, u.productId, u.name}));
+            std::string path;
+            unrelated_.push_back(create(Role::Unrelated, {options_.bus, u.vendorId, u.productId, u.name}, path));
         }
         createReceiver(options_.identity);
         report_.begin("ready").end();
@@ -252,7 +268,7 @@ public:
 
     void finish() {
         report_.begin("exit")
-            .field("requests", static_cast<std::uint64_t>(bootLoader_.requests().size()))
+            .field("requests", requestsReceived_)
             .field("runApplication", static_cast<std::uint64_t>(bootLoader_.runApplicationCount()))
             .end();
     }
@@ -260,16 +276,17 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    std::unique_ptr<UhidDevice> create(Role role, const Identity& identity) {
+    std::unique_ptr<UhidDevice> create(Role role, const Identity& identity, std::string& path) {
         const std::string uniq = "uhid-receiver-" + std::to_string(::getpid()) + "-" + std::to_string(++created_);
         auto device = std::make_unique<UhidDevice>(identity, uniq);
         const std::optional<std::string> hidraw = device->hidrawPath(kHidrawWaitMs);
-        report_.begin("device")
-            .field("role", roleName(role))
-            .field("vendorId", std::uint64_t{identity.vendorId})
-            .field("productId", std::uint64_t{identity.productId})
+        path = hidraw.value_or("");
+        report_.begin("plugged")
+            .field("mode", modeName(role))
+            .field("path", path)
+            .field("vendorId", hex(identity.vendorId, 4))
+            .field("productId", hex(identity.productId, 4))
             .field("uniq", uniq)
-            .field("hidraw", hidraw ? hidraw->c_str() : "")
             .end();
         return device;
     }
@@ -279,7 +296,7 @@ private:
         const Identity identity{options_.bus, bootLoader ? kBootLoaderVendor : kNormalModeVendor,
                                 bootLoader ? kBootLoaderProduct : kNormalModeProduct,
                                 bootLoader ? "Receiver boot loader" : "Wireless controller receiver"};
-        receiver_ = create(role, identity);
+        receiver_ = create(role, identity, receiverPath_);
         receiverRole_ = role;
     }
 
@@ -291,11 +308,16 @@ private:
         const std::vector<updater::sim::Answer> answers = bootLoader_.receive(packet);
         const updater::sim::RequestRecord& request = bootLoader_.requests().back();
         report_.begin("request")
-            .field("index", std::uint64_t{request.index})
-            .field("command", std::uint64_t{request.command})
+            .field("command", hex(request.command))
+            .field("name", updater::commandName(request.command))
             .field("number", std::uint64_t{request.number})
-            .field("size", static_cast<std::uint64_t>(data.size()))
+            .field("payloadLength", static_cast<std::uint64_t>(request.payloadLength))
+            .field("index", std::uint64_t{request.index})
+            .field("reportSize", static_cast<std::uint64_t>(data.size()))
             .end();
+        ++requestsReceived_;
+        // Reported records need not be kept over a long run.
+        bootLoader_.forgetRequests();
         for (const updater::sim::Answer& answer : answers) {
             // Byte 0 of an answer is the report ID, which the kernel adds itself
             // for a device without numbered reports.
@@ -309,16 +331,17 @@ private:
     void onRunApplication() {
         const bool complete = bootLoader_.imageComplete();
         report_.begin("runApplication")
-            .field("imageComplete", complete)
+            .field("length", std::uint64_t{bootLoader_.writtenLength()})
+            .field("sum", std::uint64_t{bootLoader_.writtenSum()})
+            .field("complete", complete)
             .field("startAddress", std::uint64_t{bootLoader_.startAddress()})
             .field("declaredLength", std::uint64_t{bootLoader_.declaredLength()})
-            .field("writtenLength", std::uint64_t{bootLoader_.writtenLength()})
-            .field("sum", std::uint64_t{bootLoader_.writtenSum()})
             .end();
         // The boot loader leaves the bus to start the application; only a
         // complete image comes back as the normal-mode receiver.
+        const std::string path = receiverPath_;
         receiver_.reset();
-        report_.begin("removed").field("role", roleName(Role::BootLoader)).end();
+        report_.begin("unplugged").field("path", path).end();
         if (complete) {
             replugAt_ = Clock::now() + options_.replugDelay;
         }
@@ -331,6 +354,8 @@ private:
     std::unique_ptr<UhidDevice> receiver_;
     Role receiverRole_ = Role::BootLoader;
     std::optional<Clock::time_point> replugAt_;
+    std::string receiverPath_;
+    std::uint64_t requestsReceived_ = 0;
     int created_ = 0;
 };
 

@@ -1,0 +1,178 @@
+// The real backend against the virtual receiver: hidapi over /dev/hidraw*, the
+// search of openHidDevice among unrelated HID devices, a whole update of the
+// built-in image, and udev's notices when the receiver re-enumerates.
+
+#include "HidapiBus.h"
+#include "ReceiverProcess.h"
+#include "UdevNoticeSource.h"
+
+#include "device/HidBus.h"
+#include "image/BuiltInFirmware.h"
+#include "image/FirmwareImage.h"
+#include "protocol/BootLoader.h"
+#include "protocol/IspLink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <poll.h>
+
+namespace updater::guest {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SteadyClock final : public Clock {
+public:
+    std::uint32_t tickCount() override {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+    void sleep(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
+};
+
+class NoMessages final : public MessagePump {
+public:
+    void processMessages() override {}
+};
+
+class Progress final : public ProgressBar {
+public:
+    int position() const override { return position_; }
+    void setPosition(int position) override { position_ = position; }
+
+private:
+    int position_ = 0;
+};
+
+std::string pathOf(ReceiverProcess& receiver, const std::string& mode) {
+    for (Report& device : receiver.devices()) {
+        if (device["mode"] == mode) {
+            return device["path"];
+        }
+    }
+    return {};
+}
+
+TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices) {
+    // Unrelated devices include one with the boot-loader vendor and another
+    // product, one with the product and another vendor, and one with the
+    // normal-mode vendor and another product.
+    ReceiverProcess receiver({"--unrelated", "4"});
+    HidapiBus bus;
+
+    const auto paths = bus.enumerate();
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(paths->size(), 5u);
+    EXPECT_NE(std::find(paths->begin(), paths->end(), pathOf(receiver, "bootloader")), paths->end())
+        << receiver.transcript();
+
+    std::unique_ptr<HidHandle> handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
+    ASSERT_NE(handle, nullptr) << receiver.transcript();
+    const std::optional<HidAttributes> attributes = bus.queryAttributes(*handle);
+    ASSERT_TRUE(attributes);
+    EXPECT_EQ(attributes->vendorId, kBootLoaderVendorId);
+    EXPECT_EQ(attributes->productId, kBootLoaderProductId);
+
+    EXPECT_EQ(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
+}
+
+struct Session {
+    SteadyClock clock;
+    NoMessages pump;
+    Progress progress;
+    IspLink link;
+    TargetInfo target;
+    std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
+    BootLoaderSession session{link, target, *image, builtInFirmwareLines(), kBuiltInFirmwareChecksum,
+                              clock, pump, progress};
+};
+
+TEST(HidapiBackend, UpdatesTheBuiltInImageThroughHidraw) {
+    ReceiverProcess receiver({"--unrelated", "2", "--replug-delay-ms", "300"});
+    HidapiBus bus;
+    Session s;
+    s.link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
+    ASSERT_NE(s.link.deviceHandle.get(), nullptr) << receiver.transcript();
+    prepareTransport(s.link);
+
+    s.link.sequenceNumber = 1;
+    s.link.currentCommand = 0xA6;
+    ASSERT_TRUE(connectBootLoader(s.session)) << errorName(s.link.lastError);
+    s.link.sequenceNumber = 1;
+    s.link.currentCommand = 0xA0;
+    EXPECT_TRUE(programApplication(s.session)) << errorName(s.link.lastError);
+    disconnectBootLoader(s.session);
+    EXPECT_TRUE(s.link.deviceHandle.isInvalid());
+
+    std::optional<Report> run = receiver.waitFor("runApplication");
+    ASSERT_TRUE(run) << receiver.transcript();
+    EXPECT_EQ((*run)["complete"], "true");
+    EXPECT_EQ((*run)["length"], std::to_string(s.image->length));
+    EXPECT_EQ((*run)["sum"], std::to_string(kBuiltInFirmwareChecksum));
+
+    // The receiver comes back as the normal-mode receiver, and only as that.
+    ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();
+    EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
+    EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
+}
+
+// Notices until `limit` has passed with none arriving after the last one.
+std::vector<DeviceNotice> collectNotices(DeviceNoticeSource& source, std::chrono::milliseconds quiet) {
+    std::vector<DeviceNotice> notices;
+    pollfd watch{source.fileDescriptor(), POLLIN, 0};
+    while (::poll(&watch, 1, static_cast<int>(quiet.count())) == 1) {
+        for (DeviceNotice notice : source.drain()) {
+            notices.push_back(notice);
+        }
+    }
+    return notices;
+}
+
+const char* noticeName(DeviceNotice notice) {
+    switch (notice) {
+    case DeviceNotice::ArrivalHid: return "ArrivalHid";
+    case DeviceNotice::ArrivalOther: return "ArrivalOther";
+    case DeviceNotice::RemovalHid: return "RemovalHid";
+    case DeviceNotice::RemovalOther: return "RemovalOther";
+    }
+    return "?";
+}
+
+// Needs systemd-udevd running: the monitor hears udev's events, which come
+// after udevd has processed the kernel's.
+TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) {
+    ReceiverProcess receiver({"--unrelated", "1", "--replug-delay-ms", "300"});
+    UdevNoticeSource source;
+    ASSERT_GE(source.fileDescriptor(), 0);
+    collectNotices(source, 1s);  // whatever the creation of the devices left
+
+    HidapiBus bus;
+    SteadyClock clock;
+    IspLink link;
+    link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
+    ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();
+    // A whole image of 16 bytes in the first data packet, then RunApplication.
+    link.currentCommand = 0xA0;
+    beginRequest(link, 0xA0);
+    link.requestPacket()[12] = 16;
+    ASSERT_TRUE(sendPacket(link));
+    ASSERT_TRUE(receiveAnswer(link, clock)) << errorName(link.lastError);
+    ASSERT_TRUE(sendRunApplication(link));
+    link.deviceHandle.reset();
+
+    ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();
+    const std::vector<DeviceNotice> notices = collectNotices(source, 2s);
+    std::string names;
+    for (DeviceNotice notice : notices) {
+        names += std::string(noticeName(notice)) + " ";
+    }
+    EXPECT_EQ(notices, (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalHid})) << names;
+}
+
+}  // namespace
+}  // namespace updater::guest

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The udev rules file, as udev applies it to the virtual receiver: the hidraw
+# node of the boot-loader receiver and of the normal-mode receiver gets the
+# "uaccess" tag (so the logged-in user may open it), and no unrelated HID
+# device's node does, not even one that shares a vendor or product ID.
+#   check-rules.sh UHID_RECEIVER RULES_FILE
+# Needs a writable /run (the rules are placed in /run/udev/rules.d).
+set -uo pipefail
+receiver=$1
+rules=$2
+export SYSTEMD_IGNORE_CHROOT=1
+
+[ -f "$rules" ] || { echo "FAIL: no rules file at $rules"; exit 1; }
+mkdir -p /run/udev/rules.d
+cp "$rules" /run/udev/rules.d/
+
+failures=0
+report=$(mktemp)
+for identity in boot-loader normal; do
+  "$receiver" --identity "$identity" --unrelated 4 >"$report" &
+  pid=$!
+  for _ in $(seq 100); do
+    grep -q '"event":"ready"' "$report" && break
+    sleep 0.1
+  done
+  if ! grep -q '"event":"ready"' "$report"; then
+    echo "FAIL: uhid-receiver --identity $identity did not get ready"
+    cat "$report"
+    failures=$((failures + 1))
+  fi
+  checked=0
+  while read -r line; do
+    checked=$((checked + 1))
+    mode=$(sed -n 's/.*"mode":"\([^"]*\)".*/\1/p' <<<"$line")
+    path=$(sed -n 's/.*"path":"\([^"]*\)".*/\1/p' <<<"$line")
+    ids=$(sed -n 's/.*"vendorId":"\([^"]*\)","productId":"\([^"]*\)".*/\1:\2/p' <<<"$line")
+    node=/sys/class/hidraw/$(basename "$path")
+    want=no
+    [ "$mode" != hid ] && want=yes
+    output=$(udevadm test --action=add "$node" 2>&1)
+    got=no
+    grep -Eq '^(CURRENT_)?TAGS=.*:uaccess:' <<<"$output" && got=yes
+    if [ "$got" = "$want" ]; then
+      echo "ok: $mode $ids $path: uaccess $got"
+    else
+      echo "FAIL: $mode $ids $path: uaccess $got, expected $want"
+      echo "$output" | grep -E 'receiver-updater|uaccess|TAGS=|HID_ID|HID_NAME' | sed 's/^/    /'
+      failures=$((failures + 1))
+    fi
+  done < <(grep '"event":"plugged"' "$report")
+  if [ "$checked" -ne 5 ]; then
+    echo "FAIL: $checked hidraw nodes checked with --identity $identity, expected 5"
+    failures=$((failures + 1))
+  fi
+  kill "$pid"
+  wait "$pid"
+done
+rm -f "$report"
+[ "$failures" -eq 0 ] && echo "all hidraw nodes tagged as expected"
+exit $((failures > 0))

@@ -42,6 +42,7 @@ CATALOGUE = {
 
 YELLOW = "#ffd21a"
 INK = "#08152e"  # the dark outline colour of light type
+LED_OFF = "#4a525e"
 
 
 def fmt(v):
@@ -378,8 +379,9 @@ def receiver_markup(button="off", led="#7dff7a"):
         '<rect x="116" y="9" width="14" height="40" rx="3" fill="#1b1f26" stroke="#0b0d11" stroke-width="1"/>',
         '<path d="M22 9 H112 a4 4 0 0 1 4 4 V22 H8 a14 14 0 0 1 14 -13 z" fill="url(#stickGloss)"/>',
         f'<circle cx="103" cy="17" r="2.6" fill="{led}"/>',
-        f'<circle cx="103" cy="17" r="5" fill="{led}" opacity="0.3"/>',
     ]
+    if led != LED_OFF:
+        parts.append(f'<circle cx="103" cy="17" r="5" fill="{led}" opacity="0.3"/>')
     parts.append(gamepad_glyph(56, 30, 1.05, "#c9d1dc"))
     parts.append('<path d="M80 24 a8 8 0 0 1 0 12 M85 20 a13 13 0 0 1 0 20" fill="none" '
                  'stroke="#c9d1dc" stroke-width="2" stroke-linecap="round"/>')
@@ -631,7 +633,8 @@ def plug_in_guide(frame):
     """Frames 1 to 4: tower and receiver; arrow at the reset button; button held and lit; arrow to the port."""
     parts = [stage_glow(300, 210, 300, 160)]
     t = tower(420, 62, 0.98, port_glow=(frame == 4))
-    stick = receiver(90, 170, 1.3, button="lit" if frame >= 3 else "off")
+    # unplugged, so its light is off
+    stick = receiver(90, 170, 1.3, button="lit" if frame >= 3 else "off", led=LED_OFF)
     bx, by = stick["button"]
     parts += [t.markup]
     if frame >= 3:
@@ -642,7 +645,7 @@ def plug_in_guide(frame):
     if frame >= 4:
         px, py = stick["plug"]
         tx, ty = t["port"]
-        parts.append(white_arrow((px + 10, py - 14), (px + 60, py - 34), (tx - 24, ty + 18), 1.0))
+        parts.append(white_arrow((px + 8, py - 10), (px + 34, ty - 14), (tx - 22, ty + 4), 1.0))
     parts.append(instruction(346))
     n = frame + 1
     return svg(WIDTH, HEIGHT, "".join(parts), f"Image{n}: plug-in guide, frame {frame}")

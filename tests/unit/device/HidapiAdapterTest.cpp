@@ -225,7 +225,11 @@ TEST_F(HidapiAdapter, CancelWithdrawsAWriteNotYetBegun) {
     }
     standin::hidapi().changed.notify_all();
     EXPECT_TRUE(handle->waitWrite(milliseconds(2000)));
-    handle.reset();
+    ASSERT_TRUE(eventually([] { return !standin::hidapi().written.empty() && standin::hidapi().writesInside == 0; }));
+    handle.reset();  // ends the writer: anything still queued would have been written by now
+    for (int i = 0; i < 400 && standin::hidapi().openDevices != 0; ++i) {
+        std::this_thread::sleep_for(milliseconds(5));
+    }
 
     std::lock_guard lock(standin::hidapi().mutex);
     ASSERT_EQ(standin::hidapi().written.size(), 1u);

@@ -333,6 +333,9 @@ TEST(UpdateRun, WritesTheBuiltInImageByteForByteAndItsChecksumMatches) {
         EXPECT_EQ(rig.handles->open, 0);
         EXPECT_EQ(rig.requestsWith(IspCommand::ContinueData).size(), 334u);
         EXPECT_EQ(rig.progress.position(), 18 + 334);
+        for (const std::uint32_t command : rig.commands()) {
+            EXPECT_NE(commandName(command).substr(0, 2), "0x") << commandName(command) << " was sent";
+        }
     }
 }
 

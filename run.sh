@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts receiver-updater.
+#   ./run.sh             with receiver-emulator playing a receiver in boot-loader
+#                        mode: the whole job (ready screen, "Update", progress,
+#                        success, re-plug guide) with no hardware
+#   ./run.sh --hardware  on the real HID bus
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+hardware=0
+for arg in "$@"; do
+  case "$arg" in
+    --hardware) hardware=1 ;;
+    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "usage: ./run.sh [--hardware]" >&2; exit 2 ;;
+  esac
+done
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run.sh: no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "receiver-updater is a desktop window; start it from a desktop session." >&2
+  exit 1
+fi
+
+# shellcheck source=tools/packages.sh
+source tools/packages.sh
+install_missing_packages
+
+build="$root/build-run"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUPDATER_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target receiver-updater receiver-emulator
+updater="$build/ui/receiver-updater"
+
+if [ "$hardware" = 1 ]; then
+  unset RECEIVER_UPDATER_EMULATOR
+  exec "$updater"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/receiver-updater-run.XXXXXX")
+socket="$work/receiver.sock"
+"$build/tools/receiver-emulator/receiver-emulator" --socket "$socket" --state bootloader \
+  </dev/null >"$work/emulator.log" 2>&1 &
+emulator=$!
+stop_emulator() {
+  kill "$emulator" 2>/dev/null || true
+  wait "$emulator" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap stop_emulator EXIT
+
+for _ in $(seq 100); do
+  grep -q '"listening"' "$work/emulator.log" 2>/dev/null && break
+  kill -0 "$emulator" 2>/dev/null || { cat "$work/emulator.log" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '"listening"' "$work/emulator.log" || { echo "run.sh: the emulator did not start" >&2; exit 1; }
+
+echo "A receiver in boot-loader mode is plugged in (emulated). Press \"Update\"."
+RECEIVER_UPDATER_EMULATOR="$socket" "$updater"

@@ -178,6 +178,17 @@ def verdict(pixels):
     return None
 
 
+def peak_memory_kib(pid):
+    """The peak resident set of a running process, or None where /proc does not tell."""
+    try:
+        for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
 def start_xvfb(processes):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
@@ -254,6 +265,7 @@ def run(args, work, processes):
     wait_for(replug_guide, REPLUG_LIMIT, "the re-plug guide", pause=0.2)
     display.screenshot(artifacts / "e2e-4-replug.png")
 
+    peak = peak_memory_kib(updater.pid)
     display.close_window(window)
     try:
         code = updater.wait(timeout=EXIT_LIMIT)
@@ -275,6 +287,8 @@ def run(args, work, processes):
     if len(writes) != 1:
         raise Failure(f"{len(writes)} UpdateApplication requests instead of one")
     print(f"flash: {run_report['length']} bytes, sum 0x{run_report['sum']:04X}; screenshots in {artifacts}")
+    if peak is not None:
+        print(f"updater peak memory (VmHWM): {peak / 1024:.1f} MiB")
 
 
 def main():

@@ -37,10 +37,11 @@ fi
 
 say() { echo "run-in-guest: $*" >&2; }
 
-# The guest's tools come from this machine's root, so they are installed here.
+# The guest's tools come from this machine's root, so they are installed here:
+# qemu and busybox for the guest itself, udev and xwd for the checks run in it.
 # shellcheck source=../packages.sh
 source "$repo/tools/packages.sh"
-updater_packages=(qemu-system-x86 busybox-static udev)
+updater_packages=(qemu-system-x86 busybox-static udev x11-apps)
 install_missing_packages
 
 # Modules the guest loads, in this order (virtio for the shares, 9p, then the

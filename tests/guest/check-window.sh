@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The whole tool on the real HID stack: receiver-updater under Xvfb with the
+# hidapi and udev backend, the virtual boot-loader receiver plugged in. The
+# check waits for the ready screen, clicks "Update", and expects the updating
+# overlay, a whole image written, the success screen, and then the re-plug
+# guide once the receiver is back in normal mode. Screenshots are kept.
+#   check-window.sh UHID_RECEIVER RECEIVER_UPDATER SCREEN_PROBE ARTIFACTS
+set -uo pipefail
+receiver=$1
+updater=$2
+probe=$3
+artifacts=$4
+
+work=$(mktemp -d)
+report=$work/receiver.jsonl
+updater_log=$work/updater.log
+mkdir -p "$artifacts"
+rm -f "$artifacts"/*.png
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  echo "--- uhid-receiver reported:"; grep -v '"event":"request"' "$report"
+  echo "--- receiver-updater printed:"; cat "$updater_log"
+  exit 1
+}
+wait_for_line() {  # wait_for_line PATTERN SECONDS
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    grep -q "$1" "$report" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+display=:7
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
+[ -S /tmp/.X11-unix/X7 ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=$display
+
+"$receiver" --unrelated 2 >"$report" &
+pids+=($!)
+wait_for_line '"event":"ready"' 20 || fail "uhid-receiver did not get ready"
+
+unset RECEIVER_UPDATER_EMULATOR
+QT_QPA_PLATFORM=xcb "$updater" >"$updater_log" 2>&1 &
+pids+=($!)
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^receiver-updater$' | head -1)
+[ -n "$wid" ] || fail "the window did not appear"
+
+# wait_for_screen NAME SECONDS SCREENS OVERLAY: screenshots until the probe
+# sees one of SCREENS (space-separated numbers) with OVERLAY (0: none).
+wait_for_screen() {
+  local name=$1 screens=$3 overlay=$4 seen="" screen shown end=$((SECONDS + $2))
+  while [ "$SECONDS" -le "$end" ]; do
+    if import -window "$wid" "$artifacts/$name.png" 2>/dev/null; then
+      seen=$("$probe" "$artifacts/$name.png")
+      screen=$(sed -n 's/.*screen=\([0-9]*\).*/\1/p' <<<"$seen")
+      shown=$(sed -n 's/.*overlay=\([0-9]*\).*/\1/p' <<<"$seen")
+      if [[ " $screens " == *" $screen "* ]] && [ "$shown" = "$overlay" ]; then
+        echo "ok: $name: $seen"
+        return 0
+      fi
+    fi
+    sleep 0.3
+  done
+  fail "$name: expected screen $screens with overlay $overlay within $2 s; last seen: $seen"
+}
+
+# Window dumps taken without pause from the click on (xwd is far lighter
+# than a PNG screenshot), so that the result screen, which stands for only
+# four seconds, is caught however slow the guest is; they are converted and
+# looked at afterwards.
+frames=$work/frames
+mkdir -p "$frames"
+capture() {
+  local n=0
+  while :; do
+    xwd -silent -id "$wid" -out "$frames/next.xwd" && mv "$frames/next.xwd" "$frames/$(printf %05d $n).xwd"
+    n=$((n + 1))
+  done
+}
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+wait_for_screen ready 60 6 14
+xdotool mousemove --window "$wid" 45 436 click 1
+capture &
+capture_pid=$!
+pids+=("$capture_pid")
+
+wait_for_line '"event":"runApplication"' 180 || fail "no RunApplication reached the receiver"
+grep '"event":"runApplication"' "$report"
+grep -q '"event":"runApplication".*"complete":true' "$report" || fail "the image written was not complete"
+
+# Until the re-plug guide shows (the result pause and the re-probe come first).
+end=$((SECONDS + 60))
+replug=no
+while [ "$SECONDS" -le "$end" ]; do
+  sleep 2
+  latest=$(ls "$frames"/[0-9]*.xwd 2>/dev/null | tail -1)
+  [ -n "$latest" ] || continue
+  convert "$latest" "$work/latest.ppm" 2>/dev/null || continue
+  if "$probe" "$work/latest.ppm" | grep -Eq 'screen=(18|19) overlay=0 '; then
+    replug=yes
+    break
+  fi
+done
+kill "$capture_pid" 2>/dev/null
+wait "$capture_pid" 2>/dev/null
+
+# The frames in order must go: updating overlay, success screen with its
+# overlay, re-plug guide; the failure screen never shows.
+(cd "$frames" && mogrify -format ppm [0-9]*.xwd) || fail "the window dumps could not be converted"
+"$probe" "$frames"/[0-9]*.ppm >"$work/probed.txt"
+stage=updating
+declare -A kept=()
+while read -r file result; do
+  screen=$(sed -n 's/.*screen=\([0-9]*\).*/\1/p' <<<"$result")
+  overlay=$(sed -n 's/.*overlay=\([0-9]*\).*/\1/p' <<<"$result")
+  state="$screen/$overlay"
+  [ "$state" = "${last_state:-}" ] || echo "frame $(basename "$file"): screen $screen, overlay $overlay"
+  last_state=$state
+  [ "$screen" = 12 ] && fail "the failure screen showed (frame $(basename "$file"))"
+  case "$stage:$state" in
+    updating:6/15 | updating:7/15 | updating:8/15 | updating:9/15 | updating:10/15) kept[updating]=$file; stage=success ;;
+    success:11/16) kept[success]=$file; stage=replug ;;
+    replug:18/0 | replug:19/0) kept[replug]=$file; stage=done ;;
+  esac
+done <"$work/probed.txt"
+for name in updating success replug; do
+  [ -n "${kept[$name]:-}" ] && convert "${kept[$name]}" "$artifacts/$name.png"
+done
+[ "$replug" = yes ] || fail "the re-plug guide did not show within 60 s of RunApplication"
+[ "$stage" = done ] || fail "the screens did not follow updating, success, re-plug guide (stopped before: $stage)"
+echo "ok: updating, success, re-plug guide, in that order; screenshots in $artifacts"

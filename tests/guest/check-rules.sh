@@ -56,5 +56,12 @@ for identity in boot-loader normal; do
   wait "$pid"
 done
 rm -f "$report"
-[ "$failures" -eq 0 ] && echo "all hidraw nodes tagged as expected"
+if [ "$failures" -eq 0 ]; then
+  echo "all hidraw nodes tagged as expected"
+else
+  echo "note: the virtual receiver is a HID device without a USB parent, so a rule that"
+  echo "matches only the USB device's ATTRS{idVendor}/ATTRS{idProduct} does not see it;"
+  echo "the HID device's own name, KERNELS==\"0003:0416:A316.*\" (bus:vendor:product),"
+  echo "is carried by a real receiver's HID device as well."
+fi
 exit $((failures > 0))

@@ -65,7 +65,7 @@ wait_for_screen() {
       screen=$(sed -n 's/.*screen=\([0-9]*\).*/\1/p' <<<"$seen")
       shown=$(sed -n 's/.*overlay=\([0-9]*\).*/\1/p' <<<"$seen")
       if [[ " $screens " == *" $screen "* ]] && [ "$shown" = "$overlay" ]; then
-        echo "ok: $name: $seen"
+        echo "ok (${SECONDS} s): $name: $seen"
         return 0
       fi
     fi
@@ -97,6 +97,7 @@ capture_pid=$!
 pids+=("$capture_pid")
 
 wait_for_line '"event":"runApplication"' 180 || fail "no RunApplication reached the receiver"
+echo "RunApplication after ${SECONDS} s:"
 grep '"event":"runApplication"' "$report"
 grep -q '"event":"runApplication".*"complete":true' "$report" || fail "the image written was not complete"
 
@@ -115,6 +116,7 @@ while [ "$SECONDS" -le "$end" ]; do
 done
 kill "$capture_pid" 2>/dev/null
 wait "$capture_pid" 2>/dev/null
+echo "re-plug guide seen: $replug, after ${SECONDS} s"
 
 # The frames in order must go: updating overlay, success screen with its
 # overlay, re-plug guide; the failure screen never shows.
@@ -140,4 +142,4 @@ for name in updating success replug; do
 done
 [ "$replug" = yes ] || fail "the re-plug guide did not show within 60 s of RunApplication"
 [ "$stage" = done ] || fail "the screens did not follow updating, success, re-plug guide (stopped before: $stage)"
-echo "ok: updating, success, re-plug guide, in that order; screenshots in $artifacts"
+echo "ok (${SECONDS} s): updating, success, re-plug guide, in that order; screenshots in $artifacts"

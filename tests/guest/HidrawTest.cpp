@@ -119,7 +119,8 @@ class ReceiverAfterRunApplication : public testing::TestWithParam<ReplugCase> {}
 
 TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
     const ReplugCase& c = GetParam();
-    ReceiverProcess receiver({"--replug-delay-ms", "200"});
+    // Long enough a delay that the node cannot have come back when it is looked at.
+    ReceiverProcess receiver({"--replug-delay-ms", "1000"});
     const std::string bootLoaderPath = hidrawOf(receiver, "bootloader");
     ASSERT_FALSE(bootLoaderPath.empty()) << receiver.transcript();
     {
@@ -144,7 +145,7 @@ TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
     ASSERT_TRUE(receiver.waitFor("unplugged")) << receiver.transcript();
     EXPECT_FALSE(Hidraw(bootLoaderPath).isOpen()) << "the boot-loader receiver's node is still there";
 
-    std::optional<Report> back = receiver.waitFor("plugged", "normal", c.comesBack ? 10s : 1500ms);
+    std::optional<Report> back = receiver.waitFor("plugged", "normal", c.comesBack ? 10s : 2000ms);
     ASSERT_EQ(back.has_value(), c.comesBack) << receiver.transcript();
     if (back) {
         EXPECT_EQ((*back)["vendorId"], "0x0C12");

@@ -49,7 +49,7 @@ install_missing_packages
 guest_modules=(virtio_ring virtio virtio_pci_legacy_dev virtio_pci_modern_dev virtio_pci
                netfs fscache 9pnet 9pnet_virtio 9p hid uhid hid-generic)
 
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest
+cache=${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/receiver-updater-guest
 mkdir -p "$cache"
 
 kernel_package() {
@@ -69,7 +69,9 @@ prepare_kernel() {  # prints the directory holding vmlinuz and modules/
     say "fetching $package"
     local tmp
     tmp=$(mktemp -d "$cache/fetch.XXXXXX")
-    (cd "$tmp" && apt-get download "$package" >/dev/null 2>&1) \
+    # Stale package lists may name a file the archive no longer has.
+    (cd "$tmp" && { apt-get download "$package" >/dev/null 2>&1 \
+                    || { apt-get update -qq >&2 && apt-get download "$package" >/dev/null 2>&1; }; }) \
       || { rm -rf "$tmp"; say "apt-get download $package failed"; return 1; }
     dpkg-deb -x "$tmp"/*.deb "$tmp/root"
     rm -rf "$dir" && mkdir -p "$dir/modules"

@@ -19,10 +19,10 @@ TEST(UdevRules, GrantTheSeatUserExactlyTheTwoReceiverIdentities) {
             rules.insert(line);
         }
     }
-    // udev compares the sysfs IDs as lower-case hex text.
+    // The kernel names a HID device with upper-case hex IDs.
     EXPECT_EQ(rules, (std::set<std::string>{
-                         R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="0416", ATTRS{idProduct}=="a316", TAG+="uaccess")",
-                         R"(SUBSYSTEM=="hidraw", ATTRS{idVendor}=="0c12", ATTRS{idProduct}=="1cf6", TAG+="uaccess")",
+                         R"(SUBSYSTEM=="hidraw", KERNELS=="0003:0416:A316.*", TAG+="uaccess")",
+                         R"(SUBSYSTEM=="hidraw", KERNELS=="0003:0C12:1CF6.*", TAG+="uaccess")",
                      }));
 }
 

@@ -223,6 +223,10 @@ void Emulator::run(int commandFd) {
                 continue;  // closed by an earlier entry of this round
             }
             Connection& connection = *found->second;
+            if (connection.stoppedReading && (fds[entry].revents & (POLLHUP | POLLERR)) != 0) {
+                connections_.erase(found);  // the updater gave up on the write it saw pending
+                continue;
+            }
             if ((fds[entry].revents & POLLOUT) != 0) {
                 flush(connection);
             }

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 
@@ -92,8 +94,22 @@ struct Session {
                               clock, pump, progress};
 };
 
-TEST(HidapiBackend, UpdatesTheBuiltInImageThroughHidraw) {
-    ReceiverProcess receiver({"--unrelated", "2", "--replug-delay-ms", "300"});
+struct UpdateCase {
+    const char* name;
+    std::vector<std::string> faults;  // uhid-receiver's --fault arguments
+};
+
+class UpdateThroughHidraw : public testing::TestWithParam<UpdateCase> {};
+
+// Connect, program and disconnect with the built-in image. The faults fall on
+// data packets: a late answer of the previous request ahead of the right one
+// (dropped by its number), and a wrong echo (answered with ResendPacket).
+TEST_P(UpdateThroughHidraw, WritesTheBuiltInImageAndTheReceiverComesBackInNormalMode) {
+    std::vector<std::string> arguments{"--unrelated", "2", "--replug-delay-ms", "300"};
+    for (const std::string& fault : GetParam().faults) {
+        arguments.insert(arguments.end(), {"--fault", fault});
+    }
+    ReceiverProcess receiver(arguments);
     HidapiBus bus;
     Session s;
     s.link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
@@ -117,9 +133,17 @@ TEST(HidapiBackend, UpdatesTheBuiltInImageThroughHidraw) {
 
     // The receiver comes back as the normal-mode receiver, and only as that.
     ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();
+    const bool resent = receiver.transcript().find("\"name\":\"ResendPacket\"") != std::string::npos;
+    EXPECT_EQ(resent, !GetParam().faults.empty());
     EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
     EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpdateThroughHidraw,
+                         testing::Values(UpdateCase{"AllGood", {}},
+                                         UpdateCase{"LateAndMisechoedDataAnswers",
+                                                    {"LateAnswer:12", "WrongEcho:30"}}),
+                         [](const testing::TestParamInfo<UpdateCase>& row) { return std::string(row.param.name); });
 
 // Notices until `limit` has passed with none arriving after the last one.
 std::vector<DeviceNotice> collectNotices(DeviceNoticeSource& source, std::chrono::milliseconds quiet) {

@@ -148,8 +148,9 @@ void usage() {
     std::fputs(
         "usage: uhid-receiver [--identity boot-loader|normal] [--unrelated N] [--bus usb|bluetooth]\n"
         "                     [--replug-delay-ms MS] [--fault NAME:REQUEST]...\n"
-        "  --fault arms a boot-loader fault (NoAnswer, ShortAnswer, WrongEcho, LateAnswer)\n"
-        "  for the request with that 1-based index.\n",
+        "  --fault arms a boot-loader fault (NoAnswer, WrongEcho, LateAnswer) for the\n"
+        "  request with that 1-based index. A short answer cannot be played: the kernel\n"
+        "  drops an input report shorter than the report descriptor says.\n",
         stderr);
 }
 
@@ -194,8 +195,9 @@ std::optional<Options> parse(int argc, char** argv) {
             const std::size_t colon = value.find(':');
             const auto fault = updater::sim::faultFromName(value.substr(0, colon));
             const auto index = colon == std::string_view::npos ? std::nullopt : number(value.substr(colon + 1));
-            // Faults of the transport cannot be played through uhid.
-            if (!fault || !index || *index == 0 || *fault == Fault::ZeroByteRead ||
+            // Faults of the transport cannot be played through uhid, nor can a
+            // short answer: the kernel drops an input report shorter than 64 bytes.
+            if (!fault || !index || *index == 0 || *fault == Fault::ShortAnswer || *fault == Fault::ZeroByteRead ||
                 *fault == Fault::WritePending || *fault == Fault::ReadFails) {
                 return std::nullopt;
             }

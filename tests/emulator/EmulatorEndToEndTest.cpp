@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <poll.h>
 
 #include <array>
@@ -113,6 +115,8 @@ struct FaultChat {
     const char* fault;
     std::vector<IoResult> reads;  // in order; Failed ends the conversation
 };
+
+void PrintTo(const FaultChat& row, std::ostream* out) { *out << row.name; }
 
 class EmulatorHandleFaults : public testing::TestWithParam<FaultChat> {};
 

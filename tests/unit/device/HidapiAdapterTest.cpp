@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <numeric>
 #include <thread>
@@ -101,6 +103,8 @@ struct ReadChat {
     std::vector<IoResult> seen;
     std::size_t hidapiCalls;
 };
+
+void PrintTo(const ReadChat& row, std::ostream* out) { *out << row.name; }
 
 class HidapiReads : public HidapiAdapter, public testing::WithParamInterface<ReadChat> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace updater {
@@ -66,6 +68,8 @@ struct PassedOver {
     const char* name;
     FakeInterface interface;
 };
+
+void PrintTo(const PassedOver& row, std::ostream* out) { *out << row.name; }
 
 class OpenHidDevicePassesOver : public testing::TestWithParam<PassedOver> {};
 

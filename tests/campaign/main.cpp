@@ -7,6 +7,7 @@
 #include "Campaign.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <string>
 
 namespace {
+
+constexpr int kPictureCacheKilobytes = 64 * 1024;
 
 std::optional<std::uint64_t> number(const char* text) {
     if (text == nullptr || *text == '\0') {
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    // Every seed builds a new window: its pictures are decoded once, not per seed.
+    QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
     if (seed) {
         return replay(*seed);
     }

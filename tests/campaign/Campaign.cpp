@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace updater::campaign {
@@ -145,6 +146,8 @@ private:
     void expectPresence(const char* when);
     void expectClosed(const char* when);
     void fail(const std::string& what);
+    // Reports a broken promise at message points once per run, not at every point.
+    void failOnce(const char* kind, const std::string& what);
     sim::SimulatedBootLoader& bootLoader() { return harness_.bus.bootLoader(); }
     std::uint32_t requestsSoFar() {
         const auto& requests = bootLoader().requests();
@@ -168,12 +171,19 @@ private:
     const HidHandle* runHandle_ = nullptr;
     bool receiverDisturbed_ = false;
     bool stuck_ = false;
+    std::set<std::string> reportedThisRun_;
 };
 
 void Player::fail(const std::string& what) {
     std::ostringstream line;
     line << "run " << runNumber_ << ": " << what;
     outcome_.violations.push_back(line.str());
+}
+
+void Player::failOnce(const char* kind, const std::string& what) {
+    if (reportedThisRun_.insert(kind).second) {
+        fail(what + " (reported once per run)");
+    }
 }
 
 Outcome Player::play() {
@@ -246,6 +256,7 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     runHandle_ = nullptr;
     receiverDisturbed_ = run.pullBeforeClick;
     stuck_ = false;
+    reportedThisRun_.clear();
     if (run.pullBeforeClick) {
         harness_.bus.unplugReceiver();
         harness_.notices->send(DeviceNotice::RemovalHid);
@@ -398,22 +409,23 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
 
 void Player::atMessagePoint(int point) {
     if (!form_->runInProgress()) {
-        fail("message point " + std::to_string(point) + " outside a run");
+        failOnce("outside", "message point " + std::to_string(point) + " outside a run");
     }
     if (form_->resultPending() || !form_->Image11->isHidden() || !form_->Image12->isHidden() ||
         !form_->Image16->isHidden() || !form_->Image17->isHidden()) {
-        fail("a result shown in the middle of the run, at message point " + std::to_string(point));
+        failOnce("result", "a result shown in the middle of the run, at message point " + std::to_string(point));
     }
     const HidHandle* held = harness_.link.deviceHandle.get();
     if (runHandle_ == nullptr) {
         runHandle_ = held;
     }
     if (held == nullptr || held != runHandle_) {
-        fail("the run's handle was closed or replaced at message point " + std::to_string(point));
+        failOnce("handle", "the run's handle was closed or replaced at message point " + std::to_string(point));
         runHandle_ = held;
     }
     if (harness_.bus.openHandleCount() != 1) {
-        fail(std::to_string(harness_.bus.openHandleCount()) + " handles open in the middle of the run");
+        failOnce("count", std::to_string(harness_.bus.openHandleCount()) + " handles open at message point " +
+                              std::to_string(point));
     }
     const int runRequests = static_cast<int>(requestsSoFar() - runFirstRequest_ + 1);
     if (!stuck_ && (point > 2 * cleanRunMessagePoints() + kMessagePointSlack || runRequests > kMaxRequestsPerRun)) {

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 
 namespace updater::emulator {
@@ -195,12 +196,18 @@ void Emulator::run(int commandFd) {
             owners.push_back(fd);
         }
 
-        int timeout = -1;
+        // ppoll, not poll: an answer latency of 1 ms must not become 2 by
+        // rounding the wait up to whole milliseconds.
+        timespec timeout{};
+        timespec* timeoutOrNone = nullptr;
         if (wake != Clock::time_point::max()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-            timeout = static_cast<int>(std::clamp<decltype(left)>(left, 0, 60000));
+            const auto left = std::clamp<std::chrono::nanoseconds>(wake - now, std::chrono::nanoseconds::zero(),
+                                                                    std::chrono::seconds(60));
+            timeout.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
+            timeout.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
+            timeoutOrNone = &timeout;
         }
-        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
+        if (::ppoll(fds.data(), fds.size(), timeoutOrNone, nullptr) < 0 && errno != EINTR) {
             fail("poll");
         }
 

@@ -2,24 +2,31 @@
 // comparing them with the window's own pictures stacked as the window stacks
 // them (the backdrop, one screen, at most one overlay).
 //
-//   guest_screen_probe SHOT...   ->   one line a shot:
+//   guest_screen_probe SHOT...   ->   one line a shot (PNG, PPM, or an X
+//                                     window dump as xwd writes it):
 //   "SHOT screen=6 overlay=14 difference=0.0003"
 //
 // Screens are told apart above the overlays; overlays in their own places,
 // leaving out the button and the progress bar, which may stand over them.
 // A shot that cannot be read, or is not the window's size, gives "screen=0".
+// A SHOT given as FILE=COPY.png is also written to COPY.png, as a PNG.
 
 #include "pictures/Pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -67,6 +74,59 @@ private:
     std::map<std::pair<int, int>, QImage> stacks_;
 };
 
+// An X window dump of 32 bits a pixel, the form Xvfb's 24-bit screens give;
+// a null image for anything else.
+QImage readWindowDump(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = file.readAll();
+    constexpr int kHeaderFields = 25;
+    if (data.size() < kHeaderFields * 4) {
+        return {};
+    }
+    std::array<std::uint32_t, kHeaderFields> h{};
+    for (int i = 0; i < kHeaderFields; ++i) {
+        const auto* at = reinterpret_cast<const unsigned char*>(data.constData()) + 4 * i;
+        h[static_cast<std::size_t>(i)] = (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
+                                          (std::uint32_t{at[2]} << 8) | at[3];  // the header is big-endian
+    }
+    const std::uint32_t headerSize = h[0], format = h[2], width = h[4], height = h[5], byteOrder = h[7];
+    const std::uint32_t bitsPerPixel = h[11], bytesPerLine = h[12], redMask = h[14], greenMask = h[15];
+    const std::uint32_t blueMask = h[16], colours = h[19];
+    constexpr std::uint32_t kZPixmap = 2;
+    constexpr std::uint32_t kColourEntrySize = 12;
+    const std::uint64_t pixelsAt = std::uint64_t{headerSize} + std::uint64_t{colours} * kColourEntrySize;
+    if (format != kZPixmap || bitsPerPixel != 32 || width == 0 || height == 0 || redMask == 0 || greenMask == 0 ||
+        blueMask == 0 || bytesPerLine < width * 4 ||
+        pixelsAt + std::uint64_t{bytesPerLine} * height > static_cast<std::uint64_t>(data.size())) {
+        return {};
+    }
+    const auto channel = [](std::uint32_t pixel, std::uint32_t mask) {
+        return static_cast<int>((pixel & mask) >> std::countr_zero(mask)) & 0xFF;
+    };
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(data.constData()) + pixelsAt + std::uint64_t{y} * bytesPerLine;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
+        for (std::uint32_t x = 0; x < width; ++x) {
+            const unsigned char* p = row + 4 * x;
+            const std::uint32_t pixel = byteOrder == 0
+                ? (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0]
+                : (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            out[x] = qRgb(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
+        }
+    }
+    return image;
+}
+
+QImage readShot(const char* file) {
+    const QString path = QString::fromLocal8Bit(file);
+    const QImage image = path.endsWith(QStringLiteral(".xwd")) ? readWindowDump(path) : QImage(path);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 // Mean absolute difference of the colour channels over every `step`th pixel
 // of `area` in each direction, 0 (equal) to 1.
 double difference(const QImage& a, const QImage& b, const QRect& area, bool skipControls, int step = 1) {
@@ -88,8 +148,17 @@ double difference(const QImage& a, const QImage& b, const QRect& area, bool skip
     return count == 0 ? 0 : total / (255.0 * static_cast<double>(count));
 }
 
-void probe(const char* file, Stacks& stacks) {
-    const QImage shot = QImage(QString::fromLocal8Bit(file)).convertToFormat(QImage::Format_ARGB32);
+void probe(std::string argument, Stacks& stacks) {
+    std::string copy;
+    if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+        copy = argument.substr(equals + 1);
+        argument.resize(equals);
+    }
+    const char* file = argument.c_str();
+    const QImage shot = readShot(file);
+    if (!copy.empty() && !shot.isNull() && !shot.save(QString::fromStdString(copy), "PNG")) {
+        std::fprintf(stderr, "guest_screen_probe: cannot write %s\n", copy.c_str());
+    }
     if (shot.width() != updater::kWindowWidth || shot.height() != updater::kWindowHeight) {
         std::printf("%s screen=0 overlay=0 unreadable (%dx%d)\n", file, shot.width(), shot.height());
         return;

@@ -60,8 +60,8 @@ wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^receiver-updater$'
 wait_for_screen() {
   local name=$1 screens=$3 overlay=$4 seen="" screen shown end=$((SECONDS + $2))
   while [ "$SECONDS" -le "$end" ]; do
-    if import -window "$wid" "$artifacts/$name.png" 2>/dev/null; then
-      seen=$("$probe" "$artifacts/$name.png")
+    if xwd -silent -id "$wid" -out "$work/shot.xwd"; then
+      seen=$("$probe" "$work/shot.xwd=$artifacts/$name.png")
       screen=$(sed -n 's/.*screen=\([0-9]*\).*/\1/p' <<<"$seen")
       shown=$(sed -n 's/.*overlay=\([0-9]*\).*/\1/p' <<<"$seen")
       if [[ " $screens " == *" $screen "* ]] && [ "$shown" = "$overlay" ]; then
@@ -76,8 +76,8 @@ wait_for_screen() {
 
 # Window dumps taken without pause from the click on (xwd is far lighter
 # than a PNG screenshot), so that the result screen, which stands for only
-# four seconds, is caught however slow the guest is; they are converted and
-# looked at afterwards.
+# four seconds, is caught however slow the guest is; they are looked at
+# afterwards.
 frames=$work/frames
 mkdir -p "$frames"
 capture() {
@@ -108,8 +108,7 @@ while [ "$SECONDS" -le "$end" ]; do
   sleep 2
   latest=$(ls "$frames"/[0-9]*.xwd 2>/dev/null | tail -1)
   [ -n "$latest" ] || continue
-  convert "$latest" "$work/latest.ppm" 2>/dev/null || continue
-  if "$probe" "$work/latest.ppm" | grep -Eq 'screen=(18|19) overlay=0 '; then
+  if "$probe" "$latest" | grep -Eq 'screen=(18|19) overlay=0 '; then
     replug=yes
     break
   fi
@@ -120,8 +119,7 @@ echo "re-plug guide seen: $replug, after ${SECONDS} s"
 
 # The frames in order must go: updating overlay, success screen with its
 # overlay, re-plug guide; the failure screen never shows.
-(cd "$frames" && mogrify -format ppm [0-9]*.xwd) || fail "the window dumps could not be converted"
-"$probe" "$frames"/[0-9]*.ppm >"$work/probed.txt"
+"$probe" "$frames"/[0-9]*.xwd >"$work/probed.txt"
 stage=updating
 declare -A kept=()
 while read -r file result; do
@@ -137,9 +135,11 @@ while read -r file result; do
     replug:18/0 | replug:19/0) kept[replug]=$file; stage=done ;;
   esac
 done <"$work/probed.txt"
+copies=()
 for name in updating success replug; do
-  [ -n "${kept[$name]:-}" ] && convert "${kept[$name]}" "$artifacts/$name.png"
+  [ -n "${kept[$name]:-}" ] && copies+=("${kept[$name]}=$artifacts/$name.png")
 done
+[ ${#copies[@]} -eq 0 ] || "$probe" "${copies[@]}" >/dev/null
 [ "$replug" = yes ] || fail "the re-plug guide did not show within 60 s of RunApplication"
 [ "$stage" = done ] || fail "the screens did not follow updating, success, re-plug guide (stopped before: $stage)"
 echo "ok (${SECONDS} s): updating, success, re-plug guide, in that order; screenshots in $artifacts"

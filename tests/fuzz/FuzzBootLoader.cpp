@@ -2,6 +2,7 @@
 // wrong echoes) through a whole connect, programming run and disconnection.
 // Besides memory errors it checks what must hold whatever a receiver sends.
 
+#include "FakeHost.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/Host.h"
@@ -56,25 +57,6 @@ public:
 private:
     Input& input_;
     std::uint32_t now_ = 0xFFFFF000u;  // starts near the wrap
-};
-
-class NoMessages final : public MessagePump {
-public:
-    void processMessages() override {}
-};
-
-class Progress final : public ProgressBar {
-public:
-    int position() const override { return position_; }
-    void setPosition(int position) override {
-        position_ = position;
-        highest_ = std::max(highest_, position);
-    }
-    int highest() const { return highest_; }
-
-private:
-    int position_ = 0;
-    int highest_ = 0;
 };
 
 // A receiver whose every move comes from the fuzz input.
@@ -211,8 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IspLink link;
     TargetInfo target;
     FuzzClock clock(input);
-    NoMessages pump;
-    Progress progress;
+    FakeMessagePump pump;
+    FakeProgressBar progress;
     BootLoaderSession session{link, target, *image, lines, static_cast<std::uint16_t>(input.word()),
                               clock, pump, progress};
     prepareTransport(link);

@@ -124,9 +124,9 @@ mount -t tmpfs -o mode=755 tmpfs /newroot/run
 mount -t tmpfs -o mode=1777 tmpfs /newroot/tmp
 mkdir -p "/newroot$work" 2>/dev/null
 mount -t 9p -o "$opts" work "/newroot$work" || fail "mounting the work share failed"
-while read -r tag path; do
+while read -r tag path mode; do
   mkdir -p "/newroot$path" 2>/dev/null
-  mount -t 9p -o "$opts" "$tag" "/newroot$path" || fail "mounting $path failed"
+  mount -t 9p -o "$opts,$mode" "$tag" "/newroot$path" || fail "mounting $path failed"
 done <"/newroot$work/mounts"
 echo "guest-init: running the command"
 chroot /newroot /bin/sh "$work/command.sh"
@@ -183,10 +183,29 @@ done
 virtfs=(-virtfs "local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap"
         -virtfs "local,path=$work,mount_tag=work,security_model=none,multidevs=remap")
 : >"$work/mounts"
+# A project checked out or built under /tmp or /run (as a CI clone may be)
+# would be hidden by the guest's fresh ones: share it read-only at its own path,
+# before the writable shares that may lie inside it.
+project=$(cd "$(dirname "$0")/../.." && pwd)
+hidden=()
+for dir in "$project" "$PWD"; do
+  case "$dir" in
+    /tmp/*|/run/*)
+      case "$dir/" in "$project/"*) [ "$dir" = "$project" ] || continue ;; esac
+      hidden+=("$dir") ;;
+  esac
+done
+i=0
+for dir in "${hidden[@]}"; do
+  case "$dir" in *[[:space:]]*) say "a shared directory's path may not contain spaces: $dir"; exit 2 ;; esac
+  virtfs+=(-virtfs "local,path=$dir,mount_tag=in$i,security_model=none,readonly=on,multidevs=remap")
+  echo "in$i $dir ro" >>"$work/mounts"
+  i=$((i + 1))
+done
 i=0
 for dir in "${writable[@]}"; do
   virtfs+=(-virtfs "local,path=$dir,mount_tag=out$i,security_model=none,multidevs=remap")
-  echo "out$i $dir" >>"$work/mounts"
+  echo "out$i $dir rw" >>"$work/mounts"
   i=$((i + 1))
 done
 

@@ -10,6 +10,7 @@
 
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
+#include "device/HidBus.h"
 #include "protocol/IspPacket.h"
 
 #include <charconv>
@@ -44,10 +45,11 @@ constexpr std::size_t kPacketSize = 64;
 constexpr int kHidrawWaitMs = 5000;
 constexpr std::chrono::milliseconds kDefaultReplugDelay{1000};
 
-constexpr std::uint16_t kBootLoaderVendor = 0x0416;
-constexpr std::uint16_t kBootLoaderProduct = 0xA316;
-constexpr std::uint16_t kNormalModeVendor = 0x0C12;
-constexpr std::uint16_t kNormalModeProduct = 0x1CF6;
+// The receiver's identities, as 16-bit USB IDs.
+constexpr auto kBootLoaderVendor = static_cast<std::uint16_t>(updater::kBootLoaderVendorId);
+constexpr auto kBootLoaderProduct = static_cast<std::uint16_t>(updater::kBootLoaderProductId);
+constexpr auto kNormalModeVendor = static_cast<std::uint16_t>(updater::kNormalModeVendorId);
+constexpr auto kNormalModeProduct = static_cast<std::uint16_t>(updater::kNormalModeProductId);
 
 // Devices that share nothing, or only one ID, with the receiver: a search by
 // both IDs must pass over each of them.

@@ -26,7 +26,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 // While a write waits to be taken, the queue is looked at this often.
 constexpr std::chrono::microseconds kWriteCheckPause{100};
-constexpr int kWriteCheckSpins = 50;
+constexpr int kWriteCheckSpins = 2000;
 
 int remainingMilliseconds(SteadyClock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());

@@ -28,6 +28,8 @@ constexpr std::uint16_t kUnrelatedVendorId = 0x1209;
 constexpr std::uint16_t kUnrelatedFirstProductId = 0x0001;
 constexpr std::uint16_t kVersionNumber = 0x0100;
 constexpr int kListenBacklog = 128;
+constexpr std::chrono::microseconds kAnswerSpin{300};
+constexpr std::chrono::milliseconds kBusyAfterTraffic{3};
 
 std::string quoted(std::string_view text) {
     std::string json = "\"";
@@ -197,18 +199,31 @@ void Emulator::run(int commandFd) {
         }
 
         // ppoll, not poll: an answer latency of 1 ms must not become 2 by
-        // rounding the wait up to whole milliseconds.
+        // rounding the wait up to whole milliseconds. The last stretch before
+        // an answer is due is polled rather than slept, because waking a
+        // sleeping thread can itself take a good part of a millisecond.
         timespec timeout{};
         timespec* timeoutOrNone = nullptr;
         if (wake != Clock::time_point::max()) {
-            const auto left = std::clamp<std::chrono::nanoseconds>(wake - now, std::chrono::nanoseconds::zero(),
-                                                                    std::chrono::seconds(60));
+            auto left = std::clamp<std::chrono::nanoseconds>(wake - now, std::chrono::nanoseconds::zero(),
+                                                             std::chrono::seconds(60));
+            left = left <= kAnswerSpin ? std::chrono::nanoseconds::zero() : left - kAnswerSpin;
             timeout.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
             timeout.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
             timeoutOrNone = &timeout;
         }
-        if (::ppoll(fds.data(), fds.size(), timeoutOrNone, nullptr) < 0 && errno != EINTR) {
+        // Right after traffic the next request is likely within a millisecond:
+        // keep polling for it rather than sleep through the wake-up.
+        if (now - lastTraffic_ < kBusyAfterTraffic) {
+            timeout = {};
+            timeoutOrNone = &timeout;
+        }
+        const int ready = ::ppoll(fds.data(), fds.size(), timeoutOrNone, nullptr);
+        if (ready < 0 && errno != EINTR) {
             fail("poll");
+        }
+        if (ready > 0) {
+            lastTraffic_ = Clock::now();
         }
 
         std::size_t entry = 0;
@@ -318,6 +333,8 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
     if (receiverState_ != ReceiverState::BootLoader || connection.path != receiver_.path) {
         return;  // other devices take output reports and say nothing
     }
+    // The latency counts from the request's arrival, not from after the report of it.
+    const Clock::time_point due = Clock::now() + options_.answerLatency;
     // Byte 0 is the report ID; the packet follows.
     const std::span<const std::uint8_t> packet =
         report.size() > 1 ? std::span<const std::uint8_t>(report).subspan(1) : std::span<const std::uint8_t>{};
@@ -342,7 +359,6 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
         connections_.erase(connection.fd.get());
         return;
     }
-    const Clock::time_point due = Clock::now() + options_.answerLatency;
     if (fault == sim::Fault::ZeroByteRead) {
         for (int i = 0; i < options_.zeroByteReadRun; ++i) {
             connection.outgoing.push_back({due, {}});

@@ -109,6 +109,7 @@ private:
     Interface receiver_;
     int receiverGeneration_ = 0;
     std::vector<Scheduled> scheduled_;
+    Clock::time_point lastTraffic_{};
 
     std::map<int, std::unique_ptr<Connection>> connections_;
     std::string commandText_;

@@ -8,6 +8,7 @@
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
+#include "protocol/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +29,6 @@ using std::chrono::milliseconds;
 std::unique_ptr<EmulatorProcess> startEmulator(const std::vector<std::string>& arguments = {}) {
     return std::make_unique<EmulatorProcess>(RECEIVER_EMULATOR_PROGRAM, arguments);
 }
-
-// The real time: the emulator answers in real time.
-class SteadyTestClock final : public Clock {
-public:
-    std::uint32_t tickCount() override {
-        return static_cast<std::uint32_t>(std::chrono::duration_cast<milliseconds>(
-                                              std::chrono::steady_clock::now().time_since_epoch())
-                                              .count());
-    }
-    void sleep(milliseconds duration) override { std::this_thread::sleep_for(duration); }
-};
 
 std::array<std::uint8_t, kReportSize> getVersionRequest(std::uint32_t number) {
     std::array<std::uint8_t, kReportSize> report{};
@@ -215,7 +205,7 @@ protected:
 
     TargetInfo target_;
     std::unique_ptr<FirmwareImage> image_;
-    SteadyTestClock clock_;
+    SystemClock clock_;  // the emulator answers in real time
     FakeMessagePump pump_;
     FakeProgressBar progress_;
 };

@@ -2,6 +2,7 @@
 // search of openHidDevice among unrelated HID devices, a whole update of the
 // built-in image, and udev's notices when the receiver re-enumerates.
 
+#include "FakeHost.h"
 #include "HidapiBus.h"
 #include "ReceiverProcess.h"
 #include "UdevNoticeSource.h"
@@ -11,6 +12,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "protocol/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,29 +29,6 @@ namespace updater::guest {
 namespace {
 
 using namespace std::chrono_literals;
-
-class SteadyClock final : public Clock {
-public:
-    std::uint32_t tickCount() override {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-    }
-    void sleep(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
-};
-
-class NoMessages final : public MessagePump {
-public:
-    void processMessages() override {}
-};
-
-class Progress final : public ProgressBar {
-public:
-    int position() const override { return position_; }
-    void setPosition(int position) override { position_ = position; }
-
-private:
-    int position_ = 0;
-};
 
 std::string pathOf(ReceiverProcess& receiver, const std::string& mode) {
     for (Report& device : receiver.devices()) {
@@ -84,9 +63,9 @@ TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices
 }
 
 struct Session {
-    SteadyClock clock;
-    NoMessages pump;
-    Progress progress;
+    SystemClock clock;
+    FakeMessagePump pump;
+    FakeProgressBar progress;
     IspLink link;
     TargetInfo target;
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
@@ -176,7 +155,7 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
     collectNotices(source, 1s);  // whatever the creation of the devices left
 
     HidapiBus bus;
-    SteadyClock clock;
+    SystemClock clock;
     IspLink link;
     link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();

@@ -2,6 +2,7 @@
 // The host services that the protocol asks of the window, on Qt.
 
 #include "protocol/Host.h"
+#include "protocol/SystemClock.h"
 
 class QProgressBar;
 
@@ -24,13 +25,6 @@ public:
 
 private:
     QProgressBar& bar_;
-};
-
-// The monotonic clock of the machine.
-class SystemClock final : public Clock {
-public:
-    std::uint32_t tickCount() override;
-    void sleep(std::chrono::milliseconds duration) override;
 };
 
 }  // namespace updater

@@ -2,7 +2,7 @@
 
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
-#include "protocol/Host.h"
+#include "host/Host.h"
 
 namespace updater {
 namespace {

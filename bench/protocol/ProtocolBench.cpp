@@ -26,8 +26,8 @@ struct Bench {
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     FakeMessagePump pump;
     FakeProgressBar progress;
-    BootLoaderSession session{link,  target, *image, builtInFirmwareLines(), kBuiltInFirmwareChecksum,
-                              clock, pump,   progress};
+    NullLog log;
+    BootLoaderSession session{link, target, clock, pump, progress, log};
 };
 
 void oneExchange(benchmark::State& state) {
@@ -54,9 +54,8 @@ void programBuiltInImage(benchmark::State& state) {
     bench.target.bootLoaderVersion = 38;
     bench.link.connected = true;
     for (auto _ : state) {
-        bench.link.sequenceNumber = 1;
-        bench.link.currentCommand = code(IspCommand::UpdateApplication);
-        if (!programApplication(bench.session)) {
+        if (!programApplication(bench.session, {bench.image->startAddress, imageBytes(*bench.image)},
+                                kBuiltInFirmwareChecksum)) {
             state.SkipWithError("programming failed");
             break;
         }

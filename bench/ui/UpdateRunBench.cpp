@@ -7,7 +7,7 @@
 
 #include "EmulatorBus.h"
 #include "EmulatorProcess.h"
-#include "ui/Form1.h"
+#include "ui/UpdaterWindow.h"
 #include "ui/QtHost.h"
 
 #include <QApplication>
@@ -63,15 +63,16 @@ void updateRun(benchmark::State& state, int latencyMs) {
     auto image = std::make_unique<FirmwareImage>();
     TargetInfo target;
     const std::string socket = emulator.socketPath();
-    TForm1 form({*link, target, *image},
-                {bus, [socket] { return std::make_unique<EmulatorNoticeSource>(socket); }, clock});
+    NullLog log;
+    UpdaterWindow form({*link, target, *image},
+                       {bus, [socket] { return std::make_unique<EmulatorNoticeSource>(socket); }, clock, log});
 
     std::size_t exchanges = 0;
     for (auto _ : state) {
         const std::size_t linesBefore = emulator.lineCount();
         clock.connectWait = {};
         const auto start = Stopwatch::now();
-        form.Button3Click();
+        form.onUpdateClicked();
         const auto elapsed = Stopwatch::now() - start - clock.connectWait;
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
         if (!form.updateSucceeded()) {

@@ -155,7 +155,7 @@ public:
         readBuffer_ = {};
     }
 
-    const std::optional<HidAttributes>& attributes() const { return attributes_; }
+    std::optional<HidAttributes> queryAttributes() override { return attributes_; }
 
 private:
     // False when the connection failed. Leaves unsent_ non-empty while the
@@ -243,11 +243,6 @@ std::unique_ptr<HidHandle> EmulatorBus::open(const std::string& path) {
         attributes = reply->attributes;
     }
     return std::make_unique<EmulatorHandle>(std::move(fd), attributes);
-}
-
-std::optional<HidAttributes> EmulatorBus::queryAttributes(HidHandle& handle) {
-    const auto* ours = dynamic_cast<const EmulatorHandle*>(&handle);
-    return ours != nullptr ? ours->attributes() : std::nullopt;
 }
 
 EmulatorNoticeSource::EmulatorNoticeSource(const std::string& socketPath)

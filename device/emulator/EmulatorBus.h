@@ -23,7 +23,6 @@ public:
     // nullopt when the emulator cannot be reached or its list is malformed.
     std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
-    std::optional<HidAttributes> queryAttributes(HidHandle& handle) override;
 
 private:
     std::string socketPath_;

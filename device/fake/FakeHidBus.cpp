@@ -27,9 +27,8 @@ struct FakeHidBus::Shared {
 // interface is unplugged, and counted while it is open.
 class FakeHidBus::Handle final : public HidHandle {
 public:
-    Handle(const FakeHidBus* bus, std::shared_ptr<Shared> shared, std::shared_ptr<const Present> present,
-           std::unique_ptr<HidHandle> device)
-        : bus_(bus), shared_(std::move(shared)), present_(std::move(present)), device_(std::move(device)) {
+    Handle(std::shared_ptr<Shared> shared, std::shared_ptr<const Present> present, std::unique_ptr<HidHandle> device)
+        : shared_(std::move(shared)), present_(std::move(present)), device_(std::move(device)) {
         ++shared_->openHandles;
     }
     ~Handle() override { --shared_->openHandles; }
@@ -46,13 +45,16 @@ public:
     }
     IoResult pollRead() override { return removed() ? IoResult{IoStatus::Failed, 0} : device_->pollRead(); }
     void cancelIo() override { device_->cancelIo(); }
+    std::optional<HidAttributes> queryAttributes() override {
+        if (removed() || !present_->interface.attributesAvailable) {
+            return std::nullopt;
+        }
+        return present_->interface.attributes;
+    }
 
-    const FakeHidBus* bus() const { return bus_; }
-    const Present& present() const { return *present_; }
     bool removed() const { return present_->removed; }
 
 private:
-    const FakeHidBus* bus_;
     std::shared_ptr<Shared> shared_;
     std::shared_ptr<const Present> present_;
     std::unique_ptr<HidHandle> device_;
@@ -91,15 +93,7 @@ std::unique_ptr<HidHandle> FakeHidBus::open(const std::string& path) {
     if (!device) {
         device = std::make_unique<SilentHidHandle>();
     }
-    return std::make_unique<Handle>(this, shared_, present, std::move(device));
-}
-
-std::optional<HidAttributes> FakeHidBus::queryAttributes(HidHandle& handle) {
-    const auto* ours = dynamic_cast<const Handle*>(&handle);
-    if (ours == nullptr || ours->bus() != this || ours->removed() || !ours->present().interface.attributesAvailable) {
-        return std::nullopt;
-    }
-    return ours->present().interface.attributes;
+    return std::make_unique<Handle>(shared_, present, std::move(device));
 }
 
 void FakeHidBus::plug(FakeInterface interface, std::optional<std::size_t> index) {

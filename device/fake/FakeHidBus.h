@@ -41,7 +41,6 @@ public:
 
     std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
-    std::optional<HidAttributes> queryAttributes(HidHandle& handle) override;
 
     // --- the interfaces present ---
     // Adds an interface at enumeration index `index` (clamped; default: last).

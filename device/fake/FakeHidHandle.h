@@ -6,7 +6,7 @@
 // that fails) played as a real handle would show them.
 
 #include "FakeHost.h"
-#include "device/HidHandle.h"
+#include "hid/HidHandle.h"
 #include "simulated/SimulatedBootLoader.h"
 
 #include <chrono>

@@ -2,11 +2,13 @@
 // Host services for tests: a clock that moves only when told, a message pump
 // that counts its calls, and a progress bar that remembers every position.
 
-#include "protocol/Host.h"
+#include "host/Host.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace updater {
@@ -54,6 +56,25 @@ public:
 
 private:
     int calls_ = 0;
+};
+
+// Keeps every message, in order.
+class RecordingLog final : public Log {
+public:
+    struct Entry {
+        LogArea area;
+        std::string message;
+    };
+    void write(LogArea area, std::string_view message) override { entries.push_back({area, std::string(message)}); }
+    // Every message, one per line, for failure output and substring checks.
+    std::string text() const {
+        std::string all;
+        for (const Entry& entry : entries) {
+            all += entry.message + '\n';
+        }
+        return all;
+    }
+    std::vector<Entry> entries;
 };
 
 class FakeProgressBar final : public ProgressBar {

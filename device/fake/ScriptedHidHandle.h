@@ -4,7 +4,7 @@
 // any number or echo), stay silent, or fail. Whatever departs from the script
 // is recorded, so a test ends with EXPECT_THAT(chat->departures(), IsEmpty()).
 
-#include "device/HidHandle.h"
+#include "hid/HidHandle.h"
 
 #include <array>
 #include <cstdint>

@@ -7,24 +7,55 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace updater {
 
-// hid_init for as long as a bus or a handle needs hidapi.
+// hidapi's state is process-wide: hid_init runs once while any bus or handle
+// of the process uses it, and hid_exit only after the last of them is gone, so
+// that one bus never tears down what another still uses. hidapi's enumeration,
+// open and its global error text are not safe to use from two threads at once:
+// `calls` serialises them.
 class HidapiLibrary {
 public:
-    HidapiLibrary() : initialised_(hid_init() == 0) {}
+    static std::shared_ptr<HidapiLibrary> acquire() {
+        static std::mutex guard;
+        static std::weak_ptr<HidapiLibrary> current;  // the one instance, while anyone holds it
+        const std::lock_guard lock(guard);
+        std::shared_ptr<HidapiLibrary> library = current.lock();
+        if (!library) {
+            library = std::shared_ptr<HidapiLibrary>(new HidapiLibrary());
+            current = library;
+        }
+        return library;
+    }
     ~HidapiLibrary() { hid_exit(); }
     HidapiLibrary(const HidapiLibrary&) = delete;
     HidapiLibrary& operator=(const HidapiLibrary&) = delete;
 
     bool initialised() const { return initialised_; }
+    std::mutex calls;
 
 private:
+    HidapiLibrary() : initialised_(hid_init() == 0) {}
     bool initialised_;
 };
+
+// hidapi's own words for the last failure on `device` (nullptr: of the last
+// enumeration or open); read while `calls` is held when device is nullptr.
+std::string hidapiErrorText(hid_device* device) {
+    const wchar_t* text = hid_error(device);
+    if (text == nullptr) {
+        return "no reason given";
+    }
+    std::string narrow;
+    for (const wchar_t* c = text; *c != L'\0'; ++c) {
+        narrow += (*c >= 0x20 && *c < 0x7F) ? static_cast<char>(*c) : '?';
+    }
+    return narrow;
+}
 
 namespace {
 
@@ -88,7 +119,8 @@ void writeLoop(const std::shared_ptr<Device>& shared) {
 
 class HidapiHandle final : public HidHandle {
 public:
-    HidapiHandle(std::shared_ptr<HidapiLibrary> library, DevicePtr device) : shared_(std::make_shared<Device>()) {
+    HidapiHandle(std::shared_ptr<HidapiLibrary> library, DevicePtr device, std::string path, Log& log)
+        : shared_(std::make_shared<Device>()), path_(std::move(path)), log_(log) {
         shared_->library = std::move(library);
         shared_->device = std::move(device);
     }
@@ -167,7 +199,7 @@ public:
         }
     }
 
-    std::optional<HidAttributes> attributes() {
+    std::optional<HidAttributes> queryAttributes() override {
         const std::unique_lock io(shared_->io, std::try_to_lock);
         if (!io.owns_lock()) {
             return std::nullopt;
@@ -188,6 +220,7 @@ private:
         std::array<std::uint8_t, kReportDataSize> data{};
         const int count = hid_read_timeout(shared_->device.get(), data.data(), data.size(), 0);
         if (count < 0) {
+            log_.write(LogArea::Device, "reading " + path_ + " failed: " + hidapiErrorText(shared_->device.get()));
             readFailed_ = true;
             readBuffer_ = {};
             return {IoStatus::Failed, 0};
@@ -203,6 +236,8 @@ private:
     }
 
     std::shared_ptr<Device> shared_;
+    std::string path_;
+    Log& log_;
     std::thread writer_;
     std::span<std::uint8_t> readBuffer_;
     bool readFailed_ = false;
@@ -210,7 +245,11 @@ private:
 
 }  // namespace
 
-HidapiBus::HidapiBus() : library_(std::make_shared<HidapiLibrary>()) {}
+HidapiBus::HidapiBus(Log& log) : library_(HidapiLibrary::acquire()), log_(log) {
+    if (!library_->initialised()) {
+        log_.write(LogArea::Device, "hidapi could not be initialised (hid_init failed)");
+    }
+}
 
 HidapiBus::~HidapiBus() = default;
 
@@ -220,6 +259,7 @@ std::optional<std::vector<std::string>> HidapiBus::enumerate() {
     }
     // hidapi gives no list both when none is present and when enumeration
     // fails; either way there is nothing to examine.
+    const std::lock_guard calls(library_->calls);
     const std::unique_ptr<hid_device_info, EnumerationFree> list(hid_enumerate(0, 0));
     std::vector<std::string> paths;
     for (const hid_device_info* info = list.get(); info != nullptr; info = info->next) {
@@ -234,16 +274,13 @@ std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
     if (!library_->initialised()) {
         return nullptr;
     }
+    const std::lock_guard calls(library_->calls);
     DevicePtr device(hid_open_path(path.c_str()));
     if (!device) {
+        log_.write(LogArea::Device, "cannot open " + path + ": " + hidapiErrorText(nullptr));
         return nullptr;
     }
-    return std::make_unique<HidapiHandle>(library_, std::move(device));
-}
-
-std::optional<HidAttributes> HidapiBus::queryAttributes(HidHandle& handle) {
-    auto* ours = dynamic_cast<HidapiHandle*>(&handle);
-    return ours != nullptr ? ours->attributes() : std::nullopt;
+    return std::make_unique<HidapiHandle>(library_, std::move(device), path, log_);
 }
 
 }  // namespace updater

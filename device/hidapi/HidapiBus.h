@@ -8,6 +8,7 @@
 // its own and waitWrite waits for that thread, at most for its limit.
 
 #include "device/HidBus.h"
+#include "host/Host.h"
 
 #include <memory>
 
@@ -17,9 +18,11 @@ class HidapiLibrary;
 
 class HidapiBus final : public HidBus {
 public:
-    // Initialises hidapi; it is released when the bus and every handle it
-    // opened are gone.
-    HidapiBus();
+    // Initialises hidapi unless another bus of the process already has; it is
+    // released when every bus and every handle they opened are gone. Failures
+    // go to `log` with hidapi's own text; the log must outlive the bus and
+    // every handle it opens.
+    explicit HidapiBus(Log& log);
     ~HidapiBus() override;
 
     HidapiBus(const HidapiBus&) = delete;
@@ -28,10 +31,10 @@ public:
     // nullopt when hidapi could not be initialised.
     std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
-    std::optional<HidAttributes> queryAttributes(HidHandle& handle) override;
 
 private:
     std::shared_ptr<HidapiLibrary> library_;
+    Log& log_;
 };
 
 }  // namespace updater

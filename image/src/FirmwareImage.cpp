@@ -4,9 +4,10 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "protocol/Host.h"
+#include "host/Host.h"
 
 namespace updater {
 namespace {
@@ -31,6 +32,30 @@ struct RecordHeader {
     std::uint32_t offset;
     std::uint32_t type;
 };
+
+std::string hexByte(std::uint32_t value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {'0', 'x', kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
+}
+
+// Records the failure, when the caller asked for it; always false.
+bool fail(HexLoadError* error, std::size_t index, std::string reason) {
+    if (error != nullptr) {
+        error->line = index + 1;
+        error->reason = std::move(reason);
+    }
+    return false;
+}
+
+bool failWhole(HexLoadError* error, std::string reason) {
+    if (error != nullptr) {
+        error->line = 0;
+        error->reason = std::move(reason);
+    }
+    return false;
+}
+
+constexpr std::string_view kNotARecord = "not a record: a record line starts with ':'";
 
 bool isRecordLine(std::string_view line) { return !line.empty() && line.front() == ':'; }
 
@@ -80,6 +105,19 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 }  // namespace
 
+std::string HexLoadError::describe(std::string_view source) const {
+    std::string text(source);
+    if (line != 0) {
+        text += ':' + std::to_string(line);
+    }
+    return text + ": " + reason;
+}
+
+std::span<const std::uint8_t> imageBytes(const FirmwareImage& image) {
+    const std::size_t length = std::min<std::size_t>(image.length, image.bytes.size());
+    return {image.bytes.data(), length};
+}
+
 std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t width) {
     // Characters past the end of the line, or before its start, are absent and
     // end the field like the terminator of the scratch buffer would.
@@ -95,7 +133,7 @@ std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t 
 }
 
 bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity, FirmwareImage& image,
-                   MessagePump& pump) {
+                   MessagePump& pump, HexLoadError* error) {
     capacity = std::min(capacity, image.bytes.size());
 
     // Pass 1: the range covered by the Data records up to End Of File.
@@ -106,7 +144,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
     std::uint64_t highestEnd = 0;  // 64 bits: a record near the top of the address space ends past 2^32
     for (std::size_t index = 0; index < lines.size() && !endSeen; ++index) {
         const std::string_view line = lines[index];
-        if (!isRecordLine(line)) return false;
+        if (!isRecordLine(line)) return fail(error, index, std::string(kNotARecord));
         const RecordHeader header = readHeader(line);
         if (isType(header, RecordType::Data)) {
             const std::uint32_t address = extension.absolute(header.offset);
@@ -131,25 +169,33 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
     const std::uint64_t length = firstData ? 0 : highestEnd - lowestAddress;
     image.startAddress = lowestAddress;
     image.length = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, std::numeric_limits<std::uint32_t>::max()));
-    if (!endSeen) return false;
+    if (!endSeen) return failWhole(error, "no End Of File record");
 
     // Pass 2: fill the buffer and check every Data record.
     extension = Extension{};
     image.bytes.fill(0x00);
-    for (const std::string_view line : lines) {
-        if (!isRecordLine(line)) return false;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        if (!isRecordLine(line)) return fail(error, index, std::string(kNotARecord));
         const RecordHeader header = readHeader(line);
         if (isType(header, RecordType::Data)) {
             auto sum = static_cast<std::uint8_t>((header.offset >> 8) + header.offset + header.count + header.type);
             const std::uint32_t k = extension.absolute(header.offset) - image.startAddress;
-            if (k >= capacity || std::uint64_t{k} + header.count > capacity) return false;
+            if (k >= capacity || std::uint64_t{k} + header.count > capacity) {
+                return fail(error, index, "data record ends " + std::to_string(std::uint64_t{k} + header.count) +
+                                              " bytes after the image's start, beyond the " +
+                                              std::to_string(capacity) + " bytes an image may hold");
+            }
             for (std::uint32_t i = 0; i < header.count; ++i) {
                 const auto byte = static_cast<std::uint8_t>(hexField(line, kDataPosition + 2 * i, 2));
                 image.bytes[k + i] = byte;
                 sum = static_cast<std::uint8_t>(sum + byte);
             }
             const std::uint32_t checksum = hexField(line, kDataPosition + 2 * header.count, 2);
-            if (checksum != static_cast<std::uint8_t>(256U - sum)) return false;
+            const auto expected = static_cast<std::uint8_t>(256U - sum);
+            if (checksum != expected) {
+                return fail(error, index, "record checksum " + hexByte(checksum) + ", expected " + hexByte(expected));
+            }
             pump.processMessages();
         } else if (isType(header, RecordType::EndOfFile)) {
             return true;
@@ -157,10 +203,11 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
             extension.take(header, line);
         }
     }
-    return false;
+    return failWhole(error, "no End Of File record");
 }
 
-bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view> lines, MessagePump& pump) {
+bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view> lines, MessagePump& pump,
+                          HexLoadError* error) {
     // A private copy of the text, so that a message handler run in the middle
     // of the load cannot change the lines between the two passes.
     std::size_t characters = 0;
@@ -176,7 +223,14 @@ bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view
         at += line.size();
     }
 
-    return parseIntelHex(snapshot, imageCapacity, image, pump) && image.length <= imageCapacity;
+    if (!parseIntelHex(snapshot, imageCapacity, image, pump, error)) {
+        return false;
+    }
+    if (image.length > imageCapacity) {
+        return failWhole(error, "the image spans " + std::to_string(image.length) + " bytes, more than the " +
+                                    std::to_string(imageCapacity) + " an image may hold");
+    }
+    return true;
 }
 
 }  // namespace updater

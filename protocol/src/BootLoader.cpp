@@ -1,6 +1,8 @@
 #include "protocol/BootLoader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace updater {
 
@@ -11,7 +13,22 @@ void raiseProgress(ProgressBar& progress) {
     progress.setPosition(std::min(progress.position() + 1, kProgressHeldAt));
 }
 
-bool failConnect(BootLoaderSession& session) {
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+// What the log says of a failed exchange: the step, the command and why.
+void logFailedStep(BootLoaderSession& session, std::string_view step) {
+    const IspLink& link = session.link;
+    session.log.write(LogArea::Protocol, std::string(step) + " failed: " + std::string(errorName(link.lastError)) +
+                                             " (command " + std::string(commandName(link.currentCommand)) +
+                                             ", packet number " + std::to_string(link.sequenceNumber) + ")");
+}
+
+bool failConnect(BootLoaderSession& session, std::string_view step) {
+    logFailedStep(session, step);
     session.link.connected = false;
     disconnectBootLoader(session);
     return false;
@@ -25,43 +42,45 @@ bool connectBootLoader(BootLoaderSession& session) {
     ProgressBar& progress = session.progress;
     Clock& clock = session.clock;
 
+    link.sequenceNumber = 1;
+    link.currentCommand = code(IspCommand::GetVersion);
     clock.sleep(kConnectWait);
 
     bool synced = syncPacketNumber(link, clock);
     progress.setPosition(2);
     if (!synced && !syncPacketNumber(link, clock)) {
-        return failConnect(session);
+        return failConnect(session, "synchronisation");
     }
     synced = syncPacketNumber(link, clock);
     progress.setPosition(3);
     if (!synced) {
-        return failConnect(session);
+        return failConnect(session, "second synchronisation");
     }
 
     const bool gotVersion = sendCommand(link, clock, code(IspCommand::GetVersion));
     progress.setPosition(4);
     if (!gotVersion) {
-        return failConnect(session);
+        return failConnect(session, "GetVersion");
     }
     target.bootLoaderVersion = link.answerPacket()[kPayloadOffset];
     if (target.bootLoaderVersion == 0 || target.bootLoaderVersion > kMaxBootLoaderVersion) {
-        return failConnect(session);
+        return failConnect(session, "boot-loader version check");
     }
 
     const bool gotDeviceId = sendCommand(link, clock, code(IspCommand::GetDeviceId));
     progress.setPosition(5);
     if (!gotDeviceId) {
-        return failConnect(session);
+        return failConnect(session, "GetDeviceId");
     }
     target.deviceId = readLe32(link.answerPacket() + kPayloadOffset);
     if (target.deviceId == 0) {
-        return failConnect(session);
+        return failConnect(session, "device ID check");
     }
 
     const bool gotConfig = sendCommand(link, clock, code(IspCommand::ReadConfig));
     progress.setPosition(6);
     if (!gotConfig) {
-        return failConnect(session);
+        return failConnect(session, "ReadConfig");
     }
     target.config0 = readLe32(link.answerPacket() + kPayloadOffset);
     target.config1 = readLe32(link.answerPacket() + kPayloadOffset + 4);
@@ -77,37 +96,28 @@ bool connectBootLoader(BootLoaderSession& session) {
         const bool sent = sendPacket(link);
         progress.setPosition(9);
         if (!sent) {
-            return failConnect(session);
+            return failConnect(session, "SetFlashSize request");
         }
         const bool answered = receiveAnswer(link, clock);
         progress.setPosition(10);
         if (!answered) {
-            return failConnect(session);
+            return failConnect(session, "SetFlashSize answer");
         }
     }
 
     link.connected = true;
     progress.setPosition(11);
     progress.setPosition(13);
-
-    session.image.length = 0;
-    const bool prepared = loadApplicationImage(session.image, session.firmwareText, session.pump);
-    progress.setPosition(14);
-    // An image that did not prepare is never written: programming would
-    // flash whatever the loader left behind.
-    if (!prepared) {
-        return failConnect(session);
-    }
     return true;
 }
 
 void disconnectBootLoader(BootLoaderSession& session) {
     IspLink& link = session.link;
-    if (!link.deviceHandle.isInvalid()) {
+    if (!link.deviceHandle.isReleased()) {
         if (link.connected) {
             sendRunApplication(link);
         }
-        link.deviceHandle.markInvalid();
+        link.deviceHandle.release();
     }
     link.sequenceNumber = 1;
     link.connected = false;
@@ -126,23 +136,27 @@ bool queryChecksum(BootLoaderSession& session, std::uint32_t startAddress, std::
     return true;
 }
 
-bool programApplication(BootLoaderSession& session) {
+bool programApplication(BootLoaderSession& session, ImageView image, std::uint16_t expectedChecksum) {
     IspLink& link = session.link;
-    const FirmwareImage& image = session.image;
     ProgressBar& progress = session.progress;
     Clock& clock = session.clock;
 
+    link.sequenceNumber = 1;
+    link.currentCommand = code(IspCommand::UpdateApplication);
     const bool synced = syncPacketNumber(link, clock);
     progress.setPosition(16);
     if (!synced) {
+        logFailedStep(session, "synchronisation before programming");
         return false;
     }
-    // Only the loader sets the length, and it keeps it within the buffer; a
-    // record that says otherwise is not read past the buffer's end.
-    const std::uint32_t length = image.length;
-    if (length > image.bytes.size()) {
+    // The length field is 32 bits wide: an image that does not fit is not
+    // started at all.
+    if (image.bytes.size() > kMaxImageLength) {
+        session.log.write(LogArea::Protocol, "image of " + std::to_string(image.bytes.size()) +
+                                                 " bytes is too large to program");
         return false;
     }
+    const auto length = static_cast<std::uint32_t>(image.bytes.size());
 
     beginRequest(link, link.currentCommand);
     std::uint8_t* packet = link.requestPacket();
@@ -153,11 +167,13 @@ bool programApplication(BootLoaderSession& session) {
     const bool sent = sendPacket(link);
     progress.setPosition(17);
     if (!sent) {
+        logFailedStep(session, "first data packet");
         return false;
     }
     const bool answered = receiveAnswer(link, clock);
     progress.setPosition(18);
     if (!answered) {
+        logFailedStep(session, "answer to the first data packet");
         return false;
     }
 
@@ -171,7 +187,12 @@ bool programApplication(BootLoaderSession& session) {
         std::copy_n(image.bytes.begin() + offset, chunkLength, link.requestPacket() + kPayloadOffset);
         offset += chunkLength;
 
+        const auto chunk = [&] {
+            return "chunk at image offset " + std::to_string(offset - chunkLength) + " (" +
+                   std::to_string(chunkLength) + " bytes)";
+        };
         if (!sendPacket(link)) {
+            logFailedStep(session, chunk());
             return false;
         }
         if (receiveAnswer(link, clock)) {
@@ -180,17 +201,20 @@ bool programApplication(BootLoaderSession& session) {
             continue;
         }
         if (link.lastError != IspError::ShortAnswer && link.lastError != IspError::EchoMismatch) {
+            logFailedStep(session, chunk());
             return false;
         }
         // A receiver that keeps answering one chunk short would otherwise
         // hold the window for ever.
         if (resendsInARow == kMaxResendsInARow) {
+            logFailedStep(session, chunk() + " after " + std::to_string(kMaxResendsInARow) + " resends in a row");
             return false;
         }
         ++resendsInARow;
         // The payload still holds the failed chunk: the boot loader takes it back.
         beginRequestInPlace(link, code(IspCommand::ResendPacket));
         if (!sendPacket(link) || !receiveAnswer(link, clock)) {
+            logFailedStep(session, "resend of the " + chunk());
             return false;
         }
         offset -= chunkLength;
@@ -201,9 +225,15 @@ bool programApplication(BootLoaderSession& session) {
     if (session.target.bootLoaderVersion >= kVersionWithDataChecksum) {
         reported = readLe16(link.answerPacket() + kPayloadOffset);
     } else if (!queryChecksum(session, image.startAddress, length, reported)) {
+        logFailedStep(session, "ReadChecksum");
         return false;
     }
-    return reported == session.expectedChecksum;
+    if (reported != expectedChecksum) {
+        session.log.write(LogArea::Protocol, "verification failed: the boot loader reports checksum " + hex(reported) +
+                                                 ", expected " + hex(expectedChecksum));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace updater

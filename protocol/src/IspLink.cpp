@@ -1,23 +1,35 @@
 #include "protocol/IspLink.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace updater {
 
 namespace {
 
+// 0xA1, 0xA3 and 0xC3 are programming codes of the boot loader that no
+// request of this program carries; the answer rules still cover them, so a
+// wait under any programming code behaves the same.
+constexpr std::array<std::uint32_t, 3> kCodesWithLongAnswerTimeout{code(IspCommand::UpdateApplication), 0xA3, 0xC3};
+constexpr std::array<std::uint32_t, 4> kCodesPacedAtFirstDataAnswer{code(IspCommand::UpdateApplication), 0xA1, 0xA3,
+                                                                     0xC3};
+// The number the counter has while the answer to a programming run's first
+// data packet is awaited (synchronisation is request 1, answer 2; the first
+// data packet goes out as 3).
+constexpr std::uint32_t kFirstDataAnswerNumber = 4;
+
 bool takesLongAnswerTimeout(std::uint32_t command) {
-    return command == code(IspCommand::UpdateApplication) || command == kCodeA3 || command == kCodeC3;
+    return std::find(kCodesWithLongAnswerTimeout.begin(), kCodesWithLongAnswerTimeout.end(), command) !=
+           kCodesWithLongAnswerTimeout.end();
 }
 
-// Only the answer to the first data packet of a programming run is awaited
-// with the counter at 4, so only that wait is paced.
+// Only the answer to the first data packet of a programming run is paced:
+// the boot loader erases the flash before it answers that one.
 bool pausesAfterPoll(const IspLink& link) {
-    const std::uint32_t command = link.currentCommand;
-    const bool pacedCommand = command == code(IspCommand::UpdateApplication) || command == kCodeA1 ||
-                              command == kCodeA3 || command == kCodeC3;
-    return pacedCommand && link.sequenceNumber == 4;
+    const bool pacedCommand = std::find(kCodesPacedAtFirstDataAnswer.begin(), kCodesPacedAtFirstDataAnswer.end(),
+                                        link.currentCommand) != kCodesPacedAtFirstDataAnswer.end();
+    return pacedCommand && link.sequenceNumber == kFirstDataAnswerNumber;
 }
 
 void beginAt(IspLink& link, std::uint32_t commandCode) {
@@ -35,6 +47,10 @@ std::string_view errorName(IspError error) {
     case IspError::ShortAnswer: return "ShortAnswer";
     case IspError::EchoMismatch: return "EchoMismatch";
     case IspError::Timeout: return "Timeout";
+    case IspError::WriteRefused: return "WriteRefused";
+    case IspError::WriteUnfinished: return "WriteUnfinished";
+    case IspError::ReadFailed: return "ReadFailed";
+    case IspError::NoDevice: return "NoDevice";
     }
     return "unknown IspError";
 }
@@ -63,6 +79,7 @@ bool sendPacket(IspLink& link) {
     link.lastChecksum = additiveChecksum16(link.requestPacket(), static_cast<std::int32_t>(kPacketSize));
     HidHandle* handle = link.deviceHandle.get();
     if (handle == nullptr) {
+        link.lastError = IspError::NoDevice;
         return false;
     }
     // A read or write left over from an exchange that timed out must not
@@ -70,9 +87,15 @@ bool sendPacket(IspLink& link) {
     handle->cancelIo();
     switch (handle->startWrite(std::span<const std::uint8_t>(link.outputReport.data(), kReportSize))) {
     case IoStatus::Done: return true;
-    case IoStatus::Pending: return handle->waitWrite(kWriteWait);
-    case IoStatus::Failed: return false;
+    case IoStatus::Pending:
+        if (handle->waitWrite(kWriteWait)) {
+            return true;
+        }
+        link.lastError = IspError::WriteUnfinished;
+        return false;
+    case IoStatus::Failed: break;
     }
+    link.lastError = IspError::WriteRefused;
     return false;
 }
 
@@ -86,6 +109,7 @@ bool receiveAnswer(IspLink& link, Clock& clock) {
 
     HidHandle* handle = link.deviceHandle.get();
     if (handle == nullptr) {
+        link.lastError = IspError::NoDevice;
         return false;
     }
     handle->cancelIo();
@@ -93,6 +117,7 @@ bool receiveAnswer(IspLink& link, Clock& clock) {
     for (;;) {
         IoResult read = handle->startRead(buffer);
         if (read.status == IoStatus::Failed) {
+            link.lastError = IspError::ReadFailed;
             return false;
         }
         while (read.status != IoStatus::Done) {

@@ -157,7 +157,7 @@ private:
 
     const Plan& plan_;
     WindowHarness harness_;
-    TForm1* form_ = nullptr;
+    UpdaterWindow* form_ = nullptr;
     Outcome outcome_;
     MessagePoints points_;
     std::vector<sim::ArmedFault> armed_;  // request indexes counted from the first run
@@ -219,7 +219,7 @@ Outcome Player::play() {
 
     for (std::size_t number = 0; number < plan_.runs.size(); ++number) {
         runNumber_ = number + 1;
-        if (!(form_->Button3->isVisible() && form_->Button3->isEnabled())) {
+        if (!(form_->updateButton->isVisible() && form_->updateButton->isEnabled())) {
             break;  // "Update" is not offered: the user cannot start another run
         }
         if (!playRun(number, plan_.runs[number])) {
@@ -264,7 +264,7 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     }
 
     points_.start();
-    form_->Button3Click();
+    form_->onUpdateClicked();
     points_.stop();
     run_ = nullptr;
     ++tally.updateRuns;
@@ -301,7 +301,7 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     }
 
     if (form_->runInProgress()) {
-        fail("the run still counts as in progress after Button3Click returned");
+        fail("the run still counts as in progress after onUpdateClicked returned");
     }
     if (runApplications > 1) {
         fail("RunApplication sent " + std::to_string(runApplications) + " times");
@@ -333,13 +333,13 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     if (!form_->resultPending()) {
         fail("no result pending after the run");
     }
-    if (!harness_.link.deviceHandle.isInvalid()) {
+    if (!harness_.link.deviceHandle.isReleased()) {
         fail("the receiver's handle is not left invalid after the run");
     }
     if (harness_.bus.openHandleCount() != 0) {
         fail(std::to_string(harness_.bus.openHandleCount()) + " handles open after the run");
     }
-    if (!harness_.engine(3).running()) {
+    if (!harness_.resultEngine().running()) {
         fail("the result timer does not run after the run");
     }
 
@@ -366,19 +366,19 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
             return false;
         }
     }
-    if (!form_->resultPending() || !harness_.link.deviceHandle.isInvalid()) {
+    if (!form_->resultPending() || !harness_.link.deviceHandle.isReleased()) {
         fail("the result wait was cut short before the result timer");
     }
     if (harness_.bus.openHandleCount() != 0) {
         fail(std::to_string(harness_.bus.openHandleCount()) + " handles open in the result wait");
     }
-    if (!form_->Image11->isHidden() || !form_->Image12->isHidden()) {
+    if (!form_->picture(Picture::Success)->isHidden() || !form_->picture(Picture::Failure)->isHidden()) {
         fail("a result shown before the result timer");
     }
 
-    harness_.engine(3).tick();
-    const bool success = !form_->Image11->isHidden() && !form_->Image16->isHidden();
-    const bool failure = !form_->Image12->isHidden() && !form_->Image17->isHidden();
+    harness_.resultEngine().tick();
+    const bool success = !form_->picture(Picture::Success)->isHidden() && !form_->picture(Picture::SuccessCaption)->isHidden();
+    const bool failure = !form_->picture(Picture::Failure)->isHidden() && !form_->picture(Picture::FailureCaption)->isHidden();
     if (success == failure) {
         fail("the result timer showed neither or both results");
     }
@@ -391,18 +391,18 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
         fail("a run that met only faults the exchange rides out ended on the failure screen");
     }
     (success ? tally.successScreens : tally.failureScreens) += 1;
-    if (!form_->ProgressBar1->isHidden() || form_->resultPending() || harness_.engine(3).running()) {
+    if (!form_->progressBar->isHidden() || form_->resultPending() || harness_.resultEngine().running()) {
         fail("the result timer left the bar, the pending result or itself behind");
     }
     const bool bootLoaderThere = harness_.bus.receiverMode() == ReceiverMode::BootLoader;
-    if (harness_.link.deviceHandle.isNull() == bootLoaderThere ||
+    if (harness_.link.deviceHandle.isEmpty() == bootLoaderThere ||
         harness_.bus.openHandleCount() != (bootLoaderThere ? 1 : 0)) {
         fail("after the result: " + std::to_string(harness_.bus.openHandleCount()) +
              " handles open, boot-loader receiver " + (bootLoaderThere ? "present" : "absent"));
     }
 
-    harness_.engine(2).tick();
-    harness_.engine(1).tick();
+    harness_.presenceEngine().tick();
+    harness_.animationEngine().tick();
     expectPresence("after the result");
     return true;
 }
@@ -411,8 +411,8 @@ void Player::atMessagePoint(int point) {
     if (!form_->runInProgress()) {
         failOnce("outside", "message point " + std::to_string(point) + " outside a run");
     }
-    if (form_->resultPending() || !form_->Image11->isHidden() || !form_->Image12->isHidden() ||
-        !form_->Image16->isHidden() || !form_->Image17->isHidden()) {
+    if (form_->resultPending() || !form_->picture(Picture::Success)->isHidden() || !form_->picture(Picture::Failure)->isHidden() ||
+        !form_->picture(Picture::SuccessCaption)->isHidden() || !form_->picture(Picture::FailureCaption)->isHidden()) {
         failOnce("result", "a result shown in the middle of the run, at message point " + std::to_string(point));
     }
     const HidHandle* held = harness_.link.deviceHandle.get();
@@ -510,7 +510,7 @@ void Player::apply(const PlannedEvent& planned, bool duringRun) {
         case Event::ClickUpdate: {
             const std::uint32_t requestsBefore = requestsSoFar();
             const int enumerationsBefore = bus.enumerationCount();
-            form_->Button3Click();
+            form_->onUpdateClicked();
             if (requestsSoFar() != requestsBefore || bus.enumerationCount() != enumerationsBefore ||
                 !form_->runInProgress()) {
                 fail("a second run started inside the run");
@@ -518,42 +518,42 @@ void Player::apply(const PlannedEvent& planned, bool duringRun) {
             break;
         }
         case Event::TimerTicks:
-            harness_.engine(1).tick();
+            harness_.animationEngine().tick();
             if (duringRun) {
                 // Ticks already on their way when the run stopped the timers.
-                form_->Timer2Timer();
-                form_->Timer3Timer();
+                form_->onPresenceRecheck();
+                form_->onResultDue();
             } else {
-                harness_.engine(2).tick();
+                harness_.presenceEngine().tick();
             }
             break;
     }
 }
 
 void Player::expectPresence(const char* when) {
-    using Names = std::vector<std::string>;
+    using Names = std::vector<Picture>;
     const std::optional<ReceiverMode> mode = harness_.bus.receiverMode();
     Names screens = harness_.shownScreens();
-    Names overlays = harness_.shownOverlays();
-    if (mode == std::nullopt && form_->Timer1.enabled() && screens.empty()) {
-        harness_.engine(1).tick();  // the plug-in guide shows its first picture at the first tick
+    Names overlays = harness_.shownCaptions();
+    if (mode == std::nullopt && form_->animationTimer.enabled() && screens.empty()) {
+        harness_.animationEngine().tick();  // the plug-in guide shows its first picture at the first tick
         screens = harness_.shownScreens();
     }
-    const bool buttonOffered = form_->Button3->isVisible() && form_->Button3->isEnabled();
+    const bool buttonOffered = form_->updateButton->isVisible() && form_->updateButton->isEnabled();
     std::string expected;
     bool right = false;
     if (mode == ReceiverMode::BootLoader) {
         expected = "ready screen";
-        right = screens == Names{"Image6"} && overlays == Names{"Image14"} && buttonOffered &&
-                !harness_.link.deviceHandle.isNull() && harness_.bus.openHandleCount() == 1;
+        right = screens == Names{Picture::Ready} && overlays == Names{Picture::ReadyCaption} && buttonOffered &&
+                !harness_.link.deviceHandle.isEmpty() && harness_.bus.openHandleCount() == 1;
     } else if (mode == ReceiverMode::Normal) {
         expected = "re-plug guide";
-        right = (screens == Names{"Image18"} || screens == Names{"Image19"}) && overlays.empty() && !buttonOffered &&
-                harness_.link.deviceHandle.isNull() && harness_.bus.openHandleCount() == 0;
+        right = (screens == Names{Picture::ReplugGuide1} || screens == Names{Picture::ReplugGuide2}) && overlays.empty() && !buttonOffered &&
+                harness_.link.deviceHandle.isEmpty() && harness_.bus.openHandleCount() == 0;
     } else {
         expected = "plug-in guide";
-        right = screens == Names{"Image2"} && overlays.empty() && !buttonOffered &&
-                harness_.link.deviceHandle.isNull() && harness_.bus.openHandleCount() == 0;
+        right = screens == Names{Picture::PlugInGuide1} && overlays.empty() && !buttonOffered &&
+                harness_.link.deviceHandle.isEmpty() && harness_.bus.openHandleCount() == 0;
     }
     if (!right) {
         std::ostringstream shown;
@@ -566,9 +566,9 @@ void Player::expectPresence(const char* when) {
 }
 
 void Player::expectClosed(const char* when) {
-    if (form_->isVisible() || !harness_.link.deviceHandle.isNull() || harness_.bus.openHandleCount() != 0 ||
-        form_->Timer1.enabled() || form_->Timer2.enabled() || form_->Timer3.enabled() ||
-        !form_->Image11->isHidden()) {
+    if (form_->isVisible() || !harness_.link.deviceHandle.isEmpty() || harness_.bus.openHandleCount() != 0 ||
+        form_->animationTimer.enabled() || form_->presenceTimer.enabled() || form_->resultTimer.enabled() ||
+        !form_->picture(Picture::Success)->isHidden()) {
         fail(std::string(when) + ": the window did not close cleanly");
     }
 }

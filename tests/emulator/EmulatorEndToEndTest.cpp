@@ -8,7 +8,7 @@
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
-#include "protocol/SystemClock.h"
+#include "host/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -73,18 +73,18 @@ TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
 
     auto attributeless = bus.open("emu/hid-1");
     ASSERT_NE(attributeless, nullptr) << "a bare OK opens";
-    EXPECT_EQ(bus.queryAttributes(*attributeless), std::nullopt);
+    EXPECT_EQ(attributeless->queryAttributes(), std::nullopt);
 
     auto other = bus.open("emu/hid-2");
     ASSERT_NE(other, nullptr);
-    const auto attributes = bus.queryAttributes(*other);
+    const auto attributes = other->queryAttributes();
     ASSERT_TRUE(attributes.has_value());
     EXPECT_EQ(attributes->vendorId, 0x1209);
     EXPECT_EQ(attributes->productId, 0x0003);
 
     auto receiver = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
     ASSERT_NE(receiver, nullptr);
-    EXPECT_EQ(bus.queryAttributes(*receiver)->productId, kBootLoaderProductId);
+    EXPECT_EQ(receiver->queryAttributes()->productId, kBootLoaderProductId);
     EXPECT_EQ(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
 }
 
@@ -199,8 +199,7 @@ protected:
     void SetUp() override { image_ = std::make_unique<FirmwareImage>(); }
 
     BootLoaderSession session(IspLink& link) {
-        return BootLoaderSession{link,   target_, *image_, builtInFirmwareLines(), kBuiltInFirmwareChecksum,
-                                 clock_, pump_,   progress_};
+        return BootLoaderSession{link, target_, clock_, pump_, progress_, log_};
     }
 
     TargetInfo target_;
@@ -208,6 +207,7 @@ protected:
     SystemClock clock_;  // the emulator answers in real time
     FakeMessagePump pump_;
     FakeProgressBar progress_;
+    NullLog log_;
 };
 
 TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMode) {
@@ -219,12 +219,9 @@ TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMo
     link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     ASSERT_NE(link.deviceHandle.get(), nullptr);
     BootLoaderSession run = session(link);
-    link.sequenceNumber = 1;
-    link.currentCommand = code(IspCommand::GetVersion);
     ASSERT_TRUE(connectBootLoader(run));
-    link.sequenceNumber = 1;
-    link.currentCommand = code(IspCommand::UpdateApplication);
-    ASSERT_TRUE(programApplication(run));
+    ASSERT_TRUE(loadApplicationImage(*image_, builtInFirmwareLines(), pump_));
+    ASSERT_TRUE(programApplication(run, {image_->startAddress, imageBytes(*image_)}, kBuiltInFirmwareChecksum));
     disconnectBootLoader(run);
 
     const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
@@ -249,7 +246,6 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
     IspLink link;
     link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     BootLoaderSession run = session(link);
-    link.currentCommand = code(IspCommand::GetVersion);
     ASSERT_TRUE(connectBootLoader(run));
     disconnectBootLoader(run);  // RunApplication without an image
 

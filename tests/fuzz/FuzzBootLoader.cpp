@@ -1,12 +1,15 @@
 // An arbitrary stream of answers (whole, short, empty, failed, late, with
-// wrong echoes) through a whole connect, programming run and disconnection.
+// wrong echoes) through a whole update run: connect, image, programming and
+// disconnection.
 // Besides memory errors it checks what must hold whatever a receiver sends.
 
 #include "FakeHost.h"
+#include "device/HidBus.h"
+#include "host/Host.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
-#include "protocol/Host.h"
 #include "protocol/IspLink.h"
+#include "update/UpdateRun.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,13 +63,27 @@ private:
     std::uint32_t now_ = 0xFFFFF000u;  // starts near the wrap
 };
 
+// What the updater asked of the receiver, whether the receiver took it or not.
+struct Asked {
+    bool programming = false;     // an UpdateApplication request
+    bool runApplication = false;  // a RunApplication request
+};
+
 // A receiver whose every move comes from the fuzz input.
 class FuzzHandle final : public HidHandle {
 public:
-    explicit FuzzHandle(Input& input) : input_(input) {}
+    FuzzHandle(Input& input, Asked& asked) : input_(input), asked_(asked) {}
+
+    std::optional<HidAttributes> queryAttributes() override {
+        return HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
+                             static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100};
+    }
 
     IoStatus startWrite(std::span<const std::uint8_t> report) override {
         std::copy_n(report.begin(), std::min(report.size(), lastRequest_.size()), lastRequest_.begin());
+        const std::uint32_t command = readLe32(lastRequest_.data() + 1 + kCommandOffset);
+        asked_.programming = asked_.programming || command == code(IspCommand::UpdateApplication);
+        asked_.runApplication = asked_.runApplication || command == code(IspCommand::RunApplication);
         switch (input_.byte() % 16) {
         case 0: return IoStatus::Failed;
         case 1: pendingWriteTaken_ = (input_.byte() & 1) != 0; return IoStatus::Pending;
@@ -133,10 +151,31 @@ private:
     }
 
     Input& input_;
+    Asked& asked_;
     std::array<std::uint8_t, kReportSize> lastRequest_{};
     std::span<std::uint8_t> buffer_;
     bool pendingWriteTaken_ = false;
     bool readFailed_ = false;
+};
+
+// A bus with the one receiver in boot-loader mode on it.
+class FuzzBus final : public HidBus {
+public:
+    explicit FuzzBus(Input& input) : input_(input) {}
+    std::optional<std::vector<std::string>> enumerate() override { return std::vector<std::string>{"fuzz"}; }
+    std::unique_ptr<HidHandle> open(const std::string&) override {
+        return std::make_unique<FuzzHandle>(input_, asked_);
+    }
+    bool programmingSent() const { return asked_.programming; }
+    bool runApplicationSent() const { return asked_.runApplication; }
+
+private:
+    Input& input_;
+    Asked asked_;
+};
+
+struct NoObserver final : UpdateRunObserver {
+    void receiverOpened() override {}
 };
 
 // A small image text of `length` bytes at a chosen address.
@@ -195,33 +234,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzClock clock(input);
     FakeMessagePump pump;
     FakeProgressBar progress;
-    BootLoaderSession session{link, target, *image, lines, static_cast<std::uint16_t>(input.word()),
-                              clock, pump, progress};
-    prepareTransport(link);
-    link.deviceHandle.assign(std::make_unique<FuzzHandle>(input));
+    NullLog log;
+    FuzzBus bus(input);
+    UpdateRun run({link, target, *image}, {bus, clock, pump, progress, log},
+                  {lines, static_cast<std::uint16_t>(input.word())});
+    NoObserver observer;
 
-    link.sequenceNumber = 1;
-    link.currentCommand = code(IspCommand::GetVersion);
-    const bool connected = connectBootLoader(session);
-    if (!connected) {
-        // A failed connect has disconnected without starting the application.
-        check(link.deviceHandle.isInvalid() && !link.connected && link.sequenceNumber == 1);
-        check(!brokenText || progress.position() == 14 || progress.position() <= 10);
-        return 0;
+    const UpdateOutcome outcome = run.run(observer);
+    // Every run ends with the link closed, and only a verified one starts the application.
+    check(link.deviceHandle.isReleased() && !link.connected && link.sequenceNumber == 1);
+    check(bus.runApplicationSent() == (outcome == UpdateOutcome::Verified));
+    check(progress.highest() <= kProgressHeldAt + 1);
+    switch (outcome) {
+    case UpdateOutcome::NoReceiver: check(false); break;  // the fuzz bus always has the receiver
+    case UpdateOutcome::ConnectFailed: check(progress.position() <= 11); break;
+    case UpdateOutcome::ImageRejected:
+        check(brokenText && progress.position() == kProgressImagePrepared + 1);
+        check(!bus.programmingSent());  // a damaged image is never programmed
+        break;
+    case UpdateOutcome::ProgrammingFailed:
+    case UpdateOutcome::Verified:
+        check(!brokenText);
+        check(target.bootLoaderVersion >= 1 && target.bootLoaderVersion <= kMaxBootLoaderVersion);
+        check(target.deviceId != 0);
+        break;
     }
-    check(!brokenText);  // a damaged image is never programmed
-    check(progress.position() == 14 && link.connected);
-    check(target.bootLoaderVersion >= 1 && target.bootLoaderVersion <= kMaxBootLoaderVersion);
-    check(target.deviceId != 0);
-
-    progress.setPosition(15);
-    link.sequenceNumber = 1;
-    link.currentCommand = code(IspCommand::UpdateApplication);
-    programApplication(session);
-    check(progress.highest() <= kProgressHeldAt);
-    check(link.connected);  // programming never disconnects
-
-    disconnectBootLoader(session);
-    check(link.deviceHandle.isInvalid() && !link.connected && link.sequenceNumber == 1);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Arbitrary text, split into lines, through the Intel HEX loader.
 
 #include "image/FirmwareImage.h"
-#include "protocol/Host.h"
+#include "host/Host.h"
 
 #include <cstddef>
 #include <cstdint>

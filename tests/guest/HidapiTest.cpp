@@ -12,7 +12,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
-#include "protocol/SystemClock.h"
+#include "host/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,8 @@
 
 namespace updater::guest {
 namespace {
+
+NullLog silentLog;  // the adapter tests look at hidapi, not at the log
 
 using namespace std::chrono_literals;
 
@@ -44,7 +46,7 @@ TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices
     // product, one with the product and another vendor, and one with the
     // normal-mode vendor and another product.
     ReceiverProcess receiver({"--unrelated", "4"});
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
 
     const auto paths = bus.enumerate();
     ASSERT_TRUE(paths);
@@ -54,7 +56,7 @@ TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices
 
     std::unique_ptr<HidHandle> handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
     ASSERT_NE(handle, nullptr) << receiver.transcript();
-    const std::optional<HidAttributes> attributes = bus.queryAttributes(*handle);
+    const std::optional<HidAttributes> attributes = handle->queryAttributes();
     ASSERT_TRUE(attributes);
     EXPECT_EQ(attributes->vendorId, kBootLoaderVendorId);
     EXPECT_EQ(attributes->productId, kBootLoaderProductId);
@@ -69,8 +71,8 @@ struct Session {
     IspLink link;
     TargetInfo target;
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
-    BootLoaderSession session{link, target, *image, builtInFirmwareLines(), kBuiltInFirmwareChecksum,
-                              clock, pump, progress};
+    NullLog log;
+    BootLoaderSession session{link, target, clock, pump, progress, log};
 };
 
 struct UpdateCase {
@@ -89,20 +91,18 @@ TEST_P(UpdateThroughHidraw, WritesTheBuiltInImageAndTheReceiverComesBackInNormal
         arguments.insert(arguments.end(), {"--fault", fault});
     }
     ReceiverProcess receiver(arguments);
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     Session s;
     s.link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     ASSERT_NE(s.link.deviceHandle.get(), nullptr) << receiver.transcript();
     prepareTransport(s.link);
 
-    s.link.sequenceNumber = 1;
-    s.link.currentCommand = 0xA6;
     ASSERT_TRUE(connectBootLoader(s.session)) << errorName(s.link.lastError);
-    s.link.sequenceNumber = 1;
-    s.link.currentCommand = 0xA0;
-    EXPECT_TRUE(programApplication(s.session)) << errorName(s.link.lastError);
+    ASSERT_TRUE(loadApplicationImage(*s.image, builtInFirmwareLines(), s.pump));
+    EXPECT_TRUE(programApplication(s.session, {s.image->startAddress, imageBytes(*s.image)}, kBuiltInFirmwareChecksum))
+        << errorName(s.link.lastError);
     disconnectBootLoader(s.session);
-    EXPECT_TRUE(s.link.deviceHandle.isInvalid());
+    EXPECT_TRUE(s.link.deviceHandle.isReleased());
 
     std::optional<Report> run = receiver.waitFor("runApplication");
     ASSERT_TRUE(run) << receiver.transcript();
@@ -154,7 +154,7 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
     ASSERT_GE(source.fileDescriptor(), 0);
     collectNotices(source, 1s);  // whatever the creation of the devices left
 
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     SystemClock clock;
     IspLink link;
     link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));

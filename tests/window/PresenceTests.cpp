@@ -10,7 +10,7 @@ namespace updater::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Names = std::vector<std::string>;
+using Names = std::vector<Picture>;
 
 enum class Outcome { Ready, ReplugGuide, PlugInGuide };
 
@@ -24,28 +24,28 @@ FakeInterface normalModeStandIn() {
 
 // What each outcome leaves, checked before the first animation tick.
 void expectOutcome(WindowHarness& harness, Outcome outcome, const Names& screensStanding, int frameIndex = 0) {
-    TForm1& form = harness.form();
+    UpdaterWindow& form = harness.form();
     EXPECT_EQ(harness.shownScreens(), screensStanding);
     switch (outcome) {
         case Outcome::Ready:
-            EXPECT_EQ(harness.shownOverlays(), Names{"Image14"});
-            EXPECT_TRUE(form.Button3->isEnabled());
-            EXPECT_FALSE(form.Button3->isHidden());
-            EXPECT_FALSE(form.Timer1.enabled());
-            EXPECT_FALSE(harness.link.deviceHandle.isNull());
+            EXPECT_EQ(harness.shownCaptions(), Names{Picture::ReadyCaption});
+            EXPECT_TRUE(form.updateButton->isEnabled());
+            EXPECT_FALSE(form.updateButton->isHidden());
+            EXPECT_FALSE(form.animationTimer.enabled());
+            EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
             break;
         case Outcome::ReplugGuide:
         case Outcome::PlugInGuide: {
             const bool replug = outcome == Outcome::ReplugGuide;
-            EXPECT_EQ(harness.shownOverlays(), Names{});
-            EXPECT_FALSE(form.Button3->isEnabled());
-            EXPECT_TRUE(form.Button3->isHidden());
-            EXPECT_TRUE(form.Timer1.enabled());
-            EXPECT_EQ(form.Timer1.interval(), replug ? 200ms : 500ms);
-            EXPECT_EQ(form.screenAnimation().firstImageNumber, replug ? 18 : 2);
+            EXPECT_EQ(harness.shownCaptions(), Names{});
+            EXPECT_FALSE(form.updateButton->isEnabled());
+            EXPECT_TRUE(form.updateButton->isHidden());
+            EXPECT_TRUE(form.animationTimer.enabled());
+            EXPECT_EQ(form.animationTimer.interval(), replug ? 200ms : 500ms);
+            EXPECT_EQ(form.screenAnimation().firstFrame, replug ? Picture::ReplugGuide1 : Picture::PlugInGuide1);
             EXPECT_EQ(form.screenAnimation().frameCount, replug ? 2 : 4);
             EXPECT_EQ(form.screenAnimation().frameIndex, frameIndex);
-            EXPECT_TRUE(harness.link.deviceHandle.isNull());
+            EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
             break;
         }
     }
@@ -82,9 +82,9 @@ TEST_P(StartPresenceTest, FirstProbeChoosesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Receivers, StartPresenceTest,
-    testing::Values(StartCase{"BootLoaderOnly", true, false, Outcome::Ready, {"Image6"}},
-                    StartCase{"BothReceiversBootLoaderWins", true, true, Outcome::Ready, {"Image6"}},
-                    StartCase{"NormalModeOnly", false, true, Outcome::ReplugGuide, {"Image18"}},
+    testing::Values(StartCase{"BootLoaderOnly", true, false, Outcome::Ready, {Picture::Ready}},
+                    StartCase{"BothReceiversBootLoaderWins", true, true, Outcome::Ready, {Picture::Ready}},
+                    StartCase{"NormalModeOnly", false, true, Outcome::ReplugGuide, {Picture::ReplugGuide1}},
                     StartCase{"NeitherOnlyTheBackdrop", false, false, Outcome::PlugInGuide, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -113,8 +113,8 @@ TEST_P(NoticeTest, NoticeLeadsToTheRightScreen) {
     const std::string unrelated = harness.bus.plugUnrelated();
     if (row.start == Start::Ready) harness.bus.plugReceiver(ReceiverMode::BootLoader);
     if (row.start == Start::ReplugGuide) harness.bus.plugReceiver(ReceiverMode::Normal);
-    TForm1& form = harness.build();
-    harness.engine(1).tick();  // a guide shows its first frame
+    UpdaterWindow& form = harness.build();
+    harness.animationEngine().tick();  // a guide shows its first frame
 
     switch (row.change) {
         case Change::PlugBootLoader:
@@ -154,24 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
     States, NoticeTest,
     testing::Values(
         NoticeCase{"PlugInGuideNormalModeArrives", Start::PlugInGuide, Change::PlugNormalMode, Outcome::ReplugGuide,
-                   {"Image18"}, false},
+                   {Picture::ReplugGuide1}, false},
         NoticeCase{"PlugInGuideBootLoaderArrives", Start::PlugInGuide, Change::PlugBootLoader, Outcome::Ready,
-                   {"Image6"}, false},
+                   {Picture::Ready}, false},
         NoticeCase{"ReplugGuideBootLoaderArrives", Start::ReplugGuide, Change::PlugBootLoader, Outcome::Ready,
-                   {"Image6"}, false},
-        NoticeCase{"ReadyArrivalIgnored", Start::Ready, Change::ArrivalOnly, Outcome::Ready, {"Image6"}, false},
+                   {Picture::Ready}, false},
+        NoticeCase{"ReadyArrivalIgnored", Start::Ready, Change::ArrivalOnly, Outcome::Ready, {Picture::Ready}, false},
         NoticeCase{"ReadyUnrelatedRemovalReopens", Start::Ready, Change::UnplugUnrelated, Outcome::Ready,
-                   {"Image6"}, true},
-        // Image6 stands until the first 500 ms tick shows Image2.
+                   {Picture::Ready}, true},
+        // The ready screen stands until the first 500 ms tick shows the plug-in guide.
         NoticeCase{"ReadyReceiverPulled", Start::Ready, Change::UnplugReceiver, Outcome::PlugInGuide,
-                   {"Image6"}, false},
+                   {Picture::Ready}, false},
         NoticeCase{"ReplugGuideReceiverPulled", Start::ReplugGuide, Change::UnplugReceiver, Outcome::PlugInGuide,
-                   {"Image18"}, false},
+                   {Picture::ReplugGuide1}, false},
         NoticeCase{"ReplugGuideUnrelatedRemovalIgnored", Start::ReplugGuide, Change::UnplugUnrelated,
-                   Outcome::ReplugGuide, {"Image18"}, false, 1},
+                   Outcome::ReplugGuide, {Picture::ReplugGuide1}, false, 1},
         // With neither receiver left, NothingPresent applies again from frame 0.
         NoticeCase{"PlugInGuideUnrelatedRemovalRestartsGuide", Start::PlugInGuide, Change::UnplugUnrelated,
-                   Outcome::PlugInGuide, {"Image2"}, false}),
+                   Outcome::PlugInGuide, {Picture::PlugInGuide1}, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
@@ -179,10 +179,10 @@ TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     harness.build();
     harness.bus.unplugReceiver();
-    harness.form().WMDeviceChange(DeviceNotice::RemovalHid);
+    harness.form().onDeviceNotice(DeviceNotice::RemovalHid);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
-    harness.engine(1).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image2"});
+    harness.animationEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::PlugInGuide1});
 }
 
 TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
@@ -190,35 +190,35 @@ TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
     // boot-loader receiver behind (found, closed) changes nothing.
     WindowHarness harness;
     harness.bus.plug(normalModeStandIn());
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     harness.bus.unplug("other/normal");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    form.DeviceRemoved();
-    EXPECT_TRUE(harness.link.deviceHandle.isNull());
-    EXPECT_EQ(form.screenAnimation().firstImageNumber, 18);
-    EXPECT_EQ(form.Timer1.interval(), 200ms);
+    form.onDeviceRemoved();
+    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
+    EXPECT_EQ(form.screenAnimation().firstFrame, Picture::ReplugGuide1);
+    EXPECT_EQ(form.animationTimer.interval(), 200ms);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 }
 
 TEST(PresenceTest, NoticeKindsReachTheirHandlers) {
     WindowHarness harness;
-    TForm1& form = harness.build();  // plug-in guide
+    UpdaterWindow& form = harness.build();  // plug-in guide
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
 
     harness.notices->send(DeviceNotice::ArrivalOther);  // a storage volume: nothing
     WindowHarness::processEvents();
-    EXPECT_TRUE(harness.link.deviceHandle.isNull());
+    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
 
     harness.notices->send(DeviceNotice::ArrivalHid);
     WindowHarness::processEvents();
-    EXPECT_FALSE(harness.link.deviceHandle.isNull());
+    EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
 
     // Any removal, of any kind, reopens the held receiver.
     const auto opens = harness.bus.openRequests().size();
     harness.notices->send(DeviceNotice::RemovalOther);
     WindowHarness::processEvents();
     EXPECT_GT(harness.bus.openRequests().size(), opens);
-    EXPECT_FALSE(harness.link.deviceHandle.isNull());
+    EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
     (void)form;
 }
 

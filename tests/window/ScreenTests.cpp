@@ -8,13 +8,13 @@ namespace updater::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Names = std::vector<std::string>;
+using Names = std::vector<Picture>;
 
-TEST(FormTimerTest, KeepsTheClassLibraryRules) {
+TEST(WindowTimerTest, KeepsTheClassLibraryRules) {
     int ticks = 0;
     auto engine = std::make_unique<ManualTimerEngine>([&] { ++ticks; });
     ManualTimerEngine& counter = *engine;
-    FormTimer timer(std::move(engine), 200ms);
+    WindowTimer timer(std::move(engine), 200ms);
 
     timer.setInterval(500ms);  // not running: nothing starts
     EXPECT_EQ(counter.starts(), 0);
@@ -41,51 +41,52 @@ TEST(FormTimerTest, KeepsTheClassLibraryRules) {
 TEST(ScreenTest, HideOperationsTouchOnlyTheirOwnPictures) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     for (QLabel* picture : form.findChildren<QLabel*>()) {
         picture->show();
     }
-    form.ProgressBar1->show();
+    form.progressBar->show();
 
-    form.HideScreens();
-    EXPECT_EQ(harness.shownPictures(), (Names{"Image1", "Image14", "Image15", "Image16", "Image17"}));
-    EXPECT_FALSE(form.Button3->isHidden());
-    EXPECT_FALSE(form.ProgressBar1->isHidden());
+    form.hideScreens();
+    EXPECT_EQ(harness.shownPictures(), (Names{Picture::Backdrop, Picture::ReadyCaption, Picture::UpdatingCaption, Picture::SuccessCaption, Picture::FailureCaption}));
+    EXPECT_FALSE(form.updateButton->isHidden());
+    EXPECT_FALSE(form.progressBar->isHidden());
 
     for (QLabel* picture : form.findChildren<QLabel*>()) {
         picture->show();
     }
-    form.HideOverlays();
-    EXPECT_EQ(harness.shownOverlays(), Names{});
+    form.hideCaptions();
+    EXPECT_EQ(harness.shownCaptions(), Names{});
     EXPECT_EQ(harness.shownScreens().size(), 13u);
-    EXPECT_FALSE(form.Image1->isHidden());
+    EXPECT_FALSE(form.picture(Picture::Backdrop)->isHidden());
 }
 
 TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
     WindowHarness harness;
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     EXPECT_EQ(form.size(), QSize(640, 480));
-    EXPECT_EQ(form.findChild<QWidget*>("Image13"), nullptr);
-    EXPECT_EQ(form.Image14->geometry(), QRect(0, 415, 640, 36));
-    EXPECT_EQ(form.Image15->geometry(), QRect(160, 420, 366, 43));
-    EXPECT_EQ(form.Image16->geometry(), QRect(200, 395, 242, 55));
-    EXPECT_EQ(form.Image17->geometry(), QRect(232, 407, 184, 55));
-    EXPECT_EQ(form.Image19->geometry(), QRect(0, 0, 640, 480));
-    EXPECT_EQ(form.Button3->geometry(), QRect(8, 424, 75, 25));
-    EXPECT_EQ(form.Button3->text(), "Update");
-    EXPECT_EQ(form.ProgressBar1->geometry(), QRect(128, 384, 481, 17));
-    EXPECT_EQ(form.ProgressBar1->maximum(), 550);
+    EXPECT_EQ(form.picture(Picture::ReadyCaption)->geometry(), QRect(0, 415, 640, 36));
+    EXPECT_EQ(form.picture(Picture::UpdatingCaption)->geometry(), QRect(160, 420, 366, 43));
+    EXPECT_EQ(form.picture(Picture::SuccessCaption)->geometry(), QRect(200, 395, 242, 55));
+    EXPECT_EQ(form.picture(Picture::FailureCaption)->geometry(), QRect(232, 407, 184, 55));
+    EXPECT_EQ(form.picture(Picture::ReplugGuide2)->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(form.updateButton->geometry(), QRect(8, 424, 75, 25));
+    EXPECT_EQ(form.updateButton->text(), "Update");
+    EXPECT_EQ(form.progressBar->geometry(), QRect(128, 384, 481, 17));
+    EXPECT_EQ(form.progressBar->maximum(), 550);
 
     // Children stack in creation order: the last one lies on top.
-    Names order;
+    std::vector<std::string> order;
     for (QObject* child : form.children()) {
         if (auto* widget = qobject_cast<QWidget*>(child)) {
             order.push_back(widget->objectName().toStdString());
         }
     }
-    const Names expected{"Image1",  "Image2",  "Image3",  "Image4",  "Image5",  "Image6",  "Image7",
-                         "Image8",  "Image9",  "Image10", "Image11", "Image12", "Image14", "Image15",
-                         "Image16", "Image17", "Image18", "Image19", "Button3", "ProgressBar1"};
+    const std::vector<std::string> expected{
+        "backdrop",        "plug-in-guide-1",  "plug-in-guide-2", "plug-in-guide-3", "plug-in-guide-4",
+        "ready",           "updating-1",       "updating-2",      "updating-3",      "updating-4",
+        "success",         "failure",          "ready-caption",   "updating-caption", "success-caption",
+        "failure-caption", "replug-guide-1",   "replug-guide-2",  "updateButton",    "progressBar"};
     EXPECT_EQ(order, expected);
 }
 
@@ -108,26 +109,26 @@ TEST_P(AnimationTest, TicksCycleTheGroupOnePictureAtATime) {
     if (row.plugged != nullptr) {
         harness.bus.plugReceiver(*row.plugged);
     }
-    TForm1& form = harness.build();
-    EXPECT_TRUE(harness.engine(1).running());
-    EXPECT_EQ(harness.engine(1).interval(), row.interval);
-    form.Image15->show();  // an overlay that a caller left: the ticks keep it
+    UpdaterWindow& form = harness.build();
+    EXPECT_TRUE(harness.animationEngine().running());
+    EXPECT_EQ(harness.animationEngine().interval(), row.interval);
+    form.picture(Picture::UpdatingCaption)->show();  // an overlay that a caller left: the ticks keep it
 
     Names shown;
     for (std::size_t tick = 0; tick < row.frames.size(); ++tick) {
-        harness.engine(1).tick();
+        harness.animationEngine().tick();
         const Names screens = harness.shownScreens();
         ASSERT_EQ(screens.size(), 1u) << "tick " << tick;
         shown.push_back(screens.front());
-        EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
+        EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
     }
     EXPECT_EQ(shown, row.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, AnimationTest,
-    testing::Values(AnimationCase{"PlugInGuide", nullptr, {"Image2", "Image3", "Image4", "Image5", "Image2"}, 500ms},
-                    AnimationCase{"ReplugGuide", &normalMode, {"Image18", "Image19", "Image18"}, 200ms}),
+    testing::Values(AnimationCase{"PlugInGuide", nullptr, {Picture::PlugInGuide1, Picture::PlugInGuide2, Picture::PlugInGuide3, Picture::PlugInGuide4, Picture::PlugInGuide1}, 500ms},
+                    AnimationCase{"ReplugGuide", &normalMode, {Picture::ReplugGuide1, Picture::ReplugGuide2, Picture::ReplugGuide1}, 200ms}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

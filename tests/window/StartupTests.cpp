@@ -39,11 +39,11 @@ TEST(StartupTest, RegistersForNoticesBeforeTheFirstProbe) {
     harness.bus.onEnumerate([&](int) {
         if (enumerationsAtRegistration < 0) enumerationsAtRegistration = harness.notices->registered ? 1 : 0;
     });
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     EXPECT_EQ(enumerationsAtRegistration, 1);
     EXPECT_FALSE(harness.link.connected);
     EXPECT_EQ(harness.target.bootLoaderVersion, 0);
-    EXPECT_TRUE(form.ProgressBar1->isHidden());
+    EXPECT_TRUE(form.progressBar->isHidden());
     EXPECT_FALSE(form.windowTitle().isEmpty());
     EXPECT_TRUE(form.noticesRegistered());
 }
@@ -51,21 +51,21 @@ TEST(StartupTest, RegistersForNoticesBeforeTheFirstProbe) {
 TEST(StartupTest, ClosingOnTheReadyScreenSendsNothing) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     form.show();
     ASSERT_EQ(harness.bus.openHandleCount(), 1);
 
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
-    EXPECT_TRUE(harness.link.deviceHandle.isNull());
+    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
     EXPECT_TRUE(harness.notices->withdrawn);
 
     // No notice reaches the window after the close.
     harness.bus.unplugReceiver();
     harness.notices->send(DeviceNotice::RemovalHid);
     WindowHarness::processEvents();
-    EXPECT_FALSE(form.Timer1.enabled());
+    EXPECT_FALSE(form.animationTimer.enabled());
 }
 
 class CurrentDirectory {
@@ -100,7 +100,7 @@ TEST_F(LeftoverFileTest, RemovedFromTheStartDirectoryOnly) {
     touch(root_ / "start" / (name_ + ".bak"));
     fs::current_path(root_ / "start");
     WindowHarness harness;
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     fs::current_path(root_ / "later");  // a later change of directory does not count
 
     form.close();
@@ -133,7 +133,7 @@ TEST_F(LeftoverFileTest, UnreadableStartDirectoryRemovesNothingLater) {
     fs::current_path(root_ / "gone");
     fs::remove(root_ / "gone");  // the current directory no longer exists
     WindowHarness harness;
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     EXPECT_TRUE(form.workingDirectory().empty());
     touch(root_ / "later" / name_);
     fs::current_path(root_ / "later");

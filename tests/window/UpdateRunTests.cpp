@@ -13,7 +13,7 @@ namespace updater::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Names = std::vector<std::string>;
+using Names = std::vector<Picture>;
 
 constexpr std::uint32_t kImageLength = 18708;
 // Data packets after UpdateApplication: ceil((18708 - 48) / 56).
@@ -32,16 +32,16 @@ int requestsWithCommand(WindowHarness& harness, IspCommand command) {
 }
 
 // Posts `call` so that it runs where the run lets the window handle events.
-void duringRun(TForm1& form, std::function<void()> call) {
+void duringRun(UpdaterWindow& form, std::function<void()> call) {
     QMetaObject::invokeMethod(&form, std::move(call), Qt::QueuedConnection);
 }
 
 TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
 
-    form.Button3Click();
+    form.onUpdateClicked();
 
     // Progress: 1, the connect's 2..14, 15, programming from 16 one a packet,
     // then one more after the disconnection.
@@ -63,39 +63,39 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     // Result wait: the updating screen goes on; the handle is "invalid".
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_TRUE(form.resultPending());
-    EXPECT_TRUE(harness.link.deviceHandle.isInvalid());
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
-    EXPECT_FALSE(form.ProgressBar1->isHidden());
-    EXPECT_TRUE(form.Button3->isHidden());
-    EXPECT_TRUE(form.Timer1.enabled());
-    EXPECT_EQ(form.screenAnimation().firstImageNumber, 7);
-    harness.engine(1).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image7"});
-    EXPECT_TRUE(form.Timer3.enabled());
+    EXPECT_TRUE(harness.link.deviceHandle.isReleased());
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+    EXPECT_FALSE(form.progressBar->isHidden());
+    EXPECT_TRUE(form.updateButton->isHidden());
+    EXPECT_TRUE(form.animationTimer.enabled());
+    EXPECT_EQ(form.screenAnimation().firstFrame, Picture::Updating1);
+    harness.animationEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Updating1});
+    EXPECT_TRUE(form.resultTimer.enabled());
 
     // The receiver re-enumerates in normal mode; its notices change nothing.
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.notices->send(DeviceNotice::RemovalHid);
     harness.notices->send(DeviceNotice::ArrivalHid);
     WindowHarness::processEvents();
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
-    EXPECT_TRUE(harness.link.deviceHandle.isInvalid());
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+    EXPECT_TRUE(harness.link.deviceHandle.isReleased());
 
-    harness.engine(3).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image11"});
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image16"});
-    EXPECT_TRUE(form.ProgressBar1->isHidden());
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::SuccessCaption});
+    EXPECT_TRUE(form.progressBar->isHidden());
     EXPECT_FALSE(form.resultPending());
-    EXPECT_FALSE(form.Timer1.enabled());
-    EXPECT_FALSE(form.Timer3.enabled());
-    EXPECT_TRUE(form.Timer2.enabled());
+    EXPECT_FALSE(form.animationTimer.enabled());
+    EXPECT_FALSE(form.resultTimer.enabled());
+    EXPECT_TRUE(form.presenceTimer.enabled());
     EXPECT_EQ(harness.clock.sleeps().back(), 4000ms);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 
-    harness.engine(2).tick();
-    EXPECT_FALSE(form.Timer2.enabled());
-    EXPECT_EQ(harness.shownScreens(), Names{"Image18"});
-    EXPECT_EQ(form.Timer1.interval(), 200ms);
+    harness.presenceEngine().tick();
+    EXPECT_FALSE(form.presenceTimer.enabled());
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::ReplugGuide1});
+    EXPECT_EQ(form.animationTimer.interval(), 200ms);
 }
 
 // ---- every way a run can fail ----
@@ -107,7 +107,7 @@ struct FailureCase {
     std::function<void(WindowHarness&)> afterRun;  // during the result wait
     int positionLeft;                             // after the run (0: never moved)
     bool barShownDuringWait;
-    Names presenceScreens;  // after Timer2, before any animation tick
+    Names presenceScreens;  // after the presence re-check, before any animation tick
 };
 
 void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
@@ -121,32 +121,32 @@ TEST_P(FailureTest, EndsOnTheFailureScreen) {
     if (row.arrange) {
         row.arrange(harness);
     }
-    TForm1& form = harness.build();
-    form.Button3Click();
+    UpdaterWindow& form = harness.build();
+    form.onUpdateClicked();
 
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_TRUE(form.resultPending());
-    EXPECT_EQ(form.ProgressBar1->value(), row.positionLeft);
-    EXPECT_EQ(form.ProgressBar1->isHidden(), !row.barShownDuringWait);
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
+    EXPECT_EQ(form.progressBar->value(), row.positionLeft);
+    EXPECT_EQ(form.progressBar->isHidden(), !row.barShownDuringWait);
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
     // A boot loader whose application was not verified is never told to start it.
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 0);
-    EXPECT_TRUE(form.Timer3.enabled());
+    EXPECT_TRUE(form.resultTimer.enabled());
     if (row.afterRun) {
         row.afterRun(harness);
     }
 
-    harness.engine(3).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image12"});
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image17"});
-    EXPECT_TRUE(form.ProgressBar1->isHidden());
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::FailureCaption});
+    EXPECT_TRUE(form.progressBar->isHidden());
 
-    harness.engine(2).tick();
+    harness.presenceEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.presenceScreens);
-    if (row.presenceScreens == Names{"Image6"}) {
+    if (row.presenceScreens == Names{Picture::Ready}) {
         // Still in boot-loader mode: "Update" can simply be pressed again.
-        EXPECT_TRUE(form.Button3->isEnabled());
-        EXPECT_FALSE(form.Button3->isHidden());
+        EXPECT_TRUE(form.updateButton->isEnabled());
+        EXPECT_FALSE(form.updateButton->isHidden());
     }
     EXPECT_LE(harness.bus.openHandleCount(), 1);
 }
@@ -168,40 +168,40 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, FailureTest,
     testing::Values(
         FailureCase{"ConnectNoSynchronisation", {},
-                    [](WindowHarness& h) { armNoAnswer(h, 1); armNoAnswer(h, 2); }, nullptr, 3, true, {"Image6"}},
-        FailureCase{"ConnectVersionRejected", version(39), nullptr, nullptr, 5, true, {"Image6"}},
+                    [](WindowHarness& h) { armNoAnswer(h, 1); armNoAnswer(h, 2); }, nullptr, 3, true, {Picture::Ready}},
+        FailureCase{"ConnectVersionRejected", version(39), nullptr, nullptr, 5, true, {Picture::Ready}},
         FailureCase{"ProgrammingTimesOut", {}, [](WindowHarness& h) { armNoAnswer(h, 20); }, nullptr,
-                    18 + 13 + 1, true, {"Image6"}},
+                    18 + 13 + 1, true, {Picture::Ready}},
         FailureCase{"ChecksumDiffers", {}, [](WindowHarness& h) { h.expectedChecksum = 0x1234; }, nullptr,
-                    18 + kContinuePackets + 1, true, {"Image6"}}),
+                    18 + kContinuePackets + 1, true, {Picture::Ready}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UpdateRunTest, ReceiverPulledBeforeClickMakesNoExchange) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     harness.bus.unplugReceiver();  // its removal notice has not been handled yet
 
-    form.Button3Click();
+    form.onUpdateClicked();
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_TRUE(harness.positions.empty());
-    EXPECT_TRUE(form.ProgressBar1->isHidden());
-    EXPECT_TRUE(form.Button3->isEnabled());
-    EXPECT_FALSE(form.Button3->isHidden());
-    EXPECT_EQ(harness.shownScreens(), Names{"Image6"});
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
-    EXPECT_FALSE(form.Timer1.enabled());
+    EXPECT_TRUE(form.progressBar->isHidden());
+    EXPECT_TRUE(form.updateButton->isEnabled());
+    EXPECT_FALSE(form.updateButton->isHidden());
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Ready});
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+    EXPECT_FALSE(form.animationTimer.enabled());
 
-    harness.engine(3).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image12"});
-    harness.engine(2).tick();
-    harness.engine(1).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image2"});
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    harness.presenceEngine().tick();
+    harness.animationEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::PlugInGuide1});
 }
 
 struct VerdictCase {
     const char* name;
-    std::optional<ReceiverMode> atResult;  // what is plugged when Timer3 ticks
+    std::optional<ReceiverMode> atResult;  // what is plugged when the result timer ticks
     Names result;
     Names presence;
 };
@@ -214,30 +214,30 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
     const VerdictCase& row = GetParam();
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
-    form.Button3Click();
+    UpdaterWindow& form = harness.build();
+    form.onUpdateClicked();
     ASSERT_TRUE(form.updateSucceeded());
 
     harness.bus.unplugReceiver();
     if (row.atResult) {
         harness.bus.plugReceiver(*row.atResult);
     }
-    harness.engine(3).tick();
+    harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.result);
     const bool stillInBootLoader = row.atResult == ReceiverMode::BootLoader;
-    // A boot-loader receiver found by the result timer stays held until Timer2.
+    // A boot-loader receiver found by the result timer stays held until the presence re-check.
     EXPECT_EQ(harness.bus.openHandleCount(), stillInBootLoader ? 1 : 0);
-    EXPECT_EQ(harness.link.deviceHandle.isNull(), !stillInBootLoader);
+    EXPECT_EQ(harness.link.deviceHandle.isEmpty(), !stillInBootLoader);
 
-    harness.engine(2).tick();
+    harness.presenceEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.presence);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Receivers, VerdictTest,
-    testing::Values(VerdictCase{"BackInNormalMode", ReceiverMode::Normal, {"Image11"}, {"Image18"}},
-                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, {"Image12"}, {"Image6"}},
-                    VerdictCase{"NotBackYet", std::nullopt, {"Image12"}, {}}),
+    testing::Values(VerdictCase{"BackInNormalMode", ReceiverMode::Normal, {Picture::Success}, {Picture::ReplugGuide1}},
+                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, {Picture::Failure}, {Picture::Ready}},
+                    VerdictCase{"NotBackYet", std::nullopt, {Picture::Failure}, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- what arrives while a run is in progress ----
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     const int opensBefore = receiverOpens(harness);
     // Handled at the first point where the run lets the window take events.
     harness.notices->send(DeviceNotice::RemovalOther);
@@ -263,7 +263,7 @@ TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     };
     duringRun(form, look);
 
-    form.Button3Click();
+    form.onUpdateClicked();
 
     EXPECT_TRUE(heldMidRun);
     // The run kept its one handle: no notice closed or reopened it.
@@ -271,65 +271,65 @@ TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
     // Handled afterwards, in the result wait: nothing changes.
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
-    EXPECT_TRUE(form.Button3->isHidden());
-    EXPECT_TRUE(form.Timer1.enabled());
-    EXPECT_TRUE(harness.link.deviceHandle.isInvalid());
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+    EXPECT_TRUE(form.updateButton->isHidden());
+    EXPECT_TRUE(form.animationTimer.enabled());
+    EXPECT_TRUE(harness.link.deviceHandle.isReleased());
 }
 
 TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     bool ranMidRun = false;
     duringRun(form, [&] {
         ranMidRun = form.runInProgress();
-        form.Timer3Timer();
-        form.Timer2Timer();
-        form.Button3Click();  // a second run must not start inside this one
+        form.onResultDue();
+        form.onPresenceRecheck();
+        form.onUpdateClicked();  // a second run must not start inside this one
     });
 
-    form.Button3Click();
+    form.onUpdateClicked();
 
     ASSERT_TRUE(ranMidRun);
     EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1);
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
-    // No result yet: it comes with Timer3's own tick, a full interval after the run.
-    EXPECT_EQ(harness.shownOverlays(), Names{"Image15"});
+    // No result yet: it comes with the result timer's own tick, a full interval after the run.
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
     EXPECT_TRUE(form.resultPending());
-    EXPECT_TRUE(harness.engine(3).running());
-    EXPECT_FALSE(harness.engine(2).running());
+    EXPECT_TRUE(harness.resultEngine().running());
+    EXPECT_FALSE(harness.presenceEngine().running());
     EXPECT_EQ(std::count(harness.clock.sleeps().begin(), harness.clock.sleeps().end(), 4000ms), 0);
 
     harness.bus.plugReceiver(ReceiverMode::Normal);
-    harness.engine(3).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image11"});
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
 }
 
 TEST(RunHoldTest, SecondRunAfterAReceiverlessRunGetsItsOwnResultWait) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     harness.bus.unplugReceiver();
-    form.Button3Click();  // finds nothing; "Update" stays enabled, Timer3 counts
-    const int startsAfterFirst = harness.engine(3).starts();
+    form.onUpdateClicked();  // finds nothing; "Update" stays enabled, the result timer counts
+    const int startsAfterFirst = harness.resultEngine().starts();
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
 
-    form.Button3Click();
+    form.onUpdateClicked();
     EXPECT_TRUE(form.updateSucceeded());
-    // Timer3 was started afresh: the earlier run's tick cannot judge this run
+    // The result timer was started afresh: the earlier run's tick cannot judge this run
     // before the receiver has had its time to come back.
-    EXPECT_EQ(harness.engine(3).starts(), startsAfterFirst + 1);
+    EXPECT_EQ(harness.resultEngine().starts(), startsAfterFirst + 1);
     harness.bus.plugReceiver(ReceiverMode::Normal);
-    harness.engine(3).tick();
-    EXPECT_EQ(harness.shownScreens(), Names{"Image11"});
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
 }
 
 TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    TForm1& form = harness.build();
+    UpdaterWindow& form = harness.build();
     form.show();
     bool deferredMidRun = false;
     duringRun(form, [&] {
@@ -338,7 +338,7 @@ TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
                          !harness.notices->withdrawn;
     });
 
-    form.Button3Click();
+    form.onUpdateClicked();
 
     EXPECT_TRUE(deferredMidRun);
     // Programming went to its end and was verified; then the window closed.
@@ -347,9 +347,9 @@ TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(harness.notices->withdrawn);
-    EXPECT_TRUE(harness.link.deviceHandle.isNull());
+    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
-    EXPECT_FALSE(form.Timer3.enabled());
+    EXPECT_FALSE(form.resultTimer.enabled());
 }
 
 }  // namespace

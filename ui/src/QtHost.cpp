@@ -4,9 +4,13 @@
 #include <QProgressBar>
 
 #include <algorithm>
-#include <thread>
 
 namespace updater {
+
+Q_LOGGING_CATEGORY(protocolLog, "receiver.protocol", QtWarningMsg)
+Q_LOGGING_CATEGORY(imageLog, "receiver.image", QtWarningMsg)
+Q_LOGGING_CATEGORY(deviceLog, "receiver.device", QtWarningMsg)
+Q_LOGGING_CATEGORY(updateLog, "receiver.update", QtWarningMsg)
 
 void QtMessagePump::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
@@ -14,6 +18,16 @@ int QtProgressBar::position() const { return bar_.value(); }
 
 void QtProgressBar::setPosition(int position) {
     bar_.setValue(std::clamp(position, bar_.minimum(), bar_.maximum()));
+}
+
+void QtLog::write(LogArea area, std::string_view message) {
+    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    switch (area) {
+    case LogArea::Protocol: qCDebug(protocolLog).noquote() << text; return;
+    case LogArea::Image: qCDebug(imageLog).noquote() << text; return;
+    case LogArea::Device: qCDebug(deviceLog).noquote() << text; return;
+    case LogArea::Update: qCDebug(updateLog).noquote() << text; return;
+    }
 }
 
 }  // namespace updater

@@ -5,10 +5,9 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
-#include "ui/Form1.h"
 #include "ui/QtHost.h"
-
-#include <QApplication>
+#include "ui/UpdaterApplication.h"
+#include "ui/UpdaterWindow.h"
 
 #include <exception>
 #include <iostream>
@@ -17,22 +16,24 @@
 int main(int argc, char** argv) {
     using namespace updater;
     try {
-        QApplication application(argc, argv);
+        UpdaterApplication application(argc, argv);
 
         // The records that live as long as the process.
         auto link = std::make_unique<IspLink>();
         auto image = std::make_unique<FirmwareImage>();
         TargetInfo target;
         SystemClock clock;
-        DeviceBackend backend = selectDeviceBackend();
+        QtLog log;
+        DeviceBackend backend = selectDeviceBackend(log);
 
-        TForm1 form({*link, target, *image}, {*backend.bus, backend.registerNotices, clock});
-        form.show();
+        UpdaterWindow window({*link, target, *image}, {*backend.bus, backend.registerNotices, clock, log});
+        window.show();
         application.exec();
+        return application.escapedExceptions() == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << "receiver-updater: " << error.what() << '\n';
     } catch (...) {
         std::cerr << "receiver-updater: unexpected error\n";
     }
-    return 0;
+    return 1;
 }

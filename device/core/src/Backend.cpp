@@ -8,7 +8,7 @@
 
 namespace updater {
 
-DeviceBackend selectDeviceBackend() {
+DeviceBackend selectDeviceBackend(Log& log) {
     const char* socketPath = std::getenv("RECEIVER_UPDATER_EMULATOR");
     if (socketPath != nullptr && *socketPath != '\0') {
         std::string path(socketPath);
@@ -20,7 +20,7 @@ DeviceBackend selectDeviceBackend() {
         return backend;
     }
     DeviceBackend backend;
-    backend.bus = std::make_unique<HidapiBus>();
+    backend.bus = std::make_unique<HidapiBus>(log);
     backend.registerNotices = []() -> std::unique_ptr<DeviceNoticeSource> {
         return std::make_unique<UdevNoticeSource>();
     };

@@ -17,7 +17,7 @@ std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, st
         if (!handle) {
             continue;
         }
-        const std::optional<HidAttributes> attributes = bus.queryAttributes(*handle);
+        const std::optional<HidAttributes> attributes = handle->queryAttributes();
         if (!attributes) {
             continue;  // the handle closes as it goes out of scope
         }

@@ -3,6 +3,7 @@
 
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
+#include "host/Host.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,8 @@ struct DeviceBackend {
 
 // The real HID bus (hidapi over hidraw, notices from udev), or, when the
 // environment variable RECEIVER_UPDATER_EMULATOR names a socket, the receiver
-// emulator behind that socket; then no real device is touched.
-DeviceBackend selectDeviceBackend();
+// emulator behind that socket; then no real device is touched. Device errors
+// go to `log`, which must outlive the backend.
+DeviceBackend selectDeviceBackend(Log& log);
 
 }  // namespace updater

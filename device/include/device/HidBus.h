@@ -2,7 +2,7 @@
 // The HID interfaces present on the machine, and the search for a receiver
 // among them.
 
-#include "device/HidHandle.h"
+#include "hid/HidHandle.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,12 +11,6 @@
 #include <vector>
 
 namespace updater {
-
-struct HidAttributes {
-    std::uint16_t vendorId = 0;
-    std::uint16_t productId = 0;
-    std::uint16_t versionNumber = 0;
-};
 
 class HidBus {
 public:
@@ -29,10 +23,6 @@ public:
     // Opens the interface at `path` for reading and writing, shared.
     // nullptr when it cannot be opened (gone, or held exclusively).
     virtual std::unique_ptr<HidHandle> open(const std::string& path) = 0;
-
-    // The attributes of an interface opened by this bus; nullopt when the
-    // query fails.
-    virtual std::optional<HidAttributes> queryAttributes(HidHandle& handle) = 0;
 };
 
 // The receiver identities, passed as 32-bit values and compared with the

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace updater {
@@ -20,18 +21,34 @@ struct FirmwareImage {
     std::array<std::uint8_t, imageCapacity> bytes{};
 };
 
+// Why a text did not load: the 1-based line it stopped at (0 when the text
+// as a whole is at fault) and the reason, e.g. "record checksum 0x4C,
+// expected 0x4B".
+struct HexLoadError {
+    std::size_t line = 0;
+    std::string reason;
+
+    // "<source>:<line>: <reason>", or "<source>: <reason>" without a line.
+    std::string describe(std::string_view source) const;
+};
+
 // The value of `width` (2 or 4) characters of `line` from 1-based position
 // `position`, as the C library reads base 16: leading white space skipped,
 // stopping at the first non-digit, 0 without a leading digit.
 std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t width);
 
 // Both passes over `lines`; true when pass 2 reached the End Of File record.
-// Lets `pump` handle the window's messages after lines as the loader does.
+// Lets `pump` handle the host's events after lines as the loader does. On
+// failure, `error` (when given) says where and why.
 bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity, FirmwareImage& image,
-                   MessagePump& pump);
+                   MessagePump& pump, HexLoadError* error = nullptr);
 
-// Builds `image` from the built-in text: true when it parsed and its length
-// fits imageCapacity.
-bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view> lines, MessagePump& pump);
+// Builds `image` from Intel HEX lines: true when they parsed and the length
+// fits imageCapacity. On failure, `error` (when given) says where and why.
+bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view> lines, MessagePump& pump,
+                          HexLoadError* error = nullptr);
+
+// The image's bytes from startAddress, `length` of them.
+std::span<const std::uint8_t> imageBytes(const FirmwareImage& image);
 
 }  // namespace updater

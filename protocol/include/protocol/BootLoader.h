@@ -2,13 +2,12 @@
 // The conversation with the boot loader on an opened receiver: connecting,
 // programming with verification, and disconnecting.
 
-#include "image/FirmwareImage.h"
-#include "protocol/Host.h"
+#include "host/Host.h"
 #include "protocol/IspLink.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace updater {
 
@@ -29,23 +28,40 @@ inline constexpr std::chrono::milliseconds kConnectWait{100};
 inline constexpr int kProgressHeldAt = 539;
 // Resends of one chunk in a row after which programming gives up.
 inline constexpr int kMaxResendsInARow = 8;
+// The largest image the 32-bit length field can announce.
+inline constexpr std::size_t kMaxImageLength = 0xFFFFFFFFU;
 
-// The process-wide records and the host services, owned by whoever runs the
-// protocol (the window, or a test) and lent to each call.
+// The application image as programming sees it: where it starts in the
+// flash, and its bytes (gaps already filled).
+struct ImageView {
+    std::uint32_t startAddress = 0;
+    std::span<const std::uint8_t> bytes;
+};
+
+// The records and the host services, owned by whoever runs the protocol (the
+// update run, or a test) and lent to each call.
 struct BootLoaderSession {
     IspLink& link;
     TargetInfo& target;
-    FirmwareImage& image;
-    std::span<const std::string_view> firmwareText;  // the built-in Intel HEX lines
-    std::uint16_t expectedChecksum;                   // what the boot loader reports for that text
     Clock& clock;
     MessagePump& pump;
     ProgressBar& progress;
+    Log& log;
 };
 
+// Synchronises with the boot loader, reads its version, device ID and
+// configuration words, and tells an old boot loader the flash size. Starts the
+// packet count at 1 itself. On failure it disconnects (without starting the
+// application) and says in the log which step failed.
 bool connectBootLoader(BootLoaderSession& session);
+// Starts the application when connected, releases the handle, and leaves the
+// link closed.
 void disconnectBootLoader(BootLoaderSession& session);
-bool programApplication(BootLoaderSession& session);
+// Writes `image` and compares the checksum the boot loader reports with
+// `expectedChecksum`. Starts the packet count at 1 itself. True only when
+// every packet was taken and the checksums are equal; a failure says in the
+// log which chunk or step failed.
+bool programApplication(BootLoaderSession& session, ImageView image, std::uint16_t expectedChecksum);
 bool queryChecksum(BootLoaderSession& session, std::uint32_t startAddress, std::uint32_t length,
                    std::uint16_t& checksum);
 

@@ -2,8 +2,8 @@
 // The one boot-loader connection record and the exchange of one request for
 // its answer.
 
-#include "device/HidHandle.h"
-#include "protocol/Host.h"
+#include "hid/HidHandle.h"
+#include "host/Host.h"
 #include "protocol/IspPacket.h"
 
 #include <array>
@@ -18,6 +18,10 @@ enum class IspError : std::int32_t {
     ShortAnswer = -1,   // a read completed with fewer than 65 bytes
     EchoMismatch = -2,  // the answer with the expected number echoed another checksum
     Timeout = -3,       // no answer with the expected number within the answer time-out
+    WriteRefused = -4,     // the request could not be written at all
+    WriteUnfinished = -5,  // the request's write did not finish within kWriteWait
+    ReadFailed = -6,       // the read for the answer could not be started
+    NoDevice = -7,         // no open receiver to exchange with
 };
 
 std::string_view errorName(IspError error);

@@ -35,11 +35,6 @@ enum class IspCommand : std::uint32_t {
     ResendPacket = 0xFF,
 };
 
-// Codes that no request carries but the answer rules name.
-inline constexpr std::uint32_t kCodeA1 = 0xA1;
-inline constexpr std::uint32_t kCodeA3 = 0xA3;
-inline constexpr std::uint32_t kCodeC3 = 0xC3;
-
 constexpr std::uint32_t code(IspCommand command) { return static_cast<std::uint32_t>(command); }
 
 // The name of a command code, for test failure messages ("0x3C" for unknown codes).

@@ -16,6 +16,8 @@
 namespace updater {
 namespace {
 
+NullLog silentLog;  // the adapter tests look at hidapi, not at the log
+
 using std::chrono::milliseconds;
 
 class HidapiAdapter : public testing::Test {
@@ -45,41 +47,41 @@ TEST_F(HidapiAdapter, EnumeratesPathsInOrderAndFindsTheReceiverAmongThem) {
     device("/dev/hidraw1", 0x0416, 0xA317);
     device("/dev/hidraw2");
     standin::hidapi().present.push_back("/dev/hidraw3");  // present, but cannot be opened
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
 
     EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{"/dev/hidraw0", "/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw3"}));
     auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(bus.queryAttributes(*handle)->versionNumber, 0x0100);
+    EXPECT_EQ(handle->queryAttributes()->versionNumber, 0x0100);
     EXPECT_EQ(standin::hidapi().openDevices, 1) << "the passed-over devices were closed";
     EXPECT_EQ(bus.open("/dev/hidraw3"), nullptr);
 }
 
 TEST_F(HidapiAdapter, NoListFromHidapiIsAnEmptyEnumeration) {
     standin::hidapi().enumerationFails = true;
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
 }
 
 TEST_F(HidapiAdapter, WithoutHidapiNothingCanBeHad) {
     standin::hidapi().initFails = true;
     device("/dev/hidraw0");
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     EXPECT_EQ(bus.enumerate(), std::nullopt);
     EXPECT_EQ(bus.open("/dev/hidraw0"), nullptr);
 }
 
 TEST_F(HidapiAdapter, AFailedInfoQueryIsAFailedAttributeQuery) {
     device("/dev/hidraw0").infoAvailable = false;
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     auto handle = bus.open("/dev/hidraw0");
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(bus.queryAttributes(*handle), std::nullopt);
+    EXPECT_EQ(handle->queryAttributes(), std::nullopt);
 }
 
 TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
     device("/dev/hidraw0");
-    auto bus = std::make_unique<HidapiBus>();
+    auto bus = std::make_unique<HidapiBus>(silentLog);
     auto handle = bus->open("/dev/hidraw0");
     bus.reset();
     EXPECT_EQ(standin::hidapi().exitCalls, 0);
@@ -113,7 +115,7 @@ TEST_P(HidapiReads, CarryTheReportIdZeroInByte0) {
     for (const auto& step : GetParam().hidapiReads) {
         scripted.reads.push_back(step);
     }
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     auto handle = bus.open("/dev/hidraw0");
     std::array<std::uint8_t, kReportSize> buffer{};
     buffer.fill(0xEE);
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
     device("/dev/hidraw0").reads = {{-1, {}}, {64, reportData(64)}};
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     auto handle = bus.open("/dev/hidraw0");
     std::array<std::uint8_t, kReportSize> buffer{};
 
@@ -163,7 +165,7 @@ TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
 
 TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
     device("/dev/hidraw0");
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     auto handle = bus.open("/dev/hidraw0");
     std::array<std::uint8_t, kReportSize> report{};
     report[1] = 0xA6;
@@ -181,7 +183,7 @@ TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
 TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCaller) {
     device("/dev/hidraw0");
     standin::hidapi().writesBlock = true;
-    auto bus = std::make_unique<HidapiBus>();
+    auto bus = std::make_unique<HidapiBus>(silentLog);
     auto handle = bus->open("/dev/hidraw0");
     std::array<std::uint8_t, kReportSize> report{};
 
@@ -212,7 +214,7 @@ TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCall
 TEST_F(HidapiAdapter, CancelWithdrawsAWriteNotYetBegun) {
     device("/dev/hidraw0");
     standin::hidapi().writesBlock = true;
-    HidapiBus bus;
+    HidapiBus bus(silentLog);
     auto handle = bus.open("/dev/hidraw0");
     std::array<std::uint8_t, kReportSize> first{};
     first[1] = 1;

@@ -75,6 +75,8 @@ void hid_close(hid_device* device) {
     }
 }
 
+const wchar_t* hid_error(hid_device*) { return standin::hidapi().errorText.c_str(); }
+
 hid_device_info* hid_get_device_info(hid_device* device) {
     if (!device->script->infoAvailable) {
         return nullptr;

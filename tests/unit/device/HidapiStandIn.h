@@ -40,6 +40,8 @@ struct Hidapi {
     std::vector<std::string> present;  // enumeration order
     std::map<std::string, ScriptedDevice> openable;
 
+    std::wstring errorText = L"Permission denied";  // what hid_error says
+
     std::atomic<int> initCalls = 0;
     std::atomic<int> exitCalls = 0;  // a writer thread may close the last device
     std::atomic<int> openDevices = 0;

@@ -41,7 +41,8 @@ TEST(SelectDeviceBackend, TheEmulatorOnlyWhenItsVariableNamesASocket) {
         } else {
             ::setenv("RECEIVER_UPDATER_EMULATOR", row.value, 1);
         }
-        const DeviceBackend backend = selectDeviceBackend();
+        NullLog log;
+        const DeviceBackend backend = selectDeviceBackend(log);
         ASSERT_NE(backend.bus, nullptr);
         EXPECT_EQ(dynamic_cast<EmulatorBus*>(backend.bus.get()) != nullptr, row.emulator) << row.name;
         EXPECT_EQ(dynamic_cast<HidapiBus*>(backend.bus.get()) != nullptr, !row.emulator) << row.name;

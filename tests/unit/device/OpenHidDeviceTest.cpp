@@ -33,7 +33,7 @@ TEST(OpenHidDevice, OfTwoMatchingReceiversTheLowerIndexWinsAndTheOtherIsNeverOpe
     auto handle = openBootLoader(bus);
 
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(bus.queryAttributes(*handle)->versionNumber, 0x0001);
+    EXPECT_EQ(handle->queryAttributes()->versionNumber, 0x0001);
     EXPECT_EQ(bus.openHandleCount(), 1);
     EXPECT_EQ(std::count(bus.openRequests().begin(), bus.openRequests().end(), "second"), 0);
     handle.reset();
@@ -137,7 +137,7 @@ TEST(OpenHidDevice, AnEnumerationThatCannotBeHadSkipsItsIndexOnly) {
     auto handle = openBootLoader(bus);
 
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(bus.queryAttributes(*handle)->versionNumber, 0x0002) << "index 0 went by with the failed enumeration";
+    EXPECT_EQ(handle->queryAttributes()->versionNumber, 0x0002) << "index 0 went by with the failed enumeration";
     EXPECT_EQ(bus.openRequests(), std::vector<std::string>{"second"});
 }
 
@@ -180,7 +180,7 @@ TEST(FakeHidBus, AnUnpluggedInterfaceFailsTheHandlesStillOpenOnIt) {
     EXPECT_EQ(handle->startWrite(report), IoStatus::Failed);
     EXPECT_EQ(handle->startRead(report).status, IoStatus::Failed);
     EXPECT_EQ(handle->pollRead().status, IoStatus::Failed);
-    EXPECT_EQ(bus.queryAttributes(*handle), std::nullopt);
+    EXPECT_EQ(handle->queryAttributes(), std::nullopt);
     EXPECT_EQ(bus.open(path), nullptr);
     EXPECT_EQ(bus.openHandleCount(), 1) << "unplugging does not close the handle; its owner does";
     handle.reset();

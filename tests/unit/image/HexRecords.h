@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "image/FirmwareImage.h"
-#include "protocol/Host.h"
+#include "host/Host.h"
 
 namespace updater::test {
 

@@ -20,15 +20,17 @@ constexpr std::uint32_t kFlash = 0xAA;
 constexpr std::uint32_t kRun = 0xAB;
 
 // The update run's preconditions for a connect.
+// Whatever an earlier exchange left in the link: the connect starts the
+// count and chooses its command itself.
 void prepareConnect(test::Rig& rig) {
-    rig.link.sequenceNumber = 1;
-    rig.link.currentCommand = kVersion;
+    rig.link.sequenceNumber = 77;
+    rig.link.currentCommand = 0xC8;
 }
 
 // What every failed connect leaves.
 void expectDisconnectedWithoutRun(const test::Rig& rig) {
     EXPECT_FALSE(rig.link.connected);
-    EXPECT_TRUE(rig.link.deviceHandle.isInvalid());
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
     EXPECT_EQ(rig.link.sequenceNumber, 1u);
     EXPECT_EQ(rig.bootLoader->runApplicationCount(), 0);
     EXPECT_EQ(rig.handles->open, 0);
@@ -41,8 +43,8 @@ TEST(Connect, AcceptedVersionsIdentifyTheReceiverAndOldOnesGetTheFlashSize) {
         std::vector<int> positions;
         std::vector<std::uint32_t> commands;
     };
-    const std::vector<int> withFlashSize = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
-    const std::vector<int> withoutFlashSize = {2, 3, 4, 5, 6, 7, 8, 11, 13, 14};
+    const std::vector<int> withFlashSize = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13};
+    const std::vector<int> withoutFlashSize = {2, 3, 4, 5, 6, 7, 8, 11, 13};
     const std::vector<Row> rows = {
         {"version 1", 1, withFlashSize, {kSync, kSync, kVersion, kDeviceId, kConfig, kFlash}},
         {"version 34", 34, withFlashSize, {kSync, kSync, kVersion, kDeviceId, kConfig, kFlash}},
@@ -56,7 +58,7 @@ TEST(Connect, AcceptedVersionsIdentifyTheReceiverAndOldOnesGetTheFlashSize) {
 
         EXPECT_TRUE(connectBootLoader(rig.session));
         EXPECT_TRUE(rig.link.connected);
-        EXPECT_FALSE(rig.link.deviceHandle.isInvalid());
+        EXPECT_FALSE(rig.link.deviceHandle.isReleased());
         EXPECT_EQ(rig.progress.history(), row.positions);
         EXPECT_EQ(rig.commands(), row.commands);
         EXPECT_EQ(rig.target.bootLoaderVersion, row.version);
@@ -66,9 +68,7 @@ TEST(Connect, AcceptedVersionsIdentifyTheReceiverAndOldOnesGetTheFlashSize) {
         EXPECT_EQ(rig.target.flashSize, 0x11000u);
         EXPECT_EQ(rig.link.currentCommand, row.version < 35 ? kFlash : kConfig);
         EXPECT_THAT(rig.clock.sleeps(), ElementsAre(kConnectWait));
-        // The image was prepared for programming.
-        EXPECT_EQ(rig.image->length, 18708u);
-        EXPECT_GT(rig.pump.calls(), 0);
+        EXPECT_EQ(rig.pump.calls(), 0) << "the connect handles no events";
     }
 }
 
@@ -178,19 +178,6 @@ TEST(Connect, AReceiverThatNeverAnswersIsGivenUpAfterTwoAttempts) {
     EXPECT_THAT(rig.progress.history(), ElementsAre(2));
 }
 
-TEST(Connect, AnImageThatDoesNotPrepareFailsTheConnectAtFourteen) {
-    // A good data record, but the text never reaches its End Of File record.
-    static constexpr std::string_view kBroken[] = {":0400000001020304F2", ""};
-    test::Rig rig;
-    rig.session.firmwareText = kBroken;
-    prepareConnect(rig);
-
-    EXPECT_FALSE(connectBootLoader(rig.session));
-    EXPECT_EQ(rig.progress.position(), 14);
-    EXPECT_EQ(rig.link.lastError, IspError::Ok);
-    expectDisconnectedWithoutRun(rig);
-}
-
 TEST(Disconnect, AfterAConnectTellsTheBootLoaderToRunTheApplication) {
     test::Rig rig;
     prepareConnect(rig);
@@ -202,7 +189,7 @@ TEST(Disconnect, AfterAConnectTellsTheBootLoaderToRunTheApplication) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].number, reached);
     EXPECT_EQ(rig.commands().back(), kRun);
-    EXPECT_TRUE(rig.link.deviceHandle.isInvalid());
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
     EXPECT_EQ(rig.handles->open, 0);
     EXPECT_EQ(rig.link.sequenceNumber, 1u);
     EXPECT_FALSE(rig.link.connected);
@@ -220,7 +207,7 @@ TEST(Disconnect, AnOpenLinkThatIsNotConnectedIsClosedSilently) {
     test::Rig rig;
     disconnectBootLoader(rig.session);
     EXPECT_THAT(rig.bootLoader->requests(), IsEmpty());
-    EXPECT_TRUE(rig.link.deviceHandle.isInvalid());
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
     EXPECT_EQ(rig.handles->open, 0);
 }
 
@@ -231,7 +218,7 @@ TEST(Disconnect, ANullHandleBecomesInvalidAndTheRunRequestSimplyFails) {
     rig.link.sequenceNumber = 12;
 
     disconnectBootLoader(rig.session);
-    EXPECT_TRUE(rig.link.deviceHandle.isInvalid());
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
     EXPECT_EQ(rig.link.sequenceNumber, 1u);
     EXPECT_FALSE(rig.link.connected);
     EXPECT_THAT(rig.bootLoader->requests(), IsEmpty());

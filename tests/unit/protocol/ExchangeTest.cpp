@@ -88,7 +88,7 @@ TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithoutAnError) {
     for (const bool invalid : {false, true}) {
         IspLink link;
         if (invalid) {
-            link.deviceHandle.markInvalid();
+            link.deviceHandle.release();
         }
         link.lastError = IspError::Timeout;
         beginRequest(link, 0xA6);

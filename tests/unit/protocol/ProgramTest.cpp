@@ -49,7 +49,7 @@ TEST(Program, ImageLengthsSplitIntoAFirstPacketAndContinuationChunks) {
         test::Rig rig;
         rig.readyToProgram(38, 0x0100, row.length);
 
-        EXPECT_TRUE(programApplication(rig.session));
+        EXPECT_TRUE(rig.program());
         EXPECT_EQ(dataPayloads(rig), row.payloads);
         EXPECT_EQ(rig.commands().front(), kSync);
         EXPECT_TRUE(rig.bootLoader->imageComplete());
@@ -69,7 +69,7 @@ TEST(Program, ImageLengthsSplitIntoAFirstPacketAndContinuationChunks) {
 TEST(Program, TheFirstPacketCarriesAddressLengthAndBytesWithZerosAfter) {
     test::Rig rig;
     rig.readyToProgram(38, 0x00012345, 20);
-    ASSERT_TRUE(programApplication(rig.session));
+    ASSERT_TRUE(rig.program());
 
     const auto first = rig.requestsWith(IspCommand::UpdateApplication);
     ASSERT_EQ(first.size(), 1u);
@@ -91,7 +91,7 @@ TEST(Program, AShortLastChunkLeavesThePreviousChunksBytesAfterIt) {
         SCOPED_TRACE(row.name);
         test::Rig rig;
         rig.readyToProgram(38, 0, row.length);
-        ASSERT_TRUE(programApplication(rig.session));
+        ASSERT_TRUE(rig.program());
 
         const auto chunks = rig.requestsWith(IspCommand::ContinueData);
         ASSERT_EQ(chunks.size(), 2u);
@@ -123,7 +123,7 @@ TEST(Program, TheChecksumComesFromTheLastDataAnswerOrFromAReadChecksumQuery) {
         test::Rig rig({.version = row.version});
         rig.readyToProgram(row.version, 0x2000, row.length);
 
-        EXPECT_TRUE(programApplication(rig.session));
+        EXPECT_TRUE(rig.program());
         const auto queries = rig.requestsWith(IspCommand::ReadChecksum);
         ASSERT_EQ(queries.size(), row.queries ? 1u : 0u);
         if (row.queries) {
@@ -140,9 +140,9 @@ TEST(Program, AChecksumThatDiffersFailsThoughEveryPacketWasAcknowledged) {
         SCOPED_TRACE(version);
         test::Rig rig;
         rig.readyToProgram(version, 0, 500);
-        rig.session.expectedChecksum = static_cast<std::uint16_t>(rig.session.expectedChecksum + 1);
+        rig.expectedChecksum = static_cast<std::uint16_t>(rig.expectedChecksum + 1);
 
-        EXPECT_FALSE(programApplication(rig.session));
+        EXPECT_FALSE(rig.program());
         EXPECT_TRUE(rig.bootLoader->imageComplete());
         EXPECT_EQ(rig.link.lastError, IspError::Ok);
     }
@@ -156,7 +156,7 @@ TEST(Program, AFailedContinuationAnswerIsTakenBackAndTheChunkSentAgain) {
         // Requests: 1 sync, 2 first packet, 3 and 4 chunks, 5 the third chunk.
         rig.bootLoader->arm({fault, 5});
 
-        EXPECT_TRUE(programApplication(rig.session));
+        EXPECT_TRUE(rig.program());
         EXPECT_THAT(rig.commands(), ElementsAre(kSync, kUpdate, kData, kData, kData, kResend, kData));
         const auto& requests = rig.bootLoader->requests();
         // The resend carries the failed packet's payload under a new number...
@@ -208,12 +208,12 @@ TEST(Program, FailuresThatEndProgramming) {
             rig.bootLoader->arm({Fault::ShortAnswer, 4});
         }
 
-        EXPECT_FALSE(programApplication(rig.session));
+        EXPECT_FALSE(rig.program());
         EXPECT_EQ(rig.link.lastError, row.error) << errorName(rig.link.lastError);
         EXPECT_EQ(rig.commands(), row.commands);
         EXPECT_EQ(rig.progress.position(), row.position);
         EXPECT_TRUE(rig.link.connected);
-        EXPECT_FALSE(rig.link.deviceHandle.isInvalid()) << "programming closed the handle";
+        EXPECT_FALSE(rig.link.deviceHandle.isReleased()) << "programming closed the handle";
     }
 }
 
@@ -223,7 +223,7 @@ TEST(Program, TheSyncAndEveryAnswerAreAwaitedWithTheLongTimeOut) {
     rig.bootLoader->arm({sim::Fault::NoAnswer, 3});
     const std::uint32_t started = rig.clock.now();
 
-    EXPECT_FALSE(programApplication(rig.session));
+    EXPECT_FALSE(rig.program());
     const std::uint32_t elapsed = rig.clock.now() - started;
     EXPECT_GT(elapsed, 20000u);
     EXPECT_LT(elapsed, 20100u);
@@ -250,7 +250,7 @@ TEST(Program, ResendsOfOneChunkAreBoundedInARow) {
             rig.bootLoader->arm({sim::Fault::ShortAnswer, static_cast<std::uint32_t>(3 + 2 * attempt)});
         }
 
-        EXPECT_EQ(programApplication(rig.session), row.result);
+        EXPECT_EQ(rig.program(), row.result);
         EXPECT_EQ(rig.requestsWith(IspCommand::ResendPacket).size(), row.resends);
         if (!row.result) {
             EXPECT_EQ(rig.link.lastError, IspError::ShortAnswer);
@@ -269,7 +269,7 @@ TEST(Program, ResendsAreCountedPerChunkNotPerRun) {
         }
         ++index;
     }
-    EXPECT_TRUE(programApplication(rig.session));
+    EXPECT_TRUE(rig.program());
     EXPECT_EQ(rig.requestsWith(IspCommand::ResendPacket).size(), 18u);
     EXPECT_TRUE(std::ranges::equal(rig.bootLoader->writtenImage(), rig.imageBytes()));
 }
@@ -277,17 +277,9 @@ TEST(Program, ResendsAreCountedPerChunkNotPerRun) {
 TEST(Program, ThePositionIsHeldAt539HoweverLongTheImage) {
     test::Rig rig;
     rig.readyToProgram(38, 0, 48 + 56 * 600);
-    EXPECT_TRUE(programApplication(rig.session));
+    EXPECT_TRUE(rig.program());
     EXPECT_EQ(rig.progress.highest(), kProgressHeldAt);
     EXPECT_EQ(rig.progress.position(), kProgressHeldAt);
-}
-
-TEST(Program, ALengthBeyondTheImageBufferIsNotRead) {
-    test::Rig rig;
-    rig.readyToProgram(38, 0, 100);
-    rig.image->length = static_cast<std::uint32_t>(imageCapacity) + 1;
-    EXPECT_FALSE(programApplication(rig.session));
-    EXPECT_THAT(rig.commands(), ElementsAre(kSync));
 }
 
 TEST(Program, TheNextPacketGoesToWhateverHandleTheWindowLeftInTheLink) {
@@ -299,7 +291,7 @@ TEST(Program, TheNextPacketGoesToWhateverHandleTheWindowLeftInTheLink) {
             rig.link.deviceHandle.reset();
         }
     };
-    EXPECT_FALSE(programApplication(rig.session));
+    EXPECT_FALSE(rig.program());
     EXPECT_EQ(rig.requestsWith(IspCommand::ContinueData).size(), 2u);
     EXPECT_EQ(rig.handles->open, 0);
 
@@ -308,35 +300,6 @@ TEST(Program, TheNextPacketGoesToWhateverHandleTheWindowLeftInTheLink) {
     rig.link.connected = false;
     disconnectBootLoader(rig.session);
     EXPECT_EQ(rig.bootLoader->runApplicationCount(), 0);
-}
-
-// The whole road: connect, write the built-in image, disconnect.
-TEST(UpdateRun, WritesTheBuiltInImageByteForByteAndItsChecksumMatches) {
-    for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
-        SCOPED_TRACE(version);
-        test::Rig rig({.version = version});
-        rig.link.sequenceNumber = 1;
-        rig.link.currentCommand = 0xA6;
-        ASSERT_TRUE(connectBootLoader(rig.session));
-
-        rig.link.sequenceNumber = 1;
-        rig.link.currentCommand = 0xA0;
-        EXPECT_TRUE(programApplication(rig.session));
-        disconnectBootLoader(rig.session);
-
-        EXPECT_EQ(rig.bootLoader->startAddress(), 0u);
-        EXPECT_EQ(rig.bootLoader->declaredLength(), 18708u);
-        EXPECT_TRUE(rig.bootLoader->imageComplete());
-        EXPECT_TRUE(std::ranges::equal(rig.bootLoader->writtenImage(), rig.imageBytes()));
-        EXPECT_EQ(rig.bootLoader->writtenSum(), kBuiltInFirmwareChecksum);
-        EXPECT_EQ(rig.bootLoader->runApplicationCount(), 1);
-        EXPECT_EQ(rig.handles->open, 0);
-        EXPECT_EQ(rig.requestsWith(IspCommand::ContinueData).size(), 334u);
-        EXPECT_EQ(rig.progress.position(), 18 + 334);
-        for (const std::uint32_t command : rig.commands()) {
-            EXPECT_NE(commandName(command).substr(0, 2), "0x") << commandName(command) << " was sent";
-        }
-    }
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ struct Rig {
         for (std::uint32_t i = 0; i < length; ++i) {
             image->bytes[i] = static_cast<std::uint8_t>(i * 7 + 3 + (i >> 8));
         }
-        session.expectedChecksum = additiveChecksum16(image->bytes.data(), static_cast<std::int32_t>(length));
-        link.sequenceNumber = 1;
-        link.currentCommand = code(IspCommand::UpdateApplication);
+        expectedChecksum = additiveChecksum16(image->bytes.data(), static_cast<std::int32_t>(length));
+        // What the connect left: programming starts the count and sets its
+        // command itself.
+        link.sequenceNumber = 12;
+        link.currentCommand = code(IspCommand::ReadConfig);
         link.connected = true;
     }
 
@@ -72,6 +74,8 @@ struct Rig {
         return found;
     }
     std::span<const std::uint8_t> imageBytes() const { return {image->bytes.data(), image->length}; }
+    // Programs the image readyToProgram made.
+    bool program() { return programApplication(session, {image->startAddress, imageBytes()}, expectedChecksum); }
 
     FakeClock clock{1000, 1};
     std::shared_ptr<sim::SimulatedBootLoader> bootLoader;
@@ -81,8 +85,9 @@ struct Rig {
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     FakeMessagePump pump;
     FakeProgressBar progress;
-    BootLoaderSession session{link,  target, *image, builtInFirmwareLines(), kBuiltInFirmwareChecksum,
-                              clock, pump,   progress};
+    RecordingLog log;
+    std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
+    BootLoaderSession session{link, target, clock, pump, progress, log};
 };
 
 }  // namespace updater::test

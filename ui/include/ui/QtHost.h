@@ -1,12 +1,21 @@
 #pragma once
-// The host services that the protocol asks of the window, on Qt.
+// The host services that the update run asks of the window, on Qt.
 
-#include "protocol/Host.h"
-#include "protocol/SystemClock.h"
+#include "host/Host.h"
+#include "host/SystemClock.h"
+
+#include <QLoggingCategory>
 
 class QProgressBar;
 
 namespace updater {
+
+// One logging category per area, all off by default; switch them on with
+// QT_LOGGING_RULES="receiver.*.debug=true" to diagnose a failure in the field.
+Q_DECLARE_LOGGING_CATEGORY(protocolLog)
+Q_DECLARE_LOGGING_CATEGORY(imageLog)
+Q_DECLARE_LOGGING_CATEGORY(deviceLog)
+Q_DECLARE_LOGGING_CATEGORY(updateLog)
 
 // Lets the window handle every event waiting for it: timer ticks, repaints,
 // device notices, clicks and the close box.
@@ -15,8 +24,8 @@ public:
     void processMessages() override;
 };
 
-// ProgressBar1 as the protocol sees it. Positions outside the bar's range are
-// clamped to it, as the class library's progress bar does.
+// The window's progress bar as the update run sees it. Positions outside the
+// bar's range are clamped to it.
 class QtProgressBar final : public ProgressBar {
 public:
     explicit QtProgressBar(QProgressBar& bar) : bar_(bar) {}
@@ -25,6 +34,12 @@ public:
 
 private:
     QProgressBar& bar_;
+};
+
+// The log, into the receiver.* logging categories.
+class QtLog final : public Log {
+public:
+    void write(LogArea area, std::string_view message) override;
 };
 
 }  // namespace updater

@@ -5,17 +5,26 @@
 #include "FakeHidBus.h"
 #include "FakeHost.h"
 #include "device/DeviceNotices.h"
-#include "ui/Form1.h"
-#include "ui/FormTimer.h"
+#include "ui/UpdaterWindow.h"
+#include "ui/WindowTimer.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include <deque>
+#include <ostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace updater {
+
+// Test failure messages name pictures, not numbers.
+inline std::ostream& operator<<(std::ostream& out, Picture picture) { return out << pictureName(picture); }
+
+}  // namespace updater
 
 namespace updater::test {
 
@@ -71,19 +80,22 @@ public:
     ~WindowHarness();
 
     // Builds the window (its constructor makes the first probe).
-    TForm1& build();
-    TForm1& form() { return *form_; }
+    UpdaterWindow& build();
+    UpdaterWindow& form() { return *form_; }
 
     // Lets the window handle what is waiting: notices, posted calls.
     static void processEvents();
 
-    ManualTimerEngine& engine(int timerNumber) { return *engines_.at(timerNumber - 1); }
+    // The engines behind the window's timers, in the order the window makes them.
+    ManualTimerEngine& animationEngine() { return *engines_.at(0); }
+    ManualTimerEngine& presenceEngine() { return *engines_.at(1); }
+    ManualTimerEngine& resultEngine() { return *engines_.at(2); }
 
-    // "ImageN" of every picture not hidden, in paint order.
-    std::vector<std::string> shownPictures() const;
+    // Every picture not hidden (of one kind, when given), in paint order.
+    std::vector<Picture> shownPictures(std::optional<PictureKind> kind = std::nullopt) const;
     // The full-window pictures shown besides the backdrop.
-    std::vector<std::string> shownScreens() const;
-    std::vector<std::string> shownOverlays() const;
+    std::vector<Picture> shownScreens() const;
+    std::vector<Picture> shownCaptions() const;
 
     FakeClock clock{0, 1};
     std::shared_ptr<sim::SimulatedBootLoader> simulated;
@@ -93,12 +105,13 @@ public:
     TargetInfo target;
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
-    // Every position ProgressBar1 took, in order.
+    NullLog log;
+    // Every position the progress bar took, in order.
     std::vector<int> positions;
 
 private:
     std::vector<ManualTimerEngine*> engines_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<UpdaterWindow> form_;
 };
 
 }  // namespace updater::test

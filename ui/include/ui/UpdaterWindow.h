@@ -1,20 +1,25 @@
 #pragma once
-// The updater window: its pictures, presence tracking, the update run, and
-// start-up and shutdown.
+// The updater window: a view of the receiver's presence and of the update
+// run. It shows the picture screens, animates them, watches device notices,
+// starts the run when "Update" is clicked, holds back what must not interrupt
+// a run, and shows the verdict.
 
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
+#include "host/Host.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
+#include "pictures/Pictures.h"
 #include "protocol/BootLoader.h"
-#include "protocol/Host.h"
 #include "protocol/IspLink.h"
-#include "ui/FormTimer.h"
 #include "ui/QtHost.h"
+#include "ui/WindowTimer.h"
+#include "update/UpdateRun.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -31,28 +36,31 @@ class QSocketNotifier;
 
 namespace updater {
 
-inline constexpr std::chrono::milliseconds kTimer1Interval{200};
-inline constexpr std::chrono::milliseconds kTimer2Interval{4000};
-inline constexpr std::chrono::milliseconds kTimer3Interval{5000};
+// How often the animation timer shows the next frame of the updating screens.
+inline constexpr std::chrono::milliseconds kUpdatingFrameInterval{200};
+// How long after a result the presence timer looks again for the receiver.
+inline constexpr std::chrono::milliseconds kPresenceRecheckDelay{4000};
+// How long after a run the result timer judges it: time for the receiver to
+// start its application and come back in normal mode.
+inline constexpr std::chrono::milliseconds kResultDelay{5000};
 inline constexpr std::chrono::milliseconds kReplugGuideFrameInterval{200};
 inline constexpr std::chrono::milliseconds kPlugInGuideFrameInterval{500};
+// How long the result stays up before anything else is handled.
 inline constexpr std::chrono::milliseconds kResultPause{4000};
 inline constexpr int kProgressMaximum = 550;
-inline constexpr std::uint32_t kUpdateApplicationCommand = 0xA0;
-inline constexpr std::uint32_t kGetVersionCommand = 0xA6;
 // Removed from the start-up directory when the window closes.
 inline constexpr std::string_view kLeftoverFirmwareFileName = "HXD3W517_V10_20150203_A34A.hex";
 
-// The animated screen group: Timer1 shows "Image<firstImageNumber + frameIndex>".
+// The animated screens: the animation timer shows `firstFrame + frameIndex`.
 struct ScreenAnimation {
-    std::int32_t firstImageNumber = 0;
+    Picture firstFrame = Picture::PlugInGuide1;
     std::int32_t frameCount = 0;
     std::int32_t frameIndex = 0;
 };
 
 // The records that live as long as the process, owned by whoever builds the
 // window (main, or a test).
-struct FormRecords {
+struct WindowRecords {
     IspLink& link;
     TargetInfo& target;
     FirmwareImage& image;
@@ -60,14 +68,14 @@ struct FormRecords {
 
 // Where the window reaches the platform; main chooses the real ones, tests
 // bring fakes.
-struct FormServices {
+struct WindowServices {
     HidBus& bus;
-    // Registers for device notices (constructor step 8); the registration is
-    // withdrawn by destroying what it returns.
+    // Registers for device notices; the registration is withdrawn by
+    // destroying what it returns.
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
     Clock& clock;
-    std::span<const std::string_view> firmwareText = builtInFirmwareLines();
-    std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
+    Log& log;
+    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum};
     // Empty: every timer runs on a QTimer.
     TimerFactory makeTimer = {};
 };
@@ -76,37 +84,39 @@ struct FormServices {
 // (only the part from the last dot on is removed).
 QString executableCaption(const QString& executablePath);
 
-class TForm1 : public QWidget {
+class UpdaterWindow : public QWidget, private UpdateRunObserver {
     // First, so that the components below can be built from them.
-    FormRecords records_;
-    FormServices services_;
+    WindowRecords records_;
+    WindowServices services_;
+    // Before the button and the progress bar, which must lie above them.
+    std::array<QLabel*, kPictures.size()> pictures_;
 
 public:
-    TForm1(FormRecords records, FormServices services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    UpdaterWindow(WindowRecords records, WindowServices services, QWidget* parent = nullptr);
+    ~UpdaterWindow() override;
 
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    UpdaterWindow(const UpdaterWindow&) = delete;
+    UpdaterWindow& operator=(const UpdaterWindow&) = delete;
 
     // Screens and animation.
-    void HideScreens();
-    void HideOverlays();
-    void Timer1Timer();
+    void hideScreens();
+    void hideCaptions();
+    void showNextFrame();
 
     // Presence.
-    void ShowPresence();
-    void DeviceArrived();
-    void DeviceRemoved();
-    void Timer2Timer();
+    void showPresence();
+    void onDeviceArrived();
+    void onDeviceRemoved();
+    void onPresenceRecheck();
     // One device notice, as the notice source delivers it.
-    void WMDeviceChange(DeviceNotice notice);
+    void onDeviceNotice(DeviceNotice notice);
 
     // The update run and its result.
-    void Button3Click();
-    void Timer3Timer();
+    void onUpdateClicked();
+    void onResultDue();
 
-    // Shutdown: runs when the window closes.
-    void FormClose();
+    // Shutdown: runs once, when the window closes.
+    void shutDown();
 
     const ScreenAnimation& screenAnimation() const { return animation_; }
     bool resultPending() const { return resultPending_; }
@@ -116,54 +126,37 @@ public:
     bool noticesRegistered() const { return notices_ != nullptr; }
     const std::filesystem::path& workingDirectory() const { return workingDirectory_; }
 
-    // The components, named as the form names them (Image13 does not exist).
-    QLabel* Image1;
-    QLabel* Image2;
-    QLabel* Image3;
-    QLabel* Image4;
-    QLabel* Image5;
-    QLabel* Image6;
-    QLabel* Image7;
-    QLabel* Image8;
-    QLabel* Image9;
-    QLabel* Image10;
-    QLabel* Image11;
-    QLabel* Image12;
-    QLabel* Image14;
-    QLabel* Image15;
-    QLabel* Image16;
-    QLabel* Image17;
-    QLabel* Image18;
-    QLabel* Image19;
-    QPushButton* Button3;
-    QProgressBar* ProgressBar1;
-    FormTimer Timer1;
-    FormTimer Timer2;
-    FormTimer Timer3;
+    QLabel* picture(Picture which) const { return pictures_.at(static_cast<std::size_t>(which)); }
+
+    QPushButton* updateButton;
+    QProgressBar* progressBar;
+    WindowTimer animationTimer;
+    WindowTimer presenceTimer;
+    WindowTimer resultTimer;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // What arrives during an update run and waits until the run has ended.
-    enum class HeldEvent { Arrival, Removal, Timer2Tick, Timer3Tick };
+    enum class HeldEvent { Arrival, Removal, PresenceTick, ResultTick };
 
-    QLabel* makePicture(int number);
-    FormTimer makeTimer(std::chrono::milliseconds interval, void (TForm1::*handler)());
+    std::array<QLabel*, kPictures.size()> makePictures();
+    WindowTimer makeTimer(std::chrono::milliseconds interval, void (UpdaterWindow::*handler)());
 
     void bootLoaderPresent();
     void normalModePresent();
     void nothingPresent();
-    void selectAnimation(std::int32_t firstImageNumber, std::int32_t frameCount);
-    void raiseProgress();
+    void selectAnimation(Picture firstFrame, std::int32_t frameCount);
     bool holdDuringRun(HeldEvent event);
     void runUpdate();
     void endRun();
     void onNoticesReady();
+    void receiverOpened() override;
 
     QtMessagePump pump_;
     QtProgressBar progress_;
-    BootLoaderSession session_;
+    UpdateRun updateRun_;
     ScreenAnimation animation_;
     bool resultPending_ = false;
     bool updateSucceeded_ = false;

@@ -68,16 +68,16 @@ WindowHarness::~WindowHarness() {
     processEvents();
 }
 
-TForm1& WindowHarness::build() {
-    FormServices services{bus, [feed = notices] { return registerOn(feed); }, clock};
-    services.expectedChecksum = expectedChecksum;
+UpdaterWindow& WindowHarness::build() {
+    WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
+    services.firmware.expectedChecksum = expectedChecksum;
     services.makeTimer = [this](QObject&, std::function<void()> onTick) {
         auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick));
         engines_.push_back(engine.get());
         return engine;
     };
-    form_ = std::make_unique<TForm1>(FormRecords{link, target, *image}, std::move(services));
-    QObject::connect(form_->ProgressBar1, &QProgressBar::valueChanged, [this](int value) {
+    form_ = std::make_unique<UpdaterWindow>(WindowRecords{link, target, *image}, std::move(services));
+    QObject::connect(form_->progressBar, &QProgressBar::valueChanged, [this](int value) {
         positions.push_back(value);
     });
     return *form_;
@@ -85,35 +85,18 @@ TForm1& WindowHarness::build() {
 
 void WindowHarness::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-std::vector<std::string> WindowHarness::shownPictures() const {
-    std::vector<std::string> shown;
-    for (int number = 1; number <= 19; ++number) {
-        const auto* picture = form_->findChild<QLabel*>(QStringLiteral("Image%1").arg(number));
-        if (picture != nullptr && !picture->isHidden()) {
-            shown.push_back(picture->objectName().toStdString());
+std::vector<Picture> WindowHarness::shownPictures(std::optional<PictureKind> kind) const {
+    std::vector<Picture> shown;
+    for (const PicturePlace& place : kPictures) {
+        if (!form_->picture(place.picture)->isHidden() && (!kind || place.kind == *kind)) {
+            shown.push_back(place.picture);
         }
     }
     return shown;
 }
 
-std::vector<std::string> WindowHarness::shownScreens() const {
-    std::vector<std::string> screens;
-    for (const auto& name : shownPictures()) {
-        if (name != "Image1" && name != "Image14" && name != "Image15" && name != "Image16" && name != "Image17") {
-            screens.push_back(name);
-        }
-    }
-    return screens;
-}
+std::vector<Picture> WindowHarness::shownScreens() const { return shownPictures(PictureKind::Screen); }
 
-std::vector<std::string> WindowHarness::shownOverlays() const {
-    std::vector<std::string> overlays;
-    for (const auto& name : shownPictures()) {
-        if (name == "Image14" || name == "Image15" || name == "Image16" || name == "Image17") {
-            overlays.push_back(name);
-        }
-    }
-    return overlays;
-}
+std::vector<Picture> WindowHarness::shownCaptions() const { return shownPictures(PictureKind::Caption); }
 
 }  // namespace updater::test

@@ -2,7 +2,7 @@
 // The machine's monotonic clock behind the Clock interface: what the window
 // runs on, and what tests against a real-time receiver use.
 
-#include "protocol/Host.h"
+#include "host/Host.h"
 
 #include <chrono>
 #include <cstdint>

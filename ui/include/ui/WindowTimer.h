@@ -1,9 +1,9 @@
 #pragma once
-// A window timer with the class library's rules, which a bare QTimer does not
-// keep: enabling a running timer, or setting the interval it already has,
-// changes nothing; another interval on a running timer starts its period
-// afresh. Ticks come through the event loop, so they are handled only there
-// or inside QCoreApplication::processEvents.
+// A window timer that keeps its period steady, which a bare QTimer does not:
+// enabling a running timer, or setting the interval it already has, changes
+// nothing; another interval on a running timer starts its period afresh; an
+// interval of 0 never ticks. Ticks come through the event loop, so they are
+// handled only there or inside QCoreApplication::processEvents.
 
 #include <chrono>
 #include <functional>
@@ -30,9 +30,9 @@ using TimerFactory =
 // The engine over QTimer, child of `owner`.
 std::unique_ptr<TimerEngine> makeQtTimerEngine(QObject& owner, std::function<void()> onTick);
 
-class FormTimer {
+class WindowTimer {
 public:
-    FormTimer(std::unique_ptr<TimerEngine> engine, std::chrono::milliseconds interval);
+    WindowTimer(std::unique_ptr<TimerEngine> engine, std::chrono::milliseconds interval);
 
     std::chrono::milliseconds interval() const { return interval_; }
     bool enabled() const { return enabled_; }

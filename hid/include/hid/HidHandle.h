@@ -1,5 +1,7 @@
 #pragma once
-// The opened HID interface of a receiver, as the boot-loader exchange uses it.
+// The HID handle contract: the opened HID interface of a receiver, as the
+// boot-loader exchange uses it. Every backend (hidapi, the emulator client,
+// the fakes) implements it; the protocol sees nothing else of the device layer.
 //
 // Every report that crosses this interface is framed as the receiver's reports
 // are: 65 bytes, byte 0 the report ID (always 0 on output; not examined on
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace updater {
@@ -28,6 +31,13 @@ enum class IoStatus {
 struct IoResult {
     IoStatus status = IoStatus::Failed;
     std::size_t count = 0;
+};
+
+// What a HID interface says of itself: the USB identities and the release number.
+struct HidAttributes {
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t versionNumber = 0;
 };
 
 class HidHandle {
@@ -60,32 +70,51 @@ public:
     // the caller's buffers, and an answer that arrives later is delivered to a
     // later read (where the exchange drops it by its number), never to an old one.
     virtual void cancelIo() = 0;
+
+    // The attributes of the open interface, without any I/O of the exchange;
+    // nullopt when the query fails (or the handle is not a HID interface at
+    // all, as a test's scripted conversation is not).
+    virtual std::optional<HidAttributes> queryAttributes() { return std::nullopt; }
 };
 
-// What the window and the link keep of the boot-loader receiver: the one slot
-// that is "0" (no receiver held), "invalid" (left by a disconnection until the
-// result timer replaces it) or an open handle. Only the slot closes what it holds.
+// The one slot that holds the boot-loader receiver for the window and the
+// link. Only the slot closes what it holds.
 class DeviceHandle {
 public:
+    enum class State {
+        Empty,     // no receiver held
+        Released,  // closed by a disconnection; the result check replaces it
+        Open,      // an open handle
+    };
+
     DeviceHandle() = default;
 
-    // The window's test: "0" is neither invalid nor open.
-    bool isNull() const { return !open_ && !invalid_; }
-    bool isInvalid() const { return invalid_; }
-    // The open handle, or nullptr for "0" and "invalid"; a write or read on
+    State state() const { return open_ ? State::Open : state_; }
+    bool isEmpty() const { return state() == State::Empty; }
+    bool isReleased() const { return state() == State::Released; }
+    // The open handle, or nullptr when empty or released; a write or read on
     // nullptr fails.
     HidHandle* get() const { return open_.get(); }
 
-    // Closes what is held (a close of nothing is harmless) and leaves "0".
-    void reset() { open_.reset(); invalid_ = false; }
-    // Closes what is held and leaves "invalid".
-    void markInvalid() { open_.reset(); invalid_ = true; }
-    // Closes what is held and stores a probe result: a null pointer leaves "0".
-    void assign(std::unique_ptr<HidHandle> handle) { open_ = std::move(handle); invalid_ = false; }
+    // Closes what is held (a close of nothing is harmless) and leaves it empty.
+    void reset() {
+        open_.reset();
+        state_ = State::Empty;
+    }
+    // Closes what is held and leaves it released.
+    void release() {
+        open_.reset();
+        state_ = State::Released;
+    }
+    // Closes what is held and stores a probe result: a null pointer leaves it empty.
+    void assign(std::unique_ptr<HidHandle> handle) {
+        open_ = std::move(handle);
+        state_ = State::Empty;
+    }
 
 private:
     std::unique_ptr<HidHandle> open_;
-    bool invalid_ = false;
+    State state_ = State::Empty;  // when nothing is open
 };
 
 }  // namespace updater

@@ -1,4 +1,4 @@
-#include "ui/FormTimer.h"
+#include "ui/WindowTimer.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,10 +25,10 @@ std::unique_ptr<TimerEngine> makeQtTimerEngine(QObject& owner, std::function<voi
     return std::make_unique<QtTimerEngine>(owner, std::move(onTick));
 }
 
-FormTimer::FormTimer(std::unique_ptr<TimerEngine> engine, std::chrono::milliseconds interval)
+WindowTimer::WindowTimer(std::unique_ptr<TimerEngine> engine, std::chrono::milliseconds interval)
     : engine_(std::move(engine)), interval_(interval) {}
 
-void FormTimer::setInterval(std::chrono::milliseconds interval) {
+void WindowTimer::setInterval(std::chrono::milliseconds interval) {
     if (interval == interval_) {
         return;
     }
@@ -42,7 +42,7 @@ void FormTimer::setInterval(std::chrono::milliseconds interval) {
     }
 }
 
-void FormTimer::setEnabled(bool enabled) {
+void WindowTimer::setEnabled(bool enabled) {
     if (enabled == enabled_) {
         return;
     }

@@ -1,0 +1,57 @@
+#pragma once
+// What the boot-loader protocol, the image loader and the update run ask of
+// the program that hosts them: a clock, a way to let the host handle its
+// pending events, the progress position, and a log. The window and the command
+// line supply the real ones; tests bring fakes, so that a 20-second time-out
+// takes no real time.
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+namespace updater {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since some fixed moment, in 32 bits that wrap.
+    virtual std::uint32_t tickCount() = 0;
+    // Pauses the calling thread.
+    virtual void sleep(std::chrono::milliseconds duration) = 0;
+};
+
+class MessagePump {
+public:
+    virtual ~MessagePump() = default;
+    // Handles every event waiting for the host (for the window: timer ticks,
+    // repaints, device notices, clicks, the close box), then returns.
+    virtual void processMessages() = 0;
+};
+
+class ProgressBar {
+public:
+    virtual ~ProgressBar() = default;
+    virtual int position() const = 0;
+    virtual void setPosition(int position) = 0;
+};
+
+// Where a message comes from, so that a host can switch each area's messages
+// on and off on its own.
+enum class LogArea { Protocol, Image, Device, Update };
+
+// Diagnostics for whoever looks into a failure in the field. Messages say what
+// failed and where (which command, which chunk, which node, which line); they
+// are never shown to the user as they stand.
+class Log {
+public:
+    virtual ~Log() = default;
+    virtual void write(LogArea area, std::string_view message) = 0;
+};
+
+// A log that drops everything.
+class NullLog final : public Log {
+public:
+    void write(LogArea, std::string_view) override {}
+};
+
+}  // namespace updater

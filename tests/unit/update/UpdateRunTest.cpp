@@ -1,0 +1,195 @@
+// The whole update run over the fake bus and the simulated boot loader: what
+// each outcome writes, starts and leaves behind, and the verdict afterwards.
+
+#include "FakeHidBus.h"
+#include "FakeHost.h"
+#include "image/BuiltInFirmware.h"
+#include "protocol/IspPacket.h"
+#include "update/UpdateRun.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace updater {
+namespace {
+
+using testing::HasSubstr;
+
+struct CountingObserver final : UpdateRunObserver {
+    void receiverOpened() override { ++opened; }
+    int opened = 0;
+};
+
+struct RunRig {
+    explicit RunRig(sim::Settings settings = {})
+        : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
+
+    UpdateRun& make(FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum}) {
+        run.emplace(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log}, firmware);
+        return *run;
+    }
+    int requestsOf(IspCommand command) const {
+        return static_cast<int>(std::count_if(simulated->requests().begin(), simulated->requests().end(),
+                                              [&](const sim::RequestRecord& r) { return r.command == code(command); }));
+    }
+
+    FakeClock clock{0, 1};
+    std::shared_ptr<sim::SimulatedBootLoader> simulated;
+    FakeHidBus bus;
+    IspLink link;
+    TargetInfo target;
+    std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
+    FakeMessagePump pump;
+    FakeProgressBar progress;
+    RecordingLog log;
+    CountingObserver observer;
+    std::optional<UpdateRun> run;
+};
+
+TEST(UpdateRun, WritesTheBuiltInImageByteForByteVerifiesItAndStartsIt) {
+    for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
+        SCOPED_TRACE(version);
+        RunRig rig({.version = version});
+        rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        // Left over from an earlier run: the run opens afresh and counts from 1.
+        rig.link.sequenceNumber = 40;
+
+        EXPECT_EQ(rig.make().run(rig.observer), UpdateOutcome::Verified);
+
+        EXPECT_EQ(rig.observer.opened, 1);
+        EXPECT_EQ(rig.simulated->startAddress(), 0u);
+        EXPECT_EQ(rig.simulated->declaredLength(), 18708u);
+        EXPECT_TRUE(rig.simulated->imageComplete());
+        EXPECT_TRUE(std::ranges::equal(rig.simulated->writtenImage(), imageBytes(*rig.image)));
+        EXPECT_EQ(rig.simulated->writtenSum(), kBuiltInFirmwareChecksum);
+        EXPECT_EQ(rig.simulated->runApplicationCount(), 1);
+        EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+        EXPECT_FALSE(rig.link.connected);
+        EXPECT_EQ(rig.bus.openHandleCount(), 0);
+        EXPECT_EQ(rig.requestsOf(IspCommand::ContinueData), 334);
+        const auto& positions = rig.progress.history();
+        EXPECT_EQ(positions.front(), kProgressReceiverOpen);
+        EXPECT_NE(std::find(positions.begin(), positions.end(), kProgressImagePrepared), positions.end());
+        EXPECT_NE(std::find(positions.begin(), positions.end(), kProgressConnected), positions.end());
+        EXPECT_EQ(rig.progress.position(), 18 + 334 + 1);
+        for (const sim::RequestRecord& request : rig.simulated->requests()) {
+            EXPECT_NE(commandName(request.command).substr(0, 2), "0x") << commandName(request.command) << " was sent";
+        }
+    }
+}
+
+// What each way of failing leaves: never a started application, and the log
+// says why.
+struct FailureCase {
+    const char* name;
+    bool plugged;
+    sim::Settings settings;
+    std::uint16_t checksumOffset;  // added to the expected checksum
+    UpdateOutcome outcome;
+    bool observerCalled;
+    const char* logged;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
+
+class UpdateRunFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
+    const FailureCase& row = GetParam();
+    RunRig rig(row.settings);
+    if (row.plugged) {
+        rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    }
+    UpdateRun& run =
+        rig.make({builtInFirmwareLines(), static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset)});
+
+    EXPECT_EQ(run.run(rig.observer), row.outcome);
+    EXPECT_EQ(rig.observer.opened, row.observerCalled ? 1 : 0);
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+    EXPECT_FALSE(rig.link.connected);
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+    EXPECT_THAT(rig.log.text(), HasSubstr(row.logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, UpdateRunFailure,
+    testing::Values(FailureCase{"NoReceiver", false, {}, 0, UpdateOutcome::NoReceiver, false, "no receiver"},
+                    FailureCase{"VersionRejected", true, {.version = 39}, 0, UpdateOutcome::ConnectFailed, true,
+                                "boot-loader version check failed"},
+                    FailureCase{"ChecksumDiffers", true, {}, 1, UpdateOutcome::ProgrammingFailed, true,
+                                "verification failed: the boot loader reports checksum 0xA34A, expected 0xA34B"}),
+    [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
+    // A good data record, then one whose checksum is off, and no End Of File.
+    static constexpr std::string_view kBroken[] = {":0400000001020304F2", ":0400040001020304F3", ""};
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+
+    EXPECT_EQ(rig.make({kBroken, 0}).run(rig.observer), UpdateOutcome::ImageRejected);
+    EXPECT_EQ(rig.progress.history().back(), kProgressImagePrepared + 1);
+    EXPECT_EQ(std::count(rig.progress.history().begin(), rig.progress.history().end(), kProgressImagePrepared), 1);
+    EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), 0);
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image: no End Of File record"));
+}
+
+TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+    rig.pump.onProcess = [&] {
+        if (rig.requestsOf(IspCommand::ContinueData) == 3) {
+            throw std::runtime_error("out of memory in a handler");
+        }
+    };
+
+    EXPECT_THROW(run.run(rig.observer), std::runtime_error);
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+    EXPECT_FALSE(rig.link.connected);
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+}
+
+// The verdict once the receiver had time to come back.
+struct VerdictCase {
+    const char* name;
+    std::optional<ReceiverMode> present;
+    bool verified;
+    bool cameBack;
+};
+
+void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.name; }
+
+class UpdateVerdict : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(UpdateVerdict, NeedsTheNormalModeReceiverAndAVerifiedProgramming) {
+    const VerdictCase& row = GetParam();
+    RunRig rig;
+    if (row.present) {
+        rig.bus.plugReceiver(*row.present);
+    }
+    rig.link.deviceHandle.release();
+    EXPECT_EQ(rig.make().receiverCameBack(row.verified), row.cameBack);
+    // A receiver still in boot-loader mode stays held for the next try.
+    EXPECT_EQ(rig.link.deviceHandle.get() != nullptr, row.present == ReceiverMode::BootLoader);
+    EXPECT_EQ(rig.bus.openHandleCount(), row.present == ReceiverMode::BootLoader ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, UpdateVerdict,
+    testing::Values(VerdictCase{"BackAndVerified", ReceiverMode::Normal, true, true},
+                    VerdictCase{"BackButNotVerified", ReceiverMode::Normal, false, false},
+                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, true, false},
+                    VerdictCase{"NotBackYet", std::nullopt, true, false}),
+    [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace updater

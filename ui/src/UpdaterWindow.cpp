@@ -1,0 +1,428 @@
+#include "ui/UpdaterWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSocketNotifier>
+
+#include <system_error>
+
+namespace updater {
+
+namespace {
+
+constexpr std::int32_t kPlugInGuideFrames = 4;
+constexpr std::int32_t kUpdatingFrames = 4;
+constexpr std::int32_t kReplugGuideFrames = 2;
+
+QPixmap loadPicture(Picture which) {
+    const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
+    QPixmap pixmap(QString::fromStdString(pictureResourcePath(which, doubleSize)));
+    if (doubleSize) {
+        pixmap.setDevicePixelRatio(2.0);
+    }
+    return pixmap;
+}
+
+QString objectNameOf(Picture which) {
+    const std::string_view name = pictureName(which);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QIcon makeWindowIcon() {
+    QIcon icon;
+    for (int size : kIconSizes) {
+        icon.addFile(QString::fromStdString(iconResourcePath(size)), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+QString executableCaption(const QString& executablePath) {
+    const QString fileName = QFileInfo(executablePath).fileName();
+    const auto dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+void removeLeftoverFirmwareFile(const std::filesystem::path& directory) {
+    if (directory.empty()) {
+        return;  // never fall back to whatever the current directory is by now
+    }
+    const std::filesystem::path file = directory / kLeftoverFirmwareFileName;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (error) {
+        return;
+    }
+    if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
+        std::filesystem::remove(file, error);  // a link is removed, never what it points at
+    }
+}
+
+std::array<QLabel*, kPictures.size()> UpdaterWindow::makePictures() {
+    std::array<QLabel*, kPictures.size()> made{};
+    // Created in paint order, so that later pictures lie above earlier ones.
+    for (const PicturePlace& place : kPictures) {
+        auto* label = new QLabel(this);
+        label->setObjectName(objectNameOf(place.picture));
+        label->setGeometry(place.left, place.top, place.width, place.height);
+        label->setPixmap(loadPicture(place.picture));
+        made.at(static_cast<std::size_t>(place.picture)) = label;
+    }
+    return made;
+}
+
+WindowTimer UpdaterWindow::makeTimer(std::chrono::milliseconds interval, void (UpdaterWindow::*handler)()) {
+    std::function<void()> onTick = [this, handler] { (this->*handler)(); };
+    auto engine = services_.makeTimer ? services_.makeTimer(*this, std::move(onTick))
+                                      : makeQtTimerEngine(*this, std::move(onTick));
+    return WindowTimer(std::move(engine), interval);
+}
+
+// Every picture starts out visible; the button and the progress bar are made
+// after the pictures so that they lie above them.
+UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      records_(records),
+      services_(std::move(services)),
+      pictures_(makePictures()),
+      updateButton(new QPushButton(QStringLiteral("Update"), this)),
+      progressBar(new QProgressBar(this)),
+      animationTimer(makeTimer(kUpdatingFrameInterval, &UpdaterWindow::showNextFrame)),
+      presenceTimer(makeTimer(kPresenceRecheckDelay, &UpdaterWindow::onPresenceRecheck)),
+      resultTimer(makeTimer(kResultDelay, &UpdaterWindow::onResultDue)),
+      progress_(*progressBar),
+      updateRun_({records_.link, records_.target, records_.image},
+                 {services_.bus, services_.clock, pump_, progress_, services_.log}, services_.firmware) {
+    setObjectName(QStringLiteral("UpdaterWindow"));
+    setFixedSize(kWindowWidth, kWindowHeight);
+    setWindowIcon(makeWindowIcon());
+
+    updateButton->setObjectName(QStringLiteral("updateButton"));
+    updateButton->setGeometry(8, 424, 75, 25);
+    QFont buttonFont = updateButton->font();
+    buttonFont.setPixelSize(11);
+    updateButton->setFont(buttonFont);
+    connect(updateButton, &QPushButton::clicked, this, [this] { onUpdateClicked(); });
+
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setGeometry(128, 384, 481, 17);
+    progressBar->setRange(0, kProgressMaximum);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+
+    // Qt widgets paint through a back buffer already: switching pictures
+    // does not flicker.
+    std::error_code error;
+    workingDirectory_ = std::filesystem::current_path(error);
+    if (error) {
+        workingDirectory_.clear();
+    }
+    progressBar->hide();
+    setWindowTitle(executableCaption(QCoreApplication::applicationFilePath()));
+    if (services_.registerNotices) {
+        notices_ = services_.registerNotices();
+    }
+    if (notices_ && notices_->fileDescriptor() >= 0) {
+        noticeNotifier_ = std::make_unique<QSocketNotifier>(notices_->fileDescriptor(), QSocketNotifier::Read);
+        connect(noticeNotifier_.get(), &QSocketNotifier::activated, this, [this] { onNoticesReady(); });
+    }
+    hideScreens();
+    showPresence();
+}
+
+UpdaterWindow::~UpdaterWindow() {
+    noticeNotifier_.reset();
+    notices_.reset();
+}
+
+// ---- Screens, captions and animation ----
+
+void UpdaterWindow::hideScreens() {
+    for (const PicturePlace& place : kPictures) {
+        if (place.kind == PictureKind::Screen) {
+            picture(place.picture)->hide();
+        }
+    }
+}
+
+void UpdaterWindow::hideCaptions() {
+    for (const PicturePlace& place : kPictures) {
+        if (place.kind == PictureKind::Caption) {
+            picture(place.picture)->hide();
+        }
+    }
+}
+
+void UpdaterWindow::showNextFrame() {
+    hideScreens();
+    const auto frame = static_cast<std::size_t>(animation_.firstFrame) + static_cast<std::size_t>(animation_.frameIndex);
+    if (frame < pictures_.size()) {
+        pictures_.at(frame)->show();
+    }
+    animation_.frameIndex += 1;
+    if (animation_.frameIndex >= animation_.frameCount) {
+        animation_.frameIndex = 0;
+    }
+}
+
+void UpdaterWindow::selectAnimation(Picture firstFrame, std::int32_t frameCount) {
+    animation_ = {firstFrame, frameCount, 0};
+}
+
+// ---- Presence ----
+
+void UpdaterWindow::showPresence() {
+    records_.link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
+    if (!records_.link.deviceHandle.isEmpty()) {
+        bootLoaderPresent();
+        return;
+    }
+    if (openHidDevice(services_.bus, kNormalModeVendorId, kNormalModeProductId)) {
+        normalModePresent();  // the probe's handle is closed as it goes out of scope
+        return;
+    }
+    nothingPresent();
+}
+
+void UpdaterWindow::bootLoaderPresent() {
+    animationTimer.setEnabled(false);
+    hideScreens();
+    picture(Picture::Ready)->show();
+    updateButton->setEnabled(true);
+    updateButton->show();
+    hideCaptions();
+    picture(Picture::ReadyCaption)->show();
+}
+
+void UpdaterWindow::normalModePresent() {
+    animationTimer.setEnabled(false);
+    hideScreens();
+    selectAnimation(Picture::ReplugGuide1, kReplugGuideFrames);
+    animationTimer.setInterval(kReplugGuideFrameInterval);
+    animationTimer.setEnabled(true);
+    updateButton->setEnabled(false);
+    updateButton->hide();
+    hideCaptions();
+    picture(Picture::ReplugGuide1)->show();
+}
+
+// Neither stops the animation nor hides the screens: whatever stands stays
+// until the first tick shows the plug-in guide.
+void UpdaterWindow::nothingPresent() {
+    selectAnimation(Picture::PlugInGuide1, kPlugInGuideFrames);
+    animationTimer.setInterval(kPlugInGuideFrameInterval);
+    animationTimer.setEnabled(true);
+    updateButton->setEnabled(false);
+    updateButton->hide();
+    hideCaptions();
+}
+
+void UpdaterWindow::onDeviceArrived() {
+    if (holdDuringRun(HeldEvent::Arrival)) {
+        return;
+    }
+    if (!records_.link.deviceHandle.isEmpty()) {
+        return;
+    }
+    showPresence();
+}
+
+void UpdaterWindow::onDeviceRemoved() {
+    if (holdDuringRun(HeldEvent::Removal)) {
+        return;
+    }
+    if (resultPending_) {
+        return;  // the receiver's own re-enumeration after a run is the result timer's business
+    }
+    if (!records_.link.deviceHandle.isEmpty()) {
+        records_.link.deviceHandle.reset();
+        showPresence();
+        return;
+    }
+    if (openHidDevice(services_.bus, kNormalModeVendorId, kNormalModeProductId)) {
+        return;
+    }
+    if (openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId)) {
+        return;
+    }
+    nothingPresent();
+}
+
+void UpdaterWindow::onPresenceRecheck() {
+    if (holdDuringRun(HeldEvent::PresenceTick)) {
+        return;
+    }
+    animationTimer.setEnabled(false);
+    hideScreens();
+    records_.link.deviceHandle.reset();
+    showPresence();
+    presenceTimer.setEnabled(false);
+}
+
+void UpdaterWindow::onDeviceNotice(DeviceNotice notice) {
+    switch (notice) {
+        case DeviceNotice::ArrivalHid:
+            onDeviceArrived();
+            break;
+        case DeviceNotice::ArrivalOther:
+            break;
+        case DeviceNotice::RemovalHid:
+        case DeviceNotice::RemovalOther:
+            onDeviceRemoved();
+            break;
+    }
+}
+
+void UpdaterWindow::onNoticesReady() {
+    if (!notices_) {
+        return;
+    }
+    for (DeviceNotice notice : notices_->drain()) {
+        onDeviceNotice(notice);
+    }
+}
+
+// ---- The update run ----
+
+bool UpdaterWindow::holdDuringRun(HeldEvent event) {
+    if (!runInProgress_) {
+        return false;
+    }
+    held_.push_back(event);
+    return true;
+}
+
+void UpdaterWindow::onUpdateClicked() {
+    if (runInProgress_ || closed_) {
+        return;  // a run never starts inside a run
+    }
+    runInProgress_ = true;
+    try {
+        runUpdate();
+    } catch (...) {
+        // The run has already left the receiver in boot-loader mode; the
+        // window shows a failure in due course and says what happened.
+        updateSucceeded_ = false;
+        resultPending_ = true;
+        resultTimer.setEnabled(true);
+        endRun();
+        throw;
+    }
+    endRun();
+}
+
+void UpdaterWindow::receiverOpened() {
+    updateButton->setEnabled(false);
+    updateButton->hide();
+    selectAnimation(Picture::Updating1, kUpdatingFrames);
+    animationTimer.setEnabled(true);
+}
+
+void UpdaterWindow::runUpdate() {
+    // A new run replaces the result that an earlier run may still have
+    // pending: its result timer starts afresh when this run ends.
+    presenceTimer.setEnabled(false);
+    resultTimer.setEnabled(false);
+
+    resultPending_ = false;
+    hideCaptions();
+    picture(Picture::UpdatingCaption)->show();
+    progressBar->show();
+
+    const UpdateOutcome outcome = updateRun_.run(*this);
+
+    updateSucceeded_ = outcome == UpdateOutcome::Verified;
+    resultPending_ = true;
+    if (outcome == UpdateOutcome::NoReceiver) {
+        resultTimer.setEnabled(true);
+        progressBar->hide();
+        return;
+    }
+    repaint();
+    resultTimer.setEnabled(true);
+}
+
+void UpdaterWindow::endRun() {
+    runInProgress_ = false;
+    std::vector<HeldEvent> held;
+    held.swap(held_);
+    for (HeldEvent event : held) {
+        switch (event) {
+            case HeldEvent::Arrival:
+                onDeviceArrived();
+                break;
+            case HeldEvent::Removal:
+                onDeviceRemoved();
+                break;
+            case HeldEvent::PresenceTick:
+            case HeldEvent::ResultTick:
+                // Ticks of an earlier run's result, which this run has
+                // replaced: its own result comes with the result timer's
+                // next tick.
+                break;
+        }
+    }
+    if (closeRequested_) {
+        close();
+    }
+}
+
+void UpdaterWindow::onResultDue() {
+    if (holdDuringRun(HeldEvent::ResultTick)) {
+        return;
+    }
+    if (!records_.link.deviceHandle.isEmpty()) {
+        resultPending_ = false;
+        const bool succeeded = updateRun_.receiverCameBack(updateSucceeded_);
+        animationTimer.setEnabled(false);
+        hideScreens();
+        picture(succeeded ? Picture::Success : Picture::Failure)->show();
+        presenceTimer.setEnabled(true);
+        hideCaptions();
+        picture(succeeded ? Picture::SuccessCaption : Picture::FailureCaption)->show();
+    }
+    progressBar->hide();
+    repaint();
+    services_.clock.sleep(kResultPause);
+    resultTimer.setEnabled(false);
+}
+
+// ---- Shutdown ----
+
+void UpdaterWindow::closeEvent(QCloseEvent* event) {
+    if (runInProgress_) {
+        // Programming is never cut short by the close box: the window closes
+        // once the run has ended.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    shutDown();
+    event->accept();
+}
+
+void UpdaterWindow::shutDown() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    noticeNotifier_.reset();
+    notices_.reset();
+    updateRun_.disconnect();
+    records_.link.deviceHandle.reset();
+    removeLeftoverFirmwareFile(workingDirectory_);
+    // A closed window takes no more ticks: none may reopen the receiver.
+    animationTimer.setEnabled(false);
+    presenceTimer.setEnabled(false);
+    resultTimer.setEnabled(false);
+}
+
+}  // namespace updater

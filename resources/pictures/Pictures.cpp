@@ -1,20 +1,22 @@
 #include "pictures/Pictures.h"
 
-#include <algorithm>
-
 namespace updater {
 
-std::optional<PicturePlace> findPicture(int number) {
-    const auto* found = std::find_if(kPictures.begin(), kPictures.end(),
-                                     [number](const PicturePlace& p) { return p.number == number; });
-    if (found == kPictures.end()) {
-        return std::nullopt;
-    }
-    return *found;
+const PicturePlace& pictureInfo(Picture picture) {
+    // at() rather than [] so that a value cast from outside the enumeration
+    // throws instead of reading past the table.
+    return kPictures.at(static_cast<std::size_t>(picture));
 }
 
-std::string pictureResourcePath(int number, bool doubleSize) {
-    return ":/pictures/Image" + std::to_string(number) + (doubleSize ? "@2x" : "") + ".png";
+std::string_view pictureName(Picture picture) {
+    return pictureInfo(picture).name;
+}
+
+std::string pictureResourcePath(Picture picture, bool doubleSize) {
+    std::string path = ":/pictures/";
+    path += pictureName(picture);
+    path += doubleSize ? "@2x.png" : ".png";
+    return path;
 }
 
 std::string iconResourcePath(int size) {

@@ -1,20 +1,62 @@
 #pragma once
-// Interim catalogue (replaced by the renamed pictures).
+
+// The window's pictures: where each one sits in the 640 x 480 client area and
+// how large it is. The pictures are embedded by the updater_pictures library;
+// each is at ":/pictures/<name>.png" and, drawn at twice the size for
+// high-density screens, at ":/pictures/<name>@2x.png" (pictureResourcePath).
+// The window icon is at ":/icons/receiver-updater-<size>.png" for every size
+// in kIconSizes.
+//
+// Paint order is the order of kPictures: the opaque backdrop at the bottom,
+// the screens over it, the captions over the screens, the re-plug guide on top.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace updater {
 
-enum class Picture { Backdrop, PlugInGuide1, PlugInGuide2, PlugInGuide3, PlugInGuide4, Ready,
-                     Updating1, Updating2, Updating3, Updating4, Success, Failure,
-                     ReadyCaption, UpdatingCaption, SuccessCaption, FailureCaption,
-                     ReplugGuide1, ReplugGuide2 };
+// Every picture, in paint order.
+enum class Picture {
+    Backdrop,
+    PlugInGuide1,
+    PlugInGuide2,
+    PlugInGuide3,
+    PlugInGuide4,
+    Ready,
+    Updating1,
+    Updating2,
+    Updating3,
+    Updating4,
+    Success,
+    Failure,
+    ReadyCaption,
+    UpdatingCaption,
+    SuccessCaption,
+    FailureCaption,
+    ReplugGuide1,
+    ReplugGuide2,
+};
+
+// Background: opaque, under everything. Screen: fills the window, transparent
+// where the backdrop shows through. Caption: a line of type in a small
+// picture laid over a screen.
 enum class PictureKind { Background, Screen, Caption };
-struct PicturePlace { Picture picture; std::string_view name; int left; int top; int width; int height; PictureKind kind; };
+
+struct PicturePlace {
+    Picture picture;
+    std::string_view name;  // the file stem: "ready", "plug-in-guide-1", ...
+    int left;
+    int top;
+    int width;
+    int height;
+    PictureKind kind;
+};
+
 inline constexpr int kWindowWidth = 640;
 inline constexpr int kWindowHeight = 480;
+
 inline constexpr std::array<PicturePlace, 18> kPictures{{
     {Picture::Backdrop, "backdrop", 0, 0, 640, 480, PictureKind::Background},
     {Picture::PlugInGuide1, "plug-in-guide-1", 0, 0, 640, 480, PictureKind::Screen},
@@ -35,10 +77,29 @@ inline constexpr std::array<PicturePlace, 18> kPictures{{
     {Picture::ReplugGuide1, "replug-guide-1", 0, 0, 640, 480, PictureKind::Screen},
     {Picture::ReplugGuide2, "replug-guide-2", 0, 0, 640, 480, PictureKind::Screen},
 }};
+
+// pictureInfo() finds an entry at its enumerator's value.
+static_assert([] {
+    for (std::size_t i = 0; i < kPictures.size(); ++i) {
+        if (static_cast<std::size_t>(kPictures[i].picture) != i) {
+            return false;
+        }
+    }
+    return true;
+}(), "kPictures must list every Picture in enumerator order");
+
 inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// The catalogue entry of `picture`.
 const PicturePlace& pictureInfo(Picture picture);
+
+// The picture's file stem: "ready", "plug-in-guide-1", ...
 std::string_view pictureName(Picture picture);
+
+// ":/pictures/<name>.png", or ":/pictures/<name>@2x.png" when `doubleSize`.
 std::string pictureResourcePath(Picture picture, bool doubleSize = false);
+
+// ":/icons/receiver-updater-<size>.png".
 std::string iconResourcePath(int size);
 
 }  // namespace updater

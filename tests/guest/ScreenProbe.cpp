@@ -1,14 +1,16 @@
-// Tells which screen and which overlay screenshots of the window show, by
+// Tells which screen and which caption screenshots of the window show, by
 // comparing them with the window's own pictures stacked as the window stacks
-// them (the backdrop, one screen, at most one overlay).
+// them (the backdrop, one screen, at most one caption).
 //
 //   guest_screen_probe SHOT...   ->   one line a shot (PNG, PPM, or an X
 //                                     window dump as xwd writes it):
-//   "SHOT screen=6 overlay=14 difference=0.0003"
+//   "SHOT screen=ready caption=ready-caption difference=0.0003"
 //
-// Screens are told apart above the overlays; overlays in their own places,
-// leaving out the button and the progress bar, which may stand over them.
-// A shot that cannot be read, or is not the window's size, gives "screen=0".
+// The names are the pictures' file names (Pictures.h); "caption=none" when no
+// caption shows. Screens are told apart above the captions; captions in their
+// own places, leaving out the button and the progress bar, which may stand
+// over them. A shot that cannot be read, or is not the window's size, gives
+// "screen=none caption=none unreadable".
 // A SHOT given as FILE=COPY.png is also written to COPY.png, as a PNG.
 
 #include "pictures/Pictures.h"
@@ -26,15 +28,18 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
 
+using updater::Picture;
 using updater::PictureKind;
 using updater::PicturePlace;
 
-// Everything below this row belongs to the overlays, the button and the bar.
+// Everything below this row belongs to the captions, the button and the bar.
 constexpr int kScreenAreaBottom = 380;
 // The screens differ in large areas; every third pixel tells them apart.
 constexpr int kScreenSampleStep = 3;
@@ -43,17 +48,17 @@ const QRect kProgressBar1(128, 384, 481, 17);
 
 class Stacks {
 public:
-    // The backdrop with `screen` and `overlay` (0: none) drawn over it.
-    const QImage& get(int screen, int overlay) {
-        auto [at, added] = stacks_.try_emplace({screen, overlay});
+    // The backdrop with `screen` and, if given, `caption` drawn over it.
+    const QImage& get(Picture screen, std::optional<Picture> caption) {
+        auto [at, added] = stacks_.try_emplace({screen, caption});
         if (added) {
             QImage frame(updater::kWindowWidth, updater::kWindowHeight, QImage::Format_ARGB32);
             frame.fill(Qt::black);
             QPainter painter(&frame);
-            for (const int number : {1, screen, overlay}) {
-                if (const auto place = updater::findPicture(number)) {
-                    painter.drawImage(QPoint(place->left, place->top), picture(number));
-                }
+            draw(painter, Picture::Backdrop);
+            draw(painter, screen);
+            if (caption) {
+                draw(painter, *caption);
             }
             at->second = frame;
         }
@@ -61,17 +66,22 @@ public:
     }
 
 private:
-    const QImage& picture(int number) {
-        auto [at, added] = pictures_.try_emplace(number);
+    void draw(QPainter& painter, Picture picture) {
+        const PicturePlace& place = updater::pictureInfo(picture);
+        painter.drawImage(QPoint(place.left, place.top), image(picture));
+    }
+
+    const QImage& image(Picture picture) {
+        auto [at, added] = pictures_.try_emplace(picture);
         if (added) {
-            at->second = QImage(QString::fromStdString(updater::pictureResourcePath(number)))
+            at->second = QImage(QString::fromStdString(updater::pictureResourcePath(picture)))
                              .convertToFormat(QImage::Format_ARGB32);
         }
         return at->second;
     }
 
-    std::map<int, QImage> pictures_;
-    std::map<std::pair<int, int>, QImage> stacks_;
+    std::map<Picture, QImage> pictures_;
+    std::map<std::pair<Picture, std::optional<Picture>>, QImage> stacks_;
 };
 
 // An X window dump of 32 bits a pixel, the form Xvfb's 24-bit screens give;
@@ -160,38 +170,46 @@ void probe(std::string argument, Stacks& stacks) {
         std::fprintf(stderr, "guest_screen_probe: cannot write %s\n", copy.c_str());
     }
     if (shot.width() != updater::kWindowWidth || shot.height() != updater::kWindowHeight) {
-        std::printf("%s screen=0 overlay=0 unreadable (%dx%d)\n", file, shot.width(), shot.height());
+        std::printf("%s screen=none caption=none unreadable (%dx%d)\n", file, shot.width(), shot.height());
         return;
     }
     const QRect screenArea(0, 0, updater::kWindowWidth, kScreenAreaBottom);
-    int bestScreen = 0;
+    std::optional<Picture> bestScreen;
     double bestScreenDifference = std::numeric_limits<double>::max();
     for (const PicturePlace& place : updater::kPictures) {
         if (place.kind != PictureKind::Screen) {
             continue;
         }
-        const double d = difference(shot, stacks.get(place.number, 0), screenArea, false, kScreenSampleStep);
+        const double d =
+            difference(shot, stacks.get(place.picture, std::nullopt), screenArea, false, kScreenSampleStep);
         if (d < bestScreenDifference) {
-            bestScreen = place.number;
+            bestScreen = place.picture;
             bestScreenDifference = d;
         }
     }
-    // An overlay is there when its place looks more like it than like the bare screen.
-    int bestOverlay = 0;
-    double bestOverlayGain = 0;
+    if (!bestScreen) {
+        std::printf("%s screen=none caption=none no screen pictures\n", file);
+        return;
+    }
+    // A caption is there when its place looks more like it than like the bare screen.
+    std::optional<Picture> bestCaption;
+    double bestCaptionGain = 0;
     for (const PicturePlace& place : updater::kPictures) {
-        if (place.kind != PictureKind::Overlay) {
+        if (place.kind != PictureKind::Caption) {
             continue;
         }
         const QRect area(place.left, place.top, place.width, place.height);
-        const double with = difference(shot, stacks.get(bestScreen, place.number), area, true);
-        const double without = difference(shot, stacks.get(bestScreen, 0), area, true);
-        if (without - with > bestOverlayGain) {
-            bestOverlay = place.number;
-            bestOverlayGain = without - with;
+        const double with = difference(shot, stacks.get(*bestScreen, place.picture), area, true);
+        const double without = difference(shot, stacks.get(*bestScreen, std::nullopt), area, true);
+        if (without - with > bestCaptionGain) {
+            bestCaption = place.picture;
+            bestCaptionGain = without - with;
         }
     }
-    std::printf("%s screen=%d overlay=%d difference=%.4f\n", file, bestScreen, bestOverlay, bestScreenDifference);
+    const std::string_view screenName = updater::pictureName(*bestScreen);
+    const std::string_view captionName = bestCaption ? updater::pictureName(*bestCaption) : "none";
+    std::printf("%s screen=%.*s caption=%.*s difference=%.4f\n", file, static_cast<int>(screenName.size()),
+                screenName.data(), static_cast<int>(captionName.size()), captionName.data(), bestScreenDifference);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # The whole tool on the real HID stack: receiver-updater under Xvfb with the
 # hidapi and udev backend, the virtual boot-loader receiver plugged in. The
 # check waits for the ready screen, clicks "Update", and expects the updating
-# overlay, a whole image written, the success screen, and then the re-plug
+# caption, a whole image written, the success screen, and then the re-plug
 # guide once the receiver is back in normal mode. Screenshots are kept.
 #   check-window.sh UHID_RECEIVER RECEIVER_UPDATER SCREEN_PROBE ARTIFACTS
 set -uo pipefail
@@ -55,23 +55,24 @@ pids+=($!)
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^receiver-updater$' | head -1)
 [ -n "$wid" ] || fail "the window did not appear"
 
-# wait_for_screen NAME SECONDS SCREENS OVERLAY: screenshots until the probe
-# sees one of SCREENS (space-separated numbers) with OVERLAY (0: none).
+# wait_for_screen NAME SECONDS SCREENS CAPTION: screenshots until the probe
+# sees one of SCREENS (space-separated picture names) with CAPTION (none: no
+# caption).
 wait_for_screen() {
-  local name=$1 screens=$3 overlay=$4 seen="" screen shown end=$((SECONDS + $2))
+  local name=$1 screens=$3 caption=$4 seen="" screen shown end=$((SECONDS + $2))
   while [ "$SECONDS" -le "$end" ]; do
     if xwd -silent -id "$wid" -out "$work/shot.xwd"; then
       seen=$("$probe" "$work/shot.xwd=$artifacts/$name.png")
-      screen=$(sed -n 's/.*screen=\([0-9]*\).*/\1/p' <<<"$seen")
-      shown=$(sed -n 's/.*overlay=\([0-9]*\).*/\1/p' <<<"$seen")
-      if [[ " $screens " == *" $screen "* ]] && [ "$shown" = "$overlay" ]; then
+      screen=$(sed -n 's/.*screen=\([a-z0-9-]*\).*/\1/p' <<<"$seen")
+      shown=$(sed -n 's/.*caption=\([a-z0-9-]*\).*/\1/p' <<<"$seen")
+      if [[ " $screens " == *" $screen "* ]] && [ "$shown" = "$caption" ]; then
         echo "ok (${SECONDS} s): $name: $seen"
         return 0
       fi
     fi
     sleep 0.3
   done
-  fail "$name: expected screen $screens with overlay $overlay within $2 s; last seen: $seen"
+  fail "$name: expected screen $screens with caption $caption within $2 s; last seen: $seen"
 }
 
 # Window dumps taken without pause from the click on (xwd is far lighter
@@ -90,7 +91,7 @@ capture() {
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-wait_for_screen ready 60 6 14
+wait_for_screen ready 60 ready ready-caption
 xdotool mousemove --window "$wid" 45 436 click 1
 capture &
 capture_pid=$!
@@ -108,7 +109,7 @@ while [ "$SECONDS" -le "$end" ]; do
   sleep 2
   latest=$(ls "$frames"/[0-9]*.xwd 2>/dev/null | tail -1)
   [ -n "$latest" ] || continue
-  if "$probe" "$latest" | grep -Eq 'screen=(18|19) overlay=0 '; then
+  if "$probe" "$latest" | grep -Eq 'screen=replug-guide-[12] caption=none '; then
     replug=yes
     break
   fi
@@ -117,22 +118,22 @@ kill "$capture_pid" 2>/dev/null
 wait "$capture_pid" 2>/dev/null
 echo "re-plug guide seen: $replug, after ${SECONDS} s"
 
-# The frames in order must go: updating overlay, success screen with its
-# overlay, re-plug guide; the failure screen never shows.
+# The frames in order must go: updating caption, success screen with its
+# caption, re-plug guide; the failure screen never shows.
 "$probe" "$frames"/[0-9]*.xwd >"$work/probed.txt"
 stage=updating
 declare -A kept=()
 while read -r file result; do
-  screen=$(sed -n 's/.*screen=\([0-9]*\).*/\1/p' <<<"$result")
-  overlay=$(sed -n 's/.*overlay=\([0-9]*\).*/\1/p' <<<"$result")
-  state="$screen/$overlay"
-  [ "$state" = "${last_state:-}" ] || echo "frame $(basename "$file"): screen $screen, overlay $overlay"
+  screen=$(sed -n 's/.*screen=\([a-z0-9-]*\).*/\1/p' <<<"$result")
+  caption=$(sed -n 's/.*caption=\([a-z0-9-]*\).*/\1/p' <<<"$result")
+  state="$screen/$caption"
+  [ "$state" = "${last_state:-}" ] || echo "frame $(basename "$file"): screen $screen, caption $caption"
   last_state=$state
-  [ "$screen" = 12 ] && fail "the failure screen showed (frame $(basename "$file"))"
+  [ "$screen" = failure ] && fail "the failure screen showed (frame $(basename "$file"))"
   case "$stage:$state" in
-    updating:6/15 | updating:7/15 | updating:8/15 | updating:9/15 | updating:10/15) kept[updating]=$file; stage=success ;;
-    success:11/16) kept[success]=$file; stage=replug ;;
-    replug:18/0 | replug:19/0) kept[replug]=$file; stage=done ;;
+    updating:ready/updating-caption | updating:updating-[1-4]/updating-caption) kept[updating]=$file; stage=success ;;
+    success:success/success-caption) kept[success]=$file; stage=replug ;;
+    replug:replug-guide-[12]/none) kept[replug]=$file; stage=done ;;
   esac
 done <"$work/probed.txt"
 copies=()

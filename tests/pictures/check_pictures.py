@@ -3,11 +3,12 @@
 
     check_pictures.py --sources DIR --header Pictures.h --work DIR [--rsvg PATH]
 
-Checks, at 1x and 2x: the size of each picture; that Image1 is opaque and every
-other picture has transparent parts; that the screens keep the title at the
-top left of the backdrop visible; that Image18 and Image19 are the same
-picture. Also checks that the table in Pictures.h, from which the window
-places the pictures, says the same as this catalogue.
+Checks, at 1x and 2x: the size of each picture; that the backdrop is opaque
+and every other picture has transparent parts; that the screens keep the title
+at the top left of the backdrop visible; that the two re-plug guide frames are
+the same picture. Also checks that the table in Pictures.h, from which the
+window places the pictures, says the same as this catalogue in the same (paint)
+order, and that each entry's file name is its enumerator's.
 """
 
 import argparse
@@ -16,14 +17,21 @@ import re
 import subprocess
 import sys
 
-# number -> (left, top, width, height), as the window lays them out
+# name -> (left, top, width, height), as the window lays them out, in paint order
 CATALOGUE = {
-    1: (0, 0, 640, 480), 2: (0, 0, 640, 480), 3: (0, 0, 640, 480), 4: (0, 0, 640, 480),
-    5: (0, 0, 640, 480), 6: (0, 0, 640, 480), 7: (0, 0, 640, 480), 8: (0, 0, 640, 480),
-    9: (0, 0, 640, 480), 10: (0, 0, 640, 480), 11: (0, 0, 640, 480), 12: (0, 0, 640, 480),
-    14: (0, 415, 640, 36), 15: (160, 420, 366, 43), 16: (200, 395, 242, 55), 17: (232, 407, 184, 55),
-    18: (0, 0, 640, 480), 19: (0, 0, 640, 480),
+    "backdrop": (0, 0, 640, 480),
+    "plug-in-guide-1": (0, 0, 640, 480), "plug-in-guide-2": (0, 0, 640, 480),
+    "plug-in-guide-3": (0, 0, 640, 480), "plug-in-guide-4": (0, 0, 640, 480),
+    "ready": (0, 0, 640, 480),
+    "updating-1": (0, 0, 640, 480), "updating-2": (0, 0, 640, 480),
+    "updating-3": (0, 0, 640, 480), "updating-4": (0, 0, 640, 480),
+    "success": (0, 0, 640, 480), "failure": (0, 0, 640, 480),
+    "ready-caption": (0, 415, 640, 36), "updating-caption": (160, 420, 366, 43),
+    "success-caption": (200, 395, 242, 55), "failure-caption": (232, 407, 184, 55),
+    "replug-guide-1": (0, 0, 640, 480), "replug-guide-2": (0, 0, 640, 480),
 }
+BACKDROP = "backdrop"
+REPLUG_FRAMES = ("replug-guide-1", "replug-guide-2")
 # The backdrop's title; a screen drawn over it must leave it readable (left, top, right, bottom).
 TITLE_AREA = (20, 14, 330, 58)
 MOST_TITLE_ALPHA = 24  # of 255: a faint glow at most
@@ -43,8 +51,15 @@ class Picture:
 
 
 def header_table(header):
-    rows = re.findall(r"\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*PictureKind::\w+\}", header.read_text())
-    return {int(r[0]): tuple(int(v) for v in r[1:]) for r in rows}
+    """The rows of kPictures in order: (enumerator, name, (left, top, width, height))."""
+    rows = re.findall(r'\{Picture::(\w+),\s*"([^"]*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*PictureKind::\w+\}',
+                      header.read_text())
+    return [(r[0], r[1], tuple(int(v) for v in r[2:])) for r in rows]
+
+
+def file_name_of(enumerator):
+    """PlugInGuide1 -> plug-in-guide-1: each capital or number starts a new word."""
+    return "-".join(re.findall(r"[A-Z][a-z]*|\d+", enumerator)).lower()
 
 
 def main():
@@ -57,43 +72,48 @@ def main():
     args.work.mkdir(parents=True, exist_ok=True)
 
     faults = []
-    if header_table(args.header) != CATALOGUE:
+    table = header_table(args.header)
+    if [(name, place) for _, name, place in table] != list(CATALOGUE.items()):
         faults.append(f"{args.header.name}: the picture table differs from the catalogue")
+    for enumerator, name, _ in table:
+        if name != file_name_of(enumerator):
+            faults.append(f"{args.header.name}: Picture::{enumerator} is named {name!r}, "
+                          f"expected {file_name_of(enumerator)!r}")
 
     rendered = {}
-    for n, (_, _, width, height) in CATALOGUE.items():
-        source = args.sources / f"Image{n}.svg"
+    for name, (_, _, width, height) in CATALOGUE.items():
+        source = args.sources / f"{name}.svg"
         if not source.exists():
-            faults.append(f"Image{n}: no source {source}")
+            faults.append(f"{name}: no source {source}")
             continue
         for zoom in (1, 2):
-            out = args.work / f"Image{n}{'@2x' if zoom == 2 else ''}.png"
+            out = args.work / f"{name}{'@2x' if zoom == 2 else ''}.png"
             result = subprocess.run([args.rsvg, f"--zoom={zoom}", f"--output={out}", str(source)],
                                     capture_output=True, text=True)
+            label = f"{name} at {zoom}x"
             if result.returncode != 0:
-                faults.append(f"Image{n} at {zoom}x: rsvg-convert failed: {result.stderr.strip()}")
+                faults.append(f"{label}: rsvg-convert failed: {result.stderr.strip()}")
                 continue
             picture = Picture(out)
-            rendered[(n, zoom)] = picture
-            name = f"Image{n} at {zoom}x"
+            rendered[(name, zoom)] = picture
             if (picture.width, picture.height) != (width * zoom, height * zoom):
-                faults.append(f"{name}: {picture.width} x {picture.height}, "
+                faults.append(f"{label}: {picture.width} x {picture.height}, "
                               f"expected {width * zoom} x {height * zoom}")
                 continue
-            if n == 1:
+            if name == BACKDROP:
                 if min(picture.alpha) != 255:
-                    faults.append(f"{name}: the backdrop has transparent pixels")
+                    faults.append(f"{label}: the backdrop has transparent pixels")
             elif min(picture.alpha) == 255:
-                faults.append(f"{name}: no transparent parts, the pictures below would not show")
+                faults.append(f"{label}: no transparent parts, the pictures below would not show")
             elif (width, height) == (640, 480):
                 left, top, right, bottom = (v * zoom for v in TITLE_AREA)
                 if picture.alpha_in(left, top, right, bottom) > MOST_TITLE_ALPHA:
-                    faults.append(f"{name}: covers the title at the top left")
+                    faults.append(f"{label}: covers the title at the top left")
 
     for zoom in (1, 2):
-        a, b = rendered.get((18, zoom)), rendered.get((19, zoom))
+        a, b = (rendered.get((frame, zoom)) for frame in REPLUG_FRAMES)
         if a and b and a.rgba != b.rgba:
-            faults.append(f"Image18 and Image19 at {zoom}x: not the same picture")
+            faults.append(f"{' and '.join(REPLUG_FRAMES)} at {zoom}x: not the same picture")
 
     for fault in faults:
         print(fault, file=sys.stderr)

@@ -1,8 +1,11 @@
-#include <QFile>
+#include <QDir>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "pictures/Pictures.h"
 
@@ -15,14 +18,14 @@ QImage loadResource(const std::string& path) {
 
 TEST(PictureResources, EveryPictureIsEmbeddedAtItsCatalogueSize) {
     for (const PicturePlace& place : kPictures) {
-        SCOPED_TRACE("Image" + std::to_string(place.number));
-        const QImage single = loadResource(pictureResourcePath(place.number));
+        SCOPED_TRACE(std::string(place.name));
+        const QImage single = loadResource(pictureResourcePath(place.picture));
         ASSERT_FALSE(single.isNull());
         EXPECT_EQ(single.width(), place.width);
         EXPECT_EQ(single.height(), place.height);
         EXPECT_EQ(single.hasAlphaChannel(), place.kind != PictureKind::Background);
 
-        const QImage doubled = loadResource(pictureResourcePath(place.number, true));
+        const QImage doubled = loadResource(pictureResourcePath(place.picture, true));
         ASSERT_FALSE(doubled.isNull());
         EXPECT_EQ(doubled.width(), 2 * place.width);
         EXPECT_EQ(doubled.height(), 2 * place.height);
@@ -31,7 +34,7 @@ TEST(PictureResources, EveryPictureIsEmbeddedAtItsCatalogueSize) {
 
 TEST(PictureResources, PicturesLieInsideTheWindow) {
     for (const PicturePlace& place : kPictures) {
-        SCOPED_TRACE("Image" + std::to_string(place.number));
+        SCOPED_TRACE(std::string(place.name));
         EXPECT_GE(place.left, 0);
         EXPECT_GE(place.top, 0);
         EXPECT_LE(place.left + place.width, kWindowWidth);
@@ -39,15 +42,29 @@ TEST(PictureResources, PicturesLieInsideTheWindow) {
     }
 }
 
-TEST(PictureResources, NumberThirteenAndStrangersHaveNoPicture) {
-    for (int number : {0, 13, 20, -1}) {
-        EXPECT_FALSE(findPicture(number).has_value()) << number;
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(pictureResourcePath(number)))) << number;
+// The picture folder holds the catalogue's files and nothing else, so no
+// picture is left out of the build and no renamed one lingers under its old name.
+TEST(PictureResources, EmbeddedFilesAreExactlyTheCatalogue) {
+    QStringList expected;
+    for (const PicturePlace& place : kPictures) {
+        const QString name = QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size()));
+        expected << name + QStringLiteral(".png") << name + QStringLiteral("@2x.png");
     }
-    const auto overlay = findPicture(15);
-    ASSERT_TRUE(overlay.has_value());
-    EXPECT_EQ(overlay->left, 160);
-    EXPECT_EQ(overlay->top, 420);
+    expected.sort();
+    EXPECT_EQ(QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name), expected);
+}
+
+TEST(PictureResources, PicturesAreFoundByName) {
+    for (const PicturePlace& place : kPictures) {
+        EXPECT_EQ(&pictureInfo(place.picture), &place) << place.name;
+        EXPECT_EQ(pictureName(place.picture), place.name);
+    }
+    EXPECT_EQ(pictureResourcePath(Picture::Ready), ":/pictures/ready.png");
+    EXPECT_EQ(pictureResourcePath(Picture::PlugInGuide1, true), ":/pictures/plug-in-guide-1@2x.png");
+    const PicturePlace& caption = pictureInfo(Picture::UpdatingCaption);
+    EXPECT_EQ(caption.left, 160);
+    EXPECT_EQ(caption.top, 420);
+    EXPECT_EQ(caption.kind, PictureKind::Caption);
 }
 
 TEST(PictureResources, WindowIconAtEverySize) {

@@ -3,7 +3,7 @@
 
     contact_sheet.py --pictures DIR --out SHEET.png
 
-DIR holds the rendered Image<n>.png and receiver-updater-<size>.png files (the
+DIR holds the rendered <name>.png and receiver-updater-<size>.png files (the
 build writes them to <build>/resources/pictures). Next to SHEET.png a folder
 SHEET-screens/ receives each stacked screen at full size. The window's button
 and progress bar are drawn as simple stand-ins at their places, so that one
@@ -22,20 +22,22 @@ from make_pictures import BUTTON, CATALOGUE, PROGRESS_BAR  # noqa: E402
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
-# name, screen picture, overlay picture or None, button shown, progress (0..1) or None
+BACKDROP = "backdrop"
+
+# label, screen picture, caption picture or None, button shown, progress (0..1) or None
 STACKS = [
-    ("Plug-in guide 1 (Image2)", 2, None, False, None),
-    ("Plug-in guide 2 (Image3)", 3, None, False, None),
-    ("Plug-in guide 3 (Image4)", 4, None, False, None),
-    ("Plug-in guide 4 (Image5)", 5, None, False, None),
-    ("Ready (Image6 + Image14)", 6, 14, True, None),
-    ("Updating 1 (Image7 + Image15)", 7, 15, True, 0.1),
-    ("Updating 2 (Image8 + Image15)", 8, 15, True, 0.35),
-    ("Updating 3 (Image9 + Image15)", 9, 15, True, 0.6),
-    ("Updating 4 (Image10 + Image15)", 10, 15, True, 0.85),
-    ("Success (Image11 + Image16)", 11, 16, False, None),
-    ("Failure (Image12 + Image17)", 12, 17, False, None),
-    ("Re-plug guide (Image18)", 18, None, False, None),
+    ("Plug-in guide 1", "plug-in-guide-1", None, False, None),
+    ("Plug-in guide 2", "plug-in-guide-2", None, False, None),
+    ("Plug-in guide 3", "plug-in-guide-3", None, False, None),
+    ("Plug-in guide 4", "plug-in-guide-4", None, False, None),
+    ("Ready", "ready", "ready-caption", True, None),
+    ("Updating 1", "updating-1", "updating-caption", True, 0.1),
+    ("Updating 2", "updating-2", "updating-caption", True, 0.35),
+    ("Updating 3", "updating-3", "updating-caption", True, 0.6),
+    ("Updating 4", "updating-4", "updating-caption", True, 0.85),
+    ("Success", "success", "success-caption", False, None),
+    ("Failure", "failure", "failure-caption", False, None),
+    ("Re-plug guide", "replug-guide-1", None, False, None),
 ]
 
 
@@ -60,11 +62,11 @@ def controls(button, progress):
     return draw
 
 
-def stack(pictures, out, screen, overlay, button, progress):
-    args = ["convert", pictures / "Image1.png", pictures / f"Image{screen}.png", "-composite"]
-    if overlay is not None:
-        left, top, _, _ = CATALOGUE[overlay]
-        args += [pictures / f"Image{overlay}.png", "-geometry", f"+{left}+{top}", "-composite"]
+def stack(pictures, out, screen, caption, button, progress):
+    args = ["convert", pictures / f"{BACKDROP}.png", pictures / f"{screen}.png", "-composite"]
+    if caption is not None:
+        left, top, _, _ = CATALOGUE[caption]
+        args += [pictures / f"{caption}.png", "-geometry", f"+{left}+{top}", "-composite"]
     args += controls(button, progress)
     args.append(out)
     run(*args)
@@ -72,7 +74,7 @@ def stack(pictures, out, screen, overlay, button, progress):
 
 def on_checkerboard(src, out):
     """A picture with transparency, over a grey checkerboard so its clear parts show."""
-    w, h = CATALOGUE[int(src.stem[len("Image"):])][2:]
+    w, h = CATALOGUE[src.stem][2:]
     run("convert", "-size", f"{w}x{h}", "pattern:checkerboard", "-fill", "#5a5a5a", "-colorize", "60%",
         src, "-composite", out)
 
@@ -85,21 +87,25 @@ def main():
 
     screens_dir = args.out.with_name(args.out.stem + "-screens")
     screens_dir.mkdir(parents=True, exist_ok=True)
+    # Screens written under names that have since changed would otherwise linger.
+    for old in screens_dir.glob("*.png"):
+        old.unlink()
     tiles = []
     with tempfile.TemporaryDirectory() as tmp:
         tmp = pathlib.Path(tmp)
-        for i, (label, screen, overlay, button, progress) in enumerate(STACKS):
-            out = screens_dir / f"{i + 1:02d}-Image{screen}.png"
-            stack(args.pictures, out, screen, overlay, button, progress)
-            tiles += ["-label", label, out]
-        for n in CATALOGUE:
-            src = args.pictures / f"Image{n}.png"
-            if n == 1:
-                tiles += ["-label", "Image1", src]
+        for i, (label, screen, caption, button, progress) in enumerate(STACKS):
+            out = screens_dir / f"{i + 1:02d}-{screen}.png"
+            stack(args.pictures, out, screen, caption, button, progress)
+            parts = screen if caption is None else f"{screen} + {caption}"
+            tiles += ["-label", f"{label} ({parts})", out]
+        for name in CATALOGUE:
+            src = args.pictures / f"{name}.png"
+            if name == BACKDROP:
+                tiles += ["-label", name, src]
                 continue
-            shown = tmp / f"Image{n}.png"
+            shown = tmp / f"{name}.png"
             on_checkerboard(src, shown)
-            tiles += ["-label", f"Image{n}", shown]
+            tiles += ["-label", name, shown]
         icons = tmp / "icons.png"
         run("montage", "-background", "#3a3a3a", *[args.pictures / f"receiver-updater-{s}.png" for s in ICON_SIZES],
             "-tile", "x1", "-geometry", "+6+6", icons)

@@ -23,21 +23,27 @@ import sys
 WIDTH, HEIGHT = 640, 480
 FONT = "DejaVu Sans"
 
-# Places of the window's own controls and of the overlays, which the screens
+# Places of the window's own controls and of the captions, which the screens
 # keep their important content clear of (left, top, width, height).
 BUTTON = (8, 424, 75, 25)
 PROGRESS_BAR = (128, 384, 481, 17)
 
-# number -> (left, top, width, height)
+FULL_WINDOW = (0, 0, WIDTH, HEIGHT)
+
+# picture name -> (left, top, width, height), in the window's paint order
 CATALOGUE = {
-    1: (0, 0, 640, 480),
-    **{n: (0, 0, 640, 480) for n in range(2, 13)},
-    14: (0, 415, 640, 36),
-    15: (160, 420, 366, 43),
-    16: (200, 395, 242, 55),
-    17: (232, 407, 184, 55),
-    18: (0, 0, 640, 480),
-    19: (0, 0, 640, 480),
+    "backdrop": FULL_WINDOW,
+    **{f"plug-in-guide-{frame}": FULL_WINDOW for frame in range(1, 5)},
+    "ready": FULL_WINDOW,
+    **{f"updating-{lit}": FULL_WINDOW for lit in range(1, 5)},
+    "success": FULL_WINDOW,
+    "failure": FULL_WINDOW,
+    "ready-caption": (0, 415, 640, 36),
+    "updating-caption": (160, 420, 366, 43),
+    "success-caption": (200, 395, 242, 55),
+    "failure-caption": (232, 407, 184, 55),
+    "replug-guide-1": FULL_WINDOW,
+    "replug-guide-2": FULL_WINDOW,
 }
 
 YELLOW = "#ffd21a"
@@ -626,7 +632,7 @@ def backdrop():
              extra=' filter="url(#softShadow)"').rstrip(),
         '<rect x="68" y="54" width="220" height="3" rx="1.5" fill="url(#titleRule)"/>',
     ]
-    return svg(WIDTH, HEIGHT, "\n".join(parts) + "\n", "Image1: backdrop")
+    return svg(WIDTH, HEIGHT, "\n".join(parts) + "\n", "backdrop: the title over light curves")
 
 
 def plug_in_guide(frame):
@@ -647,8 +653,7 @@ def plug_in_guide(frame):
         tx, ty = t["port"]
         parts.append(white_arrow((px + 8, py - 10), (px + 34, ty - 14), (tx - 22, ty + 4), 1.0))
     parts.append(instruction(346))
-    n = frame + 1
-    return svg(WIDTH, HEIGHT, "".join(parts), f"Image{n}: plug-in guide, frame {frame}")
+    return svg(WIDTH, HEIGHT, "".join(parts), f"plug-in-guide-{frame}: plug-in guide, frame {frame}")
 
 
 def link_scene(lit):
@@ -668,12 +673,12 @@ def ready_screen():
     # points down at the window's Update button, the one thing to press now
     x, y, w, _ = BUTTON
     parts.append(yellow_arrow((x + w / 2 + 26, y - 78), (x + w / 2 + 22, y - 40), (x + w / 2, y - 6), 0.7))
-    return svg(WIDTH, HEIGHT, "".join(parts), "Image6: ready to update")
+    return svg(WIDTH, HEIGHT, "".join(parts), "ready: ready to update")
 
 
 def updating_screen(lit):
     parts, _, _ = link_scene(lit)
-    return svg(WIDTH, HEIGHT, "".join(parts), f"Image{6 + lit}: updating, {lit} of 4")
+    return svg(WIDTH, HEIGHT, "".join(parts), f"updating-{lit}: updating, {lit} of 4")
 
 
 def result_screen(success):
@@ -682,10 +687,10 @@ def result_screen(success):
     parts.append(stick.markup)
     if success:
         parts.append(check_mark(470, 160, 150))
-        title = "Image11: update worked"
+        title = "success: update worked"
     else:
         parts.append(cross_mark(470, 160, 150))
-        title = "Image12: update failed"
+        title = "failure: update failed"
     return svg(WIDTH, HEIGHT, "".join(parts), title)
 
 
@@ -713,8 +718,11 @@ def replug_glyph(cx, cy, r):
     return f'<g filter="url(#softShadow)">\n' + "\n".join(parts) + "\n</g>\n"
 
 
-def replug_guide(n):
-    """The normal-mode receiver is in: hold its reset button and plug it in again."""
+def replug_guide(frame):
+    """The normal-mode receiver is in: hold its reset button and plug it in again.
+
+    The window shows the two frames in turn; they are the same drawing.
+    """
     pc = desktop(100, 96, 0.72)
     stick = receiver(626, pc["right"][1] - 29, 1.0, flip=True)
     bar_x = pc["right"][0] + 10
@@ -728,18 +736,19 @@ def replug_guide(n):
     parts.append(text(bx - 70, by + 86, f'<tspan fill="{YELLOW}">Reset button</tspan> (underside)', 16,
                       outline=INK, outline_width=3.5))
     parts.append(instruction(346))
-    return svg(WIDTH, HEIGHT, "".join(parts), f"Image{n}: re-plug guide")
+    return svg(WIDTH, HEIGHT, "".join(parts), f"replug-guide-{frame}: re-plug guide, frame {frame}")
 
 
-def overlay(n, words, size, fill, plate=False, outline=INK, outline_width=4.0):
-    _, _, w, h = CATALOGUE[n]
+def caption(name, words, size, fill, plate=False, outline=INK, outline_width=4.0):
+    """A line of type in its own small picture, which the window lays over a screen."""
+    _, _, w, h = CATALOGUE[name]
     parts = []
     if plate:
         parts.append(f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{(h - 2) / 2}" fill="url(#plate)" '
                      f'stroke="{fill}" stroke-opacity="0.55" stroke-width="1.5"/>')
     baseline = h / 2 + size * 0.36
     parts.append(text(w / 2, baseline, words, size, fill=fill, outline=outline, outline_width=outline_width))
-    return svg(w, h, "\n".join(parts) + "\n", f"Image{n}: {words}")
+    return svg(w, h, "\n".join(parts) + "\n", f"{name}: {words}")
 
 
 def icon():
@@ -759,23 +768,24 @@ def icon():
 
 
 def pictures():
-    out = {"Image1.svg": backdrop()}
+    """Every source file's name and text."""
+    out = {"backdrop.svg": backdrop()}
     for frame in range(1, 5):
-        out[f"Image{frame + 1}.svg"] = plug_in_guide(frame)
-    out["Image6.svg"] = ready_screen()
+        out[f"plug-in-guide-{frame}.svg"] = plug_in_guide(frame)
+    out["ready.svg"] = ready_screen()
     for lit in range(1, 5):
-        out[f"Image{6 + lit}.svg"] = updating_screen(lit)
-    out["Image11.svg"] = result_screen(True)
-    out["Image12.svg"] = result_screen(False)
-    out["Image14.svg"] = overlay(14, "Ready to update firmware", 22, "#ffffff")
-    out["Image15.svg"] = overlay(15, "Updating, do not remove the controller", 15, YELLOW, plate=True,
-                                 outline=None)
-    out["Image16.svg"] = overlay(16, "Update successful", 22, "#5ee85a", outline_width=4.5)
-    out["Image17.svg"] = overlay(17, "Update Failed", 23, "#ff4a3d", outline_width=4.5)
-    guide = replug_guide(18)
-    out["Image18.svg"] = guide
-    out["Image19.svg"] = guide.replace("<title>Image18:", "<title>Image19:")
-    out["WindowIcon.svg"] = icon()
+        out[f"updating-{lit}.svg"] = updating_screen(lit)
+    out["success.svg"] = result_screen(True)
+    out["failure.svg"] = result_screen(False)
+    out["ready-caption.svg"] = caption("ready-caption", "Ready to update firmware", 22, "#ffffff")
+    out["updating-caption.svg"] = caption("updating-caption", "Updating, do not remove the controller", 15,
+                                          YELLOW, plate=True, outline=None)
+    out["success-caption.svg"] = caption("success-caption", "Update successful", 22, "#5ee85a",
+                                         outline_width=4.5)
+    out["failure-caption.svg"] = caption("failure-caption", "Update Failed", 23, "#ff4a3d", outline_width=4.5)
+    for frame in (1, 2):
+        out[f"replug-guide-{frame}.svg"] = replug_guide(frame)
+    out["receiver-updater.svg"] = icon()
     return out
 
 

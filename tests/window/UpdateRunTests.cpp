@@ -3,11 +3,15 @@
 #include "WindowTestSupport.h"
 
 #include <QMetaObject>
+#include <QTimer>
+
+#include "ui/UpdaterApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace updater::test {
 namespace {
@@ -350,6 +354,70 @@ TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
     EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_FALSE(form.resultTimer.enabled());
+}
+
+// A receiver whose handle throws on one write, as an allocation failure deep
+// in a backend would.
+class ThrowingHandle final : public HidHandle {
+public:
+    ThrowingHandle(std::unique_ptr<HidHandle> inner, int throwingWrite)
+        : inner_(std::move(inner)), throwingWrite_(throwingWrite) {}
+    IoStatus startWrite(std::span<const std::uint8_t> report) override {
+        if (++writes_ == throwingWrite_) {
+            throw std::runtime_error("no memory left for the report");
+        }
+        return inner_->startWrite(report);
+    }
+    bool waitWrite(std::chrono::milliseconds limit) override { return inner_->waitWrite(limit); }
+    IoResult startRead(std::span<std::uint8_t> buffer) override { return inner_->startRead(buffer); }
+    IoResult pollRead() override { return inner_->pollRead(); }
+    void cancelIo() override { inner_->cancelIo(); }
+
+private:
+    std::unique_ptr<HidHandle> inner_;
+    int throwingWrite_;
+    int writes_ = 0;
+};
+
+TEST(UpdateRunTest, AnExceptionInTheMiddleEndsTheRunAsAFailureWithoutStartingTheApplication) {
+    WindowHarness harness;
+    FakeInterface receiver;
+    receiver.path = "fake/throwing-receiver";
+    receiver.attributes = {static_cast<std::uint16_t>(kBootLoaderVendorId),
+                           static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100};
+    receiver.makeHandle = [&harness] {
+        return std::make_unique<ThrowingHandle>(std::make_unique<FakeHidHandle>(harness.simulated), 20);
+    };
+    harness.bus.plug(receiver);
+    UpdaterWindow& form = harness.build();
+
+    EXPECT_THROW(form.onUpdateClicked(), std::runtime_error);
+
+    EXPECT_FALSE(form.runInProgress());
+    EXPECT_TRUE(form.resultPending());
+    EXPECT_FALSE(form.updateSucceeded());
+    EXPECT_TRUE(form.resultTimer.enabled());
+    EXPECT_GT(harness.simulated->requests().size(), 10u) << "the exception came in the middle of programming";
+    EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
+    EXPECT_FALSE(harness.link.connected);
+
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+}
+
+TEST(UpdateRunTest, AnExceptionThatEscapesAHandlerIsShownAndTheWindowGoesOn) {
+    auto* application = dynamic_cast<UpdaterApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    QStringList reported;
+    application->setExceptionReporter([&](const QString& what) { reported.push_back(what); });
+    const int before = application->escapedExceptions();
+
+    QTimer::singleShot(0, [] { throw std::runtime_error("a handler failed"); });
+    WindowHarness::processEvents();
+
+    EXPECT_EQ(application->escapedExceptions(), before + 1);
+    EXPECT_EQ(reported, QStringList{QStringLiteral("a handler failed")});
+    EXPECT_TRUE(escapedExceptionText(QStringLiteral("x")).contains(QStringLiteral("boot-loader mode")));
 }
 
 }  // namespace

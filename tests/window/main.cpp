@@ -1,12 +1,12 @@
 // Window tests run on Qt's offscreen platform: no display is needed.
 
-#include <QApplication>
+#include "ui/UpdaterApplication.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    updater::UpdaterApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 
 #include "HidapiBus.h"
 #include "HidapiStandIn.h"
+#include "FakeHost.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,29 @@ TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
     EXPECT_EQ(standin::hidapi().openDevices, 0);
     EXPECT_EQ(standin::hidapi().initCalls, 1);
     EXPECT_EQ(standin::hidapi().exitCalls, 1);
+}
+
+TEST_F(HidapiAdapter, TwoBusesShareHidapiAndTheFirstGoneDoesNotTearItDown) {
+    device("/dev/hidraw0");
+    auto first = std::make_unique<HidapiBus>(silentLog);
+    auto second = std::make_unique<HidapiBus>(silentLog);
+    first.reset();
+    EXPECT_EQ(standin::hidapi().exitCalls, 0);
+    EXPECT_NE(second->open("/dev/hidraw0"), nullptr) << "the second bus still has hidapi";
+    second.reset();
+    EXPECT_EQ(standin::hidapi().initCalls, 1);
+    EXPECT_EQ(standin::hidapi().exitCalls, 1);
+}
+
+TEST_F(HidapiAdapter, AFailedOpenIsLoggedWithHidapisOwnWords) {
+    standin::hidapi().present.push_back("/dev/hidraw7");  // present, but cannot be opened
+    standin::hidapi().errorText = L"Permission denied";
+    RecordingLog log;
+    HidapiBus bus(log);
+    EXPECT_EQ(bus.open("/dev/hidraw7"), nullptr);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].area, LogArea::Device);
+    EXPECT_EQ(log.entries[0].message, "cannot open /dev/hidraw7: Permission denied");
 }
 
 std::vector<std::uint8_t> reportData(std::size_t length) {

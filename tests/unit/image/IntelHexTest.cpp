@@ -257,5 +257,39 @@ INSTANTIATE_TEST_SUITE_P(
         PumpCase{"CapacityExceededInPassTwo", {data(0x0000, run(1, 4)), linear(0x0008), data(0x0000, {1}), endOfFile()}, 4 + 1}),
     test::rowName);
 
+// What a failed load says: the line it stopped at and why.
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string described;  // as describe("application.hex") puts it
+};
+
+void PrintTo(const ErrorCase& row, std::ostream* out) { *out << row.name; }
+
+class LoadErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(LoadErrorTest, NamesTheLineAndTheReason) {
+    const ErrorCase& c = GetParam();
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    HexLoadError error;
+    EXPECT_FALSE(loadApplicationImage(*image, test::views(c.lines), pump, &error));
+    EXPECT_EQ(error.describe("application.hex"), c.described);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, LoadErrorTest,
+    testing::Values(
+        ErrorCase{"RecordChecksum",
+                  {data(0x0000, run(1, 4)), record(0x00, 0x0004, {1, 2, 3, 4}, 0x4C), endOfFile()},
+                  "application.hex:2: record checksum 0x4C, expected 0xEE"},
+        ErrorCase{"NotARecord", {data(0x0000, run(1, 4)), "0400000001020304F2", endOfFile()},
+                  "application.hex:2: not a record: a record line starts with ':'"},
+        ErrorCase{"NoEndOfFile", {data(0x0000, run(1, 4))}, "application.hex: no End Of File record"},
+        ErrorCase{"BeyondTheBuffer", {data(0x0000, run(1, 4)), linear(0x0008), data(0x0000, {1}), endOfFile()},
+                  "application.hex:3: data record ends 524289 bytes after the image's start, beyond the 524288 "
+                  "bytes an image may hold"}),
+    test::rowName);
+
 }  // namespace
 }  // namespace updater

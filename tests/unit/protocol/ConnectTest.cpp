@@ -128,7 +128,7 @@ TEST(Connect, EachFailingStepLeavesItsPositionAndError) {
          {kSync, kSync, kVersion, kDeviceId}},
         {"ReadConfig", 38, {{Fault::ReadFails, 5}}, 6, IspError::Timeout,
          {kSync, kSync, kVersion, kDeviceId, kConfig}},
-        {"SetFlashSize send", 34, {{Fault::WritePending, 6}}, 9, IspError::Ok,
+        {"SetFlashSize send", 34, {{Fault::WritePending, 6}}, 9, IspError::WriteUnfinished,
          {kSync, kSync, kVersion, kDeviceId, kConfig, kFlash}},
         {"SetFlashSize answer", 34, {{Fault::NoAnswer, 6}}, 10, IspError::Timeout,
          {kSync, kSync, kVersion, kDeviceId, kConfig, kFlash}},

@@ -36,9 +36,9 @@ TEST(Exchange, EveryOutcomeLeavesItsResultErrorAndNumber) {
     const std::vector<ExchangeRow> rows = {
         {"a good answer", ChatWrite::Done, {chat::answerTo(kGetVersionAt7)}, true, IspError::Ok, 9},
         {"a write taken within the wait", ChatWrite::Pending, {chat::answerTo(kGetVersionAt7)}, true, IspError::Ok, 9},
-        {"a refused write", ChatWrite::Refused, {}, false, IspError::Ok, 8},
-        {"a write still pending after the wait", ChatWrite::Stuck, {}, false, IspError::Ok, 8},
-        {"a refused read", ChatWrite::Done, {chat::refusedRead()}, false, IspError::Ok, 8},
+        {"a refused write", ChatWrite::Refused, {}, false, IspError::WriteRefused, 8},
+        {"a write still pending after the wait", ChatWrite::Stuck, {}, false, IspError::WriteUnfinished, 8},
+        {"a refused read", ChatWrite::Done, {chat::refusedRead()}, false, IspError::ReadFailed, 8},
         {"no answer at all", ChatWrite::Done, {}, false, IspError::Timeout, 8},
         {"a read that fails after it was under way", ChatWrite::Done, {chat::failingRead()}, false,
          IspError::Timeout, 8},
@@ -83,7 +83,7 @@ TEST(Exchange, EveryOutcomeLeavesItsResultErrorAndNumber) {
     }
 }
 
-TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithoutAnError) {
+TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithNoDevice) {
     FakeClock clock;
     for (const bool invalid : {false, true}) {
         IspLink link;
@@ -93,10 +93,10 @@ TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithoutAnError) {
         link.lastError = IspError::Timeout;
         beginRequest(link, 0xA6);
         EXPECT_FALSE(sendPacket(link));
-        EXPECT_EQ(link.lastError, IspError::Ok);
+        EXPECT_EQ(link.lastError, IspError::NoDevice);
         link.lastError = IspError::Timeout;
         EXPECT_FALSE(receiveAnswer(link, clock));
-        EXPECT_EQ(link.lastError, IspError::Ok);
+        EXPECT_EQ(link.lastError, IspError::NoDevice);
         EXPECT_EQ(link.sequenceNumber, 2u);
     }
 }

@@ -187,10 +187,10 @@ TEST(Program, FailuresThatEndProgramming) {
     using sim::Fault;
     const std::vector<Row> rows = {
         {"synchronisation", 38, {Fault::NoAnswer, 1}, IspError::Timeout, {kSync}, 16},
-        {"first packet not taken", 38, {Fault::WritePending, 2}, IspError::Ok, {kSync, kUpdate}, 17},
+        {"first packet not taken", 38, {Fault::WritePending, 2}, IspError::WriteUnfinished, {kSync, kUpdate}, 17},
         {"first packet answered short", 38, {Fault::ShortAnswer, 2}, IspError::ShortAnswer, {kSync, kUpdate}, 18},
         {"first packet with a wrong echo", 38, {Fault::WrongEcho, 2}, IspError::EchoMismatch, {kSync, kUpdate}, 18},
-        {"continuation not taken", 38, {Fault::WritePending, 3}, IspError::Ok, {kSync, kUpdate, kData}, 19},
+        {"continuation not taken", 38, {Fault::WritePending, 3}, IspError::WriteUnfinished, {kSync, kUpdate, kData}, 19},
         {"continuation timed out", 38, {Fault::NoAnswer, 3}, IspError::Timeout, {kSync, kUpdate, kData}, 19},
         {"continuation read fails", 38, {Fault::ReadFails, 4}, IspError::Timeout,
          {kSync, kUpdate, kData, kData}, 20},

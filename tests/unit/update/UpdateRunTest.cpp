@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
-    // A good data record, then one whose checksum is off, and no End Of File.
-    static constexpr std::string_view kBroken[] = {":0400000001020304F2", ":0400040001020304F3", ""};
+    // A good data record, then one whose checksum is off.
+    static constexpr std::string_view kBroken[] = {":0400000001020304F2", ":0400040001020304F3", ":00000001FF"};
     RunRig rig;
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
 
@@ -138,7 +138,7 @@ TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
     EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), 0);
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_TRUE(rig.link.deviceHandle.isReleased());
-    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image: no End Of File record"));
+    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xF3, expected 0xEE"));
 }
 
 TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {

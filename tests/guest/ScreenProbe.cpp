@@ -43,8 +43,8 @@ using updater::PicturePlace;
 constexpr int kScreenAreaBottom = 380;
 // The screens differ in large areas; every third pixel tells them apart.
 constexpr int kScreenSampleStep = 3;
-const QRect kButton3(8, 424, 75, 25);
-const QRect kProgressBar1(128, 384, 481, 17);
+const QRect kUpdateButtonArea(8, 424, 75, 25);
+const QRect kProgressBarArea(128, 384, 481, 17);
 
 class Stacks {
 public:
@@ -146,7 +146,7 @@ double difference(const QImage& a, const QImage& b, const QRect& area, bool skip
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = area.left(); x <= area.right(); x += step) {
-            if (skipControls && (kButton3.contains(x, y) || kProgressBar1.contains(x, y))) {
+            if (skipControls && (kUpdateButtonArea.contains(x, y) || kProgressBarArea.contains(x, y))) {
                 continue;
             }
             const QRgb p = rowA[x];

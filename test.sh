@@ -3,7 +3,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh           both runs
 #   ./test.sh --quick   the plain run only
-# The full run also builds the fuzz targets with clang and runs each briefly.
+# The full run also builds everything but the benchmarks with clang and runs
+# the unit tests there, and builds the fuzz targets with clang and runs each
+# briefly. Every build here treats warnings as errors (UPDATER_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -21,9 +23,9 @@ source tools/packages.sh
 install_missing_packages
 
 jobs=$(nproc)
-build() {  # build DIR [cmake options...]
+build() {  # build DIR [cmake options...]; later options override earlier ones
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUPDATER_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
@@ -37,8 +39,14 @@ if [ "$quick" = 0 ]; then
 fi
 
 if [ "$quick" = 0 ]; then
+  # The second compiler keeps the code free of the warnings only it gives.
+  CC=clang CXX=clang++ build "$root/build-clang" -DCMAKE_BUILD_TYPE=Release -DUPDATER_BUILD_BENCH=OFF
+  (cd "$root/build-clang" && ctest --output-on-failure -L unit -j "$jobs")
+fi
+
+if [ "$quick" = 0 ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DUPDATER_FUZZ=ON -DUPDATER_BUILD_UI=OFF -DUPDATER_BUILD_BENCH=OFF >/dev/null
+    -DUPDATER_WERROR=ON -DUPDATER_FUZZ=ON -DUPDATER_BUILD_UI=OFF -DUPDATER_BUILD_BENCH=OFF >/dev/null
   cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_intel_hex fuzz_boot_loader
   (cd "$root/build-fuzz" && ctest --output-on-failure -L fuzz -j "$jobs")
 fi

@@ -4,13 +4,24 @@
 # on a machine without USB. The guest's root is this machine's root, shared
 # read-only; /proc, /sys, /dev, /run and /tmp are fresh in the guest.
 #
-#   run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--] COMMAND [ARG]...
+#   run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--share DIR]...
+#                   [--needs PATH]... [--] COMMAND [ARG]...
 #
 # The command runs as root in the current directory. The guest has fresh
-# /tmp, /run, /proc, /sys and /dev, so files there are not seen inside. Each --writable DIR is shared read-write at the same path, for
-# whatever the command leaves behind. The exit status is the command's; a
-# guest that does not report one (it hung past the time-out, panicked, could
-# not mount its root) fails with status 125, showing the guest's console.
+# /tmp, /run, /proc, /sys and /dev, so files there are not seen inside unless
+# shared:
+#   --writable DIR  shared read-write at the same path, for whatever the
+#                   command leaves behind;
+#   --share DIR     shared read-only at the same path when it lies under /tmp
+#                   or /run (a build directory there, say); elsewhere the root
+#                   share shows it already. This project, and the current
+#                   directory, are shared so without being asked.
+#   --needs PATH    a file the command reads or runs; the guest is not booted
+#                   when it would not see PATH (nor the command, when named
+#                   by its path), and the message names it.
+# The exit status is the command's; a guest that does not report one (it hung
+# past the time-out, panicked, could not mount its root) or that could not be
+# started fails with status 125, showing why.
 #
 # The kernel and the boot image are cached under
 # ${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest.
@@ -19,23 +30,75 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
+say() { echo "run-in-guest: $*" >&2; }
+usage() {
+  say "usage: run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--share DIR]... [--needs PATH]... [--] COMMAND [ARG]..."
+  exit 2
+}
+absolute() { realpath --canonicalize-missing --no-symlinks -- "$1"; }
+
 timeout_seconds=600
 writable=()
+readable=()
+needed=()
 while [ $# -gt 0 ]; do
   case "$1" in
+    --timeout|--writable|--share|--needs) [ $# -ge 2 ] || usage ;;&
     --timeout) timeout_seconds=$2; shift 2 ;;
     --writable) writable+=("$(cd "$2" && pwd)"); shift 2 ;;
+    --share) readable+=("$(cd "$2" && pwd)"); shift 2 ;;
+    --needs) needed+=("$(absolute "$2")"); shift 2 ;;
     --) shift; break ;;
-    -*) echo "run-in-guest: unknown option $1" >&2; exit 2 ;;
+    -*) say "unknown option $1"; usage ;;
     *) break ;;
   esac
 done
-if [ $# -eq 0 ]; then
-  echo "usage: run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--] COMMAND [ARG]..." >&2
-  exit 2
-fi
+[ $# -gt 0 ] || usage
+case "$1" in */*) needed+=("$(absolute "$1")") ;; esac
 
-say() { echo "run-in-guest: $*" >&2; }
+# The directories shared besides the root, each at its own path: the writable
+# ones, and the rest of what the command needs that lies where the guest has
+# fresh file systems of its own (a project checked out or built under /tmp or
+# /run, as a CI clone may be).
+hidden_in_guest() {  # hidden_in_guest PATH: whether the guest's own mounts cover PATH
+  case "$1/" in /tmp/*|/run/*|/proc/*|/sys/*|/dev/*) return 0 ;; esac
+  return 1
+}
+share_paths=()
+share_modes=()
+inside_share() {  # inside_share PATH: whether PATH lies in a shared directory
+  local dir
+  for dir in "${share_paths[@]}"; do
+    case "$1/" in "$dir/"*) return 0 ;; esac
+  done
+  return 1
+}
+for dir in "${writable[@]}"; do
+  share_paths+=("$dir")
+  share_modes+=(rw)
+done
+for dir in "${readable[@]}" "$repo" "$PWD"; do
+  if hidden_in_guest "$dir" && ! inside_share "$dir"; then
+    share_paths+=("$dir")
+    share_modes+=(ro)
+  fi
+done
+for dir in "${share_paths[@]}"; do
+  case "$dir" in *[[:space:]]*) say "a shared directory's path may not contain spaces: $dir"; exit 2 ;; esac
+done
+
+# A file the guest would not see fails now, not after a boot of some minutes
+# as a check that cannot find its program.
+for path in "${needed[@]}"; do
+  if [ ! -e "$path" ]; then
+    say "$path, which the command needs, does not exist"
+    exit 125
+  fi
+  if hidden_in_guest "$path" && ! inside_share "$path"; then
+    say "$path, which the command needs, is not visible inside the guest (its /tmp, /run and /dev are its own): share a directory holding it with --share"
+    exit 125
+  fi
+done
 
 # The guest's tools come from this machine's root, so they are installed here:
 # qemu and busybox for the guest itself, udev and xwd for the checks run in it.
@@ -167,9 +230,7 @@ flock -u 9
 
 work=$(mktemp -d /tmp/receiver-updater-guest.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-for dir in "$work" "${writable[@]}"; do
-  case "$dir" in *[[:space:]]*) say "a shared directory's path may not contain spaces: $dir"; exit 2 ;; esac
-done
+case "$work" in *[[:space:]]*) say "a shared directory's path may not contain spaces: $work"; exit 2 ;; esac
 
 {
   echo 'export PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin'
@@ -182,31 +243,17 @@ done
 
 virtfs=(-virtfs "local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap"
         -virtfs "local,path=$work,mount_tag=work,security_model=none,multidevs=remap")
+# Shorter paths first, so that a share inside another is mounted over it.
 : >"$work/mounts"
-# A project checked out or built under /tmp or /run (as a CI clone may be)
-# would be hidden by the guest's fresh ones: share it read-only at its own path,
-# before the writable shares that may lie inside it.
-project=$(cd "$(dirname "$0")/../.." && pwd)
-hidden=()
-for dir in "$project" "$PWD"; do
-  case "$dir" in
-    /tmp/*|/run/*)
-      case "$dir/" in "$project/"*) [ "$dir" = "$project" ] || continue ;; esac
-      hidden+=("$dir") ;;
-  esac
-done
-i=0
-for dir in "${hidden[@]}"; do
-  case "$dir" in *[[:space:]]*) say "a shared directory's path may not contain spaces: $dir"; exit 2 ;; esac
-  virtfs+=(-virtfs "local,path=$dir,mount_tag=in$i,security_model=none,readonly=on,multidevs=remap")
-  echo "in$i $dir ro" >>"$work/mounts"
-  i=$((i + 1))
-done
-i=0
-for dir in "${writable[@]}"; do
-  virtfs+=(-virtfs "local,path=$dir,mount_tag=out$i,security_model=none,multidevs=remap")
-  echo "out$i $dir rw" >>"$work/mounts"
-  i=$((i + 1))
+for i in "${!share_paths[@]}"; do
+  printf '%s\t%s\n' "${#share_paths[$i]}" "$i"
+done | sort -n -s | while IFS=$'\t' read -r _ i; do
+  echo "share$i ${share_paths[$i]} ${share_modes[$i]}"
+done >"$work/mounts"
+for i in "${!share_paths[@]}"; do
+  readonly_option=""
+  [ "${share_modes[$i]}" = ro ] && readonly_option=",readonly=on"
+  virtfs+=(-virtfs "local,path=${share_paths[$i]},mount_tag=share$i,security_model=none${readonly_option},multidevs=remap")
 done
 
 accel=(-accel tcg)

@@ -151,7 +151,8 @@ void Emulator::emit(const std::string& json) {
 void Emulator::run(int commandFd) {
     std::string paths;
     for (const Interface* interface : present()) {
-        paths += (paths.empty() ? "" : ",") + quoted(interface->path);
+        paths += paths.empty() ? "" : ",";
+        paths += quoted(interface->path);
     }
     emit("{\"event\":\"listening\",\"socket\":" + quoted(options_.socketPath) + ",\"state\":" +
          quoted(stateName(receiverState_)) + ",\"paths\":[" + paths + "]}");

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, FailureTest,
     testing::Values(
         FailureCase{"EmptyLineBeforeEndOfFile", {data(0x0000, run(1, 4)), "", endOfFile()}, false, 0, 0, false, {}},
-        FailureCase{"LineWithoutColonFirst", {" " + data(0x0000, run(1, 4)), endOfFile()}, false, 0, 0, false, {}},
+        FailureCase{"LineWithoutColonFirst", {std::string(" ").append(data(0x0000, run(1, 4))), endOfFile()}, false, 0, 0, false, {}},
         FailureCase{"NoEndOfFile", {data(0x0100, run(1, 16)), data(0x0110, run(0x11, 4))}, true, 0x0100, 20, false, {}},
         FailureCase{"EmptyText", {}, true, 0, 0, false, {}},
         FailureCase{"WrongDataChecksum",

@@ -23,6 +23,9 @@ source tools/packages.sh
 install_missing_packages
 
 jobs=$(nproc)
+# Compiler results are reused between clones of the project (CI builds a
+# fresh clone each time): paths are hashed relative to the clone.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 build() {  # build DIR [cmake options...]; later options override earlier ones
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUPDATER_WERROR=ON "$@" >/dev/null

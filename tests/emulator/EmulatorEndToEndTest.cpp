@@ -9,6 +9,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "host/SystemClock.h"
+#include "toolcommon/JsonLine.h"
 
 #include <gtest/gtest.h>
 
@@ -228,10 +229,12 @@ TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMo
     ASSERT_TRUE(ran.has_value());
     const std::uint16_t imageSum =
         additiveChecksum16(image_->bytes.data(), static_cast<std::int32_t>(image_->length));
-    EXPECT_EQ(emulator::jsonNumber(*ran, "length"), image_->length);
-    EXPECT_EQ(emulator::jsonNumber(*ran, "sum"), imageSum);
+    const auto report = toolcommon::parseJsonObject(*ran);
+    ASSERT_TRUE(report.has_value()) << *ran;
+    EXPECT_EQ(report->integer("length"), image_->length);
+    EXPECT_EQ(report->integer("sum"), imageSum);
     EXPECT_EQ(imageSum, kBuiltInFirmwareChecksum);
-    EXPECT_EQ(emulator::jsonBool(*ran, "complete"), true);
+    EXPECT_EQ(report->boolean("complete"), true);
 
     EXPECT_EQ(awaitNotices(notices, 2), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalHid}));
     EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
@@ -251,7 +254,9 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
 
     const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
     ASSERT_TRUE(ran.has_value());
-    EXPECT_EQ(emulator::jsonBool(*ran, "complete"), false);
+    const auto report = toolcommon::parseJsonObject(*ran);
+    ASSERT_TRUE(report.has_value()) << *ran;
+    EXPECT_EQ(report->boolean("complete"), false);
     EXPECT_EQ(awaitNotices(notices, 2, milliseconds(600)), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
     EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
 }

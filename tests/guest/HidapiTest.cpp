@@ -33,9 +33,9 @@ NullLog silentLog;  // the adapter tests look at hidapi, not at the log
 using namespace std::chrono_literals;
 
 std::string pathOf(ReceiverProcess& receiver, const std::string& mode) {
-    for (Report& device : receiver.devices()) {
-        if (device["mode"] == mode) {
-            return device["path"];
+    for (const Report& device : receiver.devices()) {
+        if (device.text("mode") == mode) {
+            return device.text("path").value_or("");
         }
     }
     return {};
@@ -106,9 +106,9 @@ TEST_P(UpdateThroughHidraw, WritesTheBuiltInImageAndTheReceiverComesBackInNormal
 
     std::optional<Report> run = receiver.waitFor("runApplication");
     ASSERT_TRUE(run) << receiver.transcript();
-    EXPECT_EQ((*run)["complete"], "true");
-    EXPECT_EQ((*run)["length"], std::to_string(s.image->length));
-    EXPECT_EQ((*run)["sum"], std::to_string(kBuiltInFirmwareChecksum));
+    EXPECT_EQ(run->boolean("complete"), true);
+    EXPECT_EQ(run->integer("length"), s.image->length);
+    EXPECT_EQ(run->integer("sum"), kBuiltInFirmwareChecksum);
 
     // The receiver comes back as the normal-mode receiver, and only as that.
     ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();

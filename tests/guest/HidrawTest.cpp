@@ -3,6 +3,7 @@
 // leaves the bus after RunApplication and comes back only after a whole image.
 
 #include "ReceiverProcess.h"
+#include "UniqueFd.h"
 
 #include <gtest/gtest.h>
 
@@ -28,34 +29,27 @@ constexpr std::uint32_t kRunApplication = 0xAB;
 class Hidraw {
 public:
     explicit Hidraw(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC)) {}
-    ~Hidraw() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Hidraw(const Hidraw&) = delete;
-    Hidraw& operator=(const Hidraw&) = delete;
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_.valid(); }
 
     // Writes the packet behind the report ID 0, as the host does.
     bool write(const std::array<std::uint8_t, 64>& packet) {
         std::array<std::uint8_t, 65> report{};
         std::copy(packet.begin(), packet.end(), report.begin() + 1);
-        return ::write(fd_, report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        return ::write(fd_.get(), report.data(), report.size()) == static_cast<ssize_t>(report.size());
     }
     // The bytes of one input report, or none when nothing comes in time.
     std::vector<std::uint8_t> read(std::chrono::milliseconds limit) {
-        pollfd watch{fd_, POLLIN, 0};
+        pollfd watch{fd_.get(), POLLIN, 0};
         if (::poll(&watch, 1, static_cast<int>(limit.count())) != 1) {
             return {};
         }
         std::array<std::uint8_t, 256> buffer{};
-        const ssize_t got = ::read(fd_, buffer.data(), buffer.size());
+        const ssize_t got = ::read(fd_.get(), buffer.data(), buffer.size());
         return got > 0 ? std::vector<std::uint8_t>(buffer.begin(), buffer.begin() + got) : std::vector<std::uint8_t>{};
     }
 
 private:
-    int fd_;
+    UniqueFd fd_;
 };
 
 void putLe32(std::uint8_t* at, std::uint32_t value) {
@@ -80,9 +74,9 @@ std::uint16_t sum16(const std::array<std::uint8_t, 64>& packet) {
 }
 
 std::string hidrawOf(ReceiverProcess& receiver, const std::string& mode) {
-    for (Report& device : receiver.devices()) {
-        if (device["mode"] == mode) {
-            return device["path"];
+    for (const Report& device : receiver.devices()) {
+        if (device.text("mode") == mode) {
+            return device.text("path").value_or("");
         }
     }
     return {};
@@ -105,8 +99,8 @@ TEST(VirtualReceiver, AnswersAnOutputReportWithA64ByteInputReport) {
     std::optional<Report> seen = receiver.waitFor("request");
     ASSERT_TRUE(seen);
     // The kernel hands the device the report ID ahead of the packet.
-    EXPECT_EQ((*seen)["reportSize"], "65");
-    EXPECT_EQ((*seen)["command"], "0xA6");
+    EXPECT_EQ(seen->integer("reportSize"), 65);
+    EXPECT_EQ(seen->text("command"), "0xA6");
 }
 
 struct ReplugCase {
@@ -141,16 +135,17 @@ TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
     }
     std::optional<Report> run = receiver.waitFor("runApplication");
     ASSERT_TRUE(run) << receiver.transcript();
-    EXPECT_EQ((*run)["complete"], c.comesBack ? "true" : "false");
+    EXPECT_EQ(run->boolean("complete"), c.comesBack);
     ASSERT_TRUE(receiver.waitFor("unplugged")) << receiver.transcript();
     EXPECT_FALSE(Hidraw(bootLoaderPath).isOpen()) << "the boot-loader receiver's node is still there";
 
     std::optional<Report> back = receiver.waitFor("plugged", "normal", c.comesBack ? 10s : 2000ms);
     ASSERT_EQ(back.has_value(), c.comesBack) << receiver.transcript();
     if (back) {
-        EXPECT_EQ((*back)["vendorId"], "0x0C12");
-        EXPECT_EQ((*back)["productId"], "0x1CF6");
-        EXPECT_TRUE(std::filesystem::exists((*back)["path"])) << (*back)["path"];
+        EXPECT_EQ(back->text("vendorId"), "0x0C12");
+        EXPECT_EQ(back->text("productId"), "0x1CF6");
+        const std::string path = back->text("path").value_or("");
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 }
 

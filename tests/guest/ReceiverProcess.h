@@ -2,29 +2,25 @@
 // uhid-receiver run as a child of a test: its devices exist while this object
 // lives, and its report lines are read as they come.
 
+#include "toolcommon/ChildProcess.h"
+#include "toolcommon/JsonLine.h"
+
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 namespace updater::guest {
 
-// One report line, its fields as text (numbers in decimal, strings unquoted).
-using Report = std::map<std::string, std::string>;
-
-Report parseReport(const std::string& line);
+// One report line, read (a line that is not a JSON object reads as one
+// without fields).
+using Report = toolcommon::JsonObject;
 
 class ReceiverProcess {
 public:
     // Starts uhid-receiver with `arguments` and waits for its "ready" line;
     // throws std::runtime_error, with what it reported, when none comes.
     explicit ReceiverProcess(const std::vector<std::string>& arguments);
-    ~ReceiverProcess();
-    ReceiverProcess(const ReceiverProcess&) = delete;
-    ReceiverProcess& operator=(const ReceiverProcess&) = delete;
 
     // The next report with this event (and, if given, this mode), reading
     // lines until it comes; nullopt when it does not come within `limit`.
@@ -37,12 +33,7 @@ public:
     std::string transcript() const;
 
 private:
-    void stop();
-    std::optional<std::string> readLine(std::chrono::steady_clock::time_point deadline);
-
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string pending_;
+    toolcommon::ChildProcess child_;
     std::vector<std::string> lines_;
     std::size_t consumed_ = 0;
 };

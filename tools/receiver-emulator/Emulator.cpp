@@ -2,6 +2,7 @@
 
 #include "EmulatorProtocol.h"
 #include "protocol/IspPacket.h"
+#include "toolcommon/JsonLine.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,6 +23,8 @@
 
 namespace updater::emulator {
 
+using toolcommon::JsonLine;
+
 namespace {
 
 constexpr std::uint16_t kUnrelatedVendorId = 0x1209;
@@ -30,23 +33,6 @@ constexpr std::uint16_t kVersionNumber = 0x0100;
 constexpr int kListenBacklog = 128;
 constexpr std::chrono::microseconds kAnswerSpin{300};
 constexpr std::chrono::milliseconds kBusyAfterTraffic{3};
-
-std::string quoted(std::string_view text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-        }
-        if (static_cast<unsigned char>(c) < 0x20) {
-            std::array<char, 8> escaped{};
-            std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(c));
-            json += escaped.data();
-            continue;
-        }
-        json += c;
-    }
-    return json + "\"";
-}
 
 std::string hex(std::uint32_t value) {
     std::array<char, 16> text{};
@@ -143,19 +129,21 @@ const Emulator::Interface* Emulator::findPresent(const std::string& path) const 
     return nullptr;
 }
 
-void Emulator::emit(const std::string& json) {
-    out_ << json << '\n';
+void Emulator::emit(const JsonLine& line) {
+    out_ << line.text() << '\n';
     out_.flush();
 }
 
 void Emulator::run(int commandFd) {
-    std::string paths;
+    std::vector<std::string> paths;
     for (const Interface* interface : present()) {
-        paths += paths.empty() ? "" : ",";
-        paths += quoted(interface->path);
+        paths.push_back(interface->path);
     }
-    emit("{\"event\":\"listening\",\"socket\":" + quoted(options_.socketPath) + ",\"state\":" +
-         quoted(stateName(receiverState_)) + ",\"paths\":[" + paths + "]}");
+    emit(JsonLine()
+             .field("event", "listening")
+             .field("socket", options_.socketPath)
+             .field("state", stateName(receiverState_))
+             .field("paths", paths));
     bool commandsOpen = commandFd >= 0;
     if (commandsOpen) {
         setNonBlocking(commandFd);
@@ -343,18 +331,23 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
     ++requestsReceived_;
     if (!bootLoader_.requests().empty()) {
         const sim::RequestRecord& request = bootLoader_.requests().back();
-        emit("{\"event\":\"request\",\"command\":" + quoted(hex(request.command)) +
-             ",\"name\":" + quoted(commandName(request.command)) + ",\"number\":" + std::to_string(request.number) +
-             ",\"payloadLength\":" + std::to_string(request.payloadLength) +
-             ",\"index\":" + std::to_string(request.index) + "}");
+        emit(JsonLine()
+                 .field("event", "request")
+                 .field("command", hex(request.command))
+                 .field("name", commandName(request.command))
+                 .field("number", request.number)
+                 .field("payloadLength", request.payloadLength)
+                 .field("index", request.index));
         // The records are reported; a long run need not keep them.
         bootLoader_.forgetRequests();
     }
 
     const std::optional<sim::Fault> fault = bootLoader_.transportFault();
     if (fault) {
-        emit("{\"event\":\"fault\",\"fault\":" + quoted(sim::faultName(*fault)) +
-             ",\"index\":" + std::to_string(requestsReceived_) + "}");
+        emit(JsonLine()
+                 .field("event", "fault")
+                 .field("fault", sim::faultName(*fault))
+                 .field("index", requestsReceived_));
     }
     if (fault == sim::Fault::ReadFails) {
         connections_.erase(connection.fd.get());
@@ -372,9 +365,11 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
     }
 
     if (packet.size() >= 4 && readLe32(packet.data()) == code(IspCommand::RunApplication)) {
-        emit("{\"event\":\"runApplication\",\"length\":" + std::to_string(bootLoader_.writtenLength()) +
-             ",\"sum\":" + std::to_string(bootLoader_.writtenSum()) +
-             ",\"complete\":" + (bootLoader_.imageComplete() ? "true" : "false") + "}");
+        emit(JsonLine()
+                 .field("event", "runApplication")
+                 .field("length", bootLoader_.writtenLength())
+                 .field("sum", bootLoader_.writtenSum())
+                 .field("complete", bootLoader_.imageComplete()));
         scheduled_.clear();
         scheduled_.push_back({Clock::now() + options_.reenumerationDelay, Step::LeaveBootLoader});
     }
@@ -407,7 +402,7 @@ void Emulator::send(Connection& connection, std::string_view text, bool thenClos
 }
 
 void Emulator::notify(DeviceNotice notice) {
-    emit("{\"event\":\"notice\",\"notice\":" + quoted(noticeText(notice)) + "}");
+    emit(JsonLine().field("event", "notice").field("notice", noticeText(notice)));
     std::vector<Connection*> watchers;
     for (const auto& [fd, connection] : connections_) {
         if (connection->role == Role::Watcher) {
@@ -432,7 +427,7 @@ void Emulator::closeHandlesOf(const std::string& path) {
 void Emulator::plugReceiver(ReceiverState mode) {
     unplugReceiver();
     setReceiver(mode);
-    emit("{\"event\":\"plugged\",\"mode\":" + quoted(stateName(mode)) + ",\"path\":" + quoted(receiver_.path) + "}");
+    emit(JsonLine().field("event", "plugged").field("mode", stateName(mode)).field("path", receiver_.path));
     notify(DeviceNotice::ArrivalHid);
 }
 
@@ -455,7 +450,7 @@ void Emulator::unplugReceiver() {
     }
     receiverState_ = ReceiverState::Unplugged;
     closeHandlesOf(receiver_.path);
-    emit("{\"event\":\"unplugged\",\"path\":" + quoted(receiver_.path) + "}");
+    emit(JsonLine().field("event", "unplugged").field("path", receiver_.path));
     notify(DeviceNotice::RemovalHid);
 }
 
@@ -475,7 +470,7 @@ void Emulator::unplugUnrelated() {
         return;
     }
     closeHandlesOf(unrelated_.back().path);
-    emit("{\"event\":\"unplugged\",\"path\":" + quoted(unrelated_.back().path) + "}");
+    emit(JsonLine().field("event", "unplugged").field("path", unrelated_.back().path));
     unrelated_.pop_back();
     notify(DeviceNotice::RemovalHid);
 }
@@ -522,7 +517,10 @@ void Emulator::applyWritePending() {
     for (const auto& [fd, connection] : connections_) {
         if (connection->role == Role::Handle && connection->path == receiver_.path && !connection->stoppedReading) {
             connection->stoppedReading = true;
-            emit("{\"event\":\"fault\",\"fault\":\"WritePending\",\"index\":" + std::to_string(next) + "}");
+            emit(JsonLine()
+                     .field("event", "fault")
+                     .field("fault", sim::faultName(sim::Fault::WritePending))
+                     .field("index", next));
             writePendingFaults_.erase(armed);
             return;
         }
@@ -581,7 +579,7 @@ void Emulator::handleCommand(const std::string& line) {
         unplugReceiver();
     } else if (is({"plug", "hid"})) {
         plugUnrelated();
-        emit("{\"event\":\"plugged\",\"mode\":\"hid\",\"path\":" + quoted(unrelated_.back().path) + "}");
+        emit(JsonLine().field("event", "plugged").field("mode", "hid").field("path", unrelated_.back().path));
         notify(DeviceNotice::ArrivalHid);
     } else if (is({"unplug", "hid"})) {
         unplugUnrelated();
@@ -594,7 +592,9 @@ void Emulator::handleCommand(const std::string& line) {
                words[2].size() < 10 && std::stoul(words[2]) > 0) {
         armFault({*sim::faultFromName(words[1]), static_cast<std::uint32_t>(std::stoul(words[2]))});
     } else {
-        emit("{\"event\":\"error\",\"message\":" + quoted("unknown command: " + line) + "}");
+        std::string message = "unknown command: ";
+        message += line;
+        emit(JsonLine().field("event", "error").field("message", message));
     }
 }
 

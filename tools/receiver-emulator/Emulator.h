@@ -7,6 +7,7 @@
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
 #include "simulated/SimulatedBootLoader.h"
+#include "toolcommon/JsonLine.h"
 
 #include <chrono>
 #include <cstdint>
@@ -92,7 +93,7 @@ private:
     bool handleCommandInput(int fd);
     void handleCommand(const std::string& line);
 
-    void emit(const std::string& json);
+    void emit(const toolcommon::JsonLine& line);
 
     Options options_;
     std::ostream& out_;

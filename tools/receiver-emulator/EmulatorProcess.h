@@ -2,25 +2,44 @@
 // Runs receiver-emulator as a child process on a socket in a fresh temporary
 // directory, and collects the JSON lines it reports; for tests and benchmarks.
 
+#include "toolcommon/ChildProcess.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 
 namespace updater::emulator {
+
+// A directory of its own under the system's temporary one, removed with
+// everything in it when this goes.
+class TemporaryDirectory {
+public:
+    // Throws std::system_error when it cannot be made.
+    explicit TemporaryDirectory(std::string_view namePrefix);
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 class EmulatorProcess {
 public:
     // Starts `program --socket <temporary> arguments...` and waits until it
     // listens; throws std::runtime_error when it does not.
     EmulatorProcess(const std::string& program, const std::vector<std::string>& arguments);
-    // Asks it to quit (kills it if it does not), and removes the directory.
+    // Stops it (SIGTERM, which it takes as quit; SIGKILL if it does not end)
+    // and removes the directory.
     ~EmulatorProcess();
 
     EmulatorProcess(const EmulatorProcess&) = delete;
@@ -40,24 +59,18 @@ public:
     std::size_t lineCount() const;
 
 private:
-    void readOutput();
+    // Collects its lines until its output ends: it never waits on a full pipe.
+    void collectLines();
     void stop();
 
-    std::string directory_;
+    TemporaryDirectory directory_;
     std::string socketPath_;
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::thread reader_;
+    toolcommon::ChildProcess child_;
+    std::thread collector_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::string> lines_;
     bool ended_ = false;
 };
-
-// A value of a flat JSON object line as the emulator writes it.
-std::optional<long long> jsonNumber(std::string_view line, std::string_view key);
-std::optional<std::string> jsonString(std::string_view line, std::string_view key);
-std::optional<bool> jsonBool(std::string_view line, std::string_view key);
 
 }  // namespace updater::emulator

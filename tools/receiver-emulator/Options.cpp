@@ -1,29 +1,35 @@
 #include "Options.h"
 
-#include <charconv>
+#include "toolcommon/OptionParser.h"
+
+#include <limits>
 
 namespace updater::emulator {
 
 namespace {
 
-template <typename T>
-std::optional<T> parseNumber(std::string_view text, int base = 10) {
-    if (base == 16 && (text.starts_with("0x") || text.starts_with("0X"))) {
-        text.remove_prefix(2);
-    }
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
+using toolcommon::parseInteger;
+
+constexpr int kMostUnrelatedInterfaces = 10000;
+constexpr int kMostZeroByteReads = 1000;
 
 std::optional<ReceiverState> parseState(std::string_view text) {
     if (text == "bootloader") return ReceiverState::BootLoader;
     if (text == "normal") return ReceiverState::Normal;
     if (text == "unplugged") return ReceiverState::Unplugged;
     return std::nullopt;
+}
+
+// NAME:INDEX, the index 1-based.
+std::optional<sim::ArmedFault> parseFault(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const auto fault = sim::faultFromName(text.substr(0, colon));
+    const auto index =
+        colon == std::string_view::npos ? std::nullopt : parseInteger<std::uint32_t>(text.substr(colon + 1));
+    if (!fault || !index || *index == 0) {
+        return std::nullopt;
+    }
+    return sim::ArmedFault{*fault, *index};
 }
 
 }  // namespace
@@ -38,66 +44,51 @@ std::string_view stateName(ReceiverState state) {
 }
 
 std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<std::string>& arguments) {
+    using std::chrono::milliseconds;
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        if (option == "--help" || option == "-h") {
-            return HelpRequested{};
-        }
-        if (i + 1 >= arguments.size()) {
-            return UsageError{"missing value after " + option};
-        }
-        const std::string& value = arguments[++i];
-        const auto bad = [&] { return UsageError{"bad value for " + option + ": " + value}; };
+    toolcommon::OptionParser parser;
+    parser.help({"--help", "-h"})
+        .option("--socket",
+                [&](std::string_view value) {
+                    options.socketPath = value;
+                    return true;
+                })
+        .option("--state",
+                [&](std::string_view value) {
+                    const auto state = parseState(value);
+                    options.startState = state.value_or(options.startState);
+                    return state.has_value();
+                })
+        .integer<std::uint8_t>("--boot-loader-version",
+                               [&](std::uint8_t version) { options.bootLoader.version = version; })
+        .integer<std::uint32_t>(
+            "--device-id", [&](std::uint32_t id) { options.bootLoader.deviceId = id; }, 0,
+            std::numeric_limits<std::uint32_t>::max(), 16)
+        .integer<unsigned>("--latency", [&](unsigned ms) { options.answerLatency = milliseconds(ms); })
+        .option("--fault",
+                [&](std::string_view value) {
+                    const auto fault = parseFault(value);
+                    if (fault) options.faults.push_back(*fault);
+                    return fault.has_value();
+                })
+        .integer<int>(
+            "--unrelated", [&](int count) { options.unrelatedInterfaces = count; }, 0, kMostUnrelatedInterfaces)
+        .integer<int>(
+            "--receiver-index", [&](int index) { options.receiverIndex = index; }, 0)
+        .integer<int>(
+            "--exclusive", [&](int index) { options.exclusiveInterfaces.insert(index); }, 0)
+        .integer<int>(
+            "--no-attributes", [&](int index) { options.attributelessInterfaces.insert(index); }, 0)
+        .integer<unsigned>("--reenumeration-delay", [&](unsigned ms) { options.reenumerationDelay = milliseconds(ms); })
+        .integer<int>(
+            "--zero-byte-reads", [&](int count) { options.zeroByteReadRun = count; }, 0, kMostZeroByteReads);
 
-        if (option == "--socket") {
-            options.socketPath = value;
-        } else if (option == "--state") {
-            const auto state = parseState(value);
-            if (!state) return bad();
-            options.startState = *state;
-        } else if (option == "--boot-loader-version") {
-            const auto version = parseNumber<std::uint8_t>(value);
-            if (!version) return bad();
-            options.bootLoader.version = *version;
-        } else if (option == "--device-id") {
-            const auto id = parseNumber<std::uint32_t>(value, 16);
-            if (!id) return bad();
-            options.bootLoader.deviceId = *id;
-        } else if (option == "--latency") {
-            const auto ms = parseNumber<unsigned>(value);
-            if (!ms) return bad();
-            options.answerLatency = std::chrono::milliseconds(*ms);
-        } else if (option == "--fault") {
-            const std::size_t colon = value.find(':');
-            const auto fault = sim::faultFromName(std::string_view(value).substr(0, colon));
-            const auto index =
-                colon == std::string::npos ? std::nullopt : parseNumber<std::uint32_t>(value.substr(colon + 1));
-            if (!fault || !index || *index == 0) return bad();
-            options.faults.push_back({*fault, *index});
-        } else if (option == "--unrelated") {
-            const auto count = parseNumber<int>(value);
-            if (!count || *count < 0 || *count > 10000) return bad();
-            options.unrelatedInterfaces = *count;
-        } else if (option == "--receiver-index") {
-            const auto index = parseNumber<int>(value);
-            if (!index || *index < 0) return bad();
-            options.receiverIndex = *index;
-        } else if (option == "--exclusive" || option == "--no-attributes") {
-            const auto index = parseNumber<int>(value);
-            if (!index || *index < 0) return bad();
-            (option == "--exclusive" ? options.exclusiveInterfaces : options.attributelessInterfaces).insert(*index);
-        } else if (option == "--reenumeration-delay") {
-            const auto ms = parseNumber<unsigned>(value);
-            if (!ms) return bad();
-            options.reenumerationDelay = std::chrono::milliseconds(*ms);
-        } else if (option == "--zero-byte-reads") {
-            const auto count = parseNumber<int>(value);
-            if (!count || *count < 0 || *count > 1000) return bad();
-            options.zeroByteReadRun = *count;
-        } else {
-            return UsageError{"unknown option " + option};
-        }
+    const toolcommon::ParsedCommandLine parsed = parser.parse(arguments);
+    if (parsed.helpRequested) {
+        return HelpRequested{};
+    }
+    if (parsed.error) {
+        return UsageError{*parsed.error};
     }
     if (options.socketPath.empty()) {
         return UsageError{"--socket PATH is required"};

@@ -54,8 +54,8 @@ std::system_error systemError(const char* what) {
 }  // namespace
 
 UhidDevice::UhidDevice(const Identity& identity, std::string uniq) : identity_(identity), uniq_(std::move(uniq)) {
-    fd_ = ::open("/dev/uhid", O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
+    fd_.reset(::open("/dev/uhid", O_RDWR | O_CLOEXEC | O_NONBLOCK));
+    if (!fd_) {
         throw systemError("opening /dev/uhid");
     }
     uhid_event event{};
@@ -70,12 +70,7 @@ UhidDevice::UhidDevice(const Identity& identity, std::string uniq) : identity_(i
     create.product = identity.productId;
     create.version = 0x0100;
     std::memcpy(create.rd_data, kReportDescriptor, sizeof kReportDescriptor);
-    try {
-        writeEvent(&event, sizeof event);
-    } catch (...) {
-        ::close(fd_);
-        throw;
-    }
+    writeEvent(&event, sizeof event);
 }
 
 UhidDevice::~UhidDevice() {
@@ -83,12 +78,11 @@ UhidDevice::~UhidDevice() {
     event.type = UHID_DESTROY;
     // Closing the descriptor removes the device as well; the explicit request
     // only makes the removal happen before close returns.
-    (void)::write(fd_, &event, sizeof event);
-    ::close(fd_);
+    (void)::write(fd_.get(), &event, sizeof event);
 }
 
 void UhidDevice::writeEvent(const void* event, std::size_t size) {
-    const ssize_t written = ::write(fd_, event, size);
+    const ssize_t written = ::write(fd_.get(), event, size);
     if (written < 0) {
         throw systemError("writing to /dev/uhid");
     }
@@ -99,7 +93,7 @@ void UhidDevice::writeEvent(const void* event, std::size_t size) {
 
 std::optional<DeviceEvent> UhidDevice::readEvent() {
     uhid_event event{};
-    const ssize_t got = ::read(fd_, &event, sizeof event);
+    const ssize_t got = ::read(fd_.get(), &event, sizeof event);
     if (got < 0) {
         if (errno == EAGAIN || errno == EINTR) {
             return std::nullopt;
@@ -148,7 +142,7 @@ void UhidDevice::sendInput(std::span<const std::uint8_t> report) {
 
 std::optional<std::string> UhidDevice::hidrawPath(int waitMs) const {
     namespace fs = std::filesystem;
-    const std::string wanted = "HID_UNIQ=" + uniq_;
+    const std::string wanted = std::string("HID_UNIQ=").append(uniq_);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (true) {
         std::error_code error;
@@ -157,7 +151,7 @@ std::optional<std::string> UhidDevice::hidrawPath(int waitMs) const {
             std::string line;
             while (std::getline(uevent, line)) {
                 if (line == wanted) {
-                    const std::string node = "/dev/" + entry.path().filename().string();
+                    const std::string node = (fs::path("/dev") / entry.path().filename()).string();
                     if (fs::exists(node, error)) {
                         return node;
                     }

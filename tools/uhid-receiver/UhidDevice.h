@@ -3,6 +3,8 @@
 // so to hidraw, hidapi and udev) it is as real as a plugged-in one. It lives as
 // long as this object: the destructor tells the kernel to remove it.
 
+#include "UniqueFd.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -35,7 +37,7 @@ public:
     UhidDevice& operator=(const UhidDevice&) = delete;
 
     // Readable when the kernel has an event for the device.
-    int fileDescriptor() const { return fd_; }
+    int fileDescriptor() const { return fd_.get(); }
     const Identity& identity() const { return identity_; }
     const std::string& uniq() const { return uniq_; }
 
@@ -53,7 +55,7 @@ public:
 private:
     void writeEvent(const void* event, std::size_t size);
 
-    int fd_ = -1;
+    UniqueFd fd_;
     Identity identity_;
     std::string uniq_;
 };

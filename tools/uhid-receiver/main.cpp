@@ -12,8 +12,9 @@
 #include "UhidDevice.h"
 #include "device/HidBus.h"
 #include "protocol/IspPacket.h"
+#include "toolcommon/JsonLine.h"
+#include "toolcommon/OptionParser.h"
 
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include <poll.h>
@@ -35,6 +37,7 @@ namespace {
 using updater::sim::ArmedFault;
 using updater::sim::Fault;
 using updater::sim::SimulatedBootLoader;
+using updater::toolcommon::JsonLine;
 using updater::uhid::DeviceEvent;
 using updater::uhid::Identity;
 using updater::uhid::UhidDevice;
@@ -92,51 +95,14 @@ std::string hex(std::uint32_t value, int digits = 2) {
 //   {"event":"runApplication","length":L,"sum":S,"complete":true|false}
 //   {"event":"unplugged","path":P}
 //   {"event":"exit","requests":N}
-class Reporter {
-public:
-    Reporter& begin(std::string_view event) {
-        line_ = "{\"event\":\"";
-        line_ += event;
-        line_ += '"';
-        return *this;
-    }
-    Reporter& field(std::string_view name, std::string_view text) {
-        key(name);
-        line_ += '"';
-        for (char c : text) {
-            if (c == '"' || c == '\\') {
-                line_ += '\\';
-            }
-            line_ += c;
-        }
-        line_ += '"';
-        return *this;
-    }
-    Reporter& field(std::string_view name, const char* text) { return field(name, std::string_view(text)); }
-    Reporter& field(std::string_view name, std::uint64_t value) {
-        key(name);
-        line_ += std::to_string(value);
-        return *this;
-    }
-    Reporter& field(std::string_view name, bool value) {
-        key(name);
-        line_ += value ? "true" : "false";
-        return *this;
-    }
-    void end() {
-        line_ += "}\n";
-        std::fwrite(line_.data(), 1, line_.size(), stdout);
-        std::fflush(stdout);
-    }
+void report(const JsonLine& line) {
+    std::string text = line.text();
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
 
-private:
-    void key(std::string_view name) {
-        line_ += ",\"";
-        line_ += name;
-        line_ += "\":";
-    }
-    std::string line_;
-};
+JsonLine event(std::string_view name) { return JsonLine().field("event", name); }
 
 struct Options {
     Role identity = Role::BootLoader;
@@ -156,64 +122,56 @@ void usage() {
         stderr);
 }
 
-std::optional<std::uint64_t> number(std::string_view text) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+// Faults of the transport cannot be played through uhid, nor can a short
+// answer: the kernel drops an input report shorter than 64 bytes.
+bool playableThroughUhid(Fault fault) {
+    return fault != Fault::ShortAnswer && fault != Fault::ZeroByteRead && fault != Fault::WritePending &&
+           fault != Fault::ReadFails;
 }
 
-std::optional<Options> parse(int argc, char** argv) {
+// The options, or what is wrong with them.
+std::variant<Options, std::string> parse(const std::vector<std::string>& arguments) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i + 1 >= argc) {
-            return std::nullopt;
-        }
-        const std::string_view value = argv[++i];
-        if (arg == "--identity" && value == "boot-loader") {
-            options.identity = Role::BootLoader;
-        } else if (arg == "--identity" && value == "normal") {
-            options.identity = Role::NormalMode;
-        } else if (arg == "--bus" && value == "usb") {
-            options.bus = kBusUsb;
-        } else if (arg == "--bus" && value == "bluetooth") {
-            options.bus = kBusBluetooth;
-        } else if (arg == "--unrelated") {
-            const auto count = number(value);
-            if (!count || *count > std::size(kUnrelated)) {
-                return std::nullopt;
-            }
-            options.unrelated = *count;
-        } else if (arg == "--replug-delay-ms") {
-            const auto ms = number(value);
-            if (!ms) {
-                return std::nullopt;
-            }
-            options.replugDelay = std::chrono::milliseconds(*ms);
-        } else if (arg == "--fault") {
+    updater::toolcommon::OptionParser parser;
+    parser
+        .option("--identity",
+                [&](std::string_view value) {
+                    if (value != "boot-loader" && value != "normal") return false;
+                    options.identity = value == "normal" ? Role::NormalMode : Role::BootLoader;
+                    return true;
+                })
+        .option("--bus",
+                [&](std::string_view value) {
+                    if (value != "usb" && value != "bluetooth") return false;
+                    options.bus = value == "usb" ? kBusUsb : kBusBluetooth;
+                    return true;
+                })
+        .integer<std::size_t>(
+            "--unrelated", [&](std::size_t count) { options.unrelated = count; }, 0, std::size(kUnrelated))
+        .integer<std::chrono::milliseconds::rep>(
+            "--replug-delay-ms", [&](auto ms) { options.replugDelay = std::chrono::milliseconds(ms); }, 0)
+        .option("--fault", [&](std::string_view value) {
             const std::size_t colon = value.find(':');
             const auto fault = updater::sim::faultFromName(value.substr(0, colon));
-            const auto index = colon == std::string_view::npos ? std::nullopt : number(value.substr(colon + 1));
-            // Faults of the transport cannot be played through uhid, nor can a
-            // short answer: the kernel drops an input report shorter than 64 bytes.
-            if (!fault || !index || *index == 0 || *fault == Fault::ShortAnswer || *fault == Fault::ZeroByteRead ||
-                *fault == Fault::WritePending || *fault == Fault::ReadFails) {
-                return std::nullopt;
+            const auto index = colon == std::string_view::npos
+                                   ? std::nullopt
+                                   : updater::toolcommon::parseInteger<std::uint32_t>(value.substr(colon + 1));
+            if (!fault || !index || *index == 0 || !playableThroughUhid(*fault)) {
+                return false;
             }
-            options.faults.push_back(ArmedFault{*fault, static_cast<std::uint32_t>(*index)});
-        } else {
-            return std::nullopt;
-        }
+            options.faults.push_back(ArmedFault{*fault, *index});
+            return true;
+        });
+    const updater::toolcommon::ParsedCommandLine parsed = parser.parse(arguments);
+    if (parsed.error) {
+        return *parsed.error;
     }
     return options;
 }
 
 class Receiver {
 public:
-    Receiver(const Options& options, Reporter& report) : options_(options), report_(report) {
+    explicit Receiver(const Options& options) : options_(options) {
         for (const ArmedFault& fault : options.faults) {
             bootLoader_.arm(fault);
         }
@@ -226,7 +184,7 @@ public:
             unrelated_.push_back(create(Role::Unrelated, {options_.bus, u.vendorId, u.productId, u.name}, path));
         }
         createReceiver(options_.identity);
-        report_.begin("ready").end();
+        report(event("ready"));
     }
 
     // Descriptors to watch, receiver first.
@@ -271,27 +229,27 @@ public:
     }
 
     void finish() {
-        report_.begin("exit")
-            .field("requests", requestsReceived_)
-            .field("runApplication", static_cast<std::uint64_t>(bootLoader_.runApplicationCount()))
-            .end();
+        report(event("exit").field("requests", requestsReceived_).field("runApplication",
+                                                                         bootLoader_.runApplicationCount()));
     }
 
 private:
     using Clock = std::chrono::steady_clock;
 
     std::unique_ptr<UhidDevice> create(Role role, const Identity& identity, std::string& path) {
-        const std::string uniq = "uhid-receiver-" + std::to_string(::getpid()) + "-" + std::to_string(++created_);
+        std::string uniq = "uhid-receiver-";
+        uniq += std::to_string(::getpid());
+        uniq += '-';
+        uniq += std::to_string(++created_);
         auto device = std::make_unique<UhidDevice>(identity, uniq);
         const std::optional<std::string> hidraw = device->hidrawPath(kHidrawWaitMs);
         path = hidraw.value_or("");
-        report_.begin("plugged")
-            .field("mode", modeName(role))
-            .field("path", path)
-            .field("vendorId", hex(identity.vendorId, 4))
-            .field("productId", hex(identity.productId, 4))
-            .field("uniq", uniq)
-            .end();
+        report(event("plugged")
+                   .field("mode", modeName(role))
+                   .field("path", path)
+                   .field("vendorId", hex(identity.vendorId, 4))
+                   .field("productId", hex(identity.productId, 4))
+                   .field("uniq", uniq));
         return device;
     }
 
@@ -311,14 +269,13 @@ private:
         const int runsBefore = bootLoader_.runApplicationCount();
         const std::vector<updater::sim::Answer> answers = bootLoader_.receive(packet);
         const updater::sim::RequestRecord& request = bootLoader_.requests().back();
-        report_.begin("request")
-            .field("command", hex(request.command))
-            .field("name", updater::commandName(request.command))
-            .field("number", std::uint64_t{request.number})
-            .field("payloadLength", static_cast<std::uint64_t>(request.payloadLength))
-            .field("index", std::uint64_t{request.index})
-            .field("reportSize", static_cast<std::uint64_t>(data.size()))
-            .end();
+        report(event("request")
+                   .field("command", hex(request.command))
+                   .field("name", updater::commandName(request.command))
+                   .field("number", request.number)
+                   .field("payloadLength", request.payloadLength)
+                   .field("index", request.index)
+                   .field("reportSize", data.size()));
         ++requestsReceived_;
         // Reported records need not be kept over a long run.
         bootLoader_.forgetRequests();
@@ -334,25 +291,23 @@ private:
 
     void onRunApplication() {
         const bool complete = bootLoader_.imageComplete();
-        report_.begin("runApplication")
-            .field("length", std::uint64_t{bootLoader_.writtenLength()})
-            .field("sum", std::uint64_t{bootLoader_.writtenSum()})
-            .field("complete", complete)
-            .field("startAddress", std::uint64_t{bootLoader_.startAddress()})
-            .field("declaredLength", std::uint64_t{bootLoader_.declaredLength()})
-            .end();
+        report(event("runApplication")
+                   .field("length", bootLoader_.writtenLength())
+                   .field("sum", bootLoader_.writtenSum())
+                   .field("complete", complete)
+                   .field("startAddress", bootLoader_.startAddress())
+                   .field("declaredLength", bootLoader_.declaredLength()));
         // The boot loader leaves the bus to start the application; only a
         // complete image comes back as the normal-mode receiver.
         const std::string path = receiverPath_;
         receiver_.reset();
-        report_.begin("unplugged").field("path", path).end();
+        report(event("unplugged").field("path", path));
         if (complete) {
             replugAt_ = Clock::now() + options_.replugDelay;
         }
     }
 
     const Options& options_;
-    Reporter& report_;
     SimulatedBootLoader bootLoader_;
     std::vector<std::unique_ptr<UhidDevice>> unrelated_;
     std::unique_ptr<UhidDevice> receiver_;
@@ -363,40 +318,32 @@ private:
     int created_ = 0;
 };
 
-class SignalFd {
-public:
-    SignalFd() {
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGTERM);
-        sigaddset(&set, SIGINT);
-        sigprocmask(SIG_BLOCK, &set, nullptr);
-        fd_ = ::signalfd(-1, &set, SFD_CLOEXEC);
-        if (fd_ < 0) {
-            throw std::system_error(errno, std::generic_category(), "signalfd");
-        }
+// SIGTERM and SIGINT, blocked, as a descriptor that becomes readable when one comes.
+updater::UniqueFd endingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    updater::UniqueFd fd(::signalfd(-1, &set, SFD_CLOEXEC));
+    if (!fd) {
+        throw std::system_error(errno, std::generic_category(), "signalfd");
     }
-    ~SignalFd() { ::close(fd_); }
-    SignalFd(const SignalFd&) = delete;
-    SignalFd& operator=(const SignalFd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_ = -1;
-};
+    return fd;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<Options> options = parse(argc, argv);
-    if (!options) {
+    const auto parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "uhid-receiver: %s\n", error->c_str());
         usage();
         return 2;
     }
     try {
-        SignalFd signals;
-        Reporter report;
-        Receiver receiver(*options, report);
+        const updater::UniqueFd signals = endingSignals();
+        Receiver receiver(std::get<Options>(parsed));
         receiver.start();
         while (true) {
             std::vector<pollfd> set = receiver.pollSet();

@@ -134,6 +134,15 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
         return false;
     }
     handle->cancelIo();
+    // Lets the host handle its events; false when it let go of the receiver meanwhile.
+    const auto keepHostAlive = [&] {
+        pump.processMessages();
+        if (link.deviceHandle.get() != handle) {
+            link.lastError = IspError::NoDevice;
+            return false;
+        }
+        return true;
+    };
     const std::span<std::uint8_t> buffer(link.inputReport.data(), kReportSize);
     for (;;) {
         IoResult read = handle->startRead(buffer);
@@ -152,9 +161,7 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
             if (read.status == IoStatus::Failed) {
                 clock.sleep(kWaitSlice);
             }
-            pump.processMessages();
-            if (link.deviceHandle.get() != handle) {
-                link.lastError = IspError::NoDevice;  // the host let go of the receiver meanwhile
+            if (!keepHostAlive()) {
                 return false;
             }
             if (pausesAfterPoll(link)) {
@@ -168,9 +175,12 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
 
         if (read.count == 0) {
             // A read that brought nothing; a receiver that keeps doing that
-            // must not hold the window beyond the answer time-out.
+            // must not hold the window beyond the answer time-out, nor at all.
             if (timedOut()) {
                 link.lastError = IspError::Timeout;
+                return false;
+            }
+            if (!keepHostAlive()) {
                 return false;
             }
             continue;
@@ -187,6 +197,9 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
             // The answer to an earlier request, arriving late: dropped.
             if (timedOut()) {
                 link.lastError = IspError::Timeout;
+                return false;
+            }
+            if (!keepHostAlive()) {
                 return false;
             }
             continue;

@@ -26,18 +26,26 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-// The machine's clock, keeping apart the time spent in the connect's wait.
+// The machine's clock, keeping apart the time spent in the connect's wait:
+// the first sleeps of a run, in slices, before any request.
 class BenchClock final : public Clock {
 public:
     std::uint32_t tickCount() override { return clock_.tickCount(); }
     void sleep(std::chrono::milliseconds duration) override {
         const auto start = Stopwatch::now();
         clock_.sleep(duration);
-        if (duration == kConnectWait) {
+        if (connectWaitLeft.count() > 0) {
             connectWait += Stopwatch::now() - start;
+            connectWaitLeft -= duration;
         }
     }
+    // Before each run: the connect's wait is still to come.
+    void startRun() {
+        connectWait = {};
+        connectWaitLeft = kConnectWait;
+    }
     Stopwatch::duration connectWait{};
+    std::chrono::milliseconds connectWaitLeft{0};
 
 private:
     SystemClock clock_;
@@ -70,7 +78,7 @@ void updateRun(benchmark::State& state, int latencyMs) {
     std::size_t exchanges = 0;
     for (auto _ : state) {
         const std::size_t linesBefore = emulator.lineCount();
-        clock.connectWait = {};
+        clock.startRun();
         const auto start = Stopwatch::now();
         form.onUpdateClicked();
         const auto elapsed = Stopwatch::now() - start - clock.connectWait;

@@ -94,13 +94,21 @@ class Pings(threading.Thread):
                 if len(self.replies) == len(self.sent) or now >= self.deadline:
                     return
                 wait = self.deadline - now
-            select.select([self.connection.fileno()], [], [], min(wait, PING_INTERVAL))
-            arrived = time.monotonic()
-            for window, message_type, data in self.connection.client_messages():
-                stamp = data[1]
-                if (window == self.connection.root and message_type == self.protocols_atom and
-                        data[0] == self.ping_atom and stamp in self.sent and stamp not in self.replies):
-                    self.replies[stamp] = arrived - self.sent[stamp]
+            # Xlib may already have read a reply off the socket while it
+            # sent a ping: the socket is then quiet although a reply waits.
+            if not self._take_replies():
+                select.select([self.connection.fileno()], [], [], min(wait, PING_INTERVAL))
+                self._take_replies()
+
+    def _take_replies(self):
+        arrived = time.monotonic()
+        messages = self.connection.client_messages()
+        for window, message_type, data in messages:
+            stamp = data[1]
+            if (window == self.connection.root and message_type == self.protocols_atom and
+                    data[0] == self.ping_atom and stamp in self.sent and stamp not in self.replies):
+                self.replies[stamp] = arrived - self.sent[stamp]
+        return bool(messages)
 
     def finish(self):
         """Stops pinging, awaits late replies, and gives the reply time of
@@ -153,16 +161,16 @@ def cpu_seconds(pid):
     return (utime + stime) / os.sysconf("SC_CLK_TCK")
 
 
-def longest_still(frames, end):
-    """The longest time the picture stood unchanged: from a frame to the first
-    frame that differs from it (or to the end of the watch)."""
+def longest_still(frames):
+    """The longest time over which the screenshots show the same picture: from
+    the first to the last of a run of identical screenshots in a row (a slow
+    screenshot between two different pictures is not a still picture)."""
     longest = 0.0
     first = 0
-    for i in range(1, len(frames) + 1):
-        if i == len(frames) or frames[i][1] != frames[first][1]:
-            until = frames[i][0] if i < len(frames) else end
-            longest = max(longest, until - frames[first][0])
+    for i in range(1, len(frames)):
+        if frames[i][1] != frames[first][1]:
             first = i
+        longest = max(longest, frames[i][0] - frames[first][0])
     return longest
 
 
@@ -184,7 +192,7 @@ class Watch:
         self.end = time.monotonic()
         self.cpu_share = (cpu_seconds(self.pid) - self.cpu_at_start) / (self.end - self.start)
         self.replies = self.pings.finish()
-        self.still = longest_still(self.frames, self.end)
+        self.still = longest_still(self.frames)
 
     def save_screenshots(self, artifacts):
         for number, (_, ppm) in enumerate(self.frames, start=1):

@@ -34,7 +34,7 @@ void oneExchange(benchmark::State& state) {
     Bench bench;
     bench.link.currentCommand = code(IspCommand::GetVersion);
     for (auto _ : state) {
-        if (!sendCommand(bench.link, bench.clock, code(IspCommand::GetVersion))) {
+        if (!sendCommand(bench.link, bench.clock, bench.pump, code(IspCommand::GetVersion))) {
             state.SkipWithError("the exchange failed");
             break;
         }

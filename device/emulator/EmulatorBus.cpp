@@ -25,8 +25,10 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // While a write waits to be taken, the queue is looked at this often.
-constexpr std::chrono::microseconds kWriteCheckPause{100};
-constexpr int kWriteCheckSpins = 2000;
+// The emulator takes a datagram within microseconds; a few yields catch that
+// without sleeping, and short pauses after them keep the wait off the processor.
+constexpr std::chrono::microseconds kWriteCheckPause{50};
+constexpr int kWriteCheckSpins = 20;
 
 int remainingMilliseconds(SteadyClock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
@@ -142,6 +144,24 @@ public:
 
     IoResult pollRead() override {
         if (failed_ || readBuffer_.empty()) {
+            return {IoStatus::Failed, 0};
+        }
+        return tryRead();
+    }
+
+    IoResult waitRead(std::chrono::milliseconds limit) override {
+        if (failed_ || readBuffer_.empty()) {
+            return {IoStatus::Failed, 0};
+        }
+        const IoResult now = tryRead();
+        if (now.status != IoStatus::Pending) {
+            return now;
+        }
+        pollfd waiting{fd_.get(), POLLIN | POLLRDHUP, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(limit.count()));
+        if (ready < 0 && errno != EINTR) {
+            failed_ = true;
+            readBuffer_ = {};
             return {IoStatus::Failed, 0};
         }
         return tryRead();

@@ -44,6 +44,9 @@ public:
         return removed() ? IoResult{IoStatus::Failed, 0} : device_->startRead(buffer);
     }
     IoResult pollRead() override { return removed() ? IoResult{IoStatus::Failed, 0} : device_->pollRead(); }
+    IoResult waitRead(std::chrono::milliseconds limit) override {
+        return removed() ? IoResult{IoStatus::Failed, 0} : device_->waitRead(limit);
+    }
     void cancelIo() override { device_->cancelIo(); }
     std::optional<HidAttributes> queryAttributes() override {
         if (removed() || !present_->interface.attributesAvailable) {
@@ -185,6 +188,7 @@ IoStatus SilentHidHandle::startWrite(std::span<const std::uint8_t>) { return IoS
 bool SilentHidHandle::waitWrite(std::chrono::milliseconds) { return true; }
 IoResult SilentHidHandle::startRead(std::span<std::uint8_t>) { return {IoStatus::Pending, 0}; }
 IoResult SilentHidHandle::pollRead() { return {IoStatus::Pending, 0}; }
+IoResult SilentHidHandle::waitRead(std::chrono::milliseconds) { return {IoStatus::Pending, 0}; }
 void SilentHidHandle::cancelIo() {}
 
 }  // namespace updater

@@ -106,6 +106,7 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
     IoResult pollRead() override;
+    IoResult waitRead(std::chrono::milliseconds limit) override;
     void cancelIo() override;
 };
 

@@ -118,6 +118,21 @@ IoResult FakeHidHandle::pollRead() {
     return deliverFront();
 }
 
+// The wait passes on the carrier's fake clock: up to the front answer's due
+// time, or the whole limit for a receiver that has nothing to send.
+IoResult FakeHidHandle::waitRead(std::chrono::milliseconds limit) {
+    if (readOutstanding_ && !readFailing_ && zeroReadsLeft_ == 0 && carrier_.clock != nullptr &&
+        carrier_.waitsAdvanceClock && !frontReady()) {
+        std::chrono::milliseconds wait = limit;
+        if (!queue_.empty()) {
+            const std::uint32_t elapsed = carrier_.clock->now() - queue_.front().sentAt;
+            wait = std::min(limit, carrier_.answerLatency - std::chrono::milliseconds{elapsed});
+        }
+        carrier_.clock->advance(wait);
+    }
+    return pollRead();
+}
+
 void FakeHidHandle::cancelIo() {
     ++cancelCalls_;
     readOutstanding_ = false;

@@ -34,6 +34,9 @@ struct CarrierSettings {
     std::uint32_t zeroByteReadRun = 3;
     // Every write goes Pending first and is taken within the wait.
     bool writesPend = false;
+    // waitRead lets the carrier's clock run to the answer's due time (or by
+    // its whole limit); false: time moves only as the test moves it.
+    bool waitsAdvanceClock = true;
     // Counts the handle while it is open, when given.
     std::shared_ptr<HandleCount> handles;
 };
@@ -53,6 +56,7 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
     IoResult pollRead() override;
+    IoResult waitRead(std::chrono::milliseconds limit) override;
     void cancelIo() override;
 
     CarrierSettings& carrier() { return carrier_; }

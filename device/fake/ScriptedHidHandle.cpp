@@ -165,6 +165,9 @@ IoResult ScriptedHidHandle::pollRead() {
     return complete(reads[chat.nextRead_++]);
 }
 
+// A conversation has no clock: what comes next comes at once, or never.
+IoResult ScriptedHidHandle::waitRead(std::chrono::milliseconds) { return pollRead(); }
+
 void ScriptedHidHandle::cancelIo() {
     ++chat_->cancelCalls_;
     write_ = ChatWrite::Done;

@@ -187,6 +187,13 @@ public:
         return tryRead();
     }
 
+    IoResult waitRead(std::chrono::milliseconds limit) override {
+        if (readFailed_ || readBuffer_.empty()) {
+            return {IoStatus::Failed, 0};
+        }
+        return tryRead(limit);
+    }
+
     void cancelIo() override {
         readBuffer_ = {};
         // A write the thread has not begun is withdrawn; one inside hid_write
@@ -212,13 +219,20 @@ public:
     }
 
 private:
-    IoResult tryRead() {
+    // Reads what has arrived, waiting at most `limit` for it. While a write
+    // holds the device the wait is for the write to end instead.
+    IoResult tryRead(std::chrono::milliseconds limit = std::chrono::milliseconds{0}) {
         const std::unique_lock io(shared_->io, std::try_to_lock);
         if (!io.owns_lock()) {
-            return {IoStatus::Pending, 0};  // a write holds the device
+            if (limit.count() > 0) {
+                std::unique_lock state(shared_->state);
+                shared_->changed.wait_for(state, limit, [&] { return !shared_->writing; });
+            }
+            return {IoStatus::Pending, 0};
         }
         std::array<std::uint8_t, kReportDataSize> data{};
-        const int count = hid_read_timeout(shared_->device.get(), data.data(), data.size(), 0);
+        const int count =
+            hid_read_timeout(shared_->device.get(), data.data(), data.size(), static_cast<int>(limit.count()));
         if (count < 0) {
             log_.write(LogArea::Device, "reading " + path_ + " failed: " + hidapiErrorText(shared_->device.get()));
             readFailed_ = true;

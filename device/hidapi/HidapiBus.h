@@ -2,8 +2,9 @@
 // The real HID bus on Linux: hidapi over hidraw.
 //
 // Reports: hidapi reads give the 64 report bytes without the report ID; the
-// handle puts report ID 0 in byte 0, so a whole report counts 65. Reads poll
-// without waiting (hid_read_timeout with 0 ms). hid_write blocks on hidraw
+// handle puts report ID 0 in byte 0, so a whole report counts 65. pollRead
+// looks without waiting (hid_read_timeout with 0 ms); waitRead waits in
+// hid_read_timeout for at most its limit. hid_write blocks on hidraw
 // until the device has taken the report, so each handle writes on a thread of
 // its own and waitWrite waits for that thread, at most for its limit.
 

@@ -44,20 +44,20 @@ bool connectBootLoader(BootLoaderSession& session) {
 
     link.sequenceNumber = 1;
     link.currentCommand = code(IspCommand::GetVersion);
-    clock.sleep(kConnectWait);
+    waitKeepingAlive(clock, session.pump, kConnectWait);
 
-    bool synced = syncPacketNumber(link, clock);
+    bool synced = syncPacketNumber(link, clock, session.pump);
     progress.setPosition(2);
-    if (!synced && !syncPacketNumber(link, clock)) {
+    if (!synced && !syncPacketNumber(link, clock, session.pump)) {
         return failConnect(session, "synchronisation");
     }
-    synced = syncPacketNumber(link, clock);
+    synced = syncPacketNumber(link, clock, session.pump);
     progress.setPosition(3);
     if (!synced) {
         return failConnect(session, "second synchronisation");
     }
 
-    const bool gotVersion = sendCommand(link, clock, code(IspCommand::GetVersion));
+    const bool gotVersion = sendCommand(link, clock, session.pump, code(IspCommand::GetVersion));
     progress.setPosition(4);
     if (!gotVersion) {
         return failConnect(session, "GetVersion");
@@ -67,7 +67,7 @@ bool connectBootLoader(BootLoaderSession& session) {
         return failConnect(session, "boot-loader version check");
     }
 
-    const bool gotDeviceId = sendCommand(link, clock, code(IspCommand::GetDeviceId));
+    const bool gotDeviceId = sendCommand(link, clock, session.pump, code(IspCommand::GetDeviceId));
     progress.setPosition(5);
     if (!gotDeviceId) {
         return failConnect(session, "GetDeviceId");
@@ -77,7 +77,7 @@ bool connectBootLoader(BootLoaderSession& session) {
         return failConnect(session, "device ID check");
     }
 
-    const bool gotConfig = sendCommand(link, clock, code(IspCommand::ReadConfig));
+    const bool gotConfig = sendCommand(link, clock, session.pump, code(IspCommand::ReadConfig));
     progress.setPosition(6);
     if (!gotConfig) {
         return failConnect(session, "ReadConfig");
@@ -93,12 +93,12 @@ bool connectBootLoader(BootLoaderSession& session) {
         link.currentCommand = code(IspCommand::SetFlashSize);
         beginRequest(link, code(IspCommand::SetFlashSize));
         writeLe32(link.requestPacket() + kPayloadOffset, target.flashSize);
-        const bool sent = sendPacket(link);
+        const bool sent = sendPacket(link, clock, session.pump);
         progress.setPosition(9);
         if (!sent) {
             return failConnect(session, "SetFlashSize request");
         }
-        const bool answered = receiveAnswer(link, clock);
+        const bool answered = receiveAnswer(link, clock, session.pump);
         progress.setPosition(10);
         if (!answered) {
             return failConnect(session, "SetFlashSize answer");
@@ -115,7 +115,7 @@ void disconnectBootLoader(BootLoaderSession& session) {
     IspLink& link = session.link;
     if (!link.deviceHandle.isReleased()) {
         if (link.connected) {
-            sendRunApplication(link);
+            sendRunApplication(link, session.clock, session.pump);
         }
         link.deviceHandle.release();
     }
@@ -129,7 +129,7 @@ bool queryChecksum(BootLoaderSession& session, std::uint32_t startAddress, std::
     beginRequest(link, code(IspCommand::ReadChecksum));
     writeLe32(link.requestPacket() + kPayloadOffset, startAddress);
     writeLe32(link.requestPacket() + kPayloadOffset + 4, length);
-    if (!sendPacket(link) || !receiveAnswer(link, session.clock)) {
+    if (!sendPacket(link, session.clock, session.pump) || !receiveAnswer(link, session.clock, session.pump)) {
         return false;
     }
     checksum = readLe16(link.answerPacket() + kPayloadOffset);
@@ -143,7 +143,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
 
     link.sequenceNumber = 1;
     link.currentCommand = code(IspCommand::UpdateApplication);
-    const bool synced = syncPacketNumber(link, clock);
+    const bool synced = syncPacketNumber(link, clock, session.pump);
     progress.setPosition(16);
     if (!synced) {
         logFailedStep(session, "synchronisation before programming");
@@ -164,13 +164,13 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
     writeLe32(packet + kPayloadOffset + 4, length);
     const std::uint32_t firstChunk = std::min<std::uint32_t>(length, kFirstChunkSize);
     std::copy_n(image.bytes.begin(), firstChunk, packet + kFirstChunkOffset);
-    const bool sent = sendPacket(link);
+    const bool sent = sendPacket(link, clock, session.pump);
     progress.setPosition(17);
     if (!sent) {
         logFailedStep(session, "first data packet");
         return false;
     }
-    const bool answered = receiveAnswer(link, clock);
+    const bool answered = receiveAnswer(link, clock, session.pump);
     progress.setPosition(18);
     if (!answered) {
         logFailedStep(session, "answer to the first data packet");
@@ -191,11 +191,11 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
             return "chunk at image offset " + std::to_string(offset - chunkLength) + " (" +
                    std::to_string(chunkLength) + " bytes)";
         };
-        if (!sendPacket(link)) {
+        if (!sendPacket(link, clock, session.pump)) {
             logFailedStep(session, chunk());
             return false;
         }
-        if (receiveAnswer(link, clock)) {
+        if (receiveAnswer(link, clock, session.pump)) {
             resendsInARow = 0;
             session.pump.processMessages();
             continue;
@@ -213,7 +213,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
         ++resendsInARow;
         // The payload still holds the failed chunk: the boot loader takes it back.
         beginRequestInPlace(link, code(IspCommand::ResendPacket));
-        if (!sendPacket(link) || !receiveAnswer(link, clock)) {
+        if (!sendPacket(link, clock, session.pump) || !receiveAnswer(link, clock, session.pump)) {
             logFailedStep(session, "resend of the " + chunk());
             return false;
         }

@@ -74,7 +74,16 @@ void prepareTransport(IspLink& link) {
     }
 }
 
-bool sendPacket(IspLink& link) {
+void waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration) {
+    while (duration.count() > 0) {
+        const std::chrono::milliseconds slice = std::min(duration, kWaitSlice);
+        clock.sleep(slice);
+        pump.processMessages();
+        duration -= slice;
+    }
+}
+
+bool sendPacket(IspLink& link, Clock& clock, MessagePump& pump) {
     link.lastError = IspError::Ok;
     link.lastChecksum = additiveChecksum16(link.requestPacket(), static_cast<std::int32_t>(kPacketSize));
     HidHandle* handle = link.deviceHandle.get();
@@ -87,19 +96,31 @@ bool sendPacket(IspLink& link) {
     handle->cancelIo();
     switch (handle->startWrite(std::span<const std::uint8_t>(link.outputReport.data(), kReportSize))) {
     case IoStatus::Done: return true;
-    case IoStatus::Pending:
-        if (handle->waitWrite(kWriteWait)) {
-            return true;
+    case IoStatus::Pending: {
+        const std::uint32_t start = clock.tickCount();
+        const auto limit = static_cast<std::uint32_t>(kWriteWait.count());
+        for (;;) {
+            if (handle->waitWrite(kWaitSlice)) {
+                return true;
+            }
+            pump.processMessages();
+            if (link.deviceHandle.get() != handle) {
+                link.lastError = IspError::NoDevice;  // the host let go of the receiver meanwhile
+                return false;
+            }
+            if (static_cast<std::uint32_t>(clock.tickCount() - start) >= limit) {
+                link.lastError = IspError::WriteUnfinished;
+                return false;
+            }
         }
-        link.lastError = IspError::WriteUnfinished;
-        return false;
+    }
     case IoStatus::Failed: break;
     }
     link.lastError = IspError::WriteRefused;
     return false;
 }
 
-bool receiveAnswer(IspLink& link, Clock& clock) {
+bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
     link.lastError = IspError::Ok;
     link.inputReport.fill(0);
     const auto limit = static_cast<std::uint32_t>(answerTimeout(link.currentCommand).count());
@@ -121,12 +142,21 @@ bool receiveAnswer(IspLink& link, Clock& clock) {
             return false;
         }
         while (read.status != IoStatus::Done) {
-            read = handle->pollRead();
+            read = handle->waitRead(kWaitSlice);
             if (read.status == IoStatus::Done) {
                 break;
             }
-            // A failed poll is treated as one still under way: a read that
-            // failed (a removed receiver) ends only with the time-out.
+            // A failed read is treated as one still under way: a read that
+            // failed (a removed receiver) ends only with the time-out, and
+            // its slice is waited out rather than polled again at once.
+            if (read.status == IoStatus::Failed) {
+                clock.sleep(kWaitSlice);
+            }
+            pump.processMessages();
+            if (link.deviceHandle.get() != handle) {
+                link.lastError = IspError::NoDevice;  // the host let go of the receiver meanwhile
+                return false;
+            }
             if (pausesAfterPoll(link)) {
                 clock.sleep(kPollPause);
             }
@@ -171,22 +201,22 @@ bool receiveAnswer(IspLink& link, Clock& clock) {
     }
 }
 
-bool sendCommand(IspLink& link, Clock& clock, std::uint32_t commandCode) {
+bool sendCommand(IspLink& link, Clock& clock, MessagePump& pump, std::uint32_t commandCode) {
     link.currentCommand = commandCode;
     beginRequest(link, commandCode);
-    return sendPacket(link) && receiveAnswer(link, clock);
+    return sendPacket(link, clock, pump) && receiveAnswer(link, clock, pump);
 }
 
-bool syncPacketNumber(IspLink& link, Clock& clock) {
+bool syncPacketNumber(IspLink& link, Clock& clock, MessagePump& pump) {
     const std::uint32_t number = link.sequenceNumber;
     beginRequest(link, code(IspCommand::SyncPacketNumber));
     writeLe32(link.requestPacket() + kPayloadOffset, number);
-    return sendPacket(link) && receiveAnswer(link, clock);
+    return sendPacket(link, clock, pump) && receiveAnswer(link, clock, pump);
 }
 
-bool sendRunApplication(IspLink& link) {
+bool sendRunApplication(IspLink& link, Clock& clock, MessagePump& pump) {
     beginRequest(link, code(IspCommand::RunApplication));
-    return sendPacket(link);
+    return sendPacket(link, clock, pump);
 }
 
 }  // namespace updater

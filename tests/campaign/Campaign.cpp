@@ -615,7 +615,9 @@ int cleanRunMessagePoints() {
     const BuiltInImage& image = builtInImage();
     const auto length = static_cast<int>(image.bytes.size());
     const int dataPackets = length > 48 ? (length - 48 + 55) / 56 : 0;
-    return image.loaderMessagePoints + dataPackets;
+    // The connect's wait lets the window handle its events once a slice.
+    const auto connectWaitSlices = static_cast<int>(kConnectWait / kWaitSlice);
+    return connectWaitSlices + image.loaderMessagePoints + dataPackets;
 }
 
 std::string Plan::describe() const {

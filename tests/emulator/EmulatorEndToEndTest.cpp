@@ -40,11 +40,11 @@ std::array<std::uint8_t, kReportSize> getVersionRequest(std::uint32_t number) {
 
 // Polls a read until it is no longer pending, for at most `limit`.
 IoResult awaitRead(HidHandle& handle, std::span<std::uint8_t> buffer, milliseconds limit = milliseconds(3000)) {
+    // In the exchange's own slices: each waits for the emulator's datagram.
     IoResult result = handle.startRead(buffer);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (result.status == IoStatus::Pending && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(milliseconds(1));
-        result = handle.pollRead();
+        result = handle.waitRead(kWaitSlice);
     }
     return result;
 }

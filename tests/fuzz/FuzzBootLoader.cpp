@@ -103,6 +103,7 @@ public:
         }
         return nextRead();
     }
+    IoResult waitRead(std::chrono::milliseconds) override { return pollRead(); }
     void cancelIo() override { buffer_ = {}; }
 
 private:

@@ -156,6 +156,7 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
 
     HidapiBus bus(silentLog);
     SystemClock clock;
+    FakeMessagePump pump;
     IspLink link;
     link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();
@@ -163,9 +164,9 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
     link.currentCommand = 0xA0;
     beginRequest(link, 0xA0);
     link.requestPacket()[12] = 16;
-    ASSERT_TRUE(sendPacket(link));
-    ASSERT_TRUE(receiveAnswer(link, clock)) << errorName(link.lastError);
-    ASSERT_TRUE(sendRunApplication(link));
+    ASSERT_TRUE(sendPacket(link, clock, pump));
+    ASSERT_TRUE(receiveAnswer(link, clock, pump)) << errorName(link.lastError);
+    ASSERT_TRUE(sendRunApplication(link, clock, pump));
     link.deviceHandle.reset();
 
     ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();

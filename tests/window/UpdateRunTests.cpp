@@ -2,6 +2,7 @@
 
 #include "WindowTestSupport.h"
 
+#include <QCloseEvent>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace updater::test {
@@ -56,7 +58,12 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     expected.push_back(18 + kContinuePackets + 1);
     EXPECT_EQ(harness.positions, expected);
     EXPECT_LT(*std::max_element(harness.positions.begin(), harness.positions.end()), 550);
-    EXPECT_EQ(harness.clock.sleeps().front(), 100ms);  // the connect's wait, in no real time
+    // The connect's wait, in slices between which the window handles its
+    // events, and in no real time.
+    EXPECT_EQ(harness.clock.slept(), 100ms);
+    for (const auto slice : harness.clock.sleeps()) {
+        EXPECT_LE(slice, kWaitSlice);
+    }
 
     sim::SimulatedBootLoader& bootLoader = harness.bus.bootLoader();
     EXPECT_TRUE(bootLoader.imageComplete());
@@ -93,7 +100,7 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     EXPECT_FALSE(form.animationTimer.enabled());
     EXPECT_FALSE(form.resultTimer.enabled());
     EXPECT_TRUE(form.presenceTimer.enabled());
-    EXPECT_EQ(harness.clock.sleeps().back(), 4000ms);
+    EXPECT_EQ(harness.clock.slept(), 100ms + kResultPause);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 
     harness.presenceEngine().tick();
@@ -304,7 +311,7 @@ TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
     EXPECT_TRUE(form.resultPending());
     EXPECT_TRUE(harness.resultEngine().running());
     EXPECT_FALSE(harness.presenceEngine().running());
-    EXPECT_EQ(std::count(harness.clock.sleeps().begin(), harness.clock.sleeps().end(), 4000ms), 0);
+    EXPECT_LT(harness.clock.slept(), kResultPause) << "no result pause yet";
 
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.resultEngine().tick();
@@ -356,6 +363,82 @@ TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
     EXPECT_FALSE(form.resultTimer.enabled());
 }
 
+// Runs `call` once, at the first point where the window handles events
+// after the receiver got `requests` requests: with answers that take time,
+// that is inside the wait for the last one's answer.
+void whenAwaiting(WindowHarness& harness, std::size_t requests, std::function<void()> call) {
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [&harness, requests, call, look] {
+        if (harness.simulated->requests().size() >= requests) {
+            call();
+        } else {
+            duringRun(harness.form(), *look);
+        }
+    };
+    duringRun(harness.form(), *look);
+}
+
+TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
+    WindowHarness harness;
+    harness.bus.carrier().clock = &harness.clock;
+    harness.bus.carrier().answerLatency = 30ms;  // each answer is awaited over a few slices
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    form.show();
+    bool heldMidWait = false;
+    // The fourth request is GetDeviceId: its answer is being awaited.
+    whenAwaiting(harness, 4, [&] {
+        harness.notices->send(DeviceNotice::RemovalHid);
+        EXPECT_FALSE(form.close());
+        form.onUpdateClicked();
+        WindowHarness::processEvents();  // the notice arrives while the answer is still awaited
+        heldMidWait = form.runInProgress() && form.closeDeferred() && form.isVisible() &&
+                      harness.link.deviceHandle.get() != nullptr && harness.notices->waiting.empty();
+    });
+
+    form.onUpdateClicked();
+
+    EXPECT_TRUE(heldMidWait);
+    EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1) << "one run only";
+    EXPECT_TRUE(form.updateSucceeded());
+    EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
+    EXPECT_FALSE(form.isVisible()) << "the close came once the run had ended";
+}
+
+TEST(RunHoldTest, DuringTheResultPauseTheWindowOnlyPaintsAndHandlesTheRestAfterwards) {
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    form.show();
+    form.onUpdateClicked();
+    harness.bus.unplugReceiver();
+    harness.bus.plugReceiver(ReceiverMode::Normal);
+
+    bool sent = false;
+    bool heldInPause = false;
+    harness.clock.onSleep = [&](std::chrono::milliseconds) {
+        if (!form.pausingOnResult()) return;
+        if (!sent) {
+            sent = true;
+            harness.bus.unplugReceiver();  // pulled out while the result stands
+            harness.notices->send(DeviceNotice::RemovalHid);
+            QCoreApplication::postEvent(&form, new QCloseEvent());
+            return;
+        }
+        heldInPause = heldInPause || (harness.notices->waiting.empty() && form.closeDeferred() && form.isVisible() &&
+                                      harness.shownScreens() == Names{Picture::Success});
+    };
+
+    harness.resultEngine().tick();
+
+    EXPECT_TRUE(heldInPause) << "the notice and the close waited for the pause to end";
+    EXPECT_FALSE(form.pausingOnResult());
+    // Afterwards, in order: the removal found nothing plugged in, then the window closed.
+    EXPECT_EQ(harness.clock.slept(), 100ms + kResultPause);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(harness.notices->withdrawn);
+}
+
 // A receiver whose handle throws on one write, as an allocation failure deep
 // in a backend would.
 class ThrowingHandle final : public HidHandle {
@@ -371,6 +454,7 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override { return inner_->waitWrite(limit); }
     IoResult startRead(std::span<std::uint8_t> buffer) override { return inner_->startRead(buffer); }
     IoResult pollRead() override { return inner_->pollRead(); }
+    IoResult waitRead(std::chrono::milliseconds limit) override { return inner_->waitRead(limit); }
     void cancelIo() override { inner_->cancelIo(); }
 
 private:

@@ -12,7 +12,7 @@ Q_LOGGING_CATEGORY(imageLog, "receiver.image", QtWarningMsg)
 Q_LOGGING_CATEGORY(deviceLog, "receiver.device", QtWarningMsg)
 Q_LOGGING_CATEGORY(updateLog, "receiver.update", QtWarningMsg)
 
-void QtMessagePump::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtMessagePump::processMessages() { QCoreApplication::processEvents(flags_); }
 
 int QtProgressBar::position() const { return bar_.value(); }
 

@@ -162,6 +162,9 @@ void UpdaterWindow::hideCaptions() {
 }
 
 void UpdaterWindow::showNextFrame() {
+    if (pausing_) {
+        return;  // the result stands still; a missed frame is not made up for
+    }
     hideScreens();
     const auto frame = static_cast<std::size_t>(animation_.firstFrame) + static_cast<std::size_t>(animation_.frameIndex);
     if (frame < pictures_.size()) {
@@ -226,7 +229,7 @@ void UpdaterWindow::nothingPresent() {
 }
 
 void UpdaterWindow::onDeviceArrived() {
-    if (holdDuringRun(HeldEvent::Arrival)) {
+    if (holdBack(HeldEvent::Arrival)) {
         return;
     }
     if (!records_.link.deviceHandle.isEmpty()) {
@@ -236,7 +239,7 @@ void UpdaterWindow::onDeviceArrived() {
 }
 
 void UpdaterWindow::onDeviceRemoved() {
-    if (holdDuringRun(HeldEvent::Removal)) {
+    if (holdBack(HeldEvent::Removal)) {
         return;
     }
     if (resultPending_) {
@@ -257,7 +260,7 @@ void UpdaterWindow::onDeviceRemoved() {
 }
 
 void UpdaterWindow::onPresenceRecheck() {
-    if (holdDuringRun(HeldEvent::PresenceTick)) {
+    if (holdBack(HeldEvent::PresenceTick)) {
         return;
     }
     animationTimer.setEnabled(false);
@@ -292,12 +295,16 @@ void UpdaterWindow::onNoticesReady() {
 
 // ---- The update run ----
 
-bool UpdaterWindow::holdDuringRun(HeldEvent event) {
-    if (!runInProgress_) {
-        return false;
+bool UpdaterWindow::holdBack(HeldEvent event) {
+    if (runInProgress_) {
+        held_.push_back(event);
+        return true;
     }
-    held_.push_back(event);
-    return true;
+    if (pausing_) {
+        heldInPause_.push_back(event);
+        return true;
+    }
+    return false;
 }
 
 void UpdaterWindow::onUpdateClicked() {
@@ -376,7 +383,7 @@ void UpdaterWindow::endRun() {
 }
 
 void UpdaterWindow::onResultDue() {
-    if (holdDuringRun(HeldEvent::ResultTick)) {
+    if (holdBack(HeldEvent::ResultTick)) {
         return;
     }
     if (!records_.link.deviceHandle.isEmpty()) {
@@ -391,16 +398,47 @@ void UpdaterWindow::onResultDue() {
     }
     progressBar->hide();
     repaint();
-    services_.clock.sleep(kResultPause);
+    pauseOnResult();
+}
+
+// The result stays up for kResultPause. The window keeps painting and
+// answering the desktop; device notices and ticks wait and are handled
+// afterwards in the order they came; user input and the window manager's
+// close request stay queued meanwhile.
+void UpdaterWindow::pauseOnResult() {
+    pausing_ = true;
+    waitKeepingAlive(services_.clock, paintOnlyPump_, kResultPause);
+    pausing_ = false;
     resultTimer.setEnabled(false);
+
+    std::vector<HeldEvent> held;
+    held.swap(heldInPause_);
+    for (HeldEvent event : held) {
+        switch (event) {
+            case HeldEvent::Arrival:
+                onDeviceArrived();
+                break;
+            case HeldEvent::Removal:
+                onDeviceRemoved();
+                break;
+            case HeldEvent::PresenceTick:
+                onPresenceRecheck();
+                break;
+            case HeldEvent::ResultTick:
+                break;  // the result timer stops with the pause: its tick is spent
+        }
+    }
+    if (closeRequested_) {
+        close();
+    }
 }
 
 // ---- Shutdown ----
 
 void UpdaterWindow::closeEvent(QCloseEvent* event) {
-    if (runInProgress_) {
-        // Programming is never cut short by the close box: the window closes
-        // once the run has ended.
+    if (runInProgress_ || pausing_) {
+        // Programming is never cut short by the close box, nor the result
+        // pause: the window closes once they have ended.
         closeRequested_ = true;
         event->ignore();
         return;

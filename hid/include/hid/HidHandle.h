@@ -66,6 +66,11 @@ public:
     // it was under way (a removed device), and on every later call.
     virtual IoResult pollRead() = 0;
 
+    // As pollRead, but first waits at most `limit` for the read to complete,
+    // blocking the calling thread without using the processor meanwhile. It
+    // returns as soon as the read completes, and may return Failed at once.
+    virtual IoResult waitRead(std::chrono::milliseconds limit) = 0;
+
     // Retires the outstanding write and read, if any. Afterwards neither touches
     // the caller's buffers, and an answer that arrives later is delivered to a
     // later read (where the exchange drops it by its number), never to an old one.

@@ -30,6 +30,10 @@ inline constexpr std::chrono::milliseconds kWriteWait{1000};
 inline constexpr std::chrono::milliseconds kAnswerTimeout{5000};
 inline constexpr std::chrono::milliseconds kAnswerTimeoutProgramming{20000};
 inline constexpr std::chrono::milliseconds kPollPause{10};
+// The longest the exchange blocks at a time while it waits for a write, an
+// answer or the connect's pause: between slices the host handles its events
+// (the window paints and answers the desktop).
+inline constexpr std::chrono::milliseconds kWaitSlice{10};
 
 struct IspLink {
     DeviceHandle deviceHandle;
@@ -60,20 +64,27 @@ void prepareTransport(IspLink& link);
 // How long receiveAnswer waits while `currentCommand` is this code.
 std::chrono::milliseconds answerTimeout(std::uint32_t currentCommand);
 
-// Sends outputReport. True when the write finished, or was taken within kWriteWait.
-bool sendPacket(IspLink& link);
+// Every wait below blocks for at most kWaitSlice at a time and lets `pump`
+// handle the host's events between slices. An exchange whose handle the host
+// replaced or closed meanwhile ends with NoDevice.
+
+// Sends outputReport. True when the write finished, or was taken within
+// kWriteWait (measured on `clock`).
+bool sendPacket(IspLink& link, Clock& clock, MessagePump& pump);
 // Waits for the answer to the last request sent. True when an answer with the
 // expected number and the right echo is in inputReport. Answers with another
 // number are dropped; reads that complete with 0 bytes are read again, and the
 // answer time-out bounds a run of them as it bounds everything else.
-bool receiveAnswer(IspLink& link, Clock& clock);
+bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump);
 
 // Sets currentCommand to `code`, sends a request with no payload and awaits its answer.
-bool sendCommand(IspLink& link, Clock& clock, std::uint32_t code);
+bool sendCommand(IspLink& link, Clock& clock, MessagePump& pump, std::uint32_t code);
 // Sends SyncPacketNumber carrying its own number and awaits the answer;
 // currentCommand is left as it was.
-bool syncPacketNumber(IspLink& link, Clock& clock);
+bool syncPacketNumber(IspLink& link, Clock& clock, MessagePump& pump);
 // Writes RunApplication and reads nothing.
-bool sendRunApplication(IspLink& link);
+bool sendRunApplication(IspLink& link, Clock& clock, MessagePump& pump);
+// Waits `duration` in slices, letting `pump` handle the host's events between them.
+void waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration);
 
 }  // namespace updater

@@ -115,6 +115,23 @@ TEST_F(HidapiAdapter, AFailedOpenIsLoggedWithHidapisOwnWords) {
     EXPECT_EQ(log.entries[0].message, "cannot open /dev/hidraw7: Permission denied");
 }
 
+TEST_F(HidapiAdapter, AReadIsWaitedForInsideHidapiForAtMostTheSlice) {
+    auto& scripted = device("/dev/hidraw0");
+    scripted.reads.push_back({0, {}});
+    scripted.reads.push_back({64, std::vector<std::uint8_t>(64, 0x11)});
+    HidapiBus bus(silentLog);
+    auto handle = bus.open("/dev/hidraw0");
+    std::array<std::uint8_t, kReportSize> buffer{};
+
+    EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+    const IoResult read = handle->waitRead(milliseconds(10));
+    EXPECT_EQ(read.status, IoStatus::Done);
+    EXPECT_EQ(read.count, kReportSize);
+    ASSERT_EQ(standin::hidapi().readCalls.size(), 2u);
+    EXPECT_EQ(standin::hidapi().readCalls[0].milliseconds, 0) << "startRead only looks";
+    EXPECT_EQ(standin::hidapi().readCalls[1].milliseconds, 10) << "waitRead waits in hidapi, not in a loop";
+}
+
 std::vector<std::uint8_t> reportData(std::size_t length) {
     std::vector<std::uint8_t> data(length);
     std::iota(data.begin(), data.end(), std::uint8_t{1});
@@ -157,7 +174,7 @@ TEST_P(HidapiReads, CarryTheReportIdZeroInByte0) {
     EXPECT_EQ(standin::hidapi().readCalls.size(), GetParam().hidapiCalls);
     for (const standin::ReadCall& call : standin::hidapi().readCalls) {
         EXPECT_EQ(call.length, 64u);
-        EXPECT_EQ(call.milliseconds, 0) << "reads never wait";
+        EXPECT_EQ(call.milliseconds, 0) << "startRead and pollRead never wait";
     }
 }
 

@@ -8,6 +8,7 @@
 namespace updater {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -67,8 +68,11 @@ TEST(Connect, AcceptedVersionsIdentifyTheReceiverAndOldOnesGetTheFlashSize) {
         EXPECT_EQ(rig.target.config1, 0xDEADBEEFu);
         EXPECT_EQ(rig.target.flashSize, 0x11000u);
         EXPECT_EQ(rig.link.currentCommand, row.version < 35 ? kFlash : kConfig);
-        EXPECT_THAT(rig.clock.sleeps(), ElementsAre(kConnectWait));
-        EXPECT_EQ(rig.pump.calls(), 0) << "the connect handles no events";
+        // The connect's wait, in slices with the host's events handled
+        // after each; the answers come at once, so nothing else waits.
+        EXPECT_EQ(rig.clock.slept(), kConnectWait);
+        EXPECT_THAT(rig.clock.sleeps(), Each(kWaitSlice));
+        EXPECT_EQ(rig.pump.calls(), kConnectWait / kWaitSlice);
     }
 }
 

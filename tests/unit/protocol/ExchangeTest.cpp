@@ -17,6 +17,7 @@ struct ChatLink {
         link.deviceHandle.assign(std::make_unique<ScriptedHidHandle>(chat));
     }
     FakeClock clock{5000, 1};
+    FakeMessagePump pump;
     IspLink link;
     std::shared_ptr<Chat> chat;
 };
@@ -65,7 +66,7 @@ TEST(Exchange, EveryOutcomeLeavesItsResultErrorAndNumber) {
         chat.link.inputReport.fill(0xEE);
         const std::uint32_t started = chat.clock.now();
 
-        EXPECT_EQ(sendCommand(chat.link, chat.clock, 0xA6), row.result);
+        EXPECT_EQ(sendCommand(chat.link, chat.clock, chat.pump, 0xA6), row.result);
         EXPECT_EQ(chat.link.lastError, row.error) << errorName(chat.link.lastError);
         EXPECT_EQ(chat.link.sequenceNumber, row.numberAfter);
         EXPECT_EQ(chat.link.currentCommand, 0xA6u);
@@ -85,6 +86,7 @@ TEST(Exchange, EveryOutcomeLeavesItsResultErrorAndNumber) {
 
 TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithNoDevice) {
     FakeClock clock;
+    FakeMessagePump pump;
     for (const bool invalid : {false, true}) {
         IspLink link;
         if (invalid) {
@@ -92,10 +94,10 @@ TEST(Exchange, WithoutAnOpenHandleSendAndReceiveFailWithNoDevice) {
         }
         link.lastError = IspError::Timeout;
         beginRequest(link, 0xA6);
-        EXPECT_FALSE(sendPacket(link));
+        EXPECT_FALSE(sendPacket(link, clock, pump));
         EXPECT_EQ(link.lastError, IspError::NoDevice);
         link.lastError = IspError::Timeout;
-        EXPECT_FALSE(receiveAnswer(link, clock));
+        EXPECT_FALSE(receiveAnswer(link, clock, pump));
         EXPECT_EQ(link.lastError, IspError::NoDevice);
         EXPECT_EQ(link.sequenceNumber, 2u);
     }
@@ -107,7 +109,7 @@ TEST(Exchange, SyncPacketNumberRepeatsItsNumberInThePayload) {
     chat.link.sequenceNumber = 5;
     chat.link.currentCommand = 0xA2;
 
-    EXPECT_TRUE(syncPacketNumber(chat.link, chat.clock));
+    EXPECT_TRUE(syncPacketNumber(chat.link, chat.clock, chat.pump));
     EXPECT_EQ(chat.link.lastChecksum, 0xAE);
     EXPECT_EQ(chat.link.sequenceNumber, 7u);
     EXPECT_EQ(chat.link.currentCommand, 0xA2u) << "synchronising changed the answer rules";
@@ -121,7 +123,7 @@ TEST(Exchange, RunApplicationIsWrittenAndNothingIsRead) {
     chat.link.currentCommand = 0xA0;
     chat.link.inputReport.fill(0xEE);
 
-    EXPECT_TRUE(sendRunApplication(chat.link));
+    EXPECT_TRUE(sendRunApplication(chat.link, chat.clock, chat.pump));
     EXPECT_EQ(chat.link.inputReport[1], 0xEE);
     EXPECT_EQ(chat.link.sequenceNumber, 6u);
     EXPECT_EQ(chat.link.currentCommand, 0xA0u);
@@ -157,10 +159,12 @@ TEST(Exchange, TimeOutBoundaries) {
         SCOPED_TRACE(row.name);
         test::Rig rig;
         rig.clock = FakeClock(row.start, 1000);
-        rig.open(test::withLatency(row.latency));
+        CarrierSettings carrier = test::withLatency(row.latency);
+        carrier.waitsAdvanceClock = false;  // only the tick-count looks move the time
+        rig.open(carrier);
         rig.link.currentCommand = row.currentCommand;
 
-        EXPECT_EQ(syncPacketNumber(rig.link, rig.clock), row.answered);
+        EXPECT_EQ(syncPacketNumber(rig.link, rig.clock, rig.pump), row.answered);
         EXPECT_EQ(rig.link.lastError, row.answered ? IspError::Ok : IspError::Timeout);
         EXPECT_EQ(rig.link.sequenceNumber, row.answered ? 3u : 2u);
         EXPECT_THAT(rig.clock.sleeps(), IsEmpty());
@@ -184,11 +188,13 @@ TEST(Exchange, OnlyTheAnswerToTheFirstDataPacketIsPolledWithPauses) {
         test::Rig rig;
         // Time moves only by the pauses, and by a step when there are none.
         rig.clock.setStepPerTick(row.pauses > 0 ? 0 : 1);
-        rig.open(test::withLatency(std::chrono::milliseconds{50}));
+        CarrierSettings carrier = test::withLatency(std::chrono::milliseconds{50});
+        carrier.waitsAdvanceClock = false;
+        rig.open(carrier);
         rig.link.currentCommand = row.currentCommand;
         rig.link.sequenceNumber = row.requestNumber;
 
-        EXPECT_TRUE(syncPacketNumber(rig.link, rig.clock));
+        EXPECT_TRUE(syncPacketNumber(rig.link, rig.clock, rig.pump));
         EXPECT_EQ(rig.clock.sleeps().size(), row.pauses);
         for (const auto pause : rig.clock.sleeps()) {
             EXPECT_EQ(pause, kPollPause);
@@ -201,12 +207,12 @@ TEST(Exchange, AnAnswerThatArrivesAfterItsTimeOutIsDroppedByTheNextExchange) {
     FakeHidHandle& handle = rig.open(test::withLatency(std::chrono::milliseconds{6000}));
     rig.link.currentCommand = 0xA6;
 
-    ASSERT_FALSE(syncPacketNumber(rig.link, rig.clock));
+    ASSERT_FALSE(syncPacketNumber(rig.link, rig.clock, rig.pump));
     ASSERT_EQ(rig.link.lastError, IspError::Timeout);
     ASSERT_EQ(rig.link.sequenceNumber, 2u);
 
     handle.carrier().answerLatency = std::chrono::milliseconds{0};
-    EXPECT_TRUE(syncPacketNumber(rig.link, rig.clock));
+    EXPECT_TRUE(syncPacketNumber(rig.link, rig.clock, rig.pump));
     EXPECT_EQ(readLe32(rig.link.answerPacket() + 4), 3u);
     EXPECT_EQ(rig.link.sequenceNumber, 4u);
     EXPECT_EQ(handle.queuedAnswers(), 0u) << "the late answer was not read and dropped";
@@ -222,11 +228,70 @@ TEST(Exchange, AnEndlessRunOfZeroByteReadsEndsWithATimeOut) {
     rig.link.currentCommand = 0xA6;
     const std::uint32_t started = rig.clock.now();
 
-    EXPECT_FALSE(syncPacketNumber(rig.link, rig.clock));
+    EXPECT_FALSE(syncPacketNumber(rig.link, rig.clock, rig.pump));
     EXPECT_EQ(rig.link.lastError, IspError::Timeout);
     EXPECT_EQ(rig.link.sequenceNumber, 2u);
     EXPECT_GT(rig.clock.now() - started, 5000u);
     EXPECT_LT(rig.clock.now() - started, 5100u);
+}
+
+// Every wait blocks for one slice at a time and lets the host handle its
+// events in between; time moves only by the waits here.
+struct SliceRow {
+    const char* name;
+    sim::Fault fault;
+    IspError error;
+    std::uint32_t limit;       // the wait's bound in ms
+    bool readSlicesSlept;      // a failed read's slices are slept by the exchange itself
+};
+
+TEST(Exchange, WaitsInSlicesAndLetsTheHostHandleItsEventsBetweenThem) {
+    const std::vector<SliceRow> rows = {
+        {"a silent receiver", sim::Fault::NoAnswer, IspError::Timeout, 5000, false},
+        {"a read that failed (the receiver pulled out)", sim::Fault::ReadFails, IspError::Timeout, 5000, true},
+        {"a write the receiver never takes", sim::Fault::WritePending, IspError::WriteUnfinished, 1000, false},
+    };
+    for (const SliceRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::Rig rig;
+        rig.clock.setStepPerTick(0);
+        rig.open();
+        rig.bootLoader->arm({row.fault, 1});
+        rig.link.currentCommand = 0xA6;
+        const std::uint32_t started = rig.clock.now();
+
+        EXPECT_FALSE(syncPacketNumber(rig.link, rig.clock, rig.pump));
+        EXPECT_EQ(rig.link.lastError, row.error) << errorName(rig.link.lastError);
+        const std::uint32_t waited = rig.clock.now() - started;
+        EXPECT_GE(waited, row.limit);
+        EXPECT_LE(waited, row.limit + 2 * kWaitSlice.count());
+        // One look at the host's events per slice: never more than a slice without one.
+        const auto slices = static_cast<int>(waited / kWaitSlice.count());
+        EXPECT_GE(rig.pump.calls(), slices - 1);
+        EXPECT_LE(rig.pump.calls(), slices + 1);
+        if (row.readSlicesSlept) {
+            EXPECT_EQ(rig.clock.slept().count(), waited);
+            for (const auto slept : rig.clock.sleeps()) {
+                EXPECT_EQ(slept, kWaitSlice);
+            }
+        } else {
+            EXPECT_THAT(rig.clock.sleeps(), IsEmpty()) << "the handle did the waiting";
+        }
+    }
+}
+
+TEST(Exchange, AHandleTheHostLetGoOfDuringAWaitEndsTheExchange) {
+    test::Rig rig;
+    rig.open(test::withLatency(std::chrono::milliseconds{200}));
+    rig.link.currentCommand = 0xA6;
+    rig.pump.onProcess = [&] {
+        if (rig.pump.calls() == 3) {
+            rig.link.deviceHandle.reset();  // the receiver was pulled out and the host closed it
+        }
+    };
+    EXPECT_FALSE(syncPacketNumber(rig.link, rig.clock, rig.pump));
+    EXPECT_EQ(rig.link.lastError, IspError::NoDevice);
+    EXPECT_EQ(rig.pump.calls(), 3);
 }
 
 }  // namespace

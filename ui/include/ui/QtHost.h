@@ -4,6 +4,7 @@
 #include "host/Host.h"
 #include "host/SystemClock.h"
 
+#include <QEventLoop>
 #include <QLoggingCategory>
 
 class QProgressBar;
@@ -17,11 +18,17 @@ Q_DECLARE_LOGGING_CATEGORY(imageLog)
 Q_DECLARE_LOGGING_CATEGORY(deviceLog)
 Q_DECLARE_LOGGING_CATEGORY(updateLog)
 
-// Lets the window handle every event waiting for it: timer ticks, repaints,
-// device notices, clicks and the close box.
+// Lets the window handle the events waiting for it: by default every one
+// (timer ticks, repaints, device notices, clicks, the close box); with
+// QEventLoop::ExcludeUserInputEvents, user input and the window manager's
+// close request stay queued for later.
 class QtMessagePump final : public MessagePump {
 public:
+    explicit QtMessagePump(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) : flags_(flags) {}
     void processMessages() override;
+
+private:
+    QEventLoop::ProcessEventsFlags flags_;
 };
 
 // The window's progress bar as the update run sees it. Positions outside the

@@ -45,7 +45,8 @@ inline constexpr std::chrono::milliseconds kPresenceRecheckDelay{4000};
 inline constexpr std::chrono::milliseconds kResultDelay{5000};
 inline constexpr std::chrono::milliseconds kReplugGuideFrameInterval{200};
 inline constexpr std::chrono::milliseconds kPlugInGuideFrameInterval{500};
-// How long the result stays up before anything else is handled.
+// How long the result stays up before anything else is handled; the window
+// still paints and answers the desktop meanwhile.
 inline constexpr std::chrono::milliseconds kResultPause{4000};
 inline constexpr int kProgressMaximum = 550;
 // Removed from the start-up directory when the window closes.
@@ -123,6 +124,7 @@ public:
     bool updateSucceeded() const { return updateSucceeded_; }
     bool runInProgress() const { return runInProgress_; }
     bool closeDeferred() const { return closeRequested_; }
+    bool pausingOnResult() const { return pausing_; }
     bool noticesRegistered() const { return notices_ != nullptr; }
     const std::filesystem::path& workingDirectory() const { return workingDirectory_; }
 
@@ -148,13 +150,16 @@ private:
     void normalModePresent();
     void nothingPresent();
     void selectAnimation(Picture firstFrame, std::int32_t frameCount);
-    bool holdDuringRun(HeldEvent event);
+    // Keeps `event` for later while a run or the result pause is under way.
+    bool holdBack(HeldEvent event);
+    void pauseOnResult();
     void runUpdate();
     void endRun();
     void onNoticesReady();
     void receiverOpened() override;
 
     QtMessagePump pump_;
+    QtMessagePump paintOnlyPump_{QEventLoop::ExcludeUserInputEvents};
     QtProgressBar progress_;
     UpdateRun updateRun_;
     ScreenAnimation animation_;
@@ -163,7 +168,9 @@ private:
     bool runInProgress_ = false;
     bool closeRequested_ = false;
     bool closed_ = false;
-    std::vector<HeldEvent> held_;
+    bool pausing_ = false;
+    std::vector<HeldEvent> held_;       // during a run
+    std::vector<HeldEvent> heldInPause_;  // during the result pause
     std::filesystem::path workingDirectory_;
     std::unique_ptr<DeviceNoticeSource> notices_;
     std::unique_ptr<QSocketNotifier> noticeNotifier_;

@@ -3,7 +3,8 @@
 // once with answers at once, once with each answer 1 ms after its request.
 // The connect's fixed 100 ms wait is not counted.
 // Targets: no latency under 100 ms; 1 ms latency within 5 % of exchanges x 1 ms;
-// peak memory under 80 MB.
+// the process's CPU time under 25 % of the run's wall time; peak memory under
+// 80 MB.
 
 #include "EmulatorBus.h"
 #include "EmulatorProcess.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,29 +29,44 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 // The machine's clock, keeping apart the time spent in the connect's wait:
-// the first sleeps of a run, in slices, before any request.
+// the first kConnectWait of sleeping in a run, from the start of its first
+// sleep to the end of the sleep that completes it, whether it comes in one
+// piece or in slices with other work between them.
 class BenchClock final : public Clock {
 public:
     std::uint32_t tickCount() override { return clock_.tickCount(); }
     void sleep(std::chrono::milliseconds duration) override {
-        const auto start = Stopwatch::now();
+        const bool inConnectWait = connectSleepLeft_.count() > 0;
+        if (inConnectWait && connectSleepLeft_ == kConnectWait) {
+            connectWaitStart_ = Stopwatch::now();
+        }
         clock_.sleep(duration);
-        if (connectWaitLeft.count() > 0) {
-            connectWait += Stopwatch::now() - start;
-            connectWaitLeft -= duration;
+        if (inConnectWait) {
+            connectSleepLeft_ -= duration;
+            if (connectSleepLeft_.count() <= 0) {
+                connectWait_ = Stopwatch::now() - connectWaitStart_;
+            }
         }
     }
-    // Before each run: the connect's wait is still to come.
     void startRun() {
-        connectWait = {};
-        connectWaitLeft = kConnectWait;
+        connectSleepLeft_ = kConnectWait;
+        connectWait_ = {};
     }
-    Stopwatch::duration connectWait{};
-    std::chrono::milliseconds connectWaitLeft{0};
+    Stopwatch::duration connectWait() const { return connectWait_; }
 
 private:
     SystemClock clock_;
+    std::chrono::milliseconds connectSleepLeft_{};
+    Stopwatch::time_point connectWaitStart_{};
+    Stopwatch::duration connectWait_{};
 };
+
+// CPU time of the whole process (every thread).
+std::chrono::nanoseconds processCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 std::size_t countExchanges(const std::vector<std::string>& lines, std::size_t from) {
     return static_cast<std::size_t>(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
@@ -76,13 +93,20 @@ void updateRun(benchmark::State& state, int latencyMs) {
                        {bus, [socket] { return std::make_unique<EmulatorNoticeSource>(socket); }, clock, log});
 
     std::size_t exchanges = 0;
+    Stopwatch::duration wallTime{};
+    Stopwatch::duration connectWaits{};
+    std::chrono::nanoseconds cpuTime{};
     for (auto _ : state) {
         const std::size_t linesBefore = emulator.lineCount();
         clock.startRun();
+        const auto cpuStart = processCpuTime();
         const auto start = Stopwatch::now();
         form.onUpdateClicked();
-        const auto elapsed = Stopwatch::now() - start - clock.connectWait;
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        const auto wall = Stopwatch::now() - start;
+        cpuTime += processCpuTime() - cpuStart;
+        wallTime += wall;
+        connectWaits += clock.connectWait();
+        state.SetIterationTime(std::chrono::duration<double>(wall - clock.connectWait()).count());
         if (!form.updateSucceeded()) {
             state.SkipWithError("the update run failed");
             break;
@@ -94,6 +118,15 @@ void updateRun(benchmark::State& state, int latencyMs) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["exchanges"] = static_cast<double>(exchanges);
     state.counters["latency_budget_ms"] = static_cast<double>(exchanges) * latencyMs;
+    // The process's CPU time over the runs, as a share of their wall time
+    // with and without the connect's wait (which a sleep spends idle).
+    const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
+    if (wallTime > connectWaits) {
+        state.counters["cpu_share"] = seconds(cpuTime) / seconds(wallTime);
+        state.counters["cpu_share_excl_connect"] = seconds(cpuTime) / seconds(wallTime - connectWaits);
+    }
+    state.counters["connect_wait_ms"] =
+        state.iterations() > 0 ? seconds(connectWaits) * 1000.0 / static_cast<double>(state.iterations()) : 0.0;
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 

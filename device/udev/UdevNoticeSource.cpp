@@ -2,6 +2,10 @@
 
 #include <libudev.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace updater {
 
 namespace {
@@ -10,14 +14,28 @@ struct DeviceUnref {
     void operator()(udev_device* device) const { udev_device_unref(device); }
 };
 
+constexpr std::string_view kHidSubsystem = "hidraw";
+// Storage volumes and serial ports: their removals reach the window as the
+// removal of another kind of device, which it answers as it answers any
+// removal, by looking for the receiver again.
+constexpr std::array<std::string_view, 2> kOtherSubsystems = {"block", "tty"};
+
+bool isOtherSubsystem(std::string_view subsystem) {
+    return std::find(kOtherSubsystems.begin(), kOtherSubsystems.end(), subsystem) != kOtherSubsystems.end();
+}
+
 }  // namespace
 
-std::optional<DeviceNotice> hidrawNotice(std::string_view action) {
+std::optional<DeviceNotice> udevNotice(std::string_view subsystem, std::string_view action) {
+    const bool hid = subsystem == kHidSubsystem;
+    if (!hid && !isOtherSubsystem(subsystem)) {
+        return std::nullopt;
+    }
     if (action == "add") {
-        return DeviceNotice::ArrivalHid;
+        return hid ? DeviceNotice::ArrivalHid : DeviceNotice::ArrivalOther;
     }
     if (action == "remove") {
-        return DeviceNotice::RemovalHid;
+        return hid ? DeviceNotice::RemovalHid : DeviceNotice::RemovalOther;
     }
     return std::nullopt;
 }
@@ -32,7 +50,14 @@ UdevNoticeSource::UdevNoticeSource() : udev_(udev_new()) {
     // Events as udev announces them once it has set up the node (and its
     // access rights), not the kernel's earlier ones.
     std::unique_ptr<udev_monitor, MonitorUnref> monitor(udev_monitor_new_from_netlink(udev_.get(), "udev"));
-    if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), "hidraw", nullptr) < 0 ||
+    if (!monitor) {
+        return;
+    }
+    const auto watch = [&monitor](std::string_view subsystem) {
+        return udev_monitor_filter_add_match_subsystem_devtype(monitor.get(), std::string(subsystem).c_str(),
+                                                               nullptr) >= 0;
+    };
+    if (!watch(kHidSubsystem) || !std::all_of(kOtherSubsystems.begin(), kOtherSubsystems.end(), watch) ||
         udev_monitor_enable_receiving(monitor.get()) < 0) {
         return;
     }
@@ -52,8 +77,12 @@ std::vector<DeviceNotice> UdevNoticeSource::drain() {
         return notices;
     }
     while (const std::unique_ptr<udev_device, DeviceUnref> device{udev_monitor_receive_device(monitor_.get())}) {
+        const char* subsystem = udev_device_get_subsystem(device.get());
         const char* action = udev_device_get_action(device.get());
-        if (const auto notice = action != nullptr ? hidrawNotice(action) : std::nullopt) {
+        if (subsystem == nullptr || action == nullptr) {
+            continue;
+        }
+        if (const auto notice = udevNotice(subsystem, action)) {
             notices.push_back(*notice);
         }
     }

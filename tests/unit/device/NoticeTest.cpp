@@ -1,4 +1,4 @@
-// Which udev actions on hidraw nodes are notices, and the backend choice.
+// Which udev actions on which subsystems are notices, and the backend choice.
 
 #include "EmulatorBus.h"
 #include "HidapiBus.h"
@@ -12,16 +12,35 @@
 namespace updater {
 namespace {
 
-TEST(HidrawNotice, AddAndRemoveAreTheOnlyNotices) {
+TEST(UdevNotice, AddAndRemoveOfWatchedSubsystemsAreTheOnlyNotices) {
     const struct {
+        const char* subsystem;
         const char* action;
         std::optional<DeviceNotice> notice;
     } rows[] = {
-        {"add", DeviceNotice::ArrivalHid}, {"remove", DeviceNotice::RemovalHid}, {"change", std::nullopt},
-        {"bind", std::nullopt},            {"unbind", std::nullopt},             {"", std::nullopt},
+        {"hidraw", "add", DeviceNotice::ArrivalHid},
+        {"hidraw", "remove", DeviceNotice::RemovalHid},
+        {"hidraw", "change", std::nullopt},
+        {"hidraw", "bind", std::nullopt},
+        {"hidraw", "unbind", std::nullopt},
+        {"hidraw", "", std::nullopt},
+        // Storage volumes and serial ports: other kinds of devices.
+        {"block", "remove", DeviceNotice::RemovalOther},
+        {"tty", "remove", DeviceNotice::RemovalOther},
+        {"block", "add", DeviceNotice::ArrivalOther},
+        {"tty", "add", DeviceNotice::ArrivalOther},
+        {"block", "change", std::nullopt},  // a medium inserted or ejected
+        {"tty", "unbind", std::nullopt},
+        // A receiver's removal also removes its usb and hid devices; that
+        // removal is already told by its hidraw node.
+        {"usb", "remove", std::nullopt},
+        {"usb", "add", std::nullopt},
+        {"hid", "remove", std::nullopt},
+        {"", "remove", std::nullopt},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(hidrawNotice(row.action), row.notice) << '"' << row.action << '"';
+        EXPECT_EQ(udevNotice(row.subsystem, row.action), row.notice)
+            << '"' << row.subsystem << "\" \"" << row.action << '"';
     }
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // Characters of a record without data: ':', count, offset, type, checksum.
 constexpr std::size_t kEmptyRecordCharacters = 11;
-constexpr std::size_t kTypeIndex = 4;  // bytes of a record: count, offset (2), type, data..., checksum
-constexpr std::size_t kDataIndex = 5;
+constexpr std::size_t kTypeIndex = 3;  // bytes of a record: count, offset (2), type, data..., checksum
+constexpr std::size_t kDataIndex = 4;
 
 constexpr std::uint8_t kData = 0x00;
 constexpr std::uint8_t kEndOfFile = 0x01;

@@ -119,7 +119,8 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Information);
     const std::string& said = harness.prompts->shown[0].text;
-    for (const std::string part : {"receiver.hex", "1000 bytes", "0x00000100", "checksum 0x"}) {
+    const std::string checksum = "checksum 0x" + QString::number(sampleSum(), 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
+    for (const std::string part : {std::string("receiver.hex"), std::string("1000 bytes"), std::string("0x00000100"), checksum}) {
         EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
     }
     EXPECT_EQ(form.windowTitle(), caption);

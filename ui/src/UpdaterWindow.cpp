@@ -436,8 +436,8 @@ QString takenText(const CheckedFirmware& firmware) {
     return QStringLiteral("The next update writes this firmware file:\n\n%1\n\n%2 bytes from address 0x%3, checksum 0x%4.")
         .arg(QString::fromStdString(firmware.name()))
         .arg(firmware.summary.length)
-        .arg(firmware.summary.startAddress, 8, 16, QLatin1Char('0'))
-        .arg(firmware.expectedChecksum, 4, 16, QLatin1Char('0'));
+        .arg(QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')))
+        .arg(QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,8 +120,10 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Information);
     const std::string& said = harness.prompts->shown[0].text;
-    const std::string checksum = "checksum 0x" + QString::number(sampleSum(), 16).toUpper().rightJustified(4, QLatin1Char('0')).toStdString();
-    for (const std::string part : {std::string("receiver.hex"), std::string("1000 bytes"), std::string("0x00000100"), checksum}) {
+    char checksum[16];
+    std::snprintf(checksum, sizeof checksum, "checksum 0x%04X", sampleSum());
+    for (const std::string_view part : {std::string_view("receiver.hex"), std::string_view("1000 bytes"),
+                                        std::string_view("0x00000100"), std::string_view(checksum)}) {
         EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
     }
     EXPECT_EQ(form.windowTitle(), caption);

@@ -464,7 +464,10 @@ bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
         userFiles_.push_back(absolute);
     }
     // The image record is free between runs; the next run loads it afresh.
-    FirmwareCheckResult checked = checkFirmwareFile(error ? file : absolute, records_.image, pump_);
+    // Nothing else is handled meanwhile (a click on "Update" would load the
+    // same record): a file of a whole flash checks in milliseconds.
+    NullMessagePump noEvents;
+    FirmwareCheckResult checked = checkFirmwareFile(error ? file : absolute, records_.image, noEvents);
     if (!checked.firmware) {
         services_.log.write(LogArea::Image, checked.error);
         prompts_->show(PromptKind::Warning,

@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
 
         // Before any device is looked at: a file that fails, or a cancelled
         // choice, ends here.
-        auto prompts = std::make_shared<QtPrompts>();
-        QtMessagePump pump;
+        QtPrompts prompts;
+        NullMessagePump noWindowYet;
         StartupFirmware firmware =
-            chooseStartupFirmware(commandLine, usesRealHidBus(), *prompts, std::cerr, *image, pump);
+            chooseStartupFirmware(commandLine, usesRealHidBus(), prompts, std::cerr, *image, noWindowYet);
         if (firmware.exitStatus) {
             return *firmware.exitStatus;
         }

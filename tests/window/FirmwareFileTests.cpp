@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QUrl>
 
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace updater::test {
@@ -159,6 +161,25 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
 
     form.onUpdateClicked();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), kBuiltInFirmwareChecksum);
+}
+
+TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage) {
+    const fs::path file = write("receiver.hex", sampleText());
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    std::optional<bool> accepted;
+    // Handled where the run lets the window handle its events.
+    QMetaObject::invokeMethod(&form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
+
+    form.onUpdateClicked();
+
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_FALSE(*accepted);
+    EXPECT_TRUE(harness.prompts->shown.empty());
+    EXPECT_FALSE(form.firmwareFile());
+    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), kBuiltInFirmwareChecksum);
+    EXPECT_TRUE(form.updateSucceeded());
 }
 
 TEST_F(FirmwareFileTest, OnlyASingleLocalHexFileIsADrop) {

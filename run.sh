@@ -4,17 +4,23 @@
 #                        mode: the whole job (ready screen, "Update", progress,
 #                        success, re-plug guide) with no hardware
 #   ./run.sh --hardware  on the real HID bus
+#   --firmware FILE.hex  writes that Intel HEX image instead of the built-in one
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
 hardware=0
-for arg in "$@"; do
-  case "$arg" in
+updater_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
     --hardware) hardware=1 ;;
-    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "usage: ./run.sh [--hardware]" >&2; exit 2 ;;
+    --firmware)
+      [ $# -ge 2 ] || { echo "run.sh: --firmware needs a file" >&2; exit 2; }
+      updater_args+=(--firmware "$(realpath -m -- "$2")"); shift ;;
+    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "usage: ./run.sh [--hardware] [--firmware FILE.hex]" >&2; exit 2 ;;
   esac
+  shift
 done
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -34,7 +40,7 @@ updater="$build/ui/receiver-updater"
 
 if [ "$hardware" = 1 ]; then
   unset RECEIVER_UPDATER_EMULATOR
-  exec "$updater"
+  exec "$updater" "${updater_args[@]}"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/receiver-updater-run.XXXXXX")
@@ -57,4 +63,4 @@ done
 grep -q '"listening"' "$work/emulator.log" || { echo "run.sh: the emulator did not start" >&2; exit 1; }
 
 echo "A receiver in boot-loader mode is plugged in (emulated). Press \"Update\"."
-RECEIVER_UPDATER_EMULATOR="$socket" "$updater"
+RECEIVER_UPDATER_EMULATOR="$socket" "$updater" "${updater_args[@]}"

@@ -176,6 +176,8 @@ public:
     }
 
     std::optional<HidAttributes> queryAttributes() override { return attributes_; }
+    // The emulator's receiver is software: the demonstration image may go to it.
+    bool isVirtual() const override { return true; }
 
 private:
     // False when the connection failed. Leaves unsent_ non-empty while the

@@ -55,6 +55,8 @@ public:
         return present_->interface.attributes;
     }
 
+    bool isVirtual() const override { return present_->interface.isVirtual; }
+
     bool removed() const { return present_->removed; }
 
 private:

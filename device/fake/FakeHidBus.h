@@ -21,6 +21,7 @@ struct FakeInterface {
     HidAttributes attributes;
     bool opens = true;               // false: an open fails (gone, or held exclusively)
     bool attributesAvailable = true;  // false: the attribute query fails
+    bool isVirtual = true;            // false: hardware on a bus, which refuses the demonstration image
     // Makes the device side of each new handle; empty: a device that takes
     // every write and never sends a report.
     std::function<std::unique_ptr<HidHandle>()> makeHandle;

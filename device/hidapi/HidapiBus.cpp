@@ -1,5 +1,7 @@
 #include "HidapiBus.h"
 
+#include "device/VirtualDevice.h"
+
 #include <hidapi.h>
 
 #include <algorithm>
@@ -218,6 +220,10 @@ public:
         return HidAttributes{info->vendor_id, info->product_id, info->release_number};
     }
 
+    bool isVirtual() const override { return virtual_; }
+    // Set once by the bus, from where sysfs places the device.
+    void markVirtual(bool isVirtualDevice) { virtual_ = isVirtualDevice; }
+
 private:
     // Reads what has arrived, waiting at most `limit` for it. While a write
     // holds the device the wait is for the write to end instead.
@@ -255,6 +261,7 @@ private:
     std::thread writer_;
     std::span<std::uint8_t> readBuffer_;
     bool readFailed_ = false;
+    bool virtual_ = false;
 };
 
 }  // namespace
@@ -294,7 +301,10 @@ std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
         log_.write(LogArea::Device, "cannot open " + path + ": " + hidapiErrorText(nullptr));
         return nullptr;
     }
-    return std::make_unique<HidapiHandle>(library_, std::move(device), path, log_);
+    auto handle = std::make_unique<HidapiHandle>(library_, std::move(device), path, log_);
+    const std::optional<std::string> sysfsDevice = sysfsDeviceOfHidraw(path);
+    handle->markVirtual(sysfsDevice && isVirtualSysfsDevice(*sysfsDevice));
+    return handle;
 }
 
 }  // namespace updater

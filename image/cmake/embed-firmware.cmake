@@ -1,9 +1,12 @@
 # Turns the firmware text into a C++ source that defines builtInFirmwareLines().
 # Run as: cmake -DINPUT=<application.hex> -DOUTPUT=<file.cpp> -P embed-firmware.cmake
-# Every line of the text ends with a line feed, so the final empty line of the
-# text is the last entry of the array.
+# Every line of the text ends with a line feed (one is added to a last line
+# without), so the final empty line of the text is the last entry of the array.
 file(READ "${INPUT}" text)
 string(REPLACE "\r" "" text "${text}")
+if(NOT text MATCHES "\n$")
+  string(APPEND text "\n")  # a last line without its line feed is still a line
+endif()
 if(NOT text MATCHES "^[0-9A-Fa-f:\n]*\n$")
   message(FATAL_ERROR "${INPUT}: expected Intel HEX lines, each ending with a line feed")
 endif()

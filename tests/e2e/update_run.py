@@ -3,28 +3,186 @@
 in boot-loader mode played by receiver-emulator, "Update" pressed with a real
 pointer click. Saves screenshots of the ready, updating, success and re-plug
 screens, and checks from the emulator's report that the flash holds exactly
-the built-in image and that RunApplication came exactly once."""
+the built-in image and that RunApplication came exactly once. Then the same
+with a generated image given with --firmware: its confirmation box is shown,
+the flash holds exactly that file's bytes, and the file, named like the
+leftover, survives the close."""
 
 import argparse
+import ctypes
+import json
 import os
+import queue
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
-from x11_session import Failure, Reports, START_LIMIT, start_xvfb, stop_processes, verdict, wait_for
-
 IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
+WINDOW_SIZE = (640, 480)
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 LEFTOVER_FILE = "HXD3W517_V10_20150203_A34A.hex"
+PROMPT_TITLE = "receiver-updater: firmware"
+# The image given with --firmware: this many bytes from this address.
+GIVEN_LENGTH = 1000
+GIVEN_START = 0x100
 # How long each step may take at most; a run of the built-in image takes
 # well under a second here, the result comes 5 s after the run and stands 4 s.
+START_LIMIT = 30.0
 RUN_LIMIT = 60.0
 RESULT_LIMIT = 20.0
 REPLUG_LIMIT = 20.0
 EXIT_LIMIT = 15.0
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(condition, limit, what, pause=0.1):
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(pause)
+    raise Failure(f"timed out after {limit:.0f} s waiting for {what}")
+
+
+class Reports:
+    """The emulator's JSON lines, read as they come."""
+
+    def __init__(self, stream):
+        self.lines = queue.Queue()
+        self.events = []
+        self.thread = threading.Thread(target=self._read, args=(stream,), daemon=True)
+        self.thread.start()
+
+    def _read(self, stream):
+        for line in stream:
+            line = line.strip()
+            if line:
+                self.lines.put(json.loads(line))
+
+    def collect(self):
+        while True:
+            try:
+                self.events.append(self.lines.get_nowait())
+            except queue.Empty:
+                return self.events
+
+    def named(self, name):
+        return [e for e in self.collect() if e.get("event") == name]
+
+
+class Display:
+    def __init__(self, number):
+        self.name = f":{number}"
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def run(self, *command, limit=20):
+        return subprocess.run(command, env=self.env, capture_output=True, timeout=limit, check=True)
+
+    def find_window(self, title):
+        try:
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
+        except subprocess.CalledProcessError:
+            return None
+        return int(found[0]) if found else None
+
+    def window_origin(self, window):
+        out = self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout.decode()
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
+    def screenshot(self, path):
+        self.run("import", "-window", "root", str(path))
+
+    def window_pixels(self, origin):
+        """Every fourth pixel of every fourth row of the window's client area, as RGB bytes."""
+        x, y = origin
+        width, height = WINDOW_SIZE
+        ppm = self.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                       "-depth", "8", "ppm:-").stdout
+        # P6 header: magic, width, height, maximum, each followed by one white-space byte.
+        fields, at = [], 0
+        while len(fields) < 4:
+            while ppm[at:at + 1].isspace():
+                at += 1
+            end = at
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[at:end])
+            at = end
+        pixels = ppm[at + 1:]
+        columns = int(fields[1])
+        rows = int(fields[2])
+        sampled = bytearray()
+        for row in range(0, rows, 4):
+            line = pixels[row * columns * 3:(row + 1) * columns * 3]
+            for column in range(0, columns, 4):
+                sampled += line[column * 3:column * 3 + 3]
+        return bytes(sampled)
+
+    def close_window(self, window):
+        """Asks the window to close as the close box does (WM_DELETE_WINDOW)."""
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                        ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+        connection = x11.XOpenDisplay(self.name.encode())
+        if not connection:
+            raise Failure("cannot open the display to close the window")
+        try:
+            event = ClientMessage()
+            event.type = 33  # ClientMessage
+            event.window = window
+            event.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+            event.format = 32
+            event.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+            event.data[1] = 0  # CurrentTime
+            x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+            x11.XFlush(connection)
+        finally:
+            x11.XCloseDisplay(connection)
+
+
+def colour_shares(pixels):
+    """Shares of clearly green and clearly red pixels: the success screen has a
+    large green check mark, the failure screen a large red cross."""
+    green = red = 0
+    count = len(pixels) // 3
+    for i in range(0, count * 3, 3):
+        r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
+        if g > r + 50 and g > b + 25:
+            green += 1
+        elif r > g + 75 and r > b + 75:
+            red += 1
+    return green / count, red / count
+
+
+def verdict(pixels):
+    green, red = colour_shares(pixels)
+    if green > 0.02:
+        return "success"
+    if red > 0.02:
+        return "failure"
+    return None
 
 
 def peak_memory_kib(pid):
@@ -38,11 +196,56 @@ def peak_memory_kib(pid):
     return None
 
 
-def run(args, work, processes):
+def start_xvfb(processes):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.append(xvfb)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + START_LIMIT
+    while not number.endswith(b"\n"):
+        if time.monotonic() > deadline or xvfb.poll() is not None:
+            raise Failure("Xvfb did not start")
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise Failure("Xvfb did not report its display")
+        number += chunk
+    os.close(read_end)
+    return Display(int(number))
+
+
+def hex_record(record_type, offset, data):
+    body = bytes([len(data), offset >> 8 & 0xFF, offset & 0xFF, record_type]) + bytes(data)
+    return ":" + (body + bytes([-sum(body) & 0xFF])).hex().upper()
+
+
+def write_given_image(path, checksum):
+    """GIVEN_LENGTH bytes from GIVEN_START in 16-byte records, whose 16-bit sum is
+    `checksum` (the leftover's name declares one); returns the sum."""
+    data = [(7 * i + 3) % 84 for i in range(GIVEN_LENGTH)]
+    missing = checksum - sum(data)
+    for i in reversed(range(GIVEN_LENGTH)):
+        change = max(-data[i], min(255 - data[i], missing))
+        data[i] += change
+        missing -= change
+    if missing:
+        raise Failure(f"no {GIVEN_LENGTH}-byte image sums to 0x{checksum:04X}")
+    lines = [hex_record(0x04, 0, [0, 0])]
+    for at in range(0, GIVEN_LENGTH, 16):
+        lines.append(hex_record(0x00, GIVEN_START + at, data[at:at + 16]))
+    lines.append(hex_record(0x01, 0, []))
+    path.write_text("\n".join(lines) + "\n")
+    return sum(data) & 0xFFFF
+
+
+def run(args, work, processes, display, given):
+    """One whole run; with `given`, the image is a generated file passed with --firmware."""
     artifacts = Path(args.artifacts)
     artifacts.mkdir(parents=True, exist_ok=True)
-    display = start_xvfb(processes)
+    prefix = "e2e-firmware-" if given else "e2e-"
 
+    work.mkdir()
     socket_path = work / "receiver.sock"
     emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", "bootloader"],
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
@@ -53,15 +256,30 @@ def run(args, work, processes):
     # The updater removes this file from its start-up directory when it closes.
     start_dir = work / "start"
     start_dir.mkdir()
-    (start_dir / LEFTOVER_FILE).write_text(":00000001FF\n")
+    command = [args.updater]
+    image_length, image_sum = IMAGE_LENGTH, IMAGE_SUM
+    if given:
+        # The leftover's very name and place, and the checksum its name
+        # declares: a file the user gives is never deleted all the same.
+        given_file = start_dir / LEFTOVER_FILE
+        image_length, image_sum = GIVEN_LENGTH, write_given_image(given_file, IMAGE_SUM)
+        command += ["--firmware", LEFTOVER_FILE]  # relative to the start-up directory
+    else:
+        (start_dir / LEFTOVER_FILE).write_text(":00000001FF\n")
 
     env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path))
-    log = open(work / "updater.log", "w")
-    updater = subprocess.Popen([args.updater], cwd=start_dir, env=env, stdin=subprocess.DEVNULL,
+    log = open(work.parent / "updater.log", "a")
+    updater = subprocess.Popen(command, cwd=start_dir, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
 
     window = wait_for(lambda: display.find_window("receiver-updater"), START_LIMIT, "the updater's window")
+    if given:
+        # The file is confirmed in a box beside the window; it is closed before the run.
+        box = wait_for(lambda: display.find_window(PROMPT_TITLE), START_LIMIT, "the firmware file's confirmation")
+        display.screenshot(artifacts / f"{prefix}0-confirmation.png")
+        display.close_window(box)
+        wait_for(lambda: display.find_window(PROMPT_TITLE) is None, START_LIMIT, "the confirmation to close")
     origin = display.window_origin(window)
     # The ready screen stands still once it is painted.
     ready = wait_for(lambda: (lambda a, b: a if a == b else None)(display.window_pixels(origin),
@@ -69,19 +287,19 @@ def run(args, work, processes):
                      START_LIMIT, "the ready screen")
     if verdict(ready) is not None:
         raise Failure("the first screen is a result screen")
-    display.screenshot(artifacts / "e2e-1-ready.png")
+    display.screenshot(artifacts / f"{prefix}1-ready.png")
 
     x, y = UPDATE_BUTTON_CENTRE
     display.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
     wait_for(lambda: reports.named("runApplication"), RUN_LIMIT, "the end of programming (RunApplication)")
     # The result wait: updating animation, overlay and progress bar.
-    display.screenshot(artifacts / "e2e-2-updating.png")
+    display.screenshot(artifacts / f"{prefix}2-updating.png")
     updating = display.window_pixels(origin)
     if updating == ready:
         raise Failure("the window did not change after Update was clicked")
 
     result = wait_for(lambda: verdict(display.window_pixels(origin)), RESULT_LIMIT, "the result screen", pause=0.2)
-    display.screenshot(artifacts / "e2e-3-result.png")
+    display.screenshot(artifacts / f"{prefix}3-result.png")
     if result != "success":
         raise Failure(f"the window shows {result}")
     shown = display.window_pixels(origin)
@@ -93,7 +311,7 @@ def run(args, work, processes):
         return first == display.window_pixels(origin)  # the guide's two frames are the same picture
 
     wait_for(replug_guide, REPLUG_LIMIT, "the re-plug guide", pause=0.2)
-    display.screenshot(artifacts / "e2e-4-replug.png")
+    display.screenshot(artifacts / f"{prefix}4-replug.png")
 
     peak = peak_memory_kib(updater.pid)
     display.close_window(window)
@@ -103,7 +321,9 @@ def run(args, work, processes):
         raise Failure("the updater did not end after its window was closed")
     if code != 0:
         raise Failure(f"the updater ended with {code}")
-    if (start_dir / LEFTOVER_FILE).exists():
+    if given and not given_file.exists():
+        raise Failure("the file given with --firmware was deleted")
+    if not given and (start_dir / LEFTOVER_FILE).exists():
         raise Failure("the leftover firmware file was not removed on close")
 
     time.sleep(0.2)
@@ -111,14 +331,16 @@ def run(args, work, processes):
     if len(runs) != 1:
         raise Failure(f"{len(runs)} RunApplication requests instead of one")
     run_report = runs[0]
-    if run_report.get("length") != IMAGE_LENGTH or run_report.get("sum") != IMAGE_SUM or not run_report.get("complete"):
-        raise Failure(f"the flash does not hold the built-in image: {run_report}")
+    if run_report.get("length") != image_length or run_report.get("sum") != image_sum or not run_report.get("complete"):
+        raise Failure(f"the flash does not hold the image ({image_length} bytes, sum 0x{image_sum:04X}): {run_report}")
     writes = [e for e in reports.named("request") if e.get("name") == "UpdateApplication"]
     if len(writes) != 1:
         raise Failure(f"{len(writes)} UpdateApplication requests instead of one")
     print(f"flash: {run_report['length']} bytes, sum 0x{run_report['sum']:04X}; screenshots in {artifacts}")
     if peak is not None:
         print(f"updater peak memory (VmHWM): {peak / 1024:.1f} MiB")
+    emulator.terminate()
+    emulator.wait(timeout=EXIT_LIMIT)
 
 
 def main():
@@ -133,7 +355,9 @@ def main():
     processes = []
     with tempfile.TemporaryDirectory(prefix="updater-e2e-") as work:
         try:
-            run(args, Path(work), processes)
+            display = start_xvfb(processes)
+            run(args, Path(work) / "built-in", processes, display, given=False)
+            run(args, Path(work) / "given", processes, display, given=True)
         except (Failure, subprocess.SubprocessError, OSError) as error:
             print(f"FAILED: {error}", file=sys.stderr)
             log = Path(work) / "updater.log"
@@ -141,8 +365,15 @@ def main():
                 sys.stderr.write(log.read_text())
             return 1
         finally:
-            stop_processes(processes)
-    print("1 passed, 0 failed")
+            for process in reversed(processes):
+                if process.poll() is None:
+                    process.terminate()
+                    try:
+                        process.wait(timeout=5)
+                    except subprocess.TimeoutExpired:
+                        process.kill()
+                        process.wait()
+    print("2 passed, 0 failed")
     return 0
 
 

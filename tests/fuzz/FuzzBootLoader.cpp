@@ -238,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullLog log;
     FuzzBus bus(input);
     UpdateRun run({link, target, *image}, {bus, clock, pump, progress, log},
-                  {lines, static_cast<std::uint16_t>(input.word())});
+                  {lines, static_cast<std::uint16_t>(input.word()), /*standIn=*/false});  // generated images
     NoObserver observer;
 
     const UpdateOutcome outcome = run.run(observer);
@@ -248,6 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(progress.highest() <= kProgressHeldAt + 1);
     switch (outcome) {
     case UpdateOutcome::NoReceiver: check(false); break;  // the fuzz bus always has the receiver
+    case UpdateOutcome::StandInRefused: check(false); break;  // its images are never the stand-in
     case UpdateOutcome::ConnectFailed: check(progress.position() <= 11); break;
     case UpdateOutcome::ImageRejected:
         check(brokenText && progress.position() == kProgressImagePrepared + 1);

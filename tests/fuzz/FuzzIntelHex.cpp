@@ -1,5 +1,7 @@
-// Arbitrary text, split into lines, through the Intel HEX loader.
+// Arbitrary text, split into lines, through the Intel HEX loader and the
+// checks every image passes before it is written.
 
+#include "image/FirmwareCheck.h"
 #include "image/FirmwareImage.h"
 #include "host/Host.h"
 
@@ -39,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A loaded image always fits the buffer it claims.
     if (loaded && image->length > updater::imageCapacity) {
         std::abort();
+    }
+    // An image that passes the checks is one the loader takes, not empty,
+    // within the flash, and its sum is that of the bytes it holds.
+    const auto summary = updater::checkFirmwareImage(lines, *image, pump);
+    if (summary) {
+        if (!loaded || image->length == 0 || summary->length != image->length ||
+            std::uint64_t{image->startAddress} + image->length > updater::kFlashLimit ||
+            summary->sum != updater::imageSum(*image)) {
+            std::abort();
+        }
     }
     return 0;
 }

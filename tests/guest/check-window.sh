@@ -3,13 +3,16 @@
 # hidapi and udev backend, the virtual boot-loader receiver plugged in. The
 # check waits for the ready screen, clicks "Update", and expects the updating
 # caption, a whole image written, the success screen, and then the re-plug
-# guide once the receiver is back in normal mode. Screenshots are kept.
-#   check-window.sh UHID_RECEIVER RECEIVER_UPDATER SCREEN_PROBE ARTIFACTS
+# guide once the receiver is back in normal mode. Screenshots are kept. The
+# demonstration image is named with --firmware (on the real HID bus the
+# updater asks for a file otherwise); its confirmation box is closed first.
+#   check-window.sh UHID_RECEIVER RECEIVER_UPDATER SCREEN_PROBE ARTIFACTS FIRMWARE
 set -uo pipefail
 receiver=$1
 updater=$2
 probe=$3
 artifacts=$4
+firmware=$5
 
 work=$(mktemp -d)
 report=$work/receiver.jsonl
@@ -50,10 +53,20 @@ pids+=($!)
 wait_for_line '"event":"ready"' 20 || fail "uhid-receiver did not get ready"
 
 unset RECEIVER_UPDATER_EMULATOR
-QT_QPA_PLATFORM=xcb "$updater" >"$updater_log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$updater" --firmware "$firmware" >"$updater_log" 2>&1 &
 pids+=($!)
 wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^receiver-updater$' | head -1)
 [ -n "$wid" ] || fail "the window did not appear"
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^receiver-updater: firmware$' | head -1)
+[ -n "$box" ] || fail "the firmware file was not confirmed"
+# Return presses the box's OK; xdotool may then complain of the window it
+# closed, so only the box's going counts.
+xdotool key --window "$box" Return >/dev/null 2>&1
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^receiver-updater: firmware$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name '^receiver-updater: firmware$' >/dev/null 2>&1 || fail "the confirmation box stayed"
 
 # wait_for_screen NAME SECONDS SCREENS CAPTION: screenshots until the probe
 # sees one of SCREENS (space-separated picture names) with CAPTION (none: no

@@ -71,6 +71,8 @@ WindowHarness::~WindowHarness() {
 UpdaterWindow& WindowHarness::build() {
     WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
     services.firmware.expectedChecksum = expectedChecksum;
+    services.firmwareFile = firmwareFile;
+    services.prompts = prompts;
     services.makeTimer = [this](QObject&, std::function<void()> onTick) {
         auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick));
         engines_.push_back(engine.get());

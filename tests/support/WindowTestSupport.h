@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <deque>
+#include <filesystem>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -74,6 +75,30 @@ struct NoticeFeed {
 
 std::unique_ptr<DeviceNoticeSource> registerOn(const std::shared_ptr<NoticeFeed>& feed);
 
+// Message boxes and the file dialog as a test plays them: what was said is
+// recorded, the dialog answers with the files queued (then cancels).
+class RecordingPrompts final : public Prompts {
+public:
+    struct Shown {
+        PromptKind kind;
+        std::string text;
+    };
+    void show(PromptKind kind, const QString& text) override { shown.push_back({kind, text.toStdString()}); }
+    void explain(const QString& text) override { explained.push_back(text.toStdString()); }
+    std::optional<std::filesystem::path> chooseFirmwareFile() override {
+        ++dialogs;
+        if (answers.empty()) return std::nullopt;
+        auto answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    std::vector<Shown> shown;
+    std::vector<std::string> explained;
+    std::vector<std::filesystem::path> answers;
+    int dialogs = 0;
+};
+
 class WindowHarness {
 public:
     explicit WindowHarness(sim::Settings settings = {});
@@ -105,6 +130,8 @@ public:
     TargetInfo target;
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
+    std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
+    std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     NullLog log;
     // Every position the progress bar took, in order.
     std::vector<int> positions;

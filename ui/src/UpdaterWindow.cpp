@@ -2,14 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QUrl>
 
+#include <algorithm>
 #include <system_error>
 
 namespace updater {
@@ -50,7 +55,8 @@ QString executableCaption(const QString& executablePath) {
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
-void removeLeftoverFirmwareFile(const std::filesystem::path& directory) {
+void removeLeftoverFirmwareFile(const std::filesystem::path& directory,
+                                std::span<const std::filesystem::path> userFiles) {
     if (directory.empty()) {
         return;  // never fall back to whatever the current directory is by now
     }
@@ -59,6 +65,15 @@ void removeLeftoverFirmwareFile(const std::filesystem::path& directory) {
     const auto status = std::filesystem::symlink_status(file, error);
     if (error) {
         return;
+    }
+    // A file the user gave is never the leftover, whatever its name: compared
+    // by path, and by identity, so that another spelling or a link to it counts.
+    for (const std::filesystem::path& given : userFiles) {
+        std::error_code sameError;
+        if (given.lexically_normal() == file.lexically_normal() ||
+            std::filesystem::equivalent(file, given, sameError)) {
+            return;
+        }
     }
     if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
         std::filesystem::remove(file, error);  // a link is removed, never what it points at
@@ -134,6 +149,18 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
         noticeNotifier_ = std::make_unique<QSocketNotifier>(notices_->fileDescriptor(), QSocketNotifier::Read);
         connect(noticeNotifier_.get(), &QSocketNotifier::activated, this, [this] { onNoticesReady(); });
     }
+    prompts_ = services_.prompts;
+    if (!prompts_) {
+        auto qtPrompts = std::make_shared<QtPrompts>();
+        qtPrompts->setParent(this);
+        prompts_ = std::move(qtPrompts);
+    }
+    if (services_.firmwareFile) {
+        firmwareFile_ = services_.firmwareFile;
+        userFiles_.push_back(std::filesystem::absolute(firmwareFile_->file, error));
+        updateRun_.setFirmware(firmwareSourceOf(*firmwareFile_));
+    }
+    setAcceptDrops(true);
     hideScreens();
     showPresence();
 }
@@ -348,6 +375,12 @@ void UpdaterWindow::runUpdate() {
 
     updateSucceeded_ = outcome == UpdateOutcome::Verified;
     resultPending_ = true;
+    if (outcome == UpdateOutcome::StandInRefused) {
+        prompts_->show(PromptKind::Warning,
+                       QStringLiteral("Nothing was written: this is the demonstration image, which is never written "
+                                      "to a real receiver. Drop the receiver's firmware file (.hex) on the window, "
+                                      "or start receiver-updater with --firmware FILE.hex."));
+    }
     if (outcome == UpdateOutcome::NoReceiver) {
         resultTimer.setEnabled(true);
         progressBar->hide();
@@ -433,6 +466,83 @@ void UpdaterWindow::pauseOnResult() {
     }
 }
 
+// ---- Firmware files the user gives ----
+
+namespace {
+
+QString takenText(const CheckedFirmware& firmware) {
+    return QStringLiteral("The next update writes this firmware file:\n\n%1\n\n%2 bytes from address 0x%3, checksum 0x%4.")
+        .arg(QString::fromStdString(firmware.name()))
+        .arg(firmware.summary.length)
+        .arg(QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')))
+        .arg(QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> UpdaterWindow::droppedFirmwareFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return std::nullopt;
+    }
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".hex"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(url.toLocalFile().toStdString());
+}
+
+bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
+    if (runInProgress_ || closed_) {
+        return false;  // the image of a run under way is never swapped
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    // Given, so never deleted, even when it is refused below.
+    if (!error && std::find(userFiles_.begin(), userFiles_.end(), absolute) == userFiles_.end()) {
+        userFiles_.push_back(absolute);
+    }
+    // The image record is free between runs; the next run loads it afresh.
+    // Nothing else is handled meanwhile (a click on "Update" would load the
+    // same record): a file of a whole flash checks in milliseconds.
+    NullMessagePump noEvents;
+    FirmwareCheckResult checked = checkFirmwareFile(error ? file : absolute, records_.image, noEvents);
+    if (!checked.firmware) {
+        services_.log.write(LogArea::Image, checked.error);
+        prompts_->show(PromptKind::Warning,
+                       QStringLiteral("This file cannot be written; the firmware stays as it was.\n\n%1")
+                           .arg(QString::fromStdString(checked.error)));
+        return false;
+    }
+    firmwareFile_ = std::move(checked.firmware);
+    updateRun_.setFirmware(firmwareSourceOf(*firmwareFile_));
+    confirmFirmwareFile();
+    return true;
+}
+
+void UpdaterWindow::confirmFirmwareFile() {
+    if (firmwareFile_) {
+        prompts_->show(PromptKind::Information, takenText(*firmwareFile_));
+    }
+}
+
+void UpdaterWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!runInProgress_ && !closed_ && droppedFirmwareFile(event->mimeData())) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void UpdaterWindow::dropEvent(QDropEvent* event) {
+    const std::optional<std::filesystem::path> file = droppedFirmwareFile(event->mimeData());
+    if (!file || runInProgress_ || closed_) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    takeFirmwareFile(*file);
+}
+
 // ---- Shutdown ----
 
 void UpdaterWindow::closeEvent(QCloseEvent* event) {
@@ -456,7 +566,7 @@ void UpdaterWindow::shutDown() {
     notices_.reset();
     updateRun_.disconnect();
     records_.link.deviceHandle.reset();
-    removeLeftoverFirmwareFile(workingDirectory_);
+    removeLeftoverFirmwareFile(workingDirectory_, userFiles_);
     // A closed window takes no more ticks: none may reopen the receiver.
     animationTimer.setEnabled(false);
     presenceTimer.setEnabled(false);

@@ -1,11 +1,13 @@
-// The entry point: builds the window on the chosen device backend and runs
-// the event loop until the window has closed.
+// The entry point: settles the firmware to write, builds the window on the
+// chosen device backend and runs the event loop until the window has closed.
 
 #include "device/Backend.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "ui/Prompts.h"
 #include "ui/QtHost.h"
+#include "ui/StartupFirmware.h"
 #include "ui/UpdaterApplication.h"
 #include "ui/UpdaterWindow.h"
 
@@ -18,22 +20,46 @@ int main(int argc, char** argv) {
     try {
         UpdaterApplication application(argc, argv);
 
+        const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
+        if (commandLine.help) {
+            std::cout << usageText();
+            return kExitSuccess;
+        }
+        if (!commandLine.error.empty()) {
+            std::cerr << "receiver-updater: " << commandLine.error << '\n' << usageText();
+            return kExitUsage;
+        }
+
         // The records that live as long as the process.
         auto link = std::make_unique<IspLink>();
         auto image = std::make_unique<FirmwareImage>();
         TargetInfo target;
         SystemClock clock;
         QtLog log;
-        DeviceBackend backend = selectDeviceBackend(log);
 
-        UpdaterWindow window({*link, target, *image}, {*backend.bus, backend.registerNotices, clock, log});
+        // Before any device is looked at: a file that fails, or a cancelled
+        // choice, ends here.
+        QtPrompts prompts;
+        NullMessagePump noWindowYet;
+        StartupFirmware firmware =
+            chooseStartupFirmware(commandLine, usesRealHidBus(), prompts, std::cerr, *image, noWindowYet);
+        if (firmware.exitStatus) {
+            return *firmware.exitStatus;
+        }
+
+        DeviceBackend backend = selectDeviceBackend(log);
+        WindowServices services{*backend.bus, backend.registerNotices, clock, log};
+        services.firmware = firmware.source;
+        services.firmwareFile = std::move(firmware.file);
+        UpdaterWindow window({*link, target, *image}, std::move(services));
         window.show();
+        window.confirmFirmwareFile();
         application.exec();
-        return application.escapedExceptions() == 0 ? 0 : 1;
+        return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {
         std::cerr << "receiver-updater: " << error.what() << '\n';
     } catch (...) {
         std::cerr << "receiver-updater: unexpected error\n";
     }
-    return 1;
+    return kExitFailure;
 }

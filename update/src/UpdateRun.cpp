@@ -9,10 +9,19 @@ std::string_view outcomeName(UpdateOutcome outcome) {
     case UpdateOutcome::NoReceiver: return "NoReceiver";
     case UpdateOutcome::ConnectFailed: return "ConnectFailed";
     case UpdateOutcome::ImageRejected: return "ImageRejected";
+    case UpdateOutcome::StandInRefused: return "StandInRefused";
     case UpdateOutcome::ProgrammingFailed: return "ProgrammingFailed";
     case UpdateOutcome::Verified: return "Verified";
     }
     return "unknown UpdateOutcome";
+}
+
+FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
+    return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn};
+}
+
+bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver) {
+    return !firmware.standIn || receiver.isVirtual();
 }
 
 UpdateRun::UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSource firmware)
@@ -53,6 +62,13 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         disconnect();
         return UpdateOutcome::NoReceiver;
     }
+    if (!mayWriteTo(firmware_, *link.deviceHandle.get())) {
+        // Before the connect's first packet: a real receiver given the
+        // demonstration image would be left without a working application.
+        log.write(LogArea::Update, "the demonstration image is never written to a receiver on a real bus");
+        disconnect();
+        return UpdateOutcome::StandInRefused;
+    }
     services_.progress.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
 
@@ -77,6 +93,16 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         return UpdateOutcome::ImageRejected;
     }
 
+    const HidHandle* receiver = link.deviceHandle.get();  // nullptr once the receiver is gone: nothing is written then
+    if (receiver != nullptr && !receiver->isVirtual() && isStandInImage(image)) {
+        // Lines said to hold another image, which turned out to be the
+        // stand-in: nothing of it is written.
+        log.write(LogArea::Update, "the image is the demonstration image; it is not written to a real receiver");
+        link.connected = false;
+        disconnect();
+        raiseProgress();
+        return UpdateOutcome::StandInRefused;
+    }
     services_.progress.setPosition(kProgressConnected);
     const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
                                              firmware_.expectedChecksum);

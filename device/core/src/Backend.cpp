@@ -8,8 +8,19 @@
 
 namespace updater {
 
+namespace {
+
+constexpr const char* kEmulatorVariable = "RECEIVER_UPDATER_EMULATOR";
+
+}  // namespace
+
+bool usesRealHidBus() {
+    const char* socketPath = std::getenv(kEmulatorVariable);
+    return socketPath == nullptr || *socketPath == '\0';
+}
+
 DeviceBackend selectDeviceBackend(Log& log) {
-    const char* socketPath = std::getenv("RECEIVER_UPDATER_EMULATOR");
+    const char* socketPath = std::getenv(kEmulatorVariable);
     if (socketPath != nullptr && *socketPath != '\0') {
         std::string path(socketPath);
         DeviceBackend backend;

@@ -23,4 +23,8 @@ struct DeviceBackend {
 // go to `log`, which must outlive the backend.
 DeviceBackend selectDeviceBackend(Log& log);
 
+// True when selectDeviceBackend would choose the real HID bus (no emulator
+// named), which carries real receivers.
+bool usesRealHidBus();
+
 }  // namespace updater

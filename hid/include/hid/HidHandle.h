@@ -80,6 +80,12 @@ public:
     // nullopt when the query fails (or the handle is not a HID interface at
     // all, as a test's scripted conversation is not).
     virtual std::optional<HidAttributes> queryAttributes() { return std::nullopt; }
+
+    // True when the interface belongs to a device made by software (a uhid
+    // device, the emulator's receiver), not to hardware on a bus. The
+    // demonstration image is written only to such devices, so a backend that
+    // cannot tell says false.
+    virtual bool isVirtual() const { return false; }
 };
 
 // The one slot that holds the boot-loader receiver for the window and the

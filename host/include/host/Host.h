@@ -48,6 +48,13 @@ public:
     virtual void write(LogArea area, std::string_view message) = 0;
 };
 
+// A pump that handles nothing: for work that must not let other handlers
+// run in its middle, such as checking a file the user gives between runs.
+class NullMessagePump final : public MessagePump {
+public:
+    void processMessages() override {}
+};
+
 // A log that drops everything.
 class NullLog final : public Log {
 public:

@@ -158,6 +158,60 @@ TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {
     EXPECT_EQ(rig.bus.openHandleCount(), 0);
 }
 
+// The demonstration image and where it may go.
+struct StandInCase {
+    const char* name;
+    bool receiverIsVirtual;
+    bool sourceSaysStandIn;  // what the caller's check said of the lines
+    bool linesAreStandIn;
+    UpdateOutcome outcome;
+    int requestsExpected;    // -1: a whole run's
+};
+
+void PrintTo(const StandInCase& row, std::ostream* out) { *out << row.name; }
+
+class StandInRule : public testing::TestWithParam<StandInCase> {};
+
+TEST_P(StandInRule, TheStandInIsNeverWrittenToARealReceiver) {
+    const StandInCase& row = GetParam();
+    // Another image: one 16-byte data record.
+    static constexpr std::string_view kOtherImage[] = {":10000000000102030405060708090A0B0C0D0E0F78", ":00000001FF"};
+    constexpr std::uint16_t kOtherSum = 0x78;
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    rig.bus.find(*rig.bus.receiverPath())->isVirtual = row.receiverIsVirtual;
+    const FirmwareSource source =
+        row.linesAreStandIn ? FirmwareSource{builtInFirmwareLines(), kBuiltInFirmwareChecksum, row.sourceSaysStandIn}
+                            : FirmwareSource{kOtherImage, kOtherSum, row.sourceSaysStandIn};
+
+    EXPECT_EQ(rig.make(source).run(rig.observer), row.outcome);
+    EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), row.outcome == UpdateOutcome::Verified ? 1 : 0);
+    if (row.requestsExpected >= 0) {
+        EXPECT_EQ(rig.simulated->requests().size(), static_cast<std::size_t>(row.requestsExpected));
+    }
+    EXPECT_EQ(rig.simulated->runApplicationCount(), row.outcome == UpdateOutcome::Verified ? 1 : 0);
+    EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+    EXPECT_FALSE(rig.link.connected);
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+    if (row.outcome == UpdateOutcome::StandInRefused) {
+        EXPECT_THAT(rig.log.text(), HasSubstr("demonstration image"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, StandInRule,
+    testing::Values(
+        // Refused before the connect's first packet: nothing at all is sent.
+        StandInCase{"StandInToARealReceiver", false, true, true, UpdateOutcome::StandInRefused, 0},
+        StandInCase{"StandInToAVirtualReceiver", true, true, true, UpdateOutcome::Verified, -1},
+        StandInCase{"OtherImageToARealReceiver", false, false, false, UpdateOutcome::Verified, -1},
+        // An unchecked source counts as the stand-in.
+        StandInCase{"UncheckedImageToARealReceiver", false, true, false, UpdateOutcome::StandInRefused, 0},
+        // Lines said to be another image that hold the stand-in: found once
+        // they are loaded, before any of the image is sent.
+        StandInCase{"StandInPassedAsAnotherImage", false, false, true, UpdateOutcome::StandInRefused, -1}),
+    [](const testing::TestParamInfo<StandInCase>& row) { return std::string(row.param.name); });
+
 // The verdict once the receiver had time to come back.
 struct VerdictCase {
     const char* name;

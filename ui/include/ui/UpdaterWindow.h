@@ -12,6 +12,7 @@
 #include "pictures/Pictures.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "ui/Prompts.h"
 #include "ui/QtHost.h"
 #include "ui/WindowTimer.h"
 #include "update/UpdateRun.h"
@@ -25,10 +26,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+class QDragEnterEvent;
+class QMimeData;
+class QDropEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -79,6 +84,11 @@ struct WindowServices {
     FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum};
     // Empty: every timer runs on a QTimer.
     TimerFactory makeTimer = {};
+    // A checked file the user gave (--firmware, or the file dialog at
+    // start-up): written instead of `firmware`, and never deleted.
+    std::optional<CheckedFirmware> firmwareFile = {};
+    // Empty: Qt's message boxes, belonging to the window.
+    std::shared_ptr<Prompts> prompts = {};
 };
 
 // The caption for an executable path: its file name without the extension
@@ -119,6 +129,19 @@ public:
     // Shutdown: runs once, when the window closes.
     void shutDown();
 
+    // Firmware files the user gives. Takes the file at `file` for the runs
+    // from now on when it passes every check and no run is under way, and
+    // says so in a message box (name, length, start address, checksum); a
+    // file that fails is named in a message box with its line and reason,
+    // and the firmware stays as it was. True when taken.
+    bool takeFirmwareFile(const std::filesystem::path& file);
+    // Shows the box for the file given at start-up, if any.
+    void confirmFirmwareFile();
+    // The file whose image the next run writes; nullopt: the built-in image.
+    const std::optional<CheckedFirmware>& firmwareFile() const { return firmwareFile_; }
+    // The .hex file a drop would bring, or nullopt when it brings anything else.
+    static std::optional<std::filesystem::path> droppedFirmwareFile(const QMimeData* data);
+
     const ScreenAnimation& screenAnimation() const { return animation_; }
     bool resultPending() const { return resultPending_; }
     bool updateSucceeded() const { return updateSucceeded_; }
@@ -138,6 +161,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // What arrives during an update run and waits until the run has ended.
@@ -174,11 +199,18 @@ private:
     std::filesystem::path workingDirectory_;
     std::unique_ptr<DeviceNoticeSource> notices_;
     std::unique_ptr<QSocketNotifier> noticeNotifier_;
+    std::shared_ptr<Prompts> prompts_;
+    std::optional<CheckedFirmware> firmwareFile_;
+    // Every file the user gave, as absolute paths: never deleted on close.
+    std::vector<std::filesystem::path> userFiles_;
 };
 
 // Deletes the leftover firmware file from `directory`: only a regular file or
 // a symbolic link of exactly that name; an empty directory (one that could
-// not be read at start-up) deletes nothing. Failures are passed over.
-void removeLeftoverFirmwareFile(const std::filesystem::path& directory);
+// not be read at start-up) deletes nothing, and neither does a leftover that
+// is one of `userFiles` (the same path, or the same file by another path or
+// link). Failures are passed over.
+void removeLeftoverFirmwareFile(const std::filesystem::path& directory,
+                                std::span<const std::filesystem::path> userFiles = {});
 
 }  // namespace updater

@@ -7,6 +7,7 @@
 
 #include "device/HidBus.h"
 #include "host/Host.h"
+#include "image/FirmwareFile.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
@@ -27,6 +28,7 @@ enum class UpdateOutcome {
     NoReceiver,         // no receiver in boot-loader mode could be opened
     ConnectFailed,      // the boot loader did not answer the connect as it should
     ImageRejected,      // the firmware text did not load; nothing was written
+    StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
     Verified,           // written and verified; the application was started
 };
@@ -41,12 +43,23 @@ public:
     virtual void receiverOpened() = 0;
 };
 
-// The firmware to write: Intel HEX lines, and the checksum the boot loader
-// reports after writing exactly their image.
+// The firmware to write: Intel HEX lines, the checksum the boot loader
+// reports after writing exactly their image, and whether they hold the
+// demonstration stand-in. Until a check of the lines has said otherwise they
+// are taken to hold it, so an unchecked image never reaches real hardware.
 struct FirmwareSource {
     std::span<const std::string_view> lines;
     std::uint16_t expectedChecksum = 0;
+    bool standIn = true;
 };
+
+// The source for an image that passed every check.
+FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
+
+// The rule that keeps the demonstration image off real hardware: it may be
+// written only to a virtual receiver (the emulator's, a uhid device); any
+// other image to any receiver.
+bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver);
 
 // The records that outlive a run, owned by the host.
 struct UpdateRecords {
@@ -75,6 +88,10 @@ public:
     // released, or empty when no receiver could be opened. An exception that
     // escapes ends the run as a failure: the application is not started.
     UpdateOutcome run(UpdateRunObserver& observer);
+
+    // The firmware for the runs from now on (a file the user gave).
+    void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
+    const FirmwareSource& firmware() const { return firmware_; }
 
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();

@@ -1,0 +1,246 @@
+// The checks every image passes before it is written, the image's sum and
+// digest, and reading a file given by the user.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HexRecords.h"
+#include "image/BuiltInFirmware.h"
+#include "image/FirmwareCheck.h"
+#include "image/FirmwareFile.h"
+
+namespace updater {
+namespace {
+
+using test::data;
+using test::endOfFile;
+using test::linear;
+using test::record;
+using test::segment;
+
+TEST(Sha256, MatchesThePublishedVectors) {
+    const struct {
+        std::string message;
+        const char* digest;
+    } rows[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        // 56 bytes: the length no longer fits the first block.
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& row : rows) {
+        Sha256 hasher;
+        hasher.add(row.message);
+        EXPECT_EQ(digestText(hasher.finish()), row.digest) << row.message.size() << " bytes";
+    }
+}
+
+TEST(FirmwareCheck, TheBuiltInStandInIsRecognisedByTheDigestTheBuildComputed) {
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const auto summary = checkFirmwareImage(builtInFirmwareLines(), *image, pump);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->sum, kBuiltInFirmwareChecksum);
+    EXPECT_EQ(summary->sum, 0xA34A);
+    EXPECT_TRUE(summary->standIn);
+}
+
+TEST(FirmwareCheck, TheStandInIsRecognisedByItsContentNotItsRecords) {
+    // The stand-in's bytes in 32-byte records behind a segment address record:
+    // other lines, the same image.
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    ASSERT_TRUE(checkFirmwareImage(builtInFirmwareLines(), *image, pump));
+    const std::vector<std::uint8_t> bytes(image->bytes.begin(), image->bytes.begin() + image->length);
+    std::vector<std::string> lines{segment(0)};
+    for (std::size_t at = 0; at < bytes.size(); at += 32) {
+        const std::size_t count = std::min<std::size_t>(32, bytes.size() - at);
+        lines.push_back(data(static_cast<std::uint16_t>(at), {bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                                              bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}));
+    }
+    lines.push_back(endOfFile());
+    const auto views = test::views(lines);
+    const auto summary = checkFirmwareImage(views, *image, pump);
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->standIn);
+
+    // One byte changed: no longer the stand-in.
+    lines[1] = data(0, {static_cast<std::uint8_t>(bytes[0] ^ 1)});
+    lines.insert(lines.end() - 1, data(1, {bytes.begin() + 1, bytes.begin() + 32}));
+    const auto changed = test::views(lines);
+    const auto other = checkFirmwareImage(changed, *image, pump);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->standIn);
+}
+
+TEST(FirmwareCheck, SumCoversTheRangeWithGapsAsZeroAndTheLaterOfOverlappingRecords) {
+    const std::vector<std::string> lines{linear(0), data(0x100, {0x10, 0x20}), data(0x110, {0x01}),
+                                         data(0x101, {0x05}), record(0x05, 0, {0, 0, 1, 0}), endOfFile()};
+    const auto views = test::views(lines);
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const auto summary = checkFirmwareImage(views, *image, pump);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->startAddress, 0x100U);
+    EXPECT_EQ(summary->length, 0x11U);
+    EXPECT_EQ(summary->sum, 0x10 + 0x05 + 0x01);
+    EXPECT_FALSE(summary->standIn);
+}
+
+// A file that breaks a rule: the line it stops at and the reason.
+struct BadImage {
+    const char* name;
+    std::vector<std::string> lines;
+    std::size_t line;
+    const char* reason;
+};
+
+void PrintTo(const BadImage& row, std::ostream* out) { *out << row.name; }
+
+class BadImageTest : public testing::TestWithParam<BadImage> {};
+
+TEST_P(BadImageTest, IsRefusedWithTheLineAndTheReason) {
+    const BadImage& row = GetParam();
+    const auto views = test::views(row.lines);
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    HexLoadError error;
+    EXPECT_FALSE(checkFirmwareImage(views, *image, pump, &error));
+    EXPECT_EQ(error.line, row.line);
+    EXPECT_EQ(error.reason, row.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BadImageTest,
+    testing::Values(
+        BadImage{"DataRecordChecksum", {data(0, {1, 2}), record(0x00, 2, {3}, 0x4C), endOfFile()}, 2,
+                 "record checksum 0x4C, expected 0xFA"},
+        // The loader does not verify these: a damaged address record would
+        // move the bytes without changing their sum.
+        BadImage{"AddressRecordChecksum", {record(0x04, 0, {0, 1}, 0x00), data(0, {1}), endOfFile()}, 1,
+                 "record checksum 0x00, expected 0xF9"},
+        BadImage{"EndOfFileChecksum", {data(0, {1}), ":00000001FE"}, 2, "record checksum 0xFE, expected 0xFF"},
+        BadImage{"StartAddressChecksum", {data(0, {1}), record(0x05, 0, {0, 0, 0, 0}, 0x01), endOfFile()}, 2,
+                 "record checksum 0x01, expected 0xF7"},
+        BadImage{"UnknownType", {data(0, {1}), record(0x06, 0, {}), endOfFile()}, 2,
+                 "record type 0x06; only types 00 to 05 are known"},
+        BadImage{"AddressRecordOfThreeBytes", {record(0x04, 0, {0, 0, 0}), data(0, {1}), endOfFile()}, 1,
+                 "an address record of type 04 with 3 data bytes, expected 2"},
+        BadImage{"NotARecord", {data(0, {1}), "", endOfFile()}, 2, "not a record: a record line starts with ':'"},
+        BadImage{"NotAHexDigit", {data(0, {1}), ":01000100G0FE", endOfFile()}, 2, "character 10 is not a hex digit"},
+        BadImage{"TrailingCharacters", {data(0, {1}) + "00", endOfFile()}, 1,
+                 "a record of 15 characters for 1 data bytes, expected 13"},
+        BadImage{"TooShort", {":0000", endOfFile()}, 1,
+                 "a record of 5 characters; a record has 11 and 2 for each data byte"},
+        BadImage{"NoEndOfFile", {data(0, {1})}, 0, "no End Of File record"},
+        BadImage{"Empty", {linear(0), endOfFile()}, 0, "no data: the image is empty"},
+        BadImage{"OnlyEmptyDataRecords", {data(0x10, {}), endOfFile()}, 0, "no data: the image is empty"},
+        // 0x11000 bytes of flash: the last byte may lie at 0x10FFF, not at 0x11000.
+        BadImage{"PastTheFlash", {linear(1), data(0x0FFF, {1}), data(0x1000, {2}), endOfFile()}, 3,
+                 "data ends at address 69633, beyond the 69632 bytes of flash"},
+        BadImage{"PastTheFlashBySegment", {segment(0x1100), data(0, {1}), endOfFile()}, 2,
+                 "data ends at address 69633, beyond the 69632 bytes of flash"}),
+    test::rowName);
+
+TEST(FirmwareCheck, AnImageEndingExactlyAtTheFlashLimitIsTaken) {
+    const std::vector<std::string> lines{linear(1), data(0x0FFF, {1}), endOfFile()};
+    const auto views = test::views(lines);
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const auto summary = checkFirmwareImage(views, *image, pump);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->startAddress + summary->length, kFlashLimit);
+}
+
+TEST(FirmwareCheck, ChecksumDeclaredByName) {
+    EXPECT_EQ(checksumDeclaredByName("HXD3W517_V10_20150203_A34A.hex"), 0xA34A);
+    EXPECT_EQ(checksumDeclaredByName("receiver_beef.HEX"), 0xBEEF);
+    EXPECT_EQ(checksumDeclaredByName("_0000.hex"), 0x0000);
+    EXPECT_EQ(checksumDeclaredByName("receiver.hex"), std::nullopt);
+    EXPECT_EQ(checksumDeclaredByName("receiver_A34.hex"), std::nullopt);
+    EXPECT_EQ(checksumDeclaredByName("receiver_A34G.hex"), std::nullopt);
+    EXPECT_EQ(checksumDeclaredByName("receiver-A34A.hex"), std::nullopt);
+    EXPECT_EQ(checksumDeclaredByName("receiver_A34A.hex.bak"), std::nullopt);
+}
+
+class FirmwareFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("firmware-file-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path write(const std::string& name, const std::string& text) {
+        const auto file = folder_ / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+    FirmwareCheckResult check(const std::filesystem::path& file) { return checkFirmwareFile(file, *image_, pump_); }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<FirmwareImage> image_ = test::makeImage();
+    test::CountingPump pump_;
+};
+
+TEST_F(FirmwareFileTest, WindowsLineEndsAndNoLastLineFeedAreRead) {
+    const auto file = write("receiver.hex", linear(0) + "\r\n" + data(0x100, {1, 2, 3}) + "\r\n" + endOfFile());
+    const FirmwareCheckResult result = check(file);
+    ASSERT_TRUE(result.firmware) << result.error;
+    EXPECT_EQ(result.firmware->expectedChecksum, 6);
+    EXPECT_EQ(result.firmware->describe(), "receiver.hex: 3 bytes from address 0x00000100, checksum 0x0006");
+    EXPECT_EQ(result.firmware->file, file);
+}
+
+TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
+    const std::string good = data(0, {1, 2, 3}) + "\n" + endOfFile() + "\n";
+    const struct {
+        std::filesystem::path file;
+        std::string afterName;  // the error reads "<file as given><afterName>"
+    } rows[] = {
+        {write("damaged.hex", data(0, {1}) + "\n" + record(0x00, 1, {2}, 0x4C) + "\n" + endOfFile() + "\n"),
+         ":2: record checksum 0x4C, expected 0xFC"},
+        {write("receiver_0007.hex", good),
+         ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
+        {folder_ / "missing.hex", ": not a file that can be read"},
+        {folder_, ": not a file that can be read"},
+    };
+    for (const auto& row : rows) {
+        const FirmwareCheckResult result = check(row.file);
+        EXPECT_FALSE(result.firmware);
+        EXPECT_EQ(result.error, row.file.string() + row.afterName);
+    }
+    // A name that declares the right checksum is taken.
+    EXPECT_TRUE(check(write("receiver_0006.hex", good)).firmware);
+}
+
+TEST_F(FirmwareFileTest, AnOversizedFileIsRefusedUnread) {
+    const auto file = folder_ / "huge.hex";
+    std::filesystem::resize_file(write("huge.hex", ""), kMaxFirmwareFileBytes + 1);
+    const FirmwareCheckResult result = check(file);
+    EXPECT_FALSE(result.firmware);
+    EXPECT_NE(result.error.find("more than the"), std::string::npos) << result.error;
+    EXPECT_EQ(pump_.calls, 0);
+}
+
+TEST(BuiltInFirmwareCheck, PassesAndIsTheStandIn) {
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const FirmwareCheckResult result = checkBuiltInFirmware(*image, pump);
+    ASSERT_TRUE(result.firmware) << result.error;
+    EXPECT_EQ(result.firmware->expectedChecksum, kBuiltInFirmwareChecksum);
+    EXPECT_TRUE(result.firmware->summary.standIn);
+    EXPECT_EQ(result.firmware->describe(), "the built-in image: 18708 bytes from address 0x00000000, checksum 0xA34A");
+}
+
+}  // namespace
+}  // namespace updater

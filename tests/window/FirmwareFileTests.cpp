@@ -1,0 +1,358 @@
+// Firmware files the user gives the window: dropped on it or named with
+// --firmware; the demonstration image kept off real receivers; and the
+// choice made before the window opens.
+
+#include "WindowTestSupport.h"
+
+#include "HexRecords.h"
+#include "image/FirmwareFile.h"
+#include "ui/StartupFirmware.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace updater::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 1000 bytes at 0x100, in 16-byte records.
+std::vector<std::uint8_t> sampleBytes() { return run(0x21, 1000); }
+
+std::string sampleText() {
+    const std::vector<std::uint8_t> bytes = sampleBytes();
+    std::string text = linear(0) + "\n";
+    for (std::size_t at = 0; at < bytes.size(); at += 16) {
+        const std::size_t count = std::min<std::size_t>(16, bytes.size() - at);
+        text += data(static_cast<std::uint16_t>(0x100 + at),
+                     {bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}) +
+                "\n";
+    }
+    return text + endOfFile() + "\n";
+}
+
+std::uint16_t sampleSum() {
+    std::uint16_t sum = 0;
+    for (const std::uint8_t byte : sampleBytes()) sum = static_cast<std::uint16_t>(sum + byte);
+    return sum;
+}
+
+std::string standInText() {
+    std::string text;
+    for (const std::string_view line : builtInFirmwareLines()) (text += line) += '\n';
+    return text;
+}
+
+class CurrentDirectory {
+public:
+    CurrentDirectory() : saved_(fs::current_path()) {}
+    ~CurrentDirectory() { fs::current_path(saved_); }
+
+private:
+    fs::path saved_;
+};
+
+class FirmwareFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("window-firmware-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_ / name;
+    }
+
+    // Drags the files over the window and drops them, as a file manager
+    // would; true when the drop was accepted.
+    static bool drop(UpdaterWindow& form, const std::vector<fs::path>& files) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const auto& file : files) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        mime.setUrls(urls);
+        const QPoint centre(320, 240);
+        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent event(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form, &event);
+        return event.isAccepted();
+    }
+
+    CheckedFirmware checked(const fs::path& file) {
+        auto image = makeImage();
+        CountingPump pump;
+        FirmwareCheckResult result = checkFirmwareFile(file, *image, pump);
+        EXPECT_TRUE(result.firmware) << result.error;
+        return *result.firmware;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInImage) {
+    const fs::path file = write("receiver.hex", sampleText());
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    const QString caption = form.windowTitle();
+
+    EXPECT_TRUE(drop(form, {file}));
+
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Information);
+    const std::string& said = harness.prompts->shown[0].text;
+    char checksum[16];
+    std::snprintf(checksum, sizeof checksum, "checksum 0x%04X", sampleSum());
+    for (const std::string_view part : {std::string_view("receiver.hex"), std::string_view("1000 bytes"),
+                                        std::string_view("0x00000100"), std::string_view(checksum)}) {
+        EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+    }
+    EXPECT_EQ(form.windowTitle(), caption);
+    EXPECT_TRUE(harness.bus.bootLoader().requests().empty());  // taking a file writes nothing
+
+    form.onUpdateClicked();
+    sim::SimulatedBootLoader& bootLoader = harness.bus.bootLoader();
+    EXPECT_EQ(bootLoader.startAddress(), 0x100U);
+    EXPECT_TRUE(std::ranges::equal(bootLoader.writtenImage(), sampleBytes()));
+    EXPECT_EQ(bootLoader.writtenSum(), sampleSum());
+    EXPECT_TRUE(form.updateSucceeded());
+    harness.bus.plugReceiver(ReceiverMode::Normal);
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Success});
+}
+
+TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas) {
+    const fs::path damaged =
+        write("damaged.hex", data(0, {1, 2}) + "\n" + record(0x00, 2, {3}, 0x4C) + "\n" + endOfFile() + "\n");
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+
+    drop(form, {damaged});
+
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
+    EXPECT_NE(harness.prompts->shown[0].text.find(damaged.string() + ":2: record checksum 0x4C, expected 0xFA"),
+              std::string::npos)
+        << harness.prompts->shown[0].text;
+    EXPECT_FALSE(form.firmwareFile());
+    EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
+
+    form.onUpdateClicked();
+    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), kBuiltInFirmwareChecksum);
+}
+
+TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage) {
+    const fs::path file = write("receiver.hex", sampleText());
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    std::optional<bool> accepted;
+    // Handled where the run lets the window handle its events.
+    QMetaObject::invokeMethod(&form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
+
+    form.onUpdateClicked();
+
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_FALSE(*accepted);
+    EXPECT_TRUE(harness.prompts->shown.empty());
+    EXPECT_FALSE(form.firmwareFile());
+    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), kBuiltInFirmwareChecksum);
+    EXPECT_TRUE(form.updateSucceeded());
+}
+
+TEST_F(FirmwareFileTest, OnlyASingleLocalHexFileIsADrop) {
+    const fs::path hex = write("receiver.hex", sampleText());
+    const fs::path upper = write("RECEIVER.HEX", sampleText());
+    const fs::path text = write("notes.txt", sampleText());
+    const auto brings = [](const QList<QUrl>& urls) {
+        QMimeData mime;
+        mime.setUrls(urls);
+        return UpdaterWindow::droppedFirmwareFile(&mime).has_value();
+    };
+    const auto local = [](const fs::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); };
+    EXPECT_TRUE(brings({local(hex)}));
+    EXPECT_TRUE(brings({local(upper)}));
+    EXPECT_FALSE(brings({local(text)}));
+    EXPECT_FALSE(brings({local(hex), local(upper)}));
+    EXPECT_FALSE(brings({QUrl(QStringLiteral("https://example.org/receiver.hex"))}));
+    EXPECT_FALSE(brings({}));
+
+    WindowHarness harness;
+    UpdaterWindow& form = harness.build();
+    EXPECT_FALSE(drop(form, {text}));
+    EXPECT_TRUE(harness.prompts->shown.empty());
+}
+
+TEST_F(FirmwareFileTest, AFileNamedLikeTheLeftoverSurvivesTheClose) {
+    CurrentDirectory restore;
+    const std::string leftover{kLeftoverFirmwareFileName};
+    // Its name declares the stand-in's checksum, which it holds.
+    fs::create_directories(folder_ / "start");
+    const fs::path given = write("start/" + leftover, standInText());
+    fs::current_path(folder_ / "start");
+
+    WindowHarness harness;
+    harness.firmwareFile = checked(given);
+    UpdaterWindow& form = harness.build();
+    form.confirmFirmwareFile();
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_NE(harness.prompts->shown[0].text.find(leftover), std::string::npos);
+    form.close();
+    EXPECT_TRUE(fs::exists(given));
+}
+
+TEST_F(FirmwareFileTest, ADroppedFileIsNeverTheLeftoverEvenByAnotherPath) {
+    CurrentDirectory restore;
+    const std::string leftover{kLeftoverFirmwareFileName};
+    fs::create_directories(folder_ / "start");
+    const fs::path inStart = write("start/" + leftover, standInText());
+    fs::current_path(folder_ / "start");
+    WindowHarness harness;
+    UpdaterWindow& form = harness.build();
+    // Through a link elsewhere: the same file.
+    fs::create_symlink(inStart, folder_ / "link.hex");
+    drop(form, {folder_ / "link.hex"});
+    form.close();
+    EXPECT_TRUE(fs::exists(inStart));
+
+    // Without the drop the leftover goes, as before.
+    fs::current_path(folder_ / "start");
+    WindowHarness other;
+    other.build().close();
+    EXPECT_FALSE(fs::exists(inStart));
+}
+
+TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite) {
+    WindowHarness harness;
+    const std::string path = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.bus.find(path)->isVirtual = false;
+    UpdaterWindow& form = harness.build();
+
+    form.onUpdateClicked();
+
+    EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
+    EXPECT_FALSE(form.updateSucceeded());
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
+    EXPECT_NE(harness.prompts->shown[0].text.find("demonstration image"), std::string::npos);
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Failure});
+
+    // The receiver's own firmware, dropped, goes to the same receiver.
+    drop(form, {write("receiver.hex", sampleText())});
+    form.onUpdateClicked();
+    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), sampleSum());
+    EXPECT_TRUE(form.updateSucceeded());
+}
+
+// ---- before the window opens ----
+
+class StartupFirmwareTest : public FirmwareFileTest {
+protected:
+    StartupFirmware choose(const CommandLine& line, bool realHidBus) {
+        return chooseStartupFirmware(line, realHidBus, prompts_, errors_, *image_, pump_);
+    }
+    RecordingPrompts prompts_;
+    std::ostringstream errors_;
+    std::unique_ptr<FirmwareImage> image_ = makeImage();
+    CountingPump pump_;
+};
+
+TEST_F(StartupFirmwareTest, TheStandInOnTheRealBusAsksForAFileAndCancellingEndsBeforeAnyDevice) {
+    const StartupFirmware chosen = choose({}, /*realHidBus=*/true);
+    EXPECT_EQ(chosen.exitStatus, kExitSuccess);
+    EXPECT_EQ(prompts_.explained.size(), 1U);
+    EXPECT_NE(prompts_.explained[0].find("demonstration image"), std::string::npos);
+    EXPECT_EQ(prompts_.dialogs, 1);
+    EXPECT_NE(errors_.str().find("demonstration image"), std::string::npos) << errors_.str();
+}
+
+TEST_F(StartupFirmwareTest, TheDialogAsksAgainUntilAFilePasses) {
+    prompts_.answers = {write("damaged.hex", ":00000001FE\n"), write("again.hex", standInText()),
+                        write("receiver.hex", sampleText())};
+    const StartupFirmware chosen = choose({}, true);
+    EXPECT_FALSE(chosen.exitStatus);
+    ASSERT_TRUE(chosen.file);
+    EXPECT_EQ(chosen.file->file.filename(), "receiver.hex");
+    EXPECT_FALSE(chosen.source.standIn);
+    EXPECT_EQ(chosen.source.expectedChecksum, sampleSum());
+    EXPECT_EQ(prompts_.dialogs, 3);
+    ASSERT_EQ(prompts_.explained.size(), 3U);  // the notice, then each refused file
+    EXPECT_NE(prompts_.explained[1].find("damaged.hex:1: record checksum 0xFE, expected 0xFF"), std::string::npos);
+    EXPECT_NE(prompts_.explained[2].find("the demonstration image again"), std::string::npos);
+}
+
+TEST_F(StartupFirmwareTest, TheEmulatorTakesTheStandInWithoutAsking) {
+    const StartupFirmware chosen = choose({}, /*realHidBus=*/false);
+    EXPECT_FALSE(chosen.exitStatus);
+    EXPECT_FALSE(chosen.file);
+    EXPECT_TRUE(chosen.source.standIn);
+    EXPECT_EQ(chosen.source.expectedChecksum, kBuiltInFirmwareChecksum);
+    EXPECT_TRUE(prompts_.explained.empty());
+    EXPECT_EQ(prompts_.dialogs, 0);
+}
+
+TEST_F(StartupFirmwareTest, ANamedFileIsTakenOrRefusedWithItsLineAndReason) {
+    const fs::path good = write("receiver.hex", sampleText());
+    const StartupFirmware taken = choose({good, false, {}}, true);
+    EXPECT_FALSE(taken.exitStatus);
+    ASSERT_TRUE(taken.file);
+    EXPECT_EQ(taken.source.expectedChecksum, sampleSum());
+    EXPECT_EQ(prompts_.dialogs, 0);
+
+    // The stand-in named on purpose (as the virtual receivers' tests do) is
+    // taken; the run still refuses it for a real receiver.
+    const StartupFirmware standIn = choose({write("demo.hex", standInText()), false, {}}, true);
+    ASSERT_TRUE(standIn.file);
+    EXPECT_TRUE(standIn.source.standIn);
+
+    const fs::path bad = write("bad.hex", data(0, {1}) + "\n" + record(0x07, 0, {}) + "\n" + endOfFile() + "\n");
+    const StartupFirmware refused = choose({bad, false, {}}, true);
+    EXPECT_EQ(refused.exitStatus, kExitUsage);
+    const std::string reason = bad.string() + ":2: record type 0x07; only types 00 to 05 are known";
+    EXPECT_NE(errors_.str().find(reason), std::string::npos) << errors_.str();
+    ASSERT_EQ(prompts_.explained.size(), 1U);
+    EXPECT_NE(prompts_.explained[0].find(reason), std::string::npos);
+}
+
+TEST(CommandLineTest, ReadsTheFirmwareOption) {
+    const auto parse = [](std::initializer_list<const char*> words) {
+        QStringList arguments;
+        for (const char* word : words) arguments << QString::fromUtf8(word);
+        return parseCommandLine(arguments);
+    };
+    EXPECT_EQ(parse({"--firmware", "/a/b.hex"}).firmwareFile, fs::path("/a/b.hex"));
+    EXPECT_EQ(parse({"--firmware=/a/b.hex"}).firmwareFile, fs::path("/a/b.hex"));
+    EXPECT_EQ(parse({"--firmware", "b.hex"}).firmwareFile, fs::current_path() / "b.hex");
+    EXPECT_FALSE(parse({}).firmwareFile);
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_EQ(parse({"--firmware"}).error, "--firmware needs a file");
+    EXPECT_EQ(parse({"--firmware="}).error, "--firmware needs a file");
+    EXPECT_EQ(parse({"--firmware", "a.hex", "--firmware", "b.hex"}).error, "--firmware given twice");
+    EXPECT_EQ(parse({"b.hex"}).error, "unknown argument: b.hex");
+}
+
+}  // namespace
+}  // namespace updater::test

@@ -1,0 +1,54 @@
+#pragma once
+// Which image the window writes, settled before it opens: a file named with
+// --firmware, or the built-in image; and a build that carries only the
+// demonstration image, started on the real HID bus, asks for the receiver's
+// firmware file before it touches any device.
+
+#include "image/FirmwareFile.h"
+#include "ui/Prompts.h"
+#include "update/UpdateRun.h"
+
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace updater {
+
+class MessagePump;
+
+// Exit statuses of the program.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;  // a bad argument, or a firmware file that fails its checks
+
+struct CommandLine {
+    std::optional<std::filesystem::path> firmwareFile;  // --firmware FILE, made absolute
+    bool help = false;
+    std::string error;  // not empty: the arguments could not be read
+};
+
+// Reads the arguments after the program's name (Qt's own already taken out):
+// --firmware FILE, --firmware=FILE, --help.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// The usage text for --help and for a bad argument.
+std::string usageText();
+
+struct StartupFirmware {
+    FirmwareSource source;                     // what the window writes
+    std::optional<CheckedFirmware> file;       // a file the user gave, to confirm and never delete
+    std::optional<int> exitStatus;             // set: do not open the window, exit with this
+};
+
+// Settles the image: the named file (refused with its error, on standard
+// error and in a box, with kExitUsage), or the built-in image; on the real
+// HID bus (`realHidBus`) a build whose built-in image is the demonstration
+// stand-in says so and asks for a file until one passes or the user cancels
+// (kExitSuccess, nothing touched). `scratch` holds the images being checked.
+StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
+                                      std::ostream& errors, FirmwareImage& scratch, MessagePump& pump);
+
+}  // namespace updater

@@ -1,0 +1,115 @@
+#include "ui/StartupFirmware.h"
+
+#include <system_error>
+
+namespace updater {
+namespace {
+
+constexpr std::string_view kFirmwareOption = "--firmware";
+
+std::filesystem::path absolutePath(const std::string& given) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(given, error);
+    return error ? std::filesystem::path(given) : path;
+}
+
+constexpr const char* kStandInNotice =
+    "This receiver-updater carries a demonstration image, not the receiver's firmware: writing it to a real "
+    "receiver would leave the receiver without a working application. Choose the receiver's firmware file "
+    "(Intel HEX, .hex), or start receiver-updater with --firmware FILE.hex.";
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: receiver-updater [--firmware FILE.hex]\n"
+           "  --firmware FILE.hex  write this Intel HEX image instead of the built-in one\n";
+}
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i].toStdString();
+        std::optional<std::string> file;
+        if (argument == "--help" || argument == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (argument == kFirmwareOption) {
+            if (i + 1 >= arguments.size()) {
+                line.error = "--firmware needs a file";
+                return line;
+            }
+            file = arguments[++i].toStdString();
+        } else if (argument.starts_with(std::string(kFirmwareOption) + "=")) {
+            file = argument.substr(kFirmwareOption.size() + 1);
+        } else {
+            line.error = "unknown argument: " + argument;
+            return line;
+        }
+        if (file->empty()) {
+            line.error = "--firmware needs a file";
+            return line;
+        }
+        if (line.firmwareFile) {
+            line.error = "--firmware given twice";
+            return line;
+        }
+        line.firmwareFile = absolutePath(*file);
+    }
+    return line;
+}
+
+StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
+                                      std::ostream& errors, FirmwareImage& scratch, MessagePump& pump) {
+    StartupFirmware chosen;
+    if (commandLine.firmwareFile) {
+        FirmwareCheckResult checked = checkFirmwareFile(*commandLine.firmwareFile, scratch, pump);
+        if (!checked.firmware) {
+            errors << "receiver-updater: " << checked.error << "\nNothing was written.\n";
+            prompts.explain(QStringLiteral("This firmware file cannot be written; nothing was written.\n\n%1")
+                                .arg(QString::fromStdString(checked.error)));
+            chosen.exitStatus = kExitUsage;
+            return chosen;
+        }
+        chosen.source = firmwareSourceOf(*checked.firmware);
+        chosen.file = std::move(checked.firmware);
+        return chosen;
+    }
+
+    FirmwareCheckResult builtIn = checkBuiltInFirmware(scratch, pump);
+    if (!builtIn.firmware) {
+        errors << "receiver-updater: " << builtIn.error << '\n';
+        prompts.explain(QString::fromStdString(builtIn.error));
+        chosen.exitStatus = kExitFailure;
+        return chosen;
+    }
+    chosen.source = firmwareSourceOf(*builtIn.firmware);
+    if (!builtIn.firmware->summary.standIn || !realHidBus) {
+        return chosen;
+    }
+
+    errors << "receiver-updater: " << kStandInNotice << '\n';
+    prompts.explain(QString::fromUtf8(kStandInNotice));
+    for (;;) {
+        const std::optional<std::filesystem::path> file = prompts.chooseFirmwareFile();
+        if (!file) {
+            errors << "receiver-updater: no firmware file chosen; nothing was touched.\n";
+            chosen.exitStatus = kExitSuccess;
+            return chosen;
+        }
+        FirmwareCheckResult checked = checkFirmwareFile(*file, scratch, pump);
+        if (checked.firmware && checked.firmware->summary.standIn) {
+            checked = {std::nullopt, file->string() + ": the demonstration image again, not the receiver's firmware"};
+        }
+        if (checked.firmware) {
+            chosen.source = firmwareSourceOf(*checked.firmware);
+            chosen.file = std::move(checked.firmware);
+            return chosen;
+        }
+        errors << "receiver-updater: " << checked.error << '\n';
+        prompts.explain(QStringLiteral("This firmware file cannot be written.\n\n%1")
+                            .arg(QString::fromStdString(checked.error)));
+    }
+}
+
+}  // namespace updater

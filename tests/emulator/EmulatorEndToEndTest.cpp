@@ -113,6 +113,20 @@ TEST(EmulatorBackend, CommandsAddressAReceiverByPortAndTheFirstWithout) {
     auto emulator = startEmulator({"--receiver", "port=usb-2"});
     EmulatorBus bus(emulator->socketPath());
 
+    emulator->command("fault usb-2 ShortAnswer 1");
+    emulator->command("plug usb-2 hid");  // a port names a receiver only
+    ASSERT_TRUE(emulator->waitForLine({"\"event\":\"error\"", "plug usb-2 hid"}));
+    for (const char* path : {"emu/receiver-1", "emu/receiver-2"}) {
+        auto handle = bus.open(path);
+        ASSERT_NE(handle, nullptr);
+        const auto request = getVersionRequest(1);
+        const IoStatus written = handle->startWrite(request);
+        ASSERT_TRUE(written == IoStatus::Done || handle->waitWrite(milliseconds(1000)));
+        std::array<std::uint8_t, kReportSize> buffer{};
+        EXPECT_EQ(awaitRead(*handle, buffer).count, std::string_view(path) == "emu/receiver-2" ? 64U : kReportSize)
+            << path << ": the fault is the second receiver's";
+    }
+
     emulator->command("unplug usb-2");
     EXPECT_TRUE(emulator->waitForLine(
         {"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-2\"", "\"port\":\"usb-2\""}));

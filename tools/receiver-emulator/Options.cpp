@@ -191,7 +191,8 @@ Plays one or more wireless-controller receivers, plus any number of unrelated
 HID interfaces, behind a Unix SOCK_SEQPACKET socket at PATH. The updater uses it
 instead of the real HID bus when RECEIVER_UPDATER_EMULATOR=PATH is set.
 
-Options (those from --state to --reenumeration-delay set the first receiver):
+Options (--port, --state, --boot-loader-version, --device-id, --latency,
+--fault and --reenumeration-delay set the first receiver):
   --socket PATH                 where to listen (an old socket file there is replaced)
   --port PORT                   the port the first receiver is plugged into (default usb-1)
   --state STATE                 bootloader (0416:a316, default), normal (0c12:1cf6)
@@ -200,13 +201,14 @@ Options (those from --state to --reenumeration-delay set the first receiver):
   --device-id HEX               device ID it reports (default 00a31601)
   --latency MS                  delay before each answer is sent (default 0)
   --fault NAME:INDEX            plays a fault at the INDEX-th request (1-based,
-                                counted over the receiver's whole run); repeatable. NAME is one of
+                                counted over the receiver's whole run); repeatable.
+                                NAME is one of
                                 NoAnswer, ShortAnswer, WrongEcho, LateAnswer,
                                 ZeroByteRead, WritePending, ReadFails
   --zero-byte-reads N           0-byte reads sent for ZeroByteRead (default 3)
   --unrelated N                 unrelated HID interfaces present (default 0)
-  --receiver-index K            the receiver's enumeration index among them
-                                (default: after them)
+  --receiver-index K            the enumeration index of the receivers (together,
+                                in the order declared) among them (default: after them)
   --exclusive K                 unrelated interface K refuses every open (ERR); repeatable
   --no-attributes K             unrelated interface K opens, but its attribute
                                 query fails (a bare OK); repeatable

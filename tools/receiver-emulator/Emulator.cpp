@@ -638,9 +638,10 @@ void Emulator::handleCommand(const std::string& line) {
     // "plug PORT normal", "unplug PORT", "fault PORT NAME INDEX": the port is
     // taken out, and the rest read as the command for the first receiver.
     Receiver* receiver = receivers_.front().get();
+    const bool plugsAReceiver =
+        words.size() == 3 && words[0] == "plug" && (words[2] == "bootloader" || words[2] == "normal");
     const bool namesPort = words.size() >= 2 && isValidPort(words[1]) &&
-                           ((words[0] == "plug" && words.size() == 3 && (words[2] == "bootloader" || words[2] == "normal")) ||
-                             (words[0] == "unplug" && words.size() == 2) ||
+                           (plugsAReceiver || (words[0] == "unplug" && words.size() == 2) ||
                             (words[0] == "fault" && words.size() == 4));
     if (namesPort) {
         receiver = receiverOn(words[1]);
@@ -651,9 +652,9 @@ void Emulator::handleCommand(const std::string& line) {
         words.erase(words.begin() + 1);
     }
     const auto isCount = [](const std::string& word) {
-        return !word.empty() && word.size() < 10 && std::all_of(word.begin(), word.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }) && std::stoul(word) > 0;
+        const bool digits = !word.empty() && word.size() < 10 &&
+                            std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return digits && std::stoul(word) > 0;
     };
 
     if (is({"quit"})) {

@@ -247,6 +247,18 @@ std::optional<std::vector<std::string>> EmulatorBus::enumerate() {
     return emulator::parseList(*reply);
 }
 
+std::optional<std::vector<HidInterfaceInfo>> EmulatorBus::describe() {
+    const UniqueFd fd = connectAndSend(socketPath_, emulator::kListDescribed);
+    if (!fd) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> reply = receiveReply(fd.get());
+    if (!reply) {
+        return std::nullopt;
+    }
+    return emulator::parseDescribedList(*reply);
+}
+
 std::unique_ptr<HidHandle> EmulatorBus::open(const std::string& path) {
     if (!emulator::isValidPath(path)) {
         return nullptr;

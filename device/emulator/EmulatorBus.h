@@ -23,6 +23,9 @@ public:
     // nullopt when the emulator cannot be reached or its list is malformed.
     std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
+    // nullopt as for enumerate(), and also when the emulator predates IDs in
+    // its list.
+    std::optional<std::vector<HidInterfaceInfo>> describe() override;
 
 private:
     std::string socketPath_;

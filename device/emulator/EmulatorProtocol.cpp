@@ -53,6 +53,46 @@ std::optional<std::vector<std::string>> parseList(std::string_view datagram) {
     return paths;
 }
 
+std::string formatDescribedList(const std::vector<HidInterfaceInfo>& interfaces) {
+    std::string text;
+    for (const HidInterfaceInfo& interface : interfaces) {
+        std::array<char, 16> ids{};
+        std::snprintf(ids.data(), ids.size(), " %04x %04x ", interface.vendorId, interface.productId);
+        text += interface.path;
+        text += ids.data();
+        text += interface.port.empty() ? kUnknownPort : std::string_view(interface.port);
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<std::vector<HidInterfaceInfo>> parseDescribedList(std::string_view datagram) {
+    std::vector<HidInterfaceInfo> interfaces;
+    while (!datagram.empty()) {
+        const std::size_t end = datagram.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;  // a line without its end
+        }
+        std::string_view line = datagram.substr(0, end);
+        datagram.remove_prefix(end + 1);
+        // "<path> vvvv pppp <port>"
+        const std::size_t pathEnd = line.find(' ');
+        const std::size_t portStart = line.rfind(' ');
+        if (pathEnd == std::string_view::npos || portStart != pathEnd + 10 || line[pathEnd + 5] != ' ') {
+            return std::nullopt;
+        }
+        const std::string_view path = line.substr(0, pathEnd);
+        const std::string_view port = line.substr(portStart + 1);
+        const auto vendor = parseHex4(line.substr(pathEnd + 1, 4));
+        const auto product = parseHex4(line.substr(pathEnd + 6, 4));
+        if (!isValidPath(path) || !isValidPath(port) || !vendor || !product) {
+            return std::nullopt;
+        }
+        interfaces.push_back({std::string(path), *vendor, *product, port == kUnknownPort ? "" : std::string(port)});
+    }
+    return interfaces;
+}
+
 std::optional<std::string> parseOpenRequest(std::string_view datagram) {
     if (datagram.size() <= kOpen.size() + 1 || datagram.substr(0, kOpen.size()) != kOpen ||
         datagram[kOpen.size()] != ' ') {

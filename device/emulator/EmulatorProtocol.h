@@ -4,6 +4,10 @@
 //   LIST         -> one datagram: the present HID interfaces' paths in
 //                   enumeration order, each ending in "\n" (empty: none);
 //                   then the emulator closes.
+//   LIST IDS     -> as LIST, each line "<path> <vid> <pid> <port>" (IDs as
+//                   four lower-case hex digits, port "-" when not known).
+//                   An emulator that predates it answers "ERR": the client
+//                   then knows no IDs, and plain LIST still serves it.
 //   OPEN <path>  -> "OK <vid> <pid> <version>" (four lower-case hex digits
 //                   each), "OK" when the attribute query fails, or "ERR" and
 //                   a close. After OK the connection is the open handle: each
@@ -25,6 +29,8 @@
 namespace updater::emulator {
 
 inline constexpr std::string_view kList = "LIST";
+inline constexpr std::string_view kListDescribed = "LIST IDS";
+inline constexpr std::string_view kUnknownPort = "-";
 inline constexpr std::string_view kOpen = "OPEN";
 inline constexpr std::string_view kWatch = "WATCH";
 inline constexpr std::string_view kOk = "OK";
@@ -40,6 +46,11 @@ bool isValidPath(std::string_view path);
 std::string formatList(const std::vector<std::string>& paths);
 // nullopt when the datagram is not a well-formed list.
 std::optional<std::vector<std::string>> parseList(std::string_view datagram);
+
+// A port is named as a path is; an empty one (not known) is sent as "-".
+std::string formatDescribedList(const std::vector<HidInterfaceInfo>& interfaces);
+// nullopt when the datagram is not a well-formed described list.
+std::optional<std::vector<HidInterfaceInfo>> parseDescribedList(std::string_view datagram);
 
 // The path of an "OPEN <path>" request; nullopt for anything else.
 std::optional<std::string> parseOpenRequest(std::string_view datagram);

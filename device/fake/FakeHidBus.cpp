@@ -83,6 +83,20 @@ std::optional<std::vector<std::string>> FakeHidBus::enumerate() {
     return paths();
 }
 
+std::optional<std::vector<HidInterfaceInfo>> FakeHidBus::describe() {
+    if (!enumerate()) {
+        return std::nullopt;
+    }
+    std::vector<HidInterfaceInfo> interfaces;
+    interfaces.reserve(present_.size());
+    for (const auto& present : present_) {
+        const FakeInterface& interface = present->interface;
+        interfaces.push_back(
+            {interface.path, interface.attributes.vendorId, interface.attributes.productId, interface.port});
+    }
+    return interfaces;
+}
+
 std::unique_ptr<HidHandle> FakeHidBus::open(const std::string& path) {
     openRequests_.push_back(path);
     const auto it = std::find_if(present_.begin(), present_.end(),
@@ -113,6 +127,7 @@ std::string FakeHidBus::plugUnrelated(std::optional<std::size_t> index) {
     interface.path = "fake/other-" + std::to_string(nextUnrelated_);
     interface.attributes = {kUnrelatedVendorId, static_cast<std::uint16_t>(kUnrelatedFirstProductId + nextUnrelated_),
                             kReceiverVersionNumber};
+    interface.port = "usb-2." + std::to_string(nextUnrelated_);
     ++nextUnrelated_;
     std::string path = interface.path;
     plug(std::move(interface), index);
@@ -153,6 +168,7 @@ std::string FakeHidBus::plugReceiver(ReceiverMode mode, std::optional<std::size_
     unplugReceiver();
     FakeInterface interface;
     interface.path = "fake/receiver-" + std::to_string(++receiverGeneration_);
+    interface.port = kFakeReceiverPort;
     if (mode == ReceiverMode::BootLoader) {
         interface.attributes = {static_cast<std::uint16_t>(kBootLoaderVendorId),
                                 static_cast<std::uint16_t>(kBootLoaderProductId), kReceiverVersionNumber};

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace updater {
@@ -19,6 +20,7 @@ namespace updater {
 struct FakeInterface {
     std::string path;
     HidAttributes attributes;
+    std::string port;                // as describe() reports it; empty: not known
     bool opens = true;               // false: an open fails (gone, or held exclusively)
     bool attributesAvailable = true;  // false: the attribute query fails
     bool isVirtual = true;            // false: hardware on a bus, which refuses the demonstration image
@@ -28,6 +30,10 @@ struct FakeInterface {
 };
 
 enum class ReceiverMode { BootLoader, Normal };
+
+// The port of the fake receiver, the same in either mode and across plug cycles
+// (one socket); unrelated interfaces sit at "usb-2.N".
+inline constexpr std::string_view kFakeReceiverPort = "usb-1";
 
 class FakeHidBus final : public HidBus {
 public:
@@ -42,6 +48,8 @@ public:
 
     std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
+    // As enumerate(), counted with it and failing with it; nothing is opened.
+    std::optional<std::vector<HidInterfaceInfo>> describe() override;
 
     // --- the interfaces present ---
     // Adds an interface at enumeration index `index` (clamped; default: last).

@@ -266,7 +266,8 @@ private:
 
 }  // namespace
 
-HidapiBus::HidapiBus(Log& log) : library_(HidapiLibrary::acquire()), log_(log) {
+HidapiBus::HidapiBus(Log& log, HidPortLookup portOf)
+    : library_(HidapiLibrary::acquire()), log_(log), portOf_(std::move(portOf)) {
     if (!library_->initialised()) {
         log_.write(LogArea::Device, "hidapi could not be initialised (hid_init failed)");
     }
@@ -305,6 +306,32 @@ std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
     const std::optional<std::string> sysfsDevice = sysfsDeviceOfHidraw(path);
     handle->markVirtual(sysfsDevice && isVirtualSysfsDevice(*sysfsDevice));
     return handle;
+}
+
+std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() {
+    if (!library_->initialised()) {
+        return std::nullopt;
+    }
+    std::vector<HidInterfaceInfo> interfaces;
+    {
+        const std::lock_guard calls(library_->calls);
+        const std::unique_ptr<hid_device_info, EnumerationFree> list(hid_enumerate(0, 0));
+        for (const hid_device_info* info = list.get(); info != nullptr; info = info->next) {
+            const bool seen = info->path == nullptr ||
+                              std::any_of(interfaces.begin(), interfaces.end(),
+                                          [&](const HidInterfaceInfo& known) { return known.path == info->path; });
+            if (!seen) {
+                interfaces.push_back({info->path, info->vendor_id, info->product_id, {}});
+            }
+        }
+    }
+    // udev is asked outside the lock: it has nothing to do with hidapi.
+    if (portOf_) {
+        for (HidInterfaceInfo& interface : interfaces) {
+            interface.port = portOf_(interface.path);
+        }
+    }
+    return interfaces;
 }
 
 }  // namespace updater

@@ -11,19 +11,26 @@
 #include "device/HidBus.h"
 #include "host/Host.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace updater {
 
 class HidapiLibrary;
+
+// The port of the device behind a hidraw path, empty when not known (hidapi
+// does not tell it; the backend asks udev).
+using HidPortLookup = std::function<std::string(const std::string& path)>;
 
 class HidapiBus final : public HidBus {
 public:
     // Initialises hidapi unless another bus of the process already has; it is
     // released when every bus and every handle they opened are gone. Failures
     // go to `log` with hidapi's own text; the log must outlive the bus and
-    // every handle it opens.
-    explicit HidapiBus(Log& log);
+    // every handle it opens. describe() asks `portOf` for the ports; without
+    // it every port is unknown.
+    explicit HidapiBus(Log& log, HidPortLookup portOf = {});
     ~HidapiBus() override;
 
     HidapiBus(const HidapiBus&) = delete;
@@ -32,10 +39,14 @@ public:
     // nullopt when hidapi could not be initialised.
     std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
+    // From hidapi's enumeration: the IDs of each path (its first entry, where
+    // hidapi lists one path for several usages), the port from `portOf`.
+    std::optional<std::vector<HidInterfaceInfo>> describe() override;
 
 private:
     std::shared_ptr<HidapiLibrary> library_;
     Log& log_;
+    HidPortLookup portOf_;
 };
 
 }  // namespace updater

@@ -89,9 +89,63 @@ TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
     EXPECT_EQ(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
 }
 
+TEST(EmulatorBackend, DescribesEachInterfaceWithItsIdsAndPortBesideThePlainList) {
+    auto emulator = startEmulator({"--unrelated", "1", "--port", "usb-1.1", "--receiver", "port=usb-1.2,state=normal",
+                                   "--receiver", "port=usb-1.3,state=unplugged"});
+    EmulatorBus bus(emulator->socketPath());
+
+    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"emu/hid-0", 0x1209, 0x0001, "other-0"},
+                                                             {"emu/receiver-1", 0x0416, 0xA316, "usb-1.1"},
+                                                             {"emu/receiver-2", 0x0C12, 0x1CF6, "usb-1.2"}}));
+    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/receiver-2"}));
+    EXPECT_TRUE(emulator->waitForLine({"\"event\":\"listening\"", R"("ports":["other-0","usb-1.1","usb-1.2"])"},
+                                      milliseconds(0)));
+
+    emulator->command("plug usb-1.3 bootloader");
+    ASSERT_TRUE(emulator->waitForLine({"\"event\":\"plugged\"", "\"port\":\"usb-1.3\""}));
+    const auto described = bus.describe();
+    ASSERT_TRUE(described.has_value());
+    ASSERT_EQ(described->size(), 4U);
+    EXPECT_EQ(described->back(), (HidInterfaceInfo{"emu/receiver-3", 0x0416, 0xA316, "usb-1.3"}));
+}
+
+TEST(EmulatorBackend, CommandsAddressAReceiverByPortAndTheFirstWithout) {
+    auto emulator = startEmulator({"--receiver", "port=usb-2"});
+    EmulatorBus bus(emulator->socketPath());
+
+    emulator->command("fault usb-2 ShortAnswer 1");
+    emulator->command("plug usb-2 hid");  // a port names a receiver only
+    ASSERT_TRUE(emulator->waitForLine({"\"event\":\"error\"", "plug usb-2 hid"}));
+    for (const char* path : {"emu/receiver-1", "emu/receiver-2"}) {
+        auto handle = bus.open(path);
+        ASSERT_NE(handle, nullptr);
+        const auto request = getVersionRequest(1);
+        const IoStatus written = handle->startWrite(request);
+        ASSERT_TRUE(written == IoStatus::Done || handle->waitWrite(milliseconds(1000)));
+        std::array<std::uint8_t, kReportSize> buffer{};
+        EXPECT_EQ(awaitRead(*handle, buffer).count, std::string_view(path) == "emu/receiver-2" ? 64U : kReportSize)
+            << path << ": the fault is the second receiver's";
+    }
+
+    emulator->command("unplug usb-2");
+    EXPECT_TRUE(emulator->waitForLine(
+        {"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-2\"", "\"port\":\"usb-2\""}));
+    emulator->command("plug usb-2 normal");
+    EXPECT_TRUE(emulator->waitForLine(
+        {"\"event\":\"plugged\"", "\"mode\":\"normal\"", "\"path\":\"emu/receiver-3\"", "\"port\":\"usb-2\""}));
+    emulator->command("unplug");
+    EXPECT_TRUE(emulator->waitForLine(
+        {"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-1\"", "\"port\":\"usb-1\""}));
+    emulator->command("plug usb-9 normal");
+    EXPECT_TRUE(emulator->waitForLine({"\"event\":\"error\"", "usb-9"}));
+
+    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"emu/receiver-3", 0x0C12, 0x1CF6, "usb-2"}}));
+}
+
 TEST(EmulatorBackend, WithoutAnEmulatorNothingCanBeHad) {
     EmulatorBus bus("/nonexistent/receiver-emulator.socket");
     EXPECT_EQ(bus.enumerate(), std::nullopt);
+    EXPECT_EQ(bus.describe(), std::nullopt);
     EXPECT_EQ(bus.open("emu/receiver-1"), nullptr);
     EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
     EmulatorNoticeSource notices("/nonexistent/receiver-emulator.socket");
@@ -259,6 +313,47 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
     EXPECT_EQ(report->boolean("complete"), false);
     EXPECT_EQ(awaitNotices(notices, 2, milliseconds(600)), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
     EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
+}
+
+TEST_F(EmulatorUpdate, EachReceiverHasItsOwnBootLoaderFaultsAndReenumeration) {
+    auto emulator = startEmulator(
+        {"--fault", "ShortAnswer:1", "--receiver", "port=usb-2,reenumeration-delay=50", "--reenumeration-delay", "50"});
+    EmulatorBus bus(emulator->socketPath());
+
+    // The first receiver's first request meets its fault...
+    auto first = bus.open("emu/receiver-1");
+    ASSERT_NE(first, nullptr);
+    const auto request = getVersionRequest(1);
+    const IoStatus written = first->startWrite(request);
+    ASSERT_TRUE(written == IoStatus::Done || first->waitWrite(milliseconds(1000)));
+    ASSERT_TRUE(emulator->waitForLine({"\"event\":\"request\"", "\"index\":1", "\"port\":\"usb-1\""}));
+    std::array<std::uint8_t, kReportSize> buffer{};
+    EXPECT_EQ(awaitRead(*first, buffer).count, 64U) << "the short answer";
+
+    // ...while the second, counting its own requests, takes a whole image.
+    IspLink link;
+    link.deviceHandle.assign(bus.open("emu/receiver-2"));
+    ASSERT_NE(link.deviceHandle.get(), nullptr);
+    BootLoaderSession run = session(link);
+    ASSERT_TRUE(connectBootLoader(run));
+    ASSERT_TRUE(loadApplicationImage(*image_, builtInFirmwareLines(), pump_));
+    ASSERT_TRUE(programApplication(run, {image_->startAddress, imageBytes(*image_)}, kBuiltInFirmwareChecksum));
+    disconnectBootLoader(run);
+
+    const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
+    ASSERT_TRUE(ran.has_value());
+    EXPECT_NE(ran->find("\"complete\":true,\"port\":\"usb-2\""), std::string::npos) << *ran;
+    ASSERT_TRUE(emulator->waitForLine({"\"event\":\"plugged\"", "\"mode\":\"normal\"", "\"port\":\"usb-2\""}));
+    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"emu/receiver-1", 0x0416, 0xA316, "usb-1"},
+                                                             {"emu/receiver-3", 0x0C12, 0x1CF6, "usb-2"}}))
+        << "the second came back on its port under a new path; the first stays in boot-loader mode";
+    for (const std::string& line : emulator->lines()) {
+        EXPECT_EQ(line.find("\"port\":\"usb-1\"") != std::string::npos &&
+                      line.find("\"event\":\"request\"") == std::string::npos &&
+                      line.find("\"event\":\"fault\"") == std::string::npos,
+                  false)
+            << "nothing but its one request happened to the first: " << line;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "FakeHost.h"
 #include "HidapiBus.h"
+#include "HidrawPort.h"
 #include "ReceiverProcess.h"
 #include "UdevNoticeSource.h"
 
@@ -62,6 +63,23 @@ TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices
     EXPECT_EQ(attributes->productId, kBootLoaderProductId);
 
     EXPECT_EQ(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
+}
+
+TEST(HidapiBackend, DescribesTheReceiverWithItsIdsAndAPortFromUdevWithoutOpeningIt) {
+    ReceiverProcess receiver({"--unrelated", "2"});
+    HidapiBus bus(silentLog, hidrawPort);
+    const std::string path = pathOf(receiver, "bootloader");
+
+    const auto described = bus.describe();
+    ASSERT_TRUE(described) << receiver.transcript();
+    const auto found = std::find_if(described->begin(), described->end(),
+                                    [&](const HidInterfaceInfo& interface) { return interface.path == path; });
+    ASSERT_NE(found, described->end()) << receiver.transcript();
+    EXPECT_EQ(found->vendorId, kBootLoaderVendorId);
+    EXPECT_EQ(found->productId, kBootLoaderProductId);
+    EXPECT_FALSE(found->port.empty()) << "udev knows the uhid device's HID_PHYS";
+    EXPECT_EQ(found->port.find("/input"), std::string::npos) << found->port;
+    EXPECT_EQ(described->size(), 3u);
 }
 
 struct Session {

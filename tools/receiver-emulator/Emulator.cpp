@@ -54,7 +54,7 @@ void setNonBlocking(int fd) {
 }  // namespace
 
 Emulator::Emulator(const Options& options, std::ostream& out)
-    : options_(options), out_(out), bootLoader_(options.bootLoader) {
+    : options_(options), out_(out) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (options_.socketPath.size() >= sizeof(address.sun_path)) {
@@ -87,14 +87,17 @@ Emulator::Emulator(const Options& options, std::ostream& out)
     signals_.reset(::signalfd(-1, &ending, SFD_CLOEXEC | SFD_NONBLOCK));
     ::signal(SIGPIPE, SIG_IGN);
 
-    for (const sim::ArmedFault& fault : options_.faults) {
-        armFault(fault);
-    }
     for (int i = 0; i < options_.unrelatedInterfaces; ++i) {
         plugUnrelated();
     }
-    if (options_.startState != ReceiverState::Unplugged) {
-        setReceiver(options_.startState);
+    for (const ReceiverOptions& settings : options_.receivers) {
+        Receiver& receiver = *receivers_.emplace_back(std::make_unique<Receiver>(settings));
+        for (const sim::ArmedFault& fault : settings.faults) {
+            armFault(receiver, fault);
+        }
+        if (settings.startState != ReceiverState::Unplugged) {
+            setReceiver(receiver, settings.startState);
+        }
     }
 }
 
@@ -108,16 +111,36 @@ Emulator::~Emulator() {
 
 std::vector<const Emulator::Interface*> Emulator::present() const {
     std::vector<const Interface*> list;
-    list.reserve(unrelated_.size() + 1);
+    list.reserve(unrelated_.size() + receivers_.size());
     for (const Interface& interface : unrelated_) {
         list.push_back(&interface);
     }
-    if (receiverState_ != ReceiverState::Unplugged) {
-        const std::size_t at = std::min<std::size_t>(
-            options_.receiverIndex ? static_cast<std::size_t>(*options_.receiverIndex) : list.size(), list.size());
-        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &receiver_);
+    std::size_t at = std::min<std::size_t>(
+        options_.receiverIndex ? static_cast<std::size_t>(*options_.receiverIndex) : list.size(), list.size());
+    for (const auto& receiver : receivers_) {
+        if (receiver->state != ReceiverState::Unplugged) {
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(at++), &receiver->interface);
+        }
     }
     return list;
+}
+
+Emulator::Receiver* Emulator::receiverAt(const std::string& path) {
+    for (const auto& receiver : receivers_) {
+        if (receiver->state != ReceiverState::Unplugged && receiver->interface.path == path) {
+            return receiver.get();
+        }
+    }
+    return nullptr;
+}
+
+Emulator::Receiver* Emulator::receiverOn(std::string_view port) {
+    for (const auto& receiver : receivers_) {
+        if (receiver->options.port == port) {
+            return receiver.get();
+        }
+    }
+    return nullptr;
 }
 
 const Emulator::Interface* Emulator::findPresent(const std::string& path) const {
@@ -136,14 +159,17 @@ void Emulator::emit(const JsonLine& line) {
 
 void Emulator::run(int commandFd) {
     std::vector<std::string> paths;
+    std::vector<std::string> ports;
     for (const Interface* interface : present()) {
         paths.push_back(interface->path);
+        ports.push_back(interface->port);
     }
     emit(JsonLine()
              .field("event", "listening")
              .field("socket", options_.socketPath)
-             .field("state", stateName(receiverState_))
-             .field("paths", paths));
+             .field("state", stateName(receivers_.front()->state))
+             .field("paths", paths)
+             .field("ports", ports));
     bool commandsOpen = commandFd >= 0;
     if (commandsOpen) {
         setNonBlocking(commandFd);
@@ -299,6 +325,15 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
         send(connection, formatList(paths), true);
         return;
     }
+    if (text == kListDescribed) {
+        std::vector<HidInterfaceInfo> interfaces;
+        for (const Interface* interface : present()) {
+            interfaces.push_back(
+                {interface->path, interface->attributes.vendorId, interface->attributes.productId, interface->port});
+        }
+        send(connection, formatDescribedList(interfaces), true);
+        return;
+    }
     if (text == kWatch) {
         connection.role = Role::Watcher;
         return;
@@ -319,35 +354,40 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
 }
 
 void Emulator::handleReport(Connection& connection, const std::vector<std::uint8_t>& report) {
-    if (receiverState_ != ReceiverState::BootLoader || connection.path != receiver_.path) {
+    Receiver* const found = receiverAt(connection.path);
+    if (found == nullptr || found->state != ReceiverState::BootLoader) {
         return;  // other devices take output reports and say nothing
     }
+    Receiver& receiver = *found;
+    sim::SimulatedBootLoader& bootLoader = receiver.bootLoader;
     // The latency counts from the request's arrival, not from after the report of it.
-    const Clock::time_point due = Clock::now() + options_.answerLatency;
+    const Clock::time_point due = Clock::now() + receiver.options.answerLatency;
     // Byte 0 is the report ID; the packet follows.
     const std::span<const std::uint8_t> packet =
         report.size() > 1 ? std::span<const std::uint8_t>(report).subspan(1) : std::span<const std::uint8_t>{};
-    std::vector<sim::Answer> answers = bootLoader_.receive(packet);
-    ++requestsReceived_;
-    if (!bootLoader_.requests().empty()) {
-        const sim::RequestRecord& request = bootLoader_.requests().back();
+    std::vector<sim::Answer> answers = bootLoader.receive(packet);
+    ++receiver.requestsReceived;
+    if (!bootLoader.requests().empty()) {
+        const sim::RequestRecord& request = bootLoader.requests().back();
         emit(JsonLine()
                  .field("event", "request")
                  .field("command", hex(request.command))
                  .field("name", commandName(request.command))
                  .field("number", request.number)
                  .field("payloadLength", request.payloadLength)
-                 .field("index", request.index));
+                 .field("index", request.index)
+                 .field("port", receiver.options.port));
         // The records are reported; a long run need not keep them.
-        bootLoader_.forgetRequests();
+        bootLoader.forgetRequests();
     }
 
-    const std::optional<sim::Fault> fault = bootLoader_.transportFault();
+    const std::optional<sim::Fault> fault = bootLoader.transportFault();
     if (fault) {
         emit(JsonLine()
                  .field("event", "fault")
                  .field("fault", sim::faultName(*fault))
-                 .field("index", requestsReceived_));
+                 .field("index", receiver.requestsReceived)
+                 .field("port", receiver.options.port));
     }
     if (fault == sim::Fault::ReadFails) {
         connections_.erase(connection.fd.get());
@@ -367,11 +407,13 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
     if (packet.size() >= 4 && readLe32(packet.data()) == code(IspCommand::RunApplication)) {
         emit(JsonLine()
                  .field("event", "runApplication")
-                 .field("length", bootLoader_.writtenLength())
-                 .field("sum", bootLoader_.writtenSum())
-                 .field("complete", bootLoader_.imageComplete()));
-        scheduled_.clear();
-        scheduled_.push_back({Clock::now() + options_.reenumerationDelay, Step::LeaveBootLoader});
+                 .field("length", bootLoader.writtenLength())
+                 .field("sum", bootLoader.writtenSum())
+                 .field("complete", bootLoader.imageComplete())
+                 .field("port", receiver.options.port));
+        cancelScheduled(receiver);
+        scheduled_.push_back(
+            {Clock::now() + receiver.options.reenumerationDelay, Step::LeaveBootLoader, &receiver});
     }
     flush(connection);
 }
@@ -424,40 +466,52 @@ void Emulator::closeHandlesOf(const std::string& path) {
     }
 }
 
-void Emulator::plugReceiver(ReceiverState mode) {
-    unplugReceiver();
-    setReceiver(mode);
-    emit(JsonLine().field("event", "plugged").field("mode", stateName(mode)).field("path", receiver_.path));
+void Emulator::plugReceiver(Receiver& receiver, ReceiverState mode) {
+    unplugReceiver(receiver);
+    setReceiver(receiver, mode);
+    emit(JsonLine()
+             .field("event", "plugged")
+             .field("mode", stateName(mode))
+             .field("path", receiver.interface.path)
+             .field("port", receiver.options.port));
     notify(DeviceNotice::ArrivalHid);
 }
 
-void Emulator::setReceiver(ReceiverState mode) {
-    receiverState_ = mode;
-    receiver_ = Interface{};
-    receiver_.path = "emu/receiver-" + std::to_string(++receiverGeneration_);
-    receiver_.receiver = true;
-    receiver_.attributes = mode == ReceiverState::BootLoader
+void Emulator::setReceiver(Receiver& receiver, ReceiverState mode) {
+    receiver.state = mode;
+    receiver.interface = Interface{};
+    receiver.interface.path = "emu/receiver-" + std::to_string(++receiverGeneration_);
+    receiver.interface.port = receiver.options.port;
+    receiver.interface.attributes = mode == ReceiverState::BootLoader
                                ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
                                                static_cast<std::uint16_t>(kBootLoaderProductId), kVersionNumber}
                                : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
                                                static_cast<std::uint16_t>(kNormalModeProductId), kVersionNumber};
 }
 
-void Emulator::unplugReceiver() {
-    scheduled_.clear();
-    if (receiverState_ == ReceiverState::Unplugged) {
+void Emulator::unplugReceiver(Receiver& receiver) {
+    cancelScheduled(receiver);
+    if (receiver.state == ReceiverState::Unplugged) {
         return;
     }
-    receiverState_ = ReceiverState::Unplugged;
-    closeHandlesOf(receiver_.path);
-    emit(JsonLine().field("event", "unplugged").field("path", receiver_.path));
+    receiver.state = ReceiverState::Unplugged;
+    closeHandlesOf(receiver.interface.path);
+    emit(JsonLine()
+             .field("event", "unplugged")
+             .field("path", receiver.interface.path)
+             .field("port", receiver.options.port));
     notify(DeviceNotice::RemovalHid);
+}
+
+void Emulator::cancelScheduled(const Receiver& receiver) {
+    std::erase_if(scheduled_, [&](const Scheduled& step) { return step.receiver == &receiver; });
 }
 
 void Emulator::plugUnrelated() {
     const int number = nextUnrelated_++;
     Interface interface;
     interface.path = "emu/hid-" + std::to_string(number);
+    interface.port = "other-" + std::to_string(number);
     interface.attributes = {kUnrelatedVendorId, static_cast<std::uint16_t>(kUnrelatedFirstProductId + number),
                             kVersionNumber};
     interface.exclusive = options_.exclusiveInterfaces.count(number) != 0;
@@ -470,59 +524,71 @@ void Emulator::unplugUnrelated() {
         return;
     }
     closeHandlesOf(unrelated_.back().path);
-    emit(JsonLine().field("event", "unplugged").field("path", unrelated_.back().path));
+    emit(JsonLine()
+             .field("event", "unplugged")
+             .field("path", unrelated_.back().path)
+             .field("port", unrelated_.back().port));
     unrelated_.pop_back();
     notify(DeviceNotice::RemovalHid);
 }
 
 void Emulator::runScheduled() {
     const Clock::time_point now = Clock::now();
-    const auto due = std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Scheduled& s) { return s.at <= now; });
-    if (due == scheduled_.end()) {
-        return;
-    }
-    const Step step = due->step;
-    scheduled_.erase(due);
-    switch (step) {
-    case Step::LeaveBootLoader: {
-        // A partly written application does not come up: the receiver is gone.
-        const bool comesBack = bootLoader_.imageComplete();
-        unplugReceiver();
-        if (comesBack) {
-            scheduled_.push_back({now + options_.reenumerationGap, Step::ArriveNormal});
+    for (;;) {
+        const auto due =
+            std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Scheduled& s) { return s.at <= now; });
+        if (due == scheduled_.end()) {
+            return;
         }
-        break;
-    }
-    case Step::ArriveNormal: plugReceiver(ReceiverState::Normal); break;
+        const Scheduled step = *due;
+        scheduled_.erase(due);
+        Receiver& receiver = *step.receiver;
+        switch (step.step) {
+        case Step::LeaveBootLoader: {
+            // A partly written application does not come up: the receiver is gone.
+            const bool comesBack = receiver.bootLoader.imageComplete();
+            unplugReceiver(receiver);
+            if (comesBack) {
+                scheduled_.push_back({now + options_.reenumerationGap, Step::ArriveNormal, &receiver});
+            }
+            break;
+        }
+        case Step::ArriveNormal: plugReceiver(receiver, ReceiverState::Normal); break;
+        }
     }
 }
 
-void Emulator::armFault(sim::ArmedFault fault) {
+void Emulator::armFault(Receiver& receiver, sim::ArmedFault fault) {
     // A write that is never taken must be played before its request is read,
     // so the emulator keeps it; the others belong to the boot loader.
     if (fault.fault == sim::Fault::WritePending) {
-        writePendingFaults_.push_back(fault);
+        receiver.writePendingFaults.push_back(fault);
     } else {
-        bootLoader_.arm(fault);
+        receiver.bootLoader.arm(fault);
     }
 }
 
 void Emulator::applyWritePending() {
-    const std::uint32_t next = requestsReceived_ + 1;
-    const auto armed = std::find_if(writePendingFaults_.begin(), writePendingFaults_.end(),
-                                    [&](const sim::ArmedFault& fault) { return fault.requestIndex == next; });
-    if (armed == writePendingFaults_.end() || receiverState_ != ReceiverState::BootLoader) {
-        return;
-    }
-    for (const auto& [fd, connection] : connections_) {
-        if (connection->role == Role::Handle && connection->path == receiver_.path && !connection->stoppedReading) {
-            connection->stoppedReading = true;
-            emit(JsonLine()
-                     .field("event", "fault")
-                     .field("fault", sim::faultName(sim::Fault::WritePending))
-                     .field("index", next));
-            writePendingFaults_.erase(armed);
-            return;
+    for (const auto& receiver : receivers_) {
+        const std::uint32_t next = receiver->requestsReceived + 1;
+        std::vector<sim::ArmedFault>& faults = receiver->writePendingFaults;
+        const auto armed = std::find_if(faults.begin(), faults.end(),
+                                        [&](const sim::ArmedFault& fault) { return fault.requestIndex == next; });
+        if (armed == faults.end() || receiver->state != ReceiverState::BootLoader) {
+            continue;
+        }
+        for (const auto& [fd, connection] : connections_) {
+            if (connection->role == Role::Handle && connection->path == receiver->interface.path &&
+                !connection->stoppedReading) {
+                connection->stoppedReading = true;
+                emit(JsonLine()
+                         .field("event", "fault")
+                         .field("fault", sim::faultName(sim::Fault::WritePending))
+                         .field("index", next)
+                         .field("port", receiver->options.port));
+                faults.erase(armed);
+                break;
+            }
         }
     }
 }
@@ -569,17 +635,43 @@ void Emulator::handleCommand(const std::string& line) {
         return true;
     };
 
+    // "plug PORT normal", "unplug PORT", "fault PORT NAME INDEX": the port is
+    // taken out, and the rest read as the command for the first receiver.
+    Receiver* receiver = receivers_.front().get();
+    const bool plugsAReceiver =
+        words.size() == 3 && words[0] == "plug" && (words[2] == "bootloader" || words[2] == "normal");
+    const bool namesPort = words.size() >= 2 && isValidPort(words[1]) &&
+                           (plugsAReceiver || (words[0] == "unplug" && words.size() == 2) ||
+                            (words[0] == "fault" && words.size() == 4));
+    if (namesPort) {
+        receiver = receiverOn(words[1]);
+        if (receiver == nullptr) {
+            emit(JsonLine().field("event", "error").field("message", "no receiver on port " + words[1] + ": " + line));
+            return;
+        }
+        words.erase(words.begin() + 1);
+    }
+    const auto isCount = [](const std::string& word) {
+        const bool digits = !word.empty() && word.size() < 10 &&
+                            std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return digits && std::stoul(word) > 0;
+    };
+
     if (is({"quit"})) {
         quit_ = true;
     } else if (is({"plug", "bootloader"})) {
-        plugReceiver(ReceiverState::BootLoader);
+        plugReceiver(*receiver, ReceiverState::BootLoader);
     } else if (is({"plug", "normal"})) {
-        plugReceiver(ReceiverState::Normal);
+        plugReceiver(*receiver, ReceiverState::Normal);
     } else if (is({"unplug"}) || is({"unplug", "receiver"})) {
-        unplugReceiver();
+        unplugReceiver(*receiver);
     } else if (is({"plug", "hid"})) {
         plugUnrelated();
-        emit(JsonLine().field("event", "plugged").field("mode", "hid").field("path", unrelated_.back().path));
+        emit(JsonLine()
+                 .field("event", "plugged")
+                 .field("mode", "hid")
+                 .field("path", unrelated_.back().path)
+                 .field("port", unrelated_.back().port));
         notify(DeviceNotice::ArrivalHid);
     } else if (is({"unplug", "hid"})) {
         unplugUnrelated();
@@ -587,10 +679,8 @@ void Emulator::handleCommand(const std::string& line) {
         notify(DeviceNotice::ArrivalOther);
     } else if (is({"unplug", "other"})) {
         notify(DeviceNotice::RemovalOther);
-    } else if (words.size() == 3 && words[0] == "fault" && sim::faultFromName(words[1]) &&
-               std::all_of(words[2].begin(), words[2].end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-               words[2].size() < 10 && std::stoul(words[2]) > 0) {
-        armFault({*sim::faultFromName(words[1]), static_cast<std::uint32_t>(std::stoul(words[2]))});
+    } else if (words.size() == 3 && words[0] == "fault" && sim::faultFromName(words[1]) && isCount(words[2])) {
+        armFault(*receiver, {*sim::faultFromName(words[1]), static_cast<std::uint32_t>(std::stoul(words[2]))});
     } else {
         std::string message = "unknown command: ";
         message += line;

@@ -1,6 +1,6 @@
 #pragma once
-// One receiver (and unrelated HID interfaces) behind the emulator socket, run
-// by a single-threaded poll loop.
+// One or more receivers (and unrelated HID interfaces) behind the emulator
+// socket, run by a single-threaded poll loop.
 
 #include "Options.h"
 #include "UniqueFd.h"
@@ -16,6 +16,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -40,10 +41,22 @@ private:
 
     struct Interface {
         std::string path;
+        std::string port;
         HidAttributes attributes;
         bool exclusive = false;
         bool attributeless = false;
-        bool receiver = false;  // the boot-loader or normal-mode receiver
+    };
+
+    // One receiver, plugged in or not: its boot loader, faults and request
+    // count are its own and outlive its plug cycles.
+    struct Receiver {
+        explicit Receiver(const ReceiverOptions& settings) : options(settings), bootLoader(settings.bootLoader) {}
+        ReceiverOptions options;
+        sim::SimulatedBootLoader bootLoader;
+        std::vector<sim::ArmedFault> writePendingFaults;  // played by the carrier, before the request is read
+        std::uint32_t requestsReceived = 0;
+        ReceiverState state = ReceiverState::Unplugged;
+        Interface interface;  // while plugged in
     };
 
     struct Datagram {
@@ -66,11 +79,16 @@ private:
     struct Scheduled {
         Clock::time_point at;
         Step step;
+        Receiver* receiver;
     };
 
     // The present interfaces in enumeration order.
     std::vector<const Interface*> present() const;
     const Interface* findPresent(const std::string& path) const;
+    // The receiver plugged in under `path`; nullptr for any other interface.
+    Receiver* receiverAt(const std::string& path);
+    // The receiver on `port`; nullptr when none is.
+    Receiver* receiverOn(std::string_view port);
 
     void accept();
     void readFrom(Connection& connection);
@@ -79,15 +97,16 @@ private:
     void flush(Connection& connection);
     void send(Connection& connection, std::string_view text, bool thenClose = false);
 
-    void plugReceiver(ReceiverState mode);
-    void setReceiver(ReceiverState mode);  // without notices
-    void unplugReceiver();
+    void plugReceiver(Receiver& receiver, ReceiverState mode);
+    void setReceiver(Receiver& receiver, ReceiverState mode);  // without notices
+    void unplugReceiver(Receiver& receiver);
+    void cancelScheduled(const Receiver& receiver);
     void plugUnrelated();
     void unplugUnrelated();
     void notify(DeviceNotice notice);
     void closeHandlesOf(const std::string& path);
     void runScheduled();
-    void armFault(sim::ArmedFault fault);
+    void armFault(Receiver& receiver, sim::ArmedFault fault);
     void applyWritePending();
 
     bool handleCommandInput(int fd);
@@ -100,15 +119,11 @@ private:
     UniqueFd listener_;
     std::pair<dev_t, ino_t> socketFile_{};
     UniqueFd signals_;
-    sim::SimulatedBootLoader bootLoader_;
-    std::vector<sim::ArmedFault> writePendingFaults_;  // played by the carrier, before the request is read
-    std::uint32_t requestsReceived_ = 0;
 
     std::vector<Interface> unrelated_;
     int nextUnrelated_ = 0;
-    ReceiverState receiverState_ = ReceiverState::Unplugged;
-    Interface receiver_;
-    int receiverGeneration_ = 0;
+    std::vector<std::unique_ptr<Receiver>> receivers_;  // as declared; the first first
+    int receiverGeneration_ = 0;  // counted over every receiver: no path comes twice
     std::vector<Scheduled> scheduled_;
     Clock::time_point lastTraffic_{};
 

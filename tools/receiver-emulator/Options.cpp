@@ -1,7 +1,10 @@
 #include "Options.h"
 
+#include "EmulatorProtocol.h"
 #include "toolcommon/OptionParser.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace updater::emulator {
@@ -32,7 +35,65 @@ std::optional<sim::ArmedFault> parseFault(std::string_view text) {
     return sim::ArmedFault{*fault, *index};
 }
 
+// The words that commands take where a port could stand.
+constexpr std::array<std::string_view, 6> kCommandWords{"bootloader", "normal", "receiver", "hid", "other", "unplugged"};
+
 }  // namespace
+
+bool isValidPort(std::string_view port) {
+    return isValidPath(port) && port.find_first_of(",=") == std::string_view::npos &&
+           std::find(kCommandWords.begin(), kCommandWords.end(), port) == kCommandWords.end();
+}
+
+std::variant<ReceiverOptions, UsageError> parseReceiverSpec(std::string_view spec, std::size_t number) {
+    ReceiverOptions receiver;
+    receiver.port = "usb-" + std::to_string(number);
+    while (!spec.empty()) {
+        const std::size_t comma = spec.find(',');
+        const std::string_view pair = spec.substr(0, comma);
+        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+        const std::size_t equals = pair.find('=');
+        const std::string_view key = pair.substr(0, equals);
+        const std::string_view value = equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
+        const UsageError refused{"--receiver: cannot take \"" + std::string(pair) + "\""};
+        if (equals == std::string_view::npos) {
+            return refused;
+        }
+        bool understood = false;
+        if (key == "port") {
+            understood = isValidPort(value);
+            receiver.port = value;
+        } else if (key == "state") {
+            const auto state = parseState(value);
+            understood = state.has_value();
+            receiver.startState = state.value_or(receiver.startState);
+        } else if (key == "fault") {
+            const auto fault = parseFault(value);
+            understood = fault.has_value();
+            if (fault) receiver.faults.push_back(*fault);
+        } else if (key == "latency") {
+            const auto ms = parseInteger<unsigned>(value);
+            understood = ms.has_value();
+            receiver.answerLatency = std::chrono::milliseconds(ms.value_or(0));
+        } else if (key == "reenumeration-delay") {
+            const auto ms = parseInteger<unsigned>(value);
+            understood = ms.has_value();
+            receiver.reenumerationDelay = std::chrono::milliseconds(ms.value_or(0));
+        } else if (key == "boot-loader-version") {
+            const auto version = parseInteger<std::uint8_t>(value);
+            understood = version.has_value();
+            receiver.bootLoader.version = version.value_or(receiver.bootLoader.version);
+        } else if (key == "device-id") {
+            const auto id = parseInteger<std::uint32_t>(value, 16);
+            understood = id.has_value();
+            receiver.bootLoader.deviceId = id.value_or(receiver.bootLoader.deviceId);
+        }
+        if (!understood) {
+            return refused;
+        }
+    }
+    return receiver;
+}
 
 std::string_view stateName(ReceiverState state) {
     switch (state) {
@@ -46,6 +107,8 @@ std::string_view stateName(ReceiverState state) {
 std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<std::string>& arguments) {
     using std::chrono::milliseconds;
     Options options;
+    ReceiverOptions& first = options.receivers.front();
+    std::vector<std::string> receiverSpecs;
     toolcommon::OptionParser parser;
     parser.help({"--help", "-h"})
         .option("--socket",
@@ -56,19 +119,29 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
         .option("--state",
                 [&](std::string_view value) {
                     const auto state = parseState(value);
-                    options.startState = state.value_or(options.startState);
+                    first.startState = state.value_or(first.startState);
                     return state.has_value();
                 })
+        .option("--port",
+                [&](std::string_view value) {
+                    first.port = value;
+                    return isValidPort(value);
+                })
+        .option("--receiver",
+                [&](std::string_view value) {
+                    receiverSpecs.emplace_back(value);
+                    return true;
+                })
         .integer<std::uint8_t>("--boot-loader-version",
-                               [&](std::uint8_t version) { options.bootLoader.version = version; })
+                               [&](std::uint8_t version) { first.bootLoader.version = version; })
         .integer<std::uint32_t>(
-            "--device-id", [&](std::uint32_t id) { options.bootLoader.deviceId = id; }, 0,
+            "--device-id", [&](std::uint32_t id) { first.bootLoader.deviceId = id; }, 0,
             std::numeric_limits<std::uint32_t>::max(), 16)
-        .integer<unsigned>("--latency", [&](unsigned ms) { options.answerLatency = milliseconds(ms); })
+        .integer<unsigned>("--latency", [&](unsigned ms) { first.answerLatency = milliseconds(ms); })
         .option("--fault",
                 [&](std::string_view value) {
                     const auto fault = parseFault(value);
-                    if (fault) options.faults.push_back(*fault);
+                    if (fault) first.faults.push_back(*fault);
                     return fault.has_value();
                 })
         .integer<int>(
@@ -79,7 +152,7 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
             "--exclusive", [&](int index) { options.exclusiveInterfaces.insert(index); }, 0)
         .integer<int>(
             "--no-attributes", [&](int index) { options.attributelessInterfaces.insert(index); }, 0)
-        .integer<unsigned>("--reenumeration-delay", [&](unsigned ms) { options.reenumerationDelay = milliseconds(ms); })
+        .integer<unsigned>("--reenumeration-delay", [&](unsigned ms) { first.reenumerationDelay = milliseconds(ms); })
         .integer<int>(
             "--zero-byte-reads", [&](int count) { options.zeroByteReadRun = count; }, 0, kMostZeroByteReads);
 
@@ -93,41 +166,73 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
     if (options.socketPath.empty()) {
         return UsageError{"--socket PATH is required"};
     }
+    // After the plain options, which a later --receiver must not see changed.
+    for (const std::string& spec : receiverSpecs) {
+        auto receiver = parseReceiverSpec(spec, options.receivers.size() + 1);
+        if (const auto* error = std::get_if<UsageError>(&receiver)) {
+            return *error;
+        }
+        options.receivers.push_back(std::move(std::get<ReceiverOptions>(receiver)));
+    }
+    for (std::size_t i = 0; i < options.receivers.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (options.receivers[i].port == options.receivers[j].port) {
+                return UsageError{"two receivers on port " + options.receivers[i].port};
+            }
+        }
+    }
     return options;
 }
 
 std::string helpText() {
     return R"(usage: receiver-emulator --socket PATH [options]
 
-Plays one wireless-controller receiver, plus any number of unrelated HID
-interfaces, behind a Unix SOCK_SEQPACKET socket at PATH. The updater uses it
+Plays one or more wireless-controller receivers, plus any number of unrelated
+HID interfaces, behind a Unix SOCK_SEQPACKET socket at PATH. The updater uses it
 instead of the real HID bus when RECEIVER_UPDATER_EMULATOR=PATH is set.
 
-Options:
+Options (--port, --state, --boot-loader-version, --device-id, --latency,
+--fault and --reenumeration-delay set the first receiver):
   --socket PATH                 where to listen (an old socket file there is replaced)
+  --port PORT                   the port the first receiver is plugged into (default usb-1)
   --state STATE                 bootloader (0416:a316, default), normal (0c12:1cf6)
                                 or unplugged
   --boot-loader-version N       version the boot loader reports (decimal, default 38)
   --device-id HEX               device ID it reports (default 00a31601)
   --latency MS                  delay before each answer is sent (default 0)
   --fault NAME:INDEX            plays a fault at the INDEX-th request (1-based,
-                                counted over the whole run); repeatable. NAME is one of
+                                counted over the receiver's whole run); repeatable.
+                                NAME is one of
                                 NoAnswer, ShortAnswer, WrongEcho, LateAnswer,
                                 ZeroByteRead, WritePending, ReadFails
   --zero-byte-reads N           0-byte reads sent for ZeroByteRead (default 3)
   --unrelated N                 unrelated HID interfaces present (default 0)
-  --receiver-index K            the receiver's enumeration index among them
-                                (default: after them)
+  --receiver-index K            the enumeration index of the receivers (together,
+                                in the order declared) among them (default: after them)
   --exclusive K                 unrelated interface K refuses every open (ERR); repeatable
   --no-attributes K             unrelated interface K opens, but its attribute
                                 query fails (a bare OK); repeatable
   --reenumeration-delay MS      time from RunApplication until the receiver leaves
                                 boot-loader mode (default 1000)
+  --receiver KEY=VALUE,...      adds a receiver after the first; repeatable. Keys:
+                                port (default usb-N, N its number counting the first
+                                as 1; each receiver's port differs), state, latency,
+                                fault (repeatable), reenumeration-delay,
+                                boot-loader-version, device-id, each as the option of
+                                that name. Example:
+                                --receiver port=usb-1.2,state=bootloader,fault=NoAnswer:20,latency=1
   --help                        this text
 
-After RunApplication the receiver leaves boot-loader mode: when the image it
-received was complete, it re-enumerates in normal mode (a removal, then 100 ms
-later an arrival); when it was not, it disappears.
+Each receiver has its own boot loader, request count, faults and latency, and
+keeps its port in either mode; its path changes at each plug-in. A port is
+printable text without spaces, commas or "=", and none of the words the
+commands below take in its place (bootloader, normal, receiver, hid, other,
+unplugged). The bus lists the receivers together, in the order declared.
+
+After RunApplication a receiver leaves boot-loader mode on its own: when the
+image it received was complete, it re-enumerates in normal mode on the same
+port under a new path (a removal, then 100 ms later an arrival); when it was
+not, it disappears.
 
 Faults: NoAnswer (no answer comes), ShortAnswer (the answer is 64 bytes),
 WrongEcho (the checksum echo is off by one), LateAnswer (an answer with an
@@ -136,23 +241,26 @@ WritePending (the emulator stops reading that connection, so the write of the
 request is never taken; the request does not count), ReadFails (the connection
 is closed: the pending read and every later one fail).
 
-Commands on standard input, one a line:
-  plug bootloader|normal        plugs the receiver in (re-plugs it if present)
-  unplug                        pulls the receiver out
+Commands on standard input, one a line (without PORT: the first receiver):
+  plug [PORT] bootloader|normal plugs the receiver in (re-plugs it if present)
+  unplug [PORT]                 pulls the receiver out
   plug hid | unplug hid         adds / removes an unrelated HID interface (the last)
   plug other | unplug other     a device of another kind: notices only
-  fault NAME INDEX              arms a fault as --fault does
+  fault [PORT] NAME INDEX       arms a fault as --fault does
   quit                          ends the emulator (as SIGTERM and SIGINT do; the end
                                 of standard input does not)
 
-Standard output, one JSON object a line:
-  {"event":"listening","socket":PATH,"state":STATE}            once, when ready
-  {"event":"plugged","mode":"bootloader"|"normal","path":P}
-  {"event":"unplugged","path":P}
+Standard output, one JSON object a line; "port" names the receiver (or the
+unrelated interface) concerned:
+  {"event":"listening","socket":PATH,"state":STATE,"paths":[P...],"ports":[PORT...]}
+                                once, when ready: the first receiver's state, the
+                                present interfaces and their ports
+  {"event":"plugged","mode":"bootloader"|"normal"|"hid","path":P,"port":PORT}
+  {"event":"unplugged","path":P,"port":PORT}
   {"event":"notice","notice":"ARRIVAL hid"}                    each notice sent to watchers
-  {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I}
-  {"event":"fault","fault":NAME,"index":I}                     a transport fault played
-  {"event":"runApplication","length":L,"sum":S,"complete":true|false}
+  {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I,"port":PORT}
+  {"event":"fault","fault":NAME,"index":I,"port":PORT}         a transport fault played
+  {"event":"runApplication","length":L,"sum":S,"complete":true|false,"port":PORT}
                                 length and 16-bit sum of the image bytes in flash
   {"event":"error","message":TEXT}                              a command not understood
 )";

@@ -14,18 +14,30 @@ namespace updater::emulator {
 
 enum class ReceiverState { BootLoader, Normal, Unplugged };
 
-struct Options {
-    std::string socketPath;
+inline constexpr std::string_view kFirstReceiverPort = "usb-1";
+
+// One emulated receiver: its own socket on the bus, boot loader and faults.
+struct ReceiverOptions {
+    // Where it is plugged in, as the bus reports it; the same in either mode.
+    std::string port{kFirstReceiverPort};
     ReceiverState startState = ReceiverState::BootLoader;
     sim::Settings bootLoader;
     std::chrono::milliseconds answerLatency{0};
     std::vector<sim::ArmedFault> faults;
+    std::chrono::milliseconds reenumerationDelay{1000};
+};
+
+struct Options {
+    std::string socketPath;
+    // Never empty. The first is the one the plain options (--state, --fault,
+    // --latency ...) and the commands without a port address; each --receiver
+    // adds one after it.
+    std::vector<ReceiverOptions> receivers{ReceiverOptions{}};
     int unrelatedInterfaces = 0;
-    // Where the receiver sits among the unrelated interfaces; default: after them.
+    // Where the receivers sit among the unrelated interfaces; default: after them.
     std::optional<int> receiverIndex;
     std::set<int> exclusiveInterfaces;      // unrelated interfaces that refuse every open
     std::set<int> attributelessInterfaces;  // unrelated interfaces whose attribute query fails
-    std::chrono::milliseconds reenumerationDelay{1000};
     std::chrono::milliseconds reenumerationGap{100};
     int zeroByteReadRun = 3;
 };
@@ -39,5 +51,13 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
 std::string helpText();
 
 std::string_view stateName(ReceiverState state);
+
+// A receiver declared as KEY=VALUE pairs separated by commas (see --help);
+// `number` (1-based, among all receivers) names its default port "usb-NUMBER".
+std::variant<ReceiverOptions, UsageError> parseReceiverSpec(std::string_view spec, std::size_t number);
+
+// A port can be named in a command: printable, without spaces, not one of the
+// words the commands take in its place.
+bool isValidPort(std::string_view port);
 
 }  // namespace updater::emulator

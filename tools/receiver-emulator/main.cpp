@@ -1,4 +1,4 @@
-// receiver-emulator: one receiver behind a Unix socket, for the updater's
+// receiver-emulator: receivers behind a Unix socket, for the updater's
 // emulator backend, its tests and demonstrations. See --help.
 
 #include "Emulator.h"

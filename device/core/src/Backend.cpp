@@ -2,6 +2,7 @@
 
 #include "EmulatorBus.h"
 #include "HidapiBus.h"
+#include "HidrawPort.h"
 #include "UdevNoticeSource.h"
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ DeviceBackend selectDeviceBackend(Log& log) {
         return backend;
     }
     DeviceBackend backend;
-    backend.bus = std::make_unique<HidapiBus>(log);
+    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort);
     backend.registerNotices = []() -> std::unique_ptr<DeviceNoticeSource> {
         return std::make_unique<UdevNoticeSource>();
     };

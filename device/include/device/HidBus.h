@@ -12,6 +12,19 @@
 
 namespace updater {
 
+// One present HID interface as enumeration reports it, without opening it.
+struct HidInterfaceInfo {
+    std::string path;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    // Where the device is plugged in: the same for a receiver in boot-loader
+    // and in normal mode on the same socket, so that the one that comes back
+    // after a re-enumeration can be told from another. Empty when not known.
+    std::string port;
+
+    bool operator==(const HidInterfaceInfo&) const = default;
+};
+
 class HidBus {
 public:
     virtual ~HidBus() = default;
@@ -23,6 +36,12 @@ public:
     // Opens the interface at `path` for reading and writing, shared.
     // nullptr when it cannot be opened (gone, or held exclusively).
     virtual std::unique_ptr<HidHandle> open(const std::string& path) = 0;
+
+    // The interfaces present now, in enumeration order, with their IDs and
+    // port, none of them opened: a receiver whose node refuses the open is
+    // still recognised. nullopt when the set cannot be had, or when this bus
+    // cannot tell the IDs without opening.
+    virtual std::optional<std::vector<HidInterfaceInfo>> describe() { return std::nullopt; }
 };
 
 // The receiver identities, passed as 32-bit values and compared with the

@@ -28,6 +28,7 @@ protected:
     static standin::ScriptedDevice& device(const std::string& path, unsigned short vendorId = 0x0416,
                                            unsigned short productId = 0xA316) {
         standin::hidapi().present.push_back(path);
+        standin::hidapi().listed[path] = {vendorId, productId};
         auto& scripted = standin::hidapi().openable[path];
         scripted.vendorId = vendorId;
         scripted.productId = productId;
@@ -70,6 +71,38 @@ TEST_F(HidapiAdapter, WithoutHidapiNothingCanBeHad) {
     HidapiBus bus(silentLog);
     EXPECT_EQ(bus.enumerate(), std::nullopt);
     EXPECT_EQ(bus.open("/dev/hidraw0"), nullptr);
+}
+
+TEST_F(HidapiAdapter, DescribesEachPresentPathOnceWithItsIdsAndPortWithoutOpeningAny) {
+    device("/dev/hidraw0", 0x1209, 0x0001);
+    standin::hidapi().present.push_back("/dev/hidraw0");  // a second usage of the same node
+    standin::hidapi().present.push_back("/dev/hidraw1");  // a receiver whose node refuses the open
+    standin::hidapi().listed["/dev/hidraw1"] = {0x0416, 0xA316};
+    device("/dev/hidraw2", 0x0C12, 0x1CF6);
+    std::vector<std::string> asked;
+    HidapiBus bus(silentLog, [&](const std::string& path) {
+        asked.push_back(path);
+        return path == "/dev/hidraw2" ? std::string() : "1-" + path.substr(path.size() - 1);
+    });
+
+    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"/dev/hidraw0", 0x1209, 0x0001, "1-0"},
+                                                              {"/dev/hidraw1", 0x0416, 0xA316, "1-1"},
+                                                              {"/dev/hidraw2", 0x0C12, 0x1CF6, ""}}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"/dev/hidraw0", "/dev/hidraw1", "/dev/hidraw2"}));
+    EXPECT_EQ(standin::hidapi().openCalls, 0);
+}
+
+TEST_F(HidapiAdapter, DescriptionsWithoutALookupHaveNoPortAndWithoutHidapiThereAreNone) {
+    device("/dev/hidraw0");
+    EXPECT_EQ(HidapiBus(silentLog).describe(),
+              (std::vector<HidInterfaceInfo>{{"/dev/hidraw0", 0x0416, 0xA316, ""}}));
+    standin::hidapi().enumerationFails = true;
+    EXPECT_EQ(HidapiBus(silentLog).describe(), std::vector<HidInterfaceInfo>{});
+
+    standin::reset();
+    standin::hidapi().initFails = true;
+    device("/dev/hidraw0");
+    EXPECT_EQ(HidapiBus(silentLog).describe(), std::nullopt);
 }
 
 TEST_F(HidapiAdapter, AFailedInfoQueryIsAFailedAttributeQuery) {

@@ -43,6 +43,10 @@ hid_device_info* hid_enumerate(unsigned short, unsigned short) {
     for (const std::string& path : h.present) {
         auto* info = new hid_device_info{};
         info->path = ::strdup(path.c_str());
+        if (const auto ids = h.listed.find(path); ids != h.listed.end()) {
+            info->vendor_id = ids->second.vendorId;
+            info->product_id = ids->second.productId;
+        }
         *link = info;
         link = &info->next;
     }
@@ -60,6 +64,7 @@ void hid_free_enumeration(hid_device_info* devices) {
 
 hid_device* hid_open_path(const char* path) {
     standin::Hidapi& h = standin::hidapi();
+    ++h.openCalls;
     const auto found = h.openable.find(path);
     if (found == h.openable.end()) {
         return nullptr;

@@ -29,6 +29,12 @@ struct ScriptedDevice {
     std::deque<ReadStep> reads;  // when empty, reads find nothing (0)
 };
 
+// The IDs hid_enumerate reports for a path, whether or not it can be opened.
+struct ListedIds {
+    unsigned short vendorId = 0;
+    unsigned short productId = 0;
+};
+
 struct ReadCall {
     std::size_t length;
     int milliseconds;
@@ -37,7 +43,8 @@ struct ReadCall {
 struct Hidapi {
     bool initFails = false;
     bool enumerationFails = false;
-    std::vector<std::string> present;  // enumeration order
+    std::vector<std::string> present;  // enumeration order; a path may be listed twice
+    std::map<std::string, ListedIds> listed;
     std::map<std::string, ScriptedDevice> openable;
 
     std::wstring errorText = L"Permission denied";  // what hid_error says
@@ -45,6 +52,7 @@ struct Hidapi {
     std::atomic<int> initCalls = 0;
     std::atomic<int> exitCalls = 0;  // a writer thread may close the last device
     std::atomic<int> openDevices = 0;
+    std::atomic<int> openCalls = 0;  // hid_open_path, successful or not
     std::vector<ReadCall> readCalls;
 
     // Writes: recorded; while `writesBlock`, hid_write waits until it is cleared.

@@ -218,5 +218,32 @@ TEST(FakeHidBus, ARePluggedReceiverHasANewPath) {
     EXPECT_EQ(bus.receiverMode(), ReceiverMode::Normal);
 }
 
+
+TEST(FakeHidBus, DescribesTheInterfacesWithIdsAndPortsWithoutOpeningAndFailsAsEnumerationDoes) {
+    FakeHidBus bus;
+    const std::string other = bus.plugUnrelated();
+    FakeInterface locked = receiverAt("locked");
+    locked.opens = false;
+    locked.port = "usb-3";
+    bus.plug(std::move(locked));
+    const std::string bootLoader = bus.plugReceiver(ReceiverMode::BootLoader);
+
+    const auto described = bus.describe();
+    ASSERT_TRUE(described.has_value());
+    ASSERT_EQ(described->size(), 3U);
+    EXPECT_EQ((*described)[0].path, other);
+    EXPECT_EQ((*described)[1], (HidInterfaceInfo{"locked", 0x0416, 0xA316, "usb-3"}));
+    EXPECT_EQ((*described)[2], (HidInterfaceInfo{bootLoader, 0x0416, 0xA316, std::string(kFakeReceiverPort)}));
+    EXPECT_TRUE(bus.openRequests().empty());
+
+    // The receiver keeps its port when it comes back in the other mode.
+    const std::string normal = bus.plugReceiver(ReceiverMode::Normal);
+    EXPECT_EQ(bus.describe()->back(), (HidInterfaceInfo{normal, 0x0C12, 0x1CF6, std::string(kFakeReceiverPort)}));
+
+    bus.failEnumerations(1);
+    EXPECT_EQ(bus.describe(), std::nullopt);
+    EXPECT_EQ(bus.enumerationCount(), 3);
+}
+
 }  // namespace
 }  // namespace updater

@@ -28,23 +28,43 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+// CPU time of the whole process (every thread).
+std::chrono::nanoseconds processCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Wall and CPU time of a stretch of a run.
+struct Spent {
+    Stopwatch::duration wall{};
+    std::chrono::nanoseconds cpu{};
+
+    Spent& operator+=(const Spent& more) {
+        wall += more.wall;
+        cpu += more.cpu;
+        return *this;
+    }
+};
+
 // The machine's clock, keeping apart the time spent in the connect's wait:
 // the first kConnectWait of sleeping in a run, from the start of its first
 // sleep to the end of the sleep that completes it, whether it comes in one
-// piece or in slices with other work between them.
+// piece or in slices with window work between them.
 class BenchClock final : public Clock {
 public:
     std::uint32_t tickCount() override { return clock_.tickCount(); }
     void sleep(std::chrono::milliseconds duration) override {
         const bool inConnectWait = connectSleepLeft_.count() > 0;
         if (inConnectWait && connectSleepLeft_ == kConnectWait) {
-            connectWaitStart_ = Stopwatch::now();
+            connectStartWall_ = Stopwatch::now();
+            connectStartCpu_ = processCpuTime();
         }
         clock_.sleep(duration);
         if (inConnectWait) {
             connectSleepLeft_ -= duration;
             if (connectSleepLeft_.count() <= 0) {
-                connectWait_ = Stopwatch::now() - connectWaitStart_;
+                connectWait_ = {Stopwatch::now() - connectStartWall_, processCpuTime() - connectStartCpu_};
             }
         }
     }
@@ -52,21 +72,15 @@ public:
         connectSleepLeft_ = kConnectWait;
         connectWait_ = {};
     }
-    Stopwatch::duration connectWait() const { return connectWait_; }
+    const Spent& connectWait() const { return connectWait_; }
 
 private:
     SystemClock clock_;
     std::chrono::milliseconds connectSleepLeft_{};
-    Stopwatch::time_point connectWaitStart_{};
-    Stopwatch::duration connectWait_{};
+    Stopwatch::time_point connectStartWall_{};
+    std::chrono::nanoseconds connectStartCpu_{};
+    Spent connectWait_;
 };
-
-// CPU time of the whole process (every thread).
-std::chrono::nanoseconds processCpuTime() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 std::size_t countExchanges(const std::vector<std::string>& lines, std::size_t from) {
     return static_cast<std::size_t>(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
@@ -93,20 +107,18 @@ void updateRun(benchmark::State& state, int latencyMs) {
                        {bus, [socket] { return std::make_unique<EmulatorNoticeSource>(socket); }, clock, log});
 
     std::size_t exchanges = 0;
-    Stopwatch::duration wallTime{};
-    Stopwatch::duration connectWaits{};
-    std::chrono::nanoseconds cpuTime{};
+    Spent runs;
+    Spent connectWaits;
     for (auto _ : state) {
         const std::size_t linesBefore = emulator.lineCount();
         clock.startRun();
         const auto cpuStart = processCpuTime();
         const auto start = Stopwatch::now();
         form.onUpdateClicked();
-        const auto wall = Stopwatch::now() - start;
-        cpuTime += processCpuTime() - cpuStart;
-        wallTime += wall;
+        const Spent run{Stopwatch::now() - start, processCpuTime() - cpuStart};
+        runs += run;
         connectWaits += clock.connectWait();
-        state.SetIterationTime(std::chrono::duration<double>(wall - clock.connectWait()).count());
+        state.SetIterationTime(std::chrono::duration<double>(run.wall - clock.connectWait().wall).count());
         if (!form.updateSucceeded()) {
             state.SkipWithError("the update run failed");
             break;
@@ -118,15 +130,18 @@ void updateRun(benchmark::State& state, int latencyMs) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["exchanges"] = static_cast<double>(exchanges);
     state.counters["latency_budget_ms"] = static_cast<double>(exchanges) * latencyMs;
-    // The process's CPU time over the runs, as a share of their wall time
-    // with and without the connect's wait (which a sleep spends idle).
+    // The process's CPU time as a share of the wall time: over the whole
+    // runs, and over the runs without the connect's wait.
     const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
-    if (wallTime > connectWaits) {
-        state.counters["cpu_share"] = seconds(cpuTime) / seconds(wallTime);
-        state.counters["cpu_share_excl_connect"] = seconds(cpuTime) / seconds(wallTime - connectWaits);
+    if (runs.wall > connectWaits.wall) {
+        state.counters["cpu_share"] = seconds(runs.cpu) / seconds(runs.wall);
+        state.counters["cpu_share_excl_connect"] =
+            seconds(runs.cpu - connectWaits.cpu) / seconds(runs.wall - connectWaits.wall);
     }
-    state.counters["connect_wait_ms"] =
-        state.iterations() > 0 ? seconds(connectWaits) * 1000.0 / static_cast<double>(state.iterations()) : 0.0;
+    if (state.iterations() > 0) {
+        state.counters["connect_wait_ms"] =
+            seconds(connectWaits.wall) * 1000.0 / static_cast<double>(state.iterations());
+    }
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 

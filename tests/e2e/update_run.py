@@ -9,20 +9,17 @@ the flash holds exactly that file's bytes, and the file, named like the
 leftover, survives the close."""
 
 import argparse
-import ctypes
-import json
 import os
-import queue
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from pathlib import Path
 
+from x11_session import START_LIMIT, Failure, Reports, start_xvfb, stop_processes, verdict, wait_for
+
 IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
-WINDOW_SIZE = (640, 480)
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 LEFTOVER_FILE = "HXD3W517_V10_20150203_A34A.hex"
 PROMPT_TITLE = "receiver-updater: firmware"
@@ -31,158 +28,10 @@ GIVEN_LENGTH = 1000
 GIVEN_START = 0x100
 # How long each step may take at most; a run of the built-in image takes
 # well under a second here, the result comes 5 s after the run and stands 4 s.
-START_LIMIT = 30.0
 RUN_LIMIT = 60.0
 RESULT_LIMIT = 20.0
 REPLUG_LIMIT = 20.0
 EXIT_LIMIT = 15.0
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(condition, limit, what, pause=0.1):
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(pause)
-    raise Failure(f"timed out after {limit:.0f} s waiting for {what}")
-
-
-class Reports:
-    """The emulator's JSON lines, read as they come."""
-
-    def __init__(self, stream):
-        self.lines = queue.Queue()
-        self.events = []
-        self.thread = threading.Thread(target=self._read, args=(stream,), daemon=True)
-        self.thread.start()
-
-    def _read(self, stream):
-        for line in stream:
-            line = line.strip()
-            if line:
-                self.lines.put(json.loads(line))
-
-    def collect(self):
-        while True:
-            try:
-                self.events.append(self.lines.get_nowait())
-            except queue.Empty:
-                return self.events
-
-    def named(self, name):
-        return [e for e in self.collect() if e.get("event") == name]
-
-
-class Display:
-    def __init__(self, number):
-        self.name = f":{number}"
-        self.env = dict(os.environ, DISPLAY=self.name)
-        self.env.pop("WAYLAND_DISPLAY", None)
-
-    def run(self, *command, limit=20):
-        return subprocess.run(command, env=self.env, capture_output=True, timeout=limit, check=True)
-
-    def find_window(self, title):
-        try:
-            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
-        except subprocess.CalledProcessError:
-            return None
-        return int(found[0]) if found else None
-
-    def window_origin(self, window):
-        out = self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout.decode()
-        values = dict(line.split("=", 1) for line in out.split())
-        return int(values["X"]), int(values["Y"])
-
-    def screenshot(self, path):
-        self.run("import", "-window", "root", str(path))
-
-    def window_pixels(self, origin):
-        """Every fourth pixel of every fourth row of the window's client area, as RGB bytes."""
-        x, y = origin
-        width, height = WINDOW_SIZE
-        ppm = self.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-                       "-depth", "8", "ppm:-").stdout
-        # P6 header: magic, width, height, maximum, each followed by one white-space byte.
-        fields, at = [], 0
-        while len(fields) < 4:
-            while ppm[at:at + 1].isspace():
-                at += 1
-            end = at
-            while not ppm[end:end + 1].isspace():
-                end += 1
-            fields.append(ppm[at:end])
-            at = end
-        pixels = ppm[at + 1:]
-        columns = int(fields[1])
-        rows = int(fields[2])
-        sampled = bytearray()
-        for row in range(0, rows, 4):
-            line = pixels[row * columns * 3:(row + 1) * columns * 3]
-            for column in range(0, columns, 4):
-                sampled += line[column * 3:column * 3 + 3]
-        return bytes(sampled)
-
-    def close_window(self, window):
-        """Asks the window to close as the close box does (WM_DELETE_WINDOW)."""
-        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x11.XInternAtom.restype = ctypes.c_ulong
-        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-        x11.XFlush.argtypes = [ctypes.c_void_p]
-        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-        class ClientMessage(ctypes.Structure):
-            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                        ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-
-        connection = x11.XOpenDisplay(self.name.encode())
-        if not connection:
-            raise Failure("cannot open the display to close the window")
-        try:
-            event = ClientMessage()
-            event.type = 33  # ClientMessage
-            event.window = window
-            event.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
-            event.format = 32
-            event.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
-            event.data[1] = 0  # CurrentTime
-            x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
-            x11.XFlush(connection)
-        finally:
-            x11.XCloseDisplay(connection)
-
-
-def colour_shares(pixels):
-    """Shares of clearly green and clearly red pixels: the success screen has a
-    large green check mark, the failure screen a large red cross."""
-    green = red = 0
-    count = len(pixels) // 3
-    for i in range(0, count * 3, 3):
-        r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
-        if g > r + 50 and g > b + 25:
-            green += 1
-        elif r > g + 75 and r > b + 75:
-            red += 1
-    return green / count, red / count
-
-
-def verdict(pixels):
-    green, red = colour_shares(pixels)
-    if green > 0.02:
-        return "success"
-    if red > 0.02:
-        return "failure"
-    return None
 
 
 def peak_memory_kib(pid):
@@ -194,25 +43,6 @@ def peak_memory_kib(pid):
     except OSError:
         pass
     return None
-
-
-def start_xvfb(processes):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    processes.append(xvfb)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + START_LIMIT
-    while not number.endswith(b"\n"):
-        if time.monotonic() > deadline or xvfb.poll() is not None:
-            raise Failure("Xvfb did not start")
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not report its display")
-        number += chunk
-    os.close(read_end)
-    return Display(int(number))
 
 
 def hex_record(record_type, offset, data):
@@ -365,14 +195,7 @@ def main():
                 sys.stderr.write(log.read_text())
             return 1
         finally:
-            for process in reversed(processes):
-                if process.poll() is None:
-                    process.terminate()
-                    try:
-                        process.wait(timeout=5)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
+            stop_processes(processes)
     print("2 passed, 0 failed")
     return 0
 

@@ -365,18 +365,27 @@ TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
 
 // Runs `call` once, at the first point where the window handles events
 // after the receiver got `requests` requests: with answers that take time,
-// that is inside the wait for the last one's answer.
-void whenAwaiting(WindowHarness& harness, std::size_t requests, std::function<void()> call) {
-    auto look = std::make_shared<std::function<void()>>();
-    *look = [&harness, requests, call, look] {
-        if (harness.simulated->requests().size() >= requests) {
-            call();
+// that is inside the wait for the last one's answer. Lives as long as the run.
+class WhenAwaiting {
+public:
+    WhenAwaiting(WindowHarness& harness, std::size_t requests, std::function<void()> call)
+        : harness_(harness), requests_(requests), call_(std::move(call)) {
+        duringRun(harness_.form(), [this] { look(); });
+    }
+
+private:
+    void look() {
+        if (harness_.simulated->requests().size() >= requests_) {
+            call_();
         } else {
-            duringRun(harness.form(), *look);
+            duringRun(harness_.form(), [this] { look(); });
         }
-    };
-    duringRun(harness.form(), *look);
-}
+    }
+
+    WindowHarness& harness_;
+    std::size_t requests_;
+    std::function<void()> call_;
+};
 
 TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
     WindowHarness harness;
@@ -387,7 +396,7 @@ TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
     form.show();
     bool heldMidWait = false;
     // The fourth request is GetDeviceId: its answer is being awaited.
-    whenAwaiting(harness, 4, [&] {
+    const WhenAwaiting atGetDeviceId(harness, 4, [&] {
         harness.notices->send(DeviceNotice::RemovalHid);
         EXPECT_FALSE(form.close());
         form.onUpdateClicked();

@@ -45,13 +45,13 @@ bool isValidPort(std::string_view port) {
            std::find(kCommandWords.begin(), kCommandWords.end(), port) == kCommandWords.end();
 }
 
-std::variant<ReceiverOptions, UsageError> parseReceiverSpec(std::string_view spec, std::size_t number) {
+std::variant<ReceiverOptions, UsageError> parseReceiverDeclaration(std::string_view declaration, std::size_t number) {
     ReceiverOptions receiver;
     receiver.port = "usb-" + std::to_string(number);
-    while (!spec.empty()) {
-        const std::size_t comma = spec.find(',');
-        const std::string_view pair = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    while (!declaration.empty()) {
+        const std::size_t comma = declaration.find(',');
+        const std::string_view pair = declaration.substr(0, comma);
+        declaration = comma == std::string_view::npos ? std::string_view{} : declaration.substr(comma + 1);
         const std::size_t equals = pair.find('=');
         const std::string_view key = pair.substr(0, equals);
         const std::string_view value = equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
@@ -108,7 +108,7 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
     using std::chrono::milliseconds;
     Options options;
     ReceiverOptions& first = options.receivers.front();
-    std::vector<std::string> receiverSpecs;
+    std::vector<std::string> receiverDeclarations;
     toolcommon::OptionParser parser;
     parser.help({"--help", "-h"})
         .option("--socket",
@@ -129,7 +129,7 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
                 })
         .option("--receiver",
                 [&](std::string_view value) {
-                    receiverSpecs.emplace_back(value);
+                    receiverDeclarations.emplace_back(value);
                     return true;
                 })
         .integer<std::uint8_t>("--boot-loader-version",
@@ -167,8 +167,8 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
         return UsageError{"--socket PATH is required"};
     }
     // After the plain options, which a later --receiver must not see changed.
-    for (const std::string& spec : receiverSpecs) {
-        auto receiver = parseReceiverSpec(spec, options.receivers.size() + 1);
+    for (const std::string& declaration : receiverDeclarations) {
+        auto receiver = parseReceiverDeclaration(declaration, options.receivers.size() + 1);
         if (const auto* error = std::get_if<UsageError>(&receiver)) {
             return *error;
         }

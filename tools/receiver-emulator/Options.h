@@ -54,7 +54,7 @@ std::string_view stateName(ReceiverState state);
 
 // A receiver declared as KEY=VALUE pairs separated by commas (see --help);
 // `number` (1-based, among all receivers) names its default port "usb-NUMBER".
-std::variant<ReceiverOptions, UsageError> parseReceiverSpec(std::string_view spec, std::size_t number);
+std::variant<ReceiverOptions, UsageError> parseReceiverDeclaration(std::string_view declaration, std::size_t number);
 
 // A port can be named in a command: printable, without spaces, not one of the
 // words the commands take in its place.

@@ -8,15 +8,12 @@ with a generated image given with --firmware: its confirmation box is shown,
 the flash holds exactly that file's bytes, and the file, named like the
 leftover, survives the close."""
 
-import argparse
-import os
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, Reports, start_xvfb, stop_processes, verdict, wait_for
+from x11_session import START_LIMIT, Failure, Reports, main_of, start_xvfb, verdict, wait_for
 
 IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
@@ -173,32 +170,14 @@ def run(args, work, processes, display, given):
     emulator.wait(timeout=EXIT_LIMIT)
 
 
+def run_both(args, work, processes):
+    display = start_xvfb(processes)
+    run(args, work / "built-in", processes, display, given=False)
+    run(args, work / "given", processes, display, given=True)
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--updater", required=True)
-    parser.add_argument("--emulator", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    args.updater = os.path.abspath(args.updater)
-    args.emulator = os.path.abspath(args.emulator)
-
-    processes = []
-    with tempfile.TemporaryDirectory(prefix="updater-e2e-") as work:
-        try:
-            display = start_xvfb(processes)
-            run(args, Path(work) / "built-in", processes, display, given=False)
-            run(args, Path(work) / "given", processes, display, given=True)
-        except (Failure, subprocess.SubprocessError, OSError) as error:
-            print(f"FAILED: {error}", file=sys.stderr)
-            log = Path(work) / "updater.log"
-            if log.exists():
-                sys.stderr.write(log.read_text())
-            return 1
-        finally:
-            stop_processes(processes)
-    print("2 passed, 0 failed")
-    return 0
-
+    return main_of(__doc__, "updater-e2e-", run_both, 2)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -12,18 +12,16 @@ updating animation stopped). Prints, without judging them, the median and
 worst ping reply times of each wait and the updater's CPU time over the
 silent wait as a share of the wall time. The screenshots are kept."""
 
-import argparse
 import os
 import select
 import statistics
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 from pathlib import Path
 
-from x11_session import Failure, Reports, START_LIMIT, XConnection, start_xvfb, stop_processes, verdict, wait_for
+from x11_session import START_LIMIT, Failure, Reports, XConnection, main_of, start_xvfb, verdict, wait_for
 
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 # The built-in image takes 341 requests; the one that gets no answer is a
@@ -286,29 +284,7 @@ def run(args, work, processes):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--updater", required=True)
-    parser.add_argument("--emulator", required=True)
-    parser.add_argument("--artifacts", required=True)
-    args = parser.parse_args()
-    args.updater = os.path.abspath(args.updater)
-    args.emulator = os.path.abspath(args.emulator)
-
-    processes = []
-    with tempfile.TemporaryDirectory(prefix="updater-alive-") as work:
-        try:
-            run(args, Path(work), processes)
-        except (Failure, subprocess.SubprocessError, OSError) as error:
-            print(f"FAILED: {error}", file=sys.stderr)
-            log = Path(work) / "updater.log"
-            if log.exists():
-                sys.stderr.write(log.read_text())
-            return 1
-        finally:
-            stop_processes(processes)
-    print("1 passed, 0 failed")
-    return 0
-
+    return main_of(__doc__, "updater-alive-", run, 1)
 
 if __name__ == "__main__":
     sys.exit(main())

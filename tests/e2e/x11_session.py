@@ -3,14 +3,18 @@ screenshots of the window and what they show, and X11 client messages to the
 window (the close box's WM_DELETE_WINDOW, the desktop's _NET_WM_PING) sent
 through libX11, which the X tools this test needs bring along."""
 
+import argparse
 import ctypes
 import functools
 import json
 import os
 import queue
 import subprocess
+import sys
+import tempfile
 import threading
 import time
+from pathlib import Path
 
 WINDOW_SIZE = (640, 480)
 START_LIMIT = 30.0
@@ -175,6 +179,33 @@ def stop_processes(processes):
                 process.kill()
                 process.wait()
 
+
+def main_of(description, work_prefix, body, checks):
+    """The command line both end-to-end tests share: --updater, --emulator and
+    --artifacts, a scratch folder, `body(args, work, processes)`, every process
+    stopped afterwards, and CTest's closing line for `checks` checks."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--updater", required=True)
+    parser.add_argument("--emulator", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    args.updater = os.path.abspath(args.updater)
+    args.emulator = os.path.abspath(args.emulator)
+
+    processes = []
+    with tempfile.TemporaryDirectory(prefix=work_prefix) as work:
+        try:
+            body(args, Path(work), processes)
+        except (Failure, subprocess.SubprocessError, OSError) as error:
+            print(f"FAILED: {error}", file=sys.stderr)
+            log = Path(work) / "updater.log"
+            if log.exists():
+                sys.stderr.write(log.read_text())
+            return 1
+        finally:
+            stop_processes(processes)
+    print(f"{checks} passed, 0 failed")
+    return 0
 
 # ---- X11 client messages through libX11 ----
 

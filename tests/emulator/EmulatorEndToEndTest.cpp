@@ -257,6 +257,15 @@ protected:
         return BootLoaderSession{link, target_, clock_, pump_, progress_, log_};
     }
 
+    // Connects, writes the built-in image and disconnects, which starts it.
+    void writeBuiltInImage(IspLink& link) {
+        BootLoaderSession run = session(link);
+        ASSERT_TRUE(connectBootLoader(run));
+        ASSERT_TRUE(loadApplicationImage(*image_, builtInFirmwareLines(), pump_));
+        ASSERT_TRUE(programApplication(run, {image_->startAddress, imageBytes(*image_)}, kBuiltInFirmwareChecksum));
+        disconnectBootLoader(run);
+    }
+
     TargetInfo target_;
     std::unique_ptr<FirmwareImage> image_;
     SystemClock clock_;  // the emulator answers in real time
@@ -273,11 +282,7 @@ TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMo
     IspLink link;
     link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     ASSERT_NE(link.deviceHandle.get(), nullptr);
-    BootLoaderSession run = session(link);
-    ASSERT_TRUE(connectBootLoader(run));
-    ASSERT_TRUE(loadApplicationImage(*image_, builtInFirmwareLines(), pump_));
-    ASSERT_TRUE(programApplication(run, {image_->startAddress, imageBytes(*image_)}, kBuiltInFirmwareChecksum));
-    disconnectBootLoader(run);
+    writeBuiltInImage(link);
 
     const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
     ASSERT_TRUE(ran.has_value());
@@ -334,11 +339,7 @@ TEST_F(EmulatorUpdate, EachReceiverHasItsOwnBootLoaderFaultsAndReenumeration) {
     IspLink link;
     link.deviceHandle.assign(bus.open("emu/receiver-2"));
     ASSERT_NE(link.deviceHandle.get(), nullptr);
-    BootLoaderSession run = session(link);
-    ASSERT_TRUE(connectBootLoader(run));
-    ASSERT_TRUE(loadApplicationImage(*image_, builtInFirmwareLines(), pump_));
-    ASSERT_TRUE(programApplication(run, {image_->startAddress, imageBytes(*image_)}, kBuiltInFirmwareChecksum));
-    disconnectBootLoader(run);
+    writeBuiltInImage(link);
 
     const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
     ASSERT_TRUE(ran.has_value());

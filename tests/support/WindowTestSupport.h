@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <filesystem>
 #include <ostream>
 #include <memory>
 #include <optional>
@@ -97,6 +98,18 @@ public:
     std::vector<std::string> explained;
     std::vector<std::filesystem::path> answers;
     int dialogs = 0;
+};
+
+// Restores the process's current directory when it goes out of scope.
+class CurrentDirectory {
+public:
+    CurrentDirectory() : saved_(std::filesystem::current_path()) {}
+    ~CurrentDirectory() { std::filesystem::current_path(saved_); }
+    CurrentDirectory(const CurrentDirectory&) = delete;
+    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+private:
+    std::filesystem::path saved_;
 };
 
 class WindowHarness {

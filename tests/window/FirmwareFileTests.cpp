@@ -58,15 +58,6 @@ std::string standInText() {
     return text;
 }
 
-class CurrentDirectory {
-public:
-    CurrentDirectory() : saved_(fs::current_path()) {}
-    ~CurrentDirectory() { fs::current_path(saved_); }
-
-private:
-    fs::path saved_;
-};
-
 class FirmwareFileTest : public testing::Test {
 protected:
     void SetUp() override {

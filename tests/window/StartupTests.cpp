@@ -68,15 +68,6 @@ TEST(StartupTest, ClosingOnTheReadyScreenSendsNothing) {
     EXPECT_FALSE(form.animationTimer.enabled());
 }
 
-class CurrentDirectory {
-public:
-    CurrentDirectory() : saved_(fs::current_path()) {}
-    ~CurrentDirectory() { fs::current_path(saved_); }
-
-private:
-    fs::path saved_;
-};
-
 class LeftoverFileTest : public testing::Test {
 protected:
     void SetUp() override {

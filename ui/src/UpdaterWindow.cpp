@@ -392,8 +392,14 @@ void UpdaterWindow::runUpdate() {
 
 void UpdaterWindow::endRun() {
     runInProgress_ = false;
+    // Ticks held during a run belong to an earlier run's result, which this
+    // run has replaced: its own result comes with the result timer's next tick.
+    handleHeld(held_, TicksHeld::Spent);
+}
+
+void UpdaterWindow::handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks) {
     std::vector<HeldEvent> held;
-    held.swap(held_);
+    held.swap(queue);
     for (HeldEvent event : held) {
         switch (event) {
             case HeldEvent::Arrival:
@@ -403,11 +409,12 @@ void UpdaterWindow::endRun() {
                 onDeviceRemoved();
                 break;
             case HeldEvent::PresenceTick:
-            case HeldEvent::ResultTick:
-                // Ticks of an earlier run's result, which this run has
-                // replaced: its own result comes with the result timer's
-                // next tick.
+                if (ticks == TicksHeld::PresenceStillDue) {
+                    onPresenceRecheck();
+                }
                 break;
+            case HeldEvent::ResultTick:
+                break;  // a result timer that has stopped since: its tick is spent
         }
     }
     if (closeRequested_) {
@@ -443,27 +450,7 @@ void UpdaterWindow::pauseOnResult() {
     waitKeepingAlive(services_.clock, paintOnlyPump_, kResultPause);
     pausing_ = false;
     resultTimer.setEnabled(false);
-
-    std::vector<HeldEvent> held;
-    held.swap(heldInPause_);
-    for (HeldEvent event : held) {
-        switch (event) {
-            case HeldEvent::Arrival:
-                onDeviceArrived();
-                break;
-            case HeldEvent::Removal:
-                onDeviceRemoved();
-                break;
-            case HeldEvent::PresenceTick:
-                onPresenceRecheck();
-                break;
-            case HeldEvent::ResultTick:
-                break;  // the result timer stops with the pause: its tick is spent
-        }
-    }
-    if (closeRequested_) {
-        close();
-    }
+    handleHeld(heldInPause_, TicksHeld::PresenceStillDue);
 }
 
 // ---- Firmware files the user gives ----

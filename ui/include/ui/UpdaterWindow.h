@@ -175,8 +175,13 @@ private:
     void normalModePresent();
     void nothingPresent();
     void selectAnimation(Picture firstFrame, std::int32_t frameCount);
+    // What a held re-probe tick still means when it is handled.
+    enum class TicksHeld { Spent, PresenceStillDue };
+
     // Keeps `event` for later while a run or the result pause is under way.
     bool holdBack(HeldEvent event);
+    // Handles what `queue` held, in order, then a deferred close.
+    void handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks);
     void pauseOnResult();
     void runUpdate();
     void endRun();

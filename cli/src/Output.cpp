@@ -200,8 +200,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 class TextOutput final : public Output {
 public:
-    TextOutput(std::ostream& out, std::ostream& errors, bool terminal)
-        : out_(out), errors_(errors), terminal_(terminal) {}
+    TextOutput(std::ostream& out, std::ostream& errors, int terminalColumns)
+        : out_(out), errors_(errors), terminal_(terminalColumns > 0), columns_(terminalColumns) {}
 
     void listed(const ListedReceiver& receiver) override {
         std::string line = receiver.mode == ListedMode::BootLoader ? text(CliText::tr("boot loader"))
@@ -271,8 +271,8 @@ public:
              << std::flush;
     }
     void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
-        const std::string line = text(CliText::tr("verified (checksum %1); waiting for the receiver to come back in normal mode")
-                                          .arg(qs(hex16(checksum))));
+        const std::string line =
+            text(CliText::tr("verified (checksum %1), waiting for it to come back").arg(qs(hex16(checksum))));
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             rows_[key(receiver)].text = label(receiver) + "  " + line;
@@ -321,6 +321,19 @@ private:
         return value;
     }
 
+    // A row cut to the terminal's width: a row that wrapped would take two
+    // lines, and the next redraw would go up one too few.
+    std::string fitted(const std::string& row) const {
+        const auto limit = static_cast<std::size_t>(std::max(columns_ - 1, 1));
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 && ++characters > limit) {
+                return row.substr(0, i);
+            }
+        }
+        return row;
+    }
+
     void printLine(std::ostream& stream, const std::string& line) {
         const std::lock_guard lock(mutex_);
         printAboveRows(stream, line);
@@ -354,7 +367,7 @@ private:
         lastRedraw_ = at;
         clearRows();
         for (const auto& [path, row] : rows_) {
-            out_ << row.text << '\n';
+            out_ << fitted(row.text) << '\n';
         }
         drawnRows_ = static_cast<int>(rows_.size());
         out_ << std::flush;
@@ -364,6 +377,7 @@ private:
     std::ostream& out_;
     std::ostream& errors_;
     const bool terminal_;
+    const int columns_;
     std::map<std::string, Row> rows_;
     std::map<std::string, std::uint32_t> plainSteps_;
     int drawnRows_ = 0;
@@ -389,8 +403,8 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors) 
     return std::make_unique<JsonOutput>(out, errors);
 }
 
-std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, bool terminal) {
-    return std::make_unique<TextOutput>(out, errors, terminal);
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns) {
+    return std::make_unique<TextOutput>(out, errors, terminalColumns);
 }
 
 }  // namespace updater::cli

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -32,6 +33,16 @@ public:
 private:
     bool on_;
 };
+
+// The width of the terminal standard output goes to; 0 when it is none.
+int terminalColumns() {
+    if (::isatty(STDOUT_FILENO) != 1) {
+        return 0;
+    }
+    winsize size{};
+    constexpr int kDefaultColumns = 80;
+    return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : kDefaultColumns;
+}
 
 }  // namespace
 
@@ -65,7 +76,7 @@ int main(int argc, char* argv[]) {
     DeviceBackend backend = selectDeviceBackend(deviceLog);
     const std::unique_ptr<Output> output = commandLine.json
                                                ? makeJsonOutput(std::cout, std::cerr)
-                                               : makeTextOutput(std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1);
+                                               : makeTextOutput(std::cout, std::cerr, terminalColumns());
     CommandServices services{Devices{*backend.bus, backend.registerNotices}, *output, stopRequests};
     return commandLine.command == Command::List ? listReceivers(commandLine, services)
                                                 : updateReceivers(commandLine, services);

@@ -81,9 +81,10 @@ public:
 // --json: every event as one line on `out`.
 std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors);
 
-// Text in the user's language: progress bars that redraw in place when
-// `terminal`, plain lines otherwise (a line each tenth of the image).
-std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, bool terminal);
+// Text in the user's language: on a terminal `terminalColumns` wide,
+// progress bars that redraw in place; with 0 (not a terminal), plain lines
+// (a line each tenth of the image).
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
 
 // What a JSON string holds `text` as, quotes included.
 std::string jsonString(std::string_view text);

@@ -112,7 +112,7 @@ std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
 }  // namespace
 
 int combinedExitStatus(const std::vector<Reason>& verdicts, bool interrupted) {
-    if (interrupted) {
+    if (interrupted || std::ranges::find(verdicts, Reason::Interrupted) != verdicts.end()) {
         return kExitInterrupted;
     }
     int status = kExitUpdated;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The packaged, stripped executables start from the unpacked tree on this
 # machine's libraries: the window prints its usage (no display needed), the
-# command-line tool, where packaged, its version.
+# command-line tool its version.
 #   check-executables.sh UNPACKED_ROOT VERSION
 set -uo pipefail
 root=$1
@@ -16,14 +16,11 @@ else
   failures=$((failures + 1))
 fi
 
-cli=$root/usr/bin/receiver-updater-cli
-if [ -e "$cli" ]; then
-  output=$("$cli" --version 2>&1)
-  if [ $? -eq 0 ] && grep -qF "$version" <<<"$output"; then
-    echo "ok: receiver-updater-cli --version: $output"
-  else
-    echo "FAIL: receiver-updater-cli --version printed, expected $version in it:"; echo "$output"
-    failures=$((failures + 1))
-  fi
+output=$("$root/usr/bin/receiver-updater-cli" --version 2>&1)
+if [ $? -eq 0 ] && grep -qF "$version" <<<"$output"; then
+  echo "ok: receiver-updater-cli --version: $output"
+else
+  echo "FAIL: receiver-updater-cli --version printed, expected $version in it:"; echo "$output"
+  failures=$((failures + 1))
 fi
 exit $((failures > 0))

@@ -9,6 +9,7 @@ updater_packages=(
   libhidapi-dev libudev-dev
   librsvg2-bin fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )
 
 install_missing_packages() {

@@ -9,6 +9,7 @@ updater_packages=(
   libhidapi-dev libudev-dev
   librsvg2-bin fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 install_missing_packages() {

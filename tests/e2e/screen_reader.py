@@ -124,6 +124,8 @@ def describe(depth, node):
 def check_ready_tree(window, artifacts):
     """The ready screen as a screen reader reads it; returns the tree's lines."""
     nodes = list(walk(window))
+    if window.getRole() != pyatspi.ROLE_DIALOG:
+        raise Failure(f"the window reads as a {window.getRoleName()}, not a dialog")
     lines = [describe(depth, node) for depth, node in nodes]
     (artifacts / "screen-reader-ready-tree.txt").write_text("\n".join(lines) + "\n")
     showing = [node for _, node in nodes[1:] if "showing" in states_of(node)]

@@ -40,6 +40,7 @@ TEST(ScreenReaderTest, EveryPictureAndControlIsNamedAndDescribed) {
     EXPECT_EQ(accessibleText(form.picture(Picture::Failure), QAccessible::Name), "Update failed");
 
     EXPECT_EQ(accessibleText(&form, QAccessible::Name), form.windowTitle());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
     EXPECT_FALSE(form.windowTitle().isEmpty());
     EXPECT_EQ(accessibleText(form.updateButton, QAccessible::Name), "Update");
     EXPECT_FALSE(accessibleText(form.updateButton, QAccessible::Description).isEmpty());

@@ -5,6 +5,8 @@
 // an invisible widget with the alert-message role: each announcement hides
 // it, gives it the screen's name and description, and shows it again, so a
 // screen reader hears of it whichever of those events it listens to.
+// Making one also gives a window that is a dialog by its flags (the updater
+// window) the dialog role, as Qt gives a QDialog.
 
 #include "ui/AccessibleTexts.h"
 

@@ -109,7 +109,6 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 void showActive(UpdaterWindow& form) {
     form.show();
     form.activateWindow();
-    QApplication::setActiveWindow(&form);
     WindowHarness::processEvents();
 }
 

@@ -10,6 +10,7 @@ updater_packages=(
   librsvg2-bin fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 install_missing_packages() {

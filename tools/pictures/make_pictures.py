@@ -13,6 +13,8 @@ so a change to one element's look is one change and every picture follows.
                                       writes the pictures that carry words, with the
                                       words in LANG (the build does this for every
                                       language of the table)
+    make_pictures.py --list-with-words
+                                      names those pictures, for the build
 
 The words come from the table resources/translations/words.json (context
 "Pictures"); each language's are set in a font that covers its script. Every
@@ -978,9 +980,14 @@ def main():
                         help="compare with the sources in --out instead of writing them")
     parser.add_argument("--lang", default=word_table.SOURCE_LANGUAGE,
                         help="the language of the words; other than English, only the pictures with words")
+    parser.add_argument("--list-with-words", action="store_true",
+                        help="print the names of the pictures with words, one a line, and write nothing")
     args = parser.parse_args()
 
     lettering = Lettering(word_table.load(), args.lang)
+    if args.list_with_words:
+        print("\n".join(name.removesuffix(".svg") for name in pictures_with_words(lettering)))
+        return 0
     made = pictures(lettering) if args.lang == word_table.SOURCE_LANGUAGE else pictures_with_words(lettering)
     args.out.mkdir(parents=True, exist_ok=True)
     stale = []

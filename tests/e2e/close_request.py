@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from x11_session import START_LIMIT, Failure, Reports, main_of, start_xvfb, wait_for
+from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for
 
 CAPTION = "receiver-updater"
 # Each answer this much later: the built-in image's 341 requests take about 7 s.
@@ -28,12 +28,7 @@ EXIT_LIMIT = 15.0
 def start(args, work, processes, display, latency_ms):
     work.mkdir()
     socket_path = work / "receiver.sock"
-    emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", "bootloader",
-                                 "--latency", str(latency_ms)],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-    processes.append(emulator)
-    reports = Reports(emulator.stdout)
-    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    emulator, reports = start_emulator(args.emulator, socket_path, processes, "--latency", str(latency_ms))
     env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path))
     log = open(work.parent / "updater.log", "a")
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,

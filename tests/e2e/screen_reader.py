@@ -17,7 +17,7 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, Reports, main_of, start_xvfb, wait_for
+from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for
 
 import pyatspi
 from gi.repository import GLib
@@ -156,11 +156,7 @@ def run(args, work, processes):
     listener = Listener()
 
     socket_path = work / "receiver.sock"
-    emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", "bootloader"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-    processes.append(emulator)
-    reports = Reports(emulator.stdout)
-    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    emulator, reports = start_emulator(args.emulator, socket_path, processes)
 
     env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path), **QT_ACCESSIBILITY_ENV)
     log = open(work / "updater.log", "a")

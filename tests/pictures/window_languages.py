@@ -11,7 +11,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from x11_session import START_LIMIT, Failure, Reports, main_of, start_xvfb, verdict, wait_for  # noqa: E402
+from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for  # noqa: E402
 
 # language -> the locale variables a user of it has; English first, to compare with.
 LOCALES = {
@@ -31,11 +31,7 @@ def screens_in(args, work, processes, display, language):
     artifacts = Path(args.artifacts)
     work.mkdir()
     socket_path = work / "receiver.sock"
-    emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", "bootloader"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-    processes.append(emulator)
-    reports = Reports(emulator.stdout)
-    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    emulator, reports = start_emulator(args.emulator, socket_path, processes)
 
     env = {key: value for key, value in display.env.items() if not key.startswith("LC_")}
     env.update(LOCALES[language], RECEIVER_UPDATER_EMULATOR=str(socket_path))

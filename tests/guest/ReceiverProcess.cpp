@@ -40,6 +40,12 @@ std::optional<Report> ReceiverProcess::waitFor(const std::string& event, const s
     }
 }
 
+void ReceiverProcess::readUntilQuiet(std::chrono::milliseconds quiet) {
+    while (std::optional<std::string> line = child_.readLine(quiet)) {
+        lines_.push_back(std::move(*line));
+    }
+}
+
 std::vector<Report> ReceiverProcess::devices() const {
     std::vector<Report> result;
     for (const std::string& line : lines_) {

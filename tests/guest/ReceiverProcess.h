@@ -27,6 +27,9 @@ public:
     std::optional<Report> waitFor(const std::string& event, const std::string& mode = {},
                                   std::chrono::milliseconds limit = std::chrono::seconds(30));
 
+    // Reads the lines that come until none has come for `quiet`.
+    void readUntilQuiet(std::chrono::milliseconds quiet);
+
     // Every "plugged" line reported so far.
     std::vector<Report> devices() const;
     // Everything the process reported, for failure messages.

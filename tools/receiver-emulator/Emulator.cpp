@@ -338,16 +338,24 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
         connection.role = Role::Watcher;
         return;
     }
+    if (const auto path = parseAccessRequest(text)) {
+        const Interface* interface = findPresent(*path);
+        const Access access =
+            interface == nullptr ? Access::Gone : (interface->accessDenied ? Access::Denied : Access::Allowed);
+        send(connection, accessReplyText(access), true);
+        return;
+    }
     if (const auto path = parseOpenRequest(text)) {
         const Interface* interface = findPresent(*path);
-        if (interface == nullptr || interface->exclusive) {
-            send(connection, formatOpenReply({OpenOutcome::Refused, {}}), true);
+        if (interface == nullptr || interface->exclusive || interface->accessDenied) {
+            const bool denied = interface != nullptr && interface->accessDenied;
+            send(connection, formatOpenReply({OpenOutcome::Refused, {}, denied}), true);
             return;
         }
         connection.role = Role::Handle;
         connection.path = *path;
-        send(connection, formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}}
-                                                                  : OpenReply{OpenOutcome::Opened, interface->attributes}));
+        send(connection, formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}, false}
+                                                                  : OpenReply{OpenOutcome::Opened, interface->attributes, false}));
         return;
     }
     send(connection, kErr, true);
@@ -482,6 +490,7 @@ void Emulator::setReceiver(Receiver& receiver, ReceiverState mode) {
     receiver.interface = Interface{};
     receiver.interface.path = "emu/receiver-" + std::to_string(++receiverGeneration_);
     receiver.interface.port = receiver.options.port;
+    receiver.interface.accessDenied = receiver.options.accessDenied;
     receiver.interface.attributes = mode == ReceiverState::BootLoader
                                ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
                                                static_cast<std::uint16_t>(kBootLoaderProductId), kVersionNumber}

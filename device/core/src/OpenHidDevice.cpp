@@ -2,6 +2,11 @@
 
 namespace updater {
 
+ClaimAttempt HidBus::claim(const std::string& path) {
+    static_cast<void>(path);
+    return {ClaimStatus::Claimed, std::make_unique<ReceiverClaim>(), {}};
+}
+
 std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId) {
     for (int index = 0; index < kMaxEnumerationIndexes; ++index) {
         // A fresh enumeration per index: each index is looked up among the

@@ -25,6 +25,21 @@ struct HidInterfaceInfo {
     bool operator==(const HidInterfaceInfo&) const = default;
 };
 
+// An exclusive hold on one receiver among the processes of this machine;
+// released when destroyed.
+class ReceiverClaim {
+public:
+    virtual ~ReceiverClaim() = default;
+};
+
+enum class ClaimStatus { Claimed, Busy, NoAccess, Gone };
+
+struct ClaimAttempt {
+    ClaimStatus status = ClaimStatus::Gone;
+    std::unique_ptr<ReceiverClaim> claim;  // set exactly when Claimed
+    std::string detail;                    // e.g. "/dev/hidraw3: Permission denied"; empty when Claimed
+};
+
 class HidBus {
 public:
     virtual ~HidBus() = default;
@@ -42,6 +57,10 @@ public:
     // still recognised. nullopt when the set cannot be had, or when this bus
     // cannot tell the IDs without opening.
     virtual std::optional<std::vector<HidInterfaceInfo>> describe() { return std::nullopt; }
+
+    // Takes the exclusive advisory hold on the interface at `path`, without blocking.
+    // Default: Claimed with a hold that guards nothing (buses no other process shares).
+    virtual ClaimAttempt claim(const std::string& path);
 };
 
 // The receiver identities, passed as 32-bit values and compared with the

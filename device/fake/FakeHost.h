@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace updater {
@@ -81,14 +82,20 @@ class FakeProgressBar final : public ProgressBar {
 public:
     int position() const override { return position_; }
     void setPosition(int position) override;
+    void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        acknowledged_.emplace_back(acknowledged, total);
+    }
 
     // Every position set, in order (repeats included).
     const std::vector<int>& history() const { return history_; }
     int highest() const;
+    // Every (acknowledged, total) told, in order.
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& acknowledged() const { return acknowledged_; }
 
 private:
     int position_ = 0;
     std::vector<int> history_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> acknowledged_;
 };
 
 }  // namespace updater

@@ -36,12 +36,13 @@ bool failConnect(BootLoaderSession& session, std::string_view step) {
 
 }  // namespace
 
-bool connectBootLoader(BootLoaderSession& session) {
+bool identifyBootLoader(BootLoaderSession& session) {
     IspLink& link = session.link;
     TargetInfo& target = session.target;
     ProgressBar& progress = session.progress;
     Clock& clock = session.clock;
 
+    link.connected = false;
     link.sequenceNumber = 1;
     link.currentCommand = code(IspCommand::GetVersion);
     waitKeepingAlive(clock, session.pump, kConnectWait);
@@ -85,6 +86,17 @@ bool connectBootLoader(BootLoaderSession& session) {
     target.config0 = readLe32(link.answerPacket() + kPayloadOffset);
     target.config1 = readLe32(link.answerPacket() + kPayloadOffset + 4);
     progress.setPosition(7);
+    return true;
+}
+
+bool connectBootLoader(BootLoaderSession& session) {
+    if (!identifyBootLoader(session)) {
+        return false;
+    }
+    IspLink& link = session.link;
+    TargetInfo& target = session.target;
+    ProgressBar& progress = session.progress;
+    Clock& clock = session.clock;
 
     target.flashSize = kFlashSize;
     progress.setPosition(8);
@@ -176,6 +188,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
         logFailedStep(session, "answer to the first data packet");
         return false;
     }
+    progress.bytesAcknowledged(firstChunk, length);
 
     std::uint32_t offset = firstChunk;
     std::uint32_t chunkLength = 0;
@@ -197,6 +210,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
         }
         if (receiveAnswer(link, clock, session.pump)) {
             resendsInARow = 0;
+            progress.bytesAcknowledged(offset, length);
             session.pump.processMessages();
             continue;
         }

@@ -1,5 +1,8 @@
 #include "ui/UpdaterWindow.h"
 
+#include "update/ReceiverAccess.h"
+#include "update/ReturnMatch.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -253,6 +256,38 @@ void UpdaterWindow::nothingPresent() {
     updateButton->setEnabled(false);
     updateButton->hide();
     hideCaptions();
+    tellOfReceiverThatRefusesOpen();
+}
+
+namespace {
+
+QString refusedOpenText(const std::string& node) {
+    return QCoreApplication::translate("UpdaterWindow", "The receiver at %1 is plugged in, but this user may not open it. To let your user "
+                             "open receivers without root, run these commands in a terminal, then unplug the "
+                             "receiver and plug it in again:\n\n%2")
+        .arg(QString::fromStdString(node), QString::fromStdString(udevRuleInstallCommands()));
+}
+
+}  // namespace
+
+void UpdaterWindow::tellOfReceiverThatRefusesOpen() {
+    const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
+    if (!present) {
+        return;
+    }
+    std::set<std::string> receivers;
+    for (const HidInterfaceInfo& info : *present) {
+        if (isBootLoaderInterface(info) || isNormalModeInterface(info)) {
+            receivers.insert(info.path);
+        }
+    }
+    std::erase_if(toldRefusingOpen_, [&](const std::string& path) { return !receivers.contains(path); });
+    for (const std::string& path : receivers) {
+        if (toldRefusingOpen_.insert(path).second) {
+            prompts_->show(PromptKind::Warning, refusedOpenText(path));
+            return;
+        }
+    }
 }
 
 void UpdaterWindow::onDeviceArrived() {
@@ -381,7 +416,17 @@ void UpdaterWindow::runUpdate() {
                                       "to a real receiver. Drop the receiver's firmware file (.hex) on the window, "
                                       "or start receiver-updater with --firmware FILE.hex."));
     }
-    if (outcome == UpdateOutcome::NoReceiver) {
+    if (outcome == UpdateOutcome::NoAccess) {
+        toldRefusingOpen_.insert(updateRun_.openedPath());
+        prompts_->show(PromptKind::Warning, refusedOpenText(updateRun_.openedPath()));
+    }
+    if (outcome == UpdateOutcome::ReceiverBusy) {
+        prompts_->show(PromptKind::Warning,
+                       QCoreApplication::translate("UpdaterWindow", "Nothing was written: another program is updating this receiver (%1). Wait until it has "
+                          "finished, then press Update again.")
+                           .arg(QString::fromStdString(updateRun_.accessProblem())));
+    }
+    if (outcome == UpdateOutcome::NoReceiver || outcome == UpdateOutcome::NoAccess) {
         resultTimer.setEnabled(true);
         progressBar->hide();
         return;

@@ -1,5 +1,6 @@
 #include "update/UpdateRun.h"
 
+#include <algorithm>
 #include <string>
 
 namespace updater {
@@ -7,6 +8,8 @@ namespace updater {
 std::string_view outcomeName(UpdateOutcome outcome) {
     switch (outcome) {
     case UpdateOutcome::NoReceiver: return "NoReceiver";
+    case UpdateOutcome::NoAccess: return "NoAccess";
+    case UpdateOutcome::ReceiverBusy: return "ReceiverBusy";
     case UpdateOutcome::ConnectFailed: return "ConnectFailed";
     case UpdateOutcome::ImageRejected: return "ImageRejected";
     case UpdateOutcome::StandInRefused: return "StandInRefused";
@@ -34,7 +37,10 @@ UpdateRun::UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSou
     prepareTransport(records_.link);
 }
 
-void UpdateRun::disconnect() { disconnectBootLoader(session_); }
+void UpdateRun::disconnect() {
+    disconnectBootLoader(session_);
+    claim_.reset();
+}
 
 void UpdateRun::raiseProgress() { services_.progress.setPosition(services_.progress.position() + 1); }
 
@@ -50,17 +56,85 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
     }
 }
 
+namespace {
+
+bool isBootLoader(const HidInterfaceInfo& info) {
+    return info.vendorId == kBootLoaderVendorId && info.productId == kBootLoaderProductId;
+}
+
+}  // namespace
+
+std::optional<UpdateOutcome> UpdateRun::openReceiver() {
+    IspLink& link = records_.link;
+    Log& log = services_.log;
+    HidBus& bus = services_.bus;
+    openedPath_.clear();
+    accessProblem_.clear();
+    claim_.reset();
+
+    // The run always works on a freshly opened handle.
+    link.deviceHandle.reset();
+    if (receiverPath_.empty()) {
+        link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId, &openedPath_));
+        if (link.deviceHandle.isEmpty()) {
+            // Present but refusing the open (no udev rule, say): the user is
+            // told that, not that nothing is plugged in.
+            if (const auto present = bus.describe()) {
+                const auto found = std::ranges::find_if(*present, isBootLoader);
+                if (found != present->end()) {
+                    openedPath_ = found->path;
+                    accessProblem_ = found->path + ": cannot be opened";
+                    log.write(LogArea::Update, "the receiver at " + accessProblem_);
+                    return UpdateOutcome::NoAccess;
+                }
+            }
+            log.write(LogArea::Update, "no receiver in boot-loader mode could be opened");
+            return UpdateOutcome::NoReceiver;
+        }
+    } else {
+        openedPath_ = receiverPath_;
+    }
+
+    ClaimAttempt attempt = bus.claim(openedPath_);
+    switch (attempt.status) {
+    case ClaimStatus::Claimed: claim_ = std::move(attempt.claim); break;
+    case ClaimStatus::Busy:
+        accessProblem_ = attempt.detail;
+        log.write(LogArea::Update, "the receiver is held by another process: " + attempt.detail);
+        return UpdateOutcome::ReceiverBusy;
+    case ClaimStatus::NoAccess:
+        accessProblem_ = attempt.detail;
+        log.write(LogArea::Update, "the receiver cannot be opened: " + attempt.detail);
+        return UpdateOutcome::NoAccess;
+    case ClaimStatus::Gone:
+        log.write(LogArea::Update, "the receiver is gone: " + attempt.detail);
+        return UpdateOutcome::NoReceiver;
+    }
+
+    if (link.deviceHandle.isEmpty()) {
+        link.deviceHandle.assign(bus.open(openedPath_));
+        if (link.deviceHandle.isEmpty()) {
+            accessProblem_ = openedPath_ + ": cannot be opened";
+            log.write(LogArea::Update, "the receiver at " + accessProblem_);
+            return UpdateOutcome::NoAccess;
+        }
+        const std::optional<HidAttributes> attributes = link.deviceHandle.get()->queryAttributes();
+        if (!attributes || attributes->vendorId != kBootLoaderVendorId ||
+            attributes->productId != kBootLoaderProductId) {
+            log.write(LogArea::Update, openedPath_ + " is not a receiver in boot-loader mode");
+            return UpdateOutcome::NoReceiver;
+        }
+    }
+    return std::nullopt;
+}
+
 UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     IspLink& link = records_.link;
     Log& log = services_.log;
 
-    // The run always works on a freshly opened handle.
-    link.deviceHandle.reset();
-    link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
-    if (link.deviceHandle.isEmpty()) {
-        log.write(LogArea::Update, "no receiver in boot-loader mode could be opened");
+    if (const std::optional<UpdateOutcome> failed = openReceiver()) {
         disconnect();
-        return UpdateOutcome::NoReceiver;
+        return *failed;
     }
     if (!mayWriteTo(firmware_, *link.deviceHandle.get())) {
         // Before the connect's first packet: a real receiver given the
@@ -77,6 +151,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return UpdateOutcome::ConnectFailed;
     }
+    observer.connected(records_.target);
 
     FirmwareImage& image = records_.image;
     image.length = 0;

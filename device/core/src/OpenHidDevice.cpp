@@ -7,7 +7,8 @@ ClaimAttempt HidBus::claim(const std::string& path) {
     return {ClaimStatus::Claimed, std::make_unique<ReceiverClaim>(), {}};
 }
 
-std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId) {
+std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId,
+                                         std::string* openedPath) {
     for (int index = 0; index < kMaxEnumerationIndexes; ++index) {
         // A fresh enumeration per index: each index is looked up among the
         // interfaces present at that moment.
@@ -18,7 +19,8 @@ std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, st
         if (static_cast<std::size_t>(index) >= present->size()) {
             return nullptr;
         }
-        std::unique_ptr<HidHandle> handle = bus.open((*present)[static_cast<std::size_t>(index)]);
+        const std::string& path = (*present)[static_cast<std::size_t>(index)];
+        std::unique_ptr<HidHandle> handle = bus.open(path);
         if (!handle) {
             continue;
         }
@@ -27,6 +29,9 @@ std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, st
             continue;  // the handle closes as it goes out of scope
         }
         if (attributes->vendorId == vendorId && attributes->productId == productId) {
+            if (openedPath != nullptr) {
+                *openedPath = path;
+            }
             return handle;
         }
     }

@@ -76,6 +76,8 @@ inline constexpr int kMaxEnumerationIndexes = 127;
 // The first present HID interface, by enumeration index, whose attributes carry
 // both IDs, opened; nullptr when there is none. Each index is looked up in a
 // fresh enumeration; no handle of a device that did not match is left open.
-std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId);
+// When `openedPath` is given, it receives the path of the interface opened.
+std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId,
+                                         std::string* openedPath = nullptr);
 
 }  // namespace updater

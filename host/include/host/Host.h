@@ -33,6 +33,13 @@ public:
     virtual ~ProgressBar() = default;
     virtual int position() const = 0;
     virtual void setPosition(int position) = 0;
+    // How many bytes of the image the boot loader has acknowledged, of how
+    // many; told after each acknowledged data packet. Positions alone do not
+    // say it: they also count the steps before and after the data.
+    virtual void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) {
+        static_cast<void>(acknowledged);
+        static_cast<void>(total);
+    }
 };
 
 // Where a message comes from, so that a host can switch each area's messages

@@ -54,6 +54,11 @@ struct BootLoaderSession {
 // packet count at 1 itself. On failure it disconnects (without starting the
 // application) and says in the log which step failed.
 bool connectBootLoader(BootLoaderSession& session);
+// The part of the connect that only reads: synchronisation, version, device
+// ID and configuration words into the session's target, with nothing sent
+// that changes the boot loader's state. The link is left unconnected, so a
+// disconnect afterwards starts no application. On failure as connect.
+bool identifyBootLoader(BootLoaderSession& session);
 // Starts the application when connected, releases the handle, and leaves the
 // link closed.
 void disconnectBootLoader(BootLoaderSession& session);

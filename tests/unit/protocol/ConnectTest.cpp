@@ -182,6 +182,27 @@ TEST(Connect, AReceiverThatNeverAnswersIsGivenUpAfterTwoAttempts) {
     EXPECT_THAT(rig.progress.history(), ElementsAre(2));
 }
 
+TEST(Identify, ReadsTheReceiversFactsAndLeavesItInTheBootLoaderEvenForAnOldVersion) {
+    for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
+        SCOPED_TRACE(version);
+        test::Rig rig({.version = version, .deviceId = 0x00A31601, .config0 = 0x12345678, .config1 = 0xDEADBEEF});
+        prepareConnect(rig);
+        rig.link.connected = true;  // whatever an earlier run left
+
+        ASSERT_TRUE(identifyBootLoader(rig.session));
+        EXPECT_FALSE(rig.link.connected);
+        EXPECT_EQ(rig.target.bootLoaderVersion, version);
+        EXPECT_EQ(rig.target.deviceId, 0x00A31601u);
+        EXPECT_EQ(rig.target.config0, 0x12345678u);
+        EXPECT_EQ(rig.target.config1, 0xDEADBEEFu);
+
+        disconnectBootLoader(rig.session);
+        // Only reading requests: no flash size, no application start.
+        EXPECT_THAT(rig.commands(), ElementsAre(kSync, kSync, kVersion, kDeviceId, kConfig));
+        EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+    }
+}
+
 TEST(Disconnect, AfterAConnectTellsTheBootLoaderToRunTheApplication) {
     test::Rig rig;
     prepareConnect(rig);

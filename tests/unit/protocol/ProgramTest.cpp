@@ -61,6 +61,14 @@ TEST(Program, ImageLengthsSplitIntoAFirstPacketAndContinuationChunks) {
             positions.push_back(18 + static_cast<int>(i));
         }
         EXPECT_EQ(rig.progress.history(), positions);
+        // Acknowledged bytes after each data answer, ending at the whole image.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> acknowledged;
+        std::uint32_t sum = 0;
+        for (const std::size_t payload : row.payloads) {
+            sum += static_cast<std::uint32_t>(payload);
+            acknowledged.emplace_back(sum, row.length);
+        }
+        EXPECT_EQ(rig.progress.acknowledged(), acknowledged);
         EXPECT_EQ(rig.pump.calls(), static_cast<int>(row.payloads.size()) - 1);
         EXPECT_TRUE(rig.link.connected) << "programming changed the connection state";
     }

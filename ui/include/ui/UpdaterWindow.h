@@ -27,7 +27,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -174,6 +176,9 @@ private:
     void bootLoaderPresent();
     void normalModePresent();
     void nothingPresent();
+    // Tells the user, once for each receiver, of one that is plugged in but
+    // that this user may not open.
+    void tellOfReceiverThatRefusesOpen();
     void selectAnimation(Picture firstFrame, std::int32_t frameCount);
     // What a held re-probe tick still means when it is handled.
     enum class TicksHeld { Spent, PresenceStillDue };
@@ -208,6 +213,8 @@ private:
     std::optional<CheckedFirmware> firmwareFile_;
     // Every file the user gave, as absolute paths: never deleted on close.
     std::vector<std::filesystem::path> userFiles_;
+    // Receivers the user was told cannot be opened, while they stay plugged in.
+    std::set<std::string> toldRefusingOpen_;
 };
 
 // Deletes the leftover firmware file from `directory`: only a regular file or

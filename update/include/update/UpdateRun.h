@@ -13,8 +13,12 @@
 #include "protocol/IspLink.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace updater {
 
@@ -25,7 +29,9 @@ inline constexpr int kProgressImagePrepared = 14;
 inline constexpr int kProgressConnected = 15;
 
 enum class UpdateOutcome {
-    NoReceiver,         // no receiver in boot-loader mode could be opened
+    NoReceiver,         // no receiver in boot-loader mode is present
+    NoAccess,           // one is present, but this user may not open it
+    ReceiverBusy,       // one is present, but another process holds it
     ConnectFailed,      // the boot loader did not answer the connect as it should
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
@@ -41,6 +47,8 @@ public:
     virtual ~UpdateRunObserver() = default;
     // The receiver is open and the connect is about to begin.
     virtual void receiverOpened() = 0;
+    // The boot loader answered the connect; `target` holds what it reported.
+    virtual void connected(const TargetInfo& target) { static_cast<void>(target); }
 };
 
 // The firmware to write: Intel HEX lines, the checksum the boot loader
@@ -89,6 +97,15 @@ public:
     // escapes ends the run as a failure: the application is not started.
     UpdateOutcome run(UpdateRunObserver& observer);
 
+    // The receiver the runs from now on work on: the interface at `path`, or,
+    // when empty (the default), the first receiver in boot-loader mode found.
+    void setReceiverPath(std::string path) { receiverPath_ = std::move(path); }
+    // The interface the last run opened or tried to; empty when it found none.
+    const std::string& openedPath() const { return openedPath_; }
+    // For NoAccess and ReceiverBusy: the node and what was refused, as
+    // "/dev/hidraw3: Permission denied".
+    const std::string& accessProblem() const { return accessProblem_; }
+
     // The firmware for the runs from now on (a file the user gave).
     void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
     const FirmwareSource& firmware() const { return firmware_; }
@@ -104,12 +121,21 @@ public:
 
 private:
     UpdateOutcome runSteps(UpdateRunObserver& observer);
+    // Opens and claims the receiver into the link's slot; an outcome when
+    // that failed.
+    std::optional<UpdateOutcome> openReceiver();
     void raiseProgress();
 
     UpdateRecords records_;
     UpdateServices services_;
     FirmwareSource firmware_;
     BootLoaderSession session_;
+    std::string receiverPath_;
+    std::string openedPath_;
+    std::string accessProblem_;
+    // Held from the open until the disconnect, so that no other process
+    // writes to the receiver in the middle of the run.
+    std::unique_ptr<ReceiverClaim> claim_;
 };
 
 }  // namespace updater

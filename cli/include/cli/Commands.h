@@ -1,0 +1,47 @@
+#pragma once
+// The commands of receiver-updater-cli: list and update (once, --all or
+// --watch), each returning the exit status.
+
+#include "cli/CommandLine.h"
+#include "cli/Output.h"
+#include "device/DeviceNotices.h"
+#include "device/HidBus.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace updater::cli {
+
+// The user's requests to stop (Ctrl-C): a descriptor that becomes readable
+// when one came, and a way to take them.
+class StopRequests {
+public:
+    virtual ~StopRequests() = default;
+    virtual int fileDescriptor() const = 0;
+    // How many requests came since the last call.
+    virtual int take() = 0;
+};
+
+struct Devices {
+    HidBus& bus;
+    std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
+};
+
+struct CommandServices {
+    Devices devices;
+    Output& output;
+    StopRequests& stopRequests;
+    std::chrono::milliseconds returnWait{10000};
+};
+
+int listReceivers(const CommandLine& commandLine, CommandServices& services);
+int updateReceivers(const CommandLine& commandLine, CommandServices& services);
+
+// The exit status of an update over several receivers: 1 if any failed, else
+// 2 if a firmware could not be written to any, else 4 if any could not be
+// opened, else 3 if any went away, else 0. An interruption gives 130.
+int combinedExitStatus(const std::vector<Reason>& verdicts, bool interrupted);
+
+}  // namespace updater::cli

@@ -1,0 +1,96 @@
+#pragma once
+// What receiver-updater-cli tells its user, in one of three forms: progress
+// bars that redraw in place on a terminal, plain lines when standard output
+// is not a terminal, or one JSON object a line (--json). Every call may come
+// from any receiver's thread.
+
+#include "image/FirmwareFile.h"
+#include "protocol/BootLoader.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace updater::cli {
+
+// A receiver as the user names it: its device path and where it is plugged in.
+struct ReceiverName {
+    std::string path;
+    std::string port;  // empty when not known
+};
+
+// How one receiver's update ended, or why a command ended without one.
+enum class Reason {
+    Updated,            // verified, and back in normal mode
+    ProgrammingFailed,  // not all written or not verified; the application was not started
+    ConnectFailed,      // the boot loader did not answer the connect as it should
+    NotBack,            // verified and started, but not back in normal mode in time
+    NotMatched,         // something came back, but it cannot be told whether it is this receiver
+    NoAccess,           // present, but this user may not open it
+    Busy,               // present, but another process holds it
+    NoReceiver,         // no receiver in boot-loader mode (or it went away)
+    StandInRefused,     // the demonstration image and a real receiver; nothing written
+    BadFirmware,        // the firmware file failed its checks; nothing written
+    Interrupted,        // Ctrl-C
+};
+
+std::string_view reasonName(Reason reason);
+// The exit status a command that ended for this reason alone has.
+int exitStatusOf(Reason reason);
+
+struct Verdict {
+    Reason reason = Reason::NoReceiver;
+    std::string message;  // what happened and what to do, in the user's language
+    bool ok() const { return reason == Reason::Updated; }
+};
+
+enum class ListedMode { BootLoader, Normal };
+enum class ListedAccess { Ok, NoAccess, Busy, NoAnswer };
+
+struct ListedReceiver {
+    ReceiverName name;
+    ListedMode mode = ListedMode::BootLoader;
+    ListedAccess access = ListedAccess::Ok;
+    std::optional<TargetInfo> target;  // what a boot loader reported
+};
+
+class Output {
+public:
+    virtual ~Output() = default;
+
+    virtual void listed(const ListedReceiver& receiver) = 0;
+    virtual void firmware(const CheckedFirmware& firmware) = 0;
+    virtual void found(const ReceiverName& receiver) = 0;
+    virtual void connected(const ReceiverName& receiver, const TargetInfo& target) = 0;
+    virtual void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) = 0;
+    virtual void verified(const ReceiverName& receiver, std::uint16_t checksum) = 0;
+    virtual void result(const ReceiverName& receiver, const Verdict& verdict) = 0;
+    virtual void tally(int updated, int failed) = 0;
+    // The command ends without an update: no receiver, a bad file.
+    virtual void error(Reason reason, const std::string& message) = 0;
+    // Something the user should know that is no event of a receiver.
+    virtual void note(const std::string& message) = 0;
+    // A line of the protocol's diagnostics (--verbose).
+    virtual void diagnostic(const ReceiverName& receiver, std::string_view line) = 0;
+};
+
+// --json: every event as one line on `out`.
+std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors);
+
+// Text in the user's language: on a terminal `terminalColumns` wide,
+// progress bars that redraw in place; with 0 (not a terminal), plain lines
+// (a line each tenth of the image).
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
+
+// What a JSON string holds `text` as, quotes included.
+std::string jsonString(std::string_view text);
+
+// "[#####.....]  50%  30720/61440 B  15.0 KiB/s" for a bar `width` marks wide.
+std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed,
+                            int width);
+
+}  // namespace updater::cli

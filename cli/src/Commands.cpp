@@ -1,0 +1,358 @@
+#include "cli/Commands.h"
+
+#include "CliText.h"
+#include "ReceiverUpdate.h"
+#include "host/SystemClock.h"
+#include "image/FirmwareFile.h"
+#include "update/ReturnMatch.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <set>
+
+namespace updater::cli {
+
+namespace {
+
+struct Receivers {
+    std::vector<HidInterfaceInfo> bootLoader;
+    std::vector<HidInterfaceInfo> normal;
+};
+
+std::optional<Receivers> presentReceivers(HidBus& bus) {
+    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
+    if (!present) {
+        return std::nullopt;
+    }
+    Receivers receivers;
+    for (const HidInterfaceInfo& info : *present) {
+        if (isBootLoaderInterface(info)) {
+            receivers.bootLoader.push_back(info);
+        } else if (isNormalModeInterface(info)) {
+            receivers.normal.push_back(info);
+        }
+    }
+    return receivers;
+}
+
+ReceiverName nameOf(const HidInterfaceInfo& info) { return {info.path, info.port}; }
+
+std::string noBusMessage() {
+    return text(CliText::tr("the HID devices cannot be listed; check that this system has hidraw devices "
+                            "(or that the receiver emulator is running)"));
+}
+
+// What a boot loader reports, read without changing anything on it.
+ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose, Output& output) {
+    ListedReceiver listed{nameOf(info), ListedMode::BootLoader, ListedAccess::Ok, std::nullopt};
+    ClaimAttempt attempt = bus.claim(info.path);
+    if (attempt.status == ClaimStatus::Busy) {
+        listed.access = ListedAccess::Busy;
+        return listed;
+    }
+    if (attempt.status != ClaimStatus::Claimed) {
+        listed.access = ListedAccess::NoAccess;
+        return listed;
+    }
+    IspLink link;
+    link.deviceHandle.assign(bus.open(info.path));
+    if (link.deviceHandle.isEmpty()) {
+        listed.access = ListedAccess::NoAccess;
+        return listed;
+    }
+    struct QuietLog final : Log {
+        QuietLog(Output& out, const ReceiverName& name, bool on) : output(out), receiver(name), verbose(on) {}
+        void write(LogArea, std::string_view message) override {
+            if (verbose) {
+                output.diagnostic(receiver, message);
+            }
+        }
+        Output& output;
+        const ReceiverName& receiver;
+        bool verbose;
+    } log(output, listed.name, verbose);
+    struct UnseenProgress final : ProgressBar {
+        int position() const override { return value; }
+        void setPosition(int position) override { value = position; }
+        int value = 0;
+    } progress;
+    TargetInfo target;
+    SystemClock clock;
+    NullMessagePump pump;
+    BootLoaderSession session{link, target, clock, pump, progress, log};
+    if (identifyBootLoader(session)) {
+        listed.target = target;
+    } else {
+        listed.access = ListedAccess::NoAnswer;
+    }
+    disconnectBootLoader(session);  // the link is not connected: the application is not started
+    return listed;
+}
+
+// An eventfd for the receivers' threads to say they ended.
+UniqueFd makeEventDescriptor() { return UniqueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)); }
+
+void drainDescriptor(int descriptor) {
+    std::uint64_t count = 0;
+    static_cast<void>(::read(descriptor, &count, sizeof count));
+}
+
+std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
+    std::string names;
+    for (const HidInterfaceInfo& info : receivers) {
+        names += "\n  " + info.path + (info.port.empty() ? "" : "  (" + info.port + ")");
+    }
+    return names;
+}
+
+}  // namespace
+
+int combinedExitStatus(const std::vector<Reason>& verdicts, bool interrupted) {
+    if (interrupted || std::ranges::find(verdicts, Reason::Interrupted) != verdicts.end()) {
+        return kExitInterrupted;
+    }
+    int status = kExitUpdated;
+    // Highest concern first: a failed update, a file that could not be
+    // written, a receiver that could not be opened, one that went away.
+    for (const int concern : {kExitFailed, kExitUsage, kExitNoAccess, kExitNoReceiver}) {
+        if (std::ranges::any_of(verdicts, [&](Reason reason) { return exitStatusOf(reason) == concern; })) {
+            status = concern;
+            break;
+        }
+    }
+    return status;
+}
+
+int listReceivers(const CommandLine& commandLine, CommandServices& services) {
+    HidBus& bus = services.devices.bus;
+    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
+    if (!present) {
+        services.output.error(Reason::NoReceiver, noBusMessage());
+        return kExitNoReceiver;
+    }
+    bool any = false;
+    std::string busy;
+    std::string refused;
+    // In the bus's order, both modes together.
+    for (const HidInterfaceInfo& info : *present) {
+        ListedReceiver listed;
+        if (isBootLoaderInterface(info)) {
+            listed = identify(bus, info, commandLine.verbose, services.output);
+        } else if (isNormalModeInterface(info)) {
+            listed = {nameOf(info), ListedMode::Normal, ListedAccess::Ok, std::nullopt};
+            // Nothing to read in normal mode; only whether this user may open it.
+            if (bus.claim(info.path).status == ClaimStatus::NoAccess) {
+                listed.access = ListedAccess::NoAccess;
+            }
+        } else {
+            continue;
+        }
+        any = true;
+        if (listed.access == ListedAccess::NoAccess && refused.empty()) {
+            refused = info.path;
+        }
+        if (listed.access == ListedAccess::Busy) {
+            busy = info.path;
+        }
+        services.output.listed(listed);
+    }
+    if (!any) {
+        services.output.note(text(CliText::tr("No receiver is plugged in.")));
+    }
+    if (!refused.empty()) {
+        services.output.note(noAccessMessage(refused));
+    }
+    return refused.empty() && busy.empty() ? kExitUpdated : kExitNoAccess;
+}
+
+namespace {
+
+// The update of every receiver chosen, and in --watch of those that arrive.
+class UpdateSession {
+public:
+    UpdateSession(const CommandLine& commandLine, CommandServices& services, FirmwareSource firmware)
+        : commandLine_(commandLine),
+          services_(services),
+          finished_(makeEventDescriptor()),
+          context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
+                   portless_,   commandLine.verbose, services.returnWait, finished_.get()} {}
+
+    int run(const std::vector<HidInterfaceInfo>& chosen) {
+        std::unique_ptr<DeviceNoticeSource> notices;
+        if (commandLine_.watch && services_.devices.registerNotices) {
+            notices = services_.devices.registerNotices();
+            services_.output.note(text(CliText::tr("Waiting for receivers in boot-loader mode (hold the reset button "
+                                                   "while you plug one in). Ctrl-C to stop.")));
+        }
+        for (const HidInterfaceInfo& info : chosen) {
+            start(info);
+        }
+        bool interrupted = false;
+        for (;;) {
+            reap();
+            if (updates_.empty() && (!commandLine_.watch || !stop_.takingReceivers())) {
+                break;
+            }
+            pollfd waits[3] = {{services_.stopRequests.fileDescriptor(), POLLIN, 0},
+                               {finished_.get(), POLLIN, 0},
+                               {notices ? notices->fileDescriptor() : -1, POLLIN, 0}};
+            if (::poll(waits, 3, -1) < 0) {
+                continue;  // a signal that is not ours
+            }
+            if ((waits[1].revents & POLLIN) != 0) {
+                drainDescriptor(finished_.get());
+            }
+            if ((waits[0].revents & POLLIN) != 0) {
+                const int requests = services_.stopRequests.take();
+                for (int i = 0; i < requests; ++i) {
+                    if (commandLine_.watch && stop_.takingReceivers()) {
+                        stop_.stopTakingReceivers();
+                        services_.output.note(
+                            text(CliText::tr("Taking no more receivers; the %n update(s) under way finish. Ctrl-C "
+                                             "again stops them.",
+                                             nullptr, static_cast<int>(updates_.size()))));
+                    } else if (!stop_.runsStopped()) {
+                        stop_.stopRuns();
+                        interrupted = true;
+                    }
+                }
+            }
+            if (notices && (waits[2].revents & POLLIN) != 0) {
+                notices->drain();
+                if (stop_.takingReceivers()) {
+                    takeArrivals();
+                }
+            }
+        }
+        return combinedExitStatus(verdicts_, interrupted);
+    }
+
+private:
+    void start(const HidInterfaceInfo& info) {
+        handled_.insert(info.path);
+        updates_.push_back(std::make_unique<ReceiverUpdate>(context_, nameOf(info)));
+    }
+
+    // --watch: every receiver in boot-loader mode not taken yet. A path
+    // that is gone is forgotten, so the next receiver given it is taken.
+    void takeArrivals() {
+        const std::optional<Receivers> receivers = presentReceivers(services_.devices.bus);
+        if (!receivers) {
+            return;
+        }
+        std::set<std::string> present;
+        for (const HidInterfaceInfo& info : receivers->bootLoader) {
+            present.insert(info.path);
+        }
+        std::erase_if(handled_, [&](const std::string& path) { return !present.contains(path) && !running(path); });
+        for (const HidInterfaceInfo& info : receivers->bootLoader) {
+            if (!handled_.contains(info.path)) {
+                start(info);
+            }
+        }
+    }
+
+    bool running(const std::string& path) const {
+        return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().path == path; });
+    }
+
+    void reap() {
+        bool tallyChanged = false;
+        for (auto it = updates_.begin(); it != updates_.end();) {
+            if (!(*it)->finished()) {
+                ++it;
+                continue;
+            }
+            (*it)->join();
+            const Verdict& verdict = (*it)->verdict();
+            verdicts_.push_back(verdict.reason);
+            (verdict.ok() ? updated_ : failed_) += 1;
+            tallyChanged = true;
+            it = updates_.erase(it);
+        }
+        if (tallyChanged && commandLine_.watch) {
+            services_.output.tally(updated_, failed_);
+        }
+    }
+
+    const CommandLine& commandLine_;
+    CommandServices& services_;
+    StopState stop_;
+    PortlessReturns portless_;
+    UniqueFd finished_;
+    UpdateContext context_;
+    std::list<std::unique_ptr<ReceiverUpdate>> updates_;
+    std::set<std::string> handled_;
+    std::vector<Reason> verdicts_;
+    int updated_ = 0;
+    int failed_ = 0;
+};
+
+}  // namespace
+
+int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
+    Output& output = services.output;
+    NullMessagePump pump;
+    const auto scratch = std::make_unique<FirmwareImage>();
+    const FirmwareCheckResult checked = commandLine.firmwareFile
+                                            ? checkFirmwareFile(*commandLine.firmwareFile, *scratch, pump)
+                                            : checkBuiltInFirmware(*scratch, pump);
+    if (!checked.firmware) {
+        output.error(Reason::BadFirmware,
+                     text(CliText::tr("%1; nothing was written").arg(QString::fromStdString(checked.error))));
+        return kExitUsage;
+    }
+    output.firmware(*checked.firmware);
+
+    const std::optional<Receivers> receivers = presentReceivers(services.devices.bus);
+    if (!receivers) {
+        output.error(Reason::NoReceiver, noBusMessage());
+        return kExitNoReceiver;
+    }
+    std::vector<HidInterfaceInfo> chosen;
+    if (commandLine.devicePath) {
+        const auto found = std::ranges::find(receivers->bootLoader, *commandLine.devicePath, &HidInterfaceInfo::path);
+        if (found == receivers->bootLoader.end()) {
+            const bool normal =
+                std::ranges::find(receivers->normal, *commandLine.devicePath, &HidInterfaceInfo::path) !=
+                receivers->normal.end();
+            output.error(Reason::NoReceiver,
+                         normal ? text(CliText::tr("the receiver at %1 is in normal mode: unplug it, hold its reset "
+                                                   "button and plug it in again")
+                                           .arg(qs(*commandLine.devicePath)))
+                                : text(CliText::tr("there is no receiver in boot-loader mode at %1; see "
+                                                   "receiver-updater-cli list")
+                                           .arg(qs(*commandLine.devicePath))));
+            return kExitNoReceiver;
+        }
+        chosen.push_back(*found);
+    } else if (commandLine.all) {
+        chosen = receivers->bootLoader;
+    } else if (receivers->bootLoader.size() > 1) {
+        output.error(Reason::NoReceiver,
+                     text(CliText::tr("%1 receivers are in boot-loader mode; name one with --device PATH, or update "
+                                      "them all with --all:")
+                              .arg(receivers->bootLoader.size())) +
+                         listing(receivers->bootLoader));
+        return kExitUsage;
+    } else {
+        chosen = receivers->bootLoader;
+    }
+    if (chosen.empty() && !commandLine.watch) {
+        output.error(Reason::NoReceiver,
+                     receivers->normal.empty()
+                         ? text(CliText::tr("no receiver in boot-loader mode: hold the receiver's reset button while "
+                                            "you plug it in"))
+                         : text(CliText::tr("no receiver in boot-loader mode; the receivers present are in normal "
+                                            "mode: unplug one, hold its reset button and plug it in again")));
+        return kExitNoReceiver;
+    }
+    UpdateSession session(commandLine, services, firmwareSourceOf(*checked.firmware));
+    return session.run(chosen);
+}
+
+}  // namespace updater::cli

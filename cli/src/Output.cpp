@@ -1,0 +1,410 @@
+#include "cli/Output.h"
+
+#include "CliText.h"
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace updater::cli {
+
+std::string_view reasonName(Reason reason) {
+    switch (reason) {
+    case Reason::Updated: return "updated";
+    case Reason::ProgrammingFailed: return "programming-failed";
+    case Reason::ConnectFailed: return "connect-failed";
+    case Reason::NotBack: return "not-back";
+    case Reason::NotMatched: return "not-matched";
+    case Reason::NoAccess: return "no-access";
+    case Reason::Busy: return "busy";
+    case Reason::NoReceiver: return "no-receiver";
+    case Reason::StandInRefused: return "stand-in-refused";
+    case Reason::BadFirmware: return "bad-firmware";
+    case Reason::Interrupted: return "interrupted";
+    }
+    return "unknown";
+}
+
+int exitStatusOf(Reason reason) {
+    switch (reason) {
+    case Reason::Updated: return kExitUpdated;
+    case Reason::ProgrammingFailed:
+    case Reason::ConnectFailed:
+    case Reason::NotBack:
+    case Reason::NotMatched: return kExitFailed;
+    case Reason::StandInRefused:
+    case Reason::BadFirmware: return kExitUsage;
+    case Reason::NoReceiver: return kExitNoReceiver;
+    case Reason::NoAccess:
+    case Reason::Busy: return kExitNoAccess;
+    case Reason::Interrupted: return kExitInterrupted;
+    }
+    return kExitFailed;
+}
+
+std::string jsonString(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': quoted += "\\\""; break;
+        case '\\': quoted += "\\\\"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                quoted += escaped;
+            } else {
+                quoted += c;
+            }
+        }
+    }
+    return quoted + "\"";
+}
+
+namespace {
+
+std::string hex32(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+std::string hex16(std::uint16_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(value));
+    return text;
+}
+
+std::string modeName(ListedMode mode) { return mode == ListedMode::BootLoader ? "bootloader" : "normal"; }
+
+std::string accessName(ListedAccess access) {
+    switch (access) {
+    case ListedAccess::Ok: return "ok";
+    case ListedAccess::NoAccess: return "no-access";
+    case ListedAccess::Busy: return "busy";
+    case ListedAccess::NoAnswer: return "no-answer";
+    }
+    return "unknown";
+}
+
+// One JSON object under construction.
+class JsonLine {
+public:
+    explicit JsonLine(std::string_view event) { text_ = "{\"event\":" + jsonString(event); }
+    JsonLine& receiver(const ReceiverName& name) {
+        return field("path", jsonString(name.path)).field("port", jsonString(name.port));
+    }
+    JsonLine& string(std::string_view key, std::string_view value) { return field(key, jsonString(value)); }
+    JsonLine& number(std::string_view key, std::uint64_t value) { return field(key, std::to_string(value)); }
+    JsonLine& boolean(std::string_view key, bool value) { return field(key, value ? "true" : "false"); }
+    JsonLine& field(std::string_view key, std::string_view rawValue) {
+        text_ += ",";
+        text_ += jsonString(key);
+        text_ += ":";
+        text_ += rawValue;
+        return *this;
+    }
+    std::string done() const { return text_ + "}\n"; }
+
+private:
+    std::string text_;
+};
+
+class JsonOutput final : public Output {
+public:
+    JsonOutput(std::ostream& out, std::ostream& errors) : out_(out), errors_(errors) {}
+
+    void listed(const ListedReceiver& receiver) override {
+        JsonLine line("receiver");
+        line.receiver(receiver.name).string("mode", modeName(receiver.mode)).string("access", accessName(receiver.access));
+        if (receiver.target) {
+            line.number("bootLoaderVersion", receiver.target->bootLoaderVersion)
+                .string("deviceId", hex32(receiver.target->deviceId))
+                .field("config", "[" + jsonString("0x" + hex32(receiver.target->config0)) + "," +
+                                     jsonString("0x" + hex32(receiver.target->config1)) + "]");
+        }
+        write(line);
+    }
+    void firmware(const CheckedFirmware& firmware) override {
+        char start[16];
+        std::snprintf(start, sizeof start, "0x%x", firmware.summary.startAddress);
+        write(JsonLine("firmware")
+                  .string("file", firmware.name())
+                  .number("length", firmware.summary.length)
+                  .string("start", start)
+                  .string("checksum", hex16(firmware.expectedChecksum)));
+    }
+    void found(const ReceiverName& receiver) override {
+        write(JsonLine("found").receiver(receiver).string("mode", "bootloader"));
+    }
+    void connected(const ReceiverName& receiver, const TargetInfo& target) override {
+        write(JsonLine("connected")
+                  .receiver(receiver)
+                  .number("bootLoaderVersion", target.bootLoaderVersion)
+                  .string("deviceId", hex32(target.deviceId)));
+    }
+    void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) override {
+        write(JsonLine("progress").receiver(receiver).number("written", written).number("total", total));
+    }
+    void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
+        write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
+    }
+    void result(const ReceiverName& receiver, const Verdict& verdict) override {
+        write(JsonLine("result")
+                  .receiver(receiver)
+                  .boolean("ok", verdict.ok())
+                  .string("reason", reasonName(verdict.reason))
+                  .string("message", verdict.message));
+    }
+    void tally(int updated, int failed) override {
+        write(JsonLine("tally")
+                  .number("updated", static_cast<std::uint64_t>(updated))
+                  .number("failed", static_cast<std::uint64_t>(failed)));
+    }
+    void error(Reason reason, const std::string& message) override {
+        write(JsonLine("error").string("reason", reasonName(reason)).string("message", message));
+    }
+    void note(const std::string& message) override {
+        const std::lock_guard lock(mutex_);
+        errors_ << message << '\n' << std::flush;
+    }
+    void diagnostic(const ReceiverName& receiver, std::string_view line) override {
+        const std::lock_guard lock(mutex_);
+        errors_ << (receiver.port.empty() ? receiver.path : receiver.port) << ": " << line << '\n' << std::flush;
+    }
+
+private:
+    void write(const JsonLine& line) {
+        const std::lock_guard lock(mutex_);
+        out_ << line.done() << std::flush;
+    }
+
+    std::mutex mutex_;
+    std::ostream& out_;
+    std::ostream& errors_;
+};
+
+// A tenth of the image: how often a plain line tells the progress.
+constexpr std::uint32_t kPlainProgressSteps = 10;
+// The bar of a receiver in the terminal, and how often it is redrawn.
+constexpr int kBarWidth = 24;
+constexpr std::chrono::milliseconds kRedrawInterval{100};
+
+using SteadyClock = std::chrono::steady_clock;
+
+class TextOutput final : public Output {
+public:
+    TextOutput(std::ostream& out, std::ostream& errors, int terminalColumns)
+        : out_(out), errors_(errors), terminal_(terminalColumns > 0), columns_(terminalColumns) {}
+
+    void listed(const ListedReceiver& receiver) override {
+        std::string line = receiver.mode == ListedMode::BootLoader ? text(CliText::tr("boot loader"))
+                                                                   : text(CliText::tr("normal"));
+        line = pad(line, 13) + pad(receiver.name.path, 16) + pad(receiver.name.port.empty() ? "-" : receiver.name.port, 14);
+        switch (receiver.access) {
+        case ListedAccess::Ok:
+            if (receiver.target) {
+                line += text(CliText::tr("version %1, device ID %2, configuration 0x%3 0x%4")
+                                 .arg(receiver.target->bootLoaderVersion)
+                                 .arg(qs(hex32(receiver.target->deviceId)), qs(hex32(receiver.target->config0)),
+                                      qs(hex32(receiver.target->config1))));
+            }
+            break;
+        case ListedAccess::NoAccess: line += text(CliText::tr("no access")); break;
+        case ListedAccess::Busy: line += text(CliText::tr("busy (another program is using it)")); break;
+        case ListedAccess::NoAnswer: line += text(CliText::tr("no answer from the boot loader")); break;
+        }
+        printLine(out_, line);
+    }
+    void firmware(const CheckedFirmware& firmware) override {
+        printLine(out_, text(CliText::tr("Firmware: %1").arg(qs(firmware.describe()))));
+    }
+    void found(const ReceiverName& receiver) override {
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            rows_[key(receiver)] = Row{label(receiver) + "  " + text(CliText::tr("found, connecting")), SteadyClock::now()};
+            redraw(true);
+        } else {
+            out_ << label(receiver) << ": " << text(CliText::tr("found in boot-loader mode")) << '\n' << std::flush;
+        }
+    }
+    void connected(const ReceiverName& receiver, const TargetInfo& target) override {
+        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2")
+                                          .arg(target.bootLoaderVersion)
+                                          .arg(qs(hex32(target.deviceId))));
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            Row& row = rows_[key(receiver)];
+            row.text = label(receiver) + "  " + line;
+            row.started = SteadyClock::now();
+            redraw(true);
+        } else {
+            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+        }
+    }
+    void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) override {
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            Row& row = rows_[key(receiver)];
+            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - row.started);
+            row.text = label(receiver) + "  " + progressBarText(written, total, elapsed, kBarWidth);
+            redraw(written == total);
+            return;
+        }
+        // A line at each tenth passed, and at the end.
+        const std::uint32_t step = total == 0 ? kPlainProgressSteps
+                                              : static_cast<std::uint32_t>(std::uint64_t{written} * kPlainProgressSteps / total);
+        std::uint32_t& told = plainSteps_[key(receiver)];
+        if (step <= told && written != 0) {
+            return;
+        }
+        told = step;
+        out_ << label(receiver) << ": "
+             << text(CliText::tr("%1% written (%2 of %3 bytes)").arg(step * 100 / kPlainProgressSteps).arg(written).arg(total))
+             << '\n'
+             << std::flush;
+    }
+    void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
+        const std::string line =
+            text(CliText::tr("verified (checksum %1), waiting for it to come back").arg(qs(hex16(checksum))));
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            rows_[key(receiver)].text = label(receiver) + "  " + line;
+            redraw(true);
+        } else {
+            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+        }
+    }
+    void result(const ReceiverName& receiver, const Verdict& verdict) override {
+        const std::string line =
+            label(receiver) + ": " +
+            (verdict.ok() ? text(CliText::tr("updated")) + (verdict.message.empty() ? "" : "; " + verdict.message)
+                          : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
+        const std::lock_guard lock(mutex_);
+        rows_.erase(key(receiver));
+        plainSteps_.erase(key(receiver));
+        printAboveRows(out_, line);
+    }
+    void tally(int updated, int failed) override {
+        printLine(out_, text(CliText::tr("Tally: %1 updated, %2 failed").arg(updated).arg(failed)));
+    }
+    void error(Reason reason, const std::string& message) override {
+        static_cast<void>(reason);
+        printLine(errors_, message);
+    }
+    void note(const std::string& message) override { printLine(out_, message); }
+    void diagnostic(const ReceiverName& receiver, std::string_view line) override {
+        printLine(errors_, label(receiver) + ": " + std::string(line));
+    }
+
+private:
+    struct Row {
+        std::string text;
+        SteadyClock::time_point started;
+    };
+
+    static std::string key(const ReceiverName& receiver) { return receiver.path; }
+    static std::string label(const ReceiverName& receiver) {
+        return receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")";
+    }
+    static std::string pad(std::string value, std::size_t width) {
+        // Column widths in characters: count UTF-8 lead bytes only.
+        const auto characters = static_cast<std::size_t>(
+            std::ranges::count_if(value, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        value.append(characters < width ? width - characters : 1, ' ');
+        return value;
+    }
+
+    // A row cut to the terminal's width: a row that wrapped would take two
+    // lines, and the next redraw would go up one too few.
+    std::string fitted(const std::string& row) const {
+        const auto limit = static_cast<std::size_t>(std::max(columns_ - 1, 1));
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 && ++characters > limit) {
+                return row.substr(0, i);
+            }
+        }
+        return row;
+    }
+
+    void printLine(std::ostream& stream, const std::string& line) {
+        const std::lock_guard lock(mutex_);
+        printAboveRows(stream, line);
+    }
+    // With the mutex held: a lasting line; on a terminal above the bars.
+    void printAboveRows(std::ostream& stream, const std::string& line) {
+        clearRows();
+        stream << line << '\n' << std::flush;
+        redraw(true);
+    }
+    // With the mutex held.
+    void clearRows() {
+        if (!terminal_) {
+            return;
+        }
+        for (int i = 0; i < drawnRows_; ++i) {
+            out_ << "\x1b[1A\x1b[2K";
+        }
+        drawnRows_ = 0;
+        out_ << '\r' << std::flush;
+    }
+    // With the mutex held. Progress alone redraws at most every kRedrawInterval.
+    void redraw(bool now) {
+        if (!terminal_) {
+            return;
+        }
+        const SteadyClock::time_point at = SteadyClock::now();
+        if (!now && at - lastRedraw_ < kRedrawInterval) {
+            return;
+        }
+        lastRedraw_ = at;
+        clearRows();
+        for (const auto& [path, row] : rows_) {
+            out_ << fitted(row.text) << '\n';
+        }
+        drawnRows_ = static_cast<int>(rows_.size());
+        out_ << std::flush;
+    }
+
+    std::mutex mutex_;
+    std::ostream& out_;
+    std::ostream& errors_;
+    const bool terminal_;
+    const int columns_;
+    std::map<std::string, Row> rows_;
+    std::map<std::string, std::uint32_t> plainSteps_;
+    int drawnRows_ = 0;
+    SteadyClock::time_point lastRedraw_;
+};
+
+}  // namespace
+
+std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed, int width) {
+    const double fraction = total == 0 ? 1.0 : std::min(1.0, static_cast<double>(written) / total);
+    const int filled = static_cast<int>(fraction * width);
+    std::string bar = "[" + std::string(static_cast<std::size_t>(filled), '#') +
+                      std::string(static_cast<std::size_t>(width - filled), '.') + "]";
+    const double seconds = static_cast<double>(elapsed.count()) / 1000.0;
+    const double kibPerSecond = seconds > 0 ? written / 1024.0 / seconds : 0.0;
+    char figures[96];
+    std::snprintf(figures, sizeof figures, " %3d%%  %u/%u B  %.1f KiB/s", static_cast<int>(fraction * 100), written,
+                  total, kibPerSecond);
+    return bar + figures;
+}
+
+std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors) {
+    return std::make_unique<JsonOutput>(out, errors);
+}
+
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns) {
+    return std::make_unique<TextOutput>(out, errors, terminalColumns);
+}
+
+}  // namespace updater::cli

@@ -1,0 +1,252 @@
+#include "ReceiverUpdate.h"
+
+#include "CliText.h"
+#include "host/SystemClock.h"
+#include "update/ReceiverAccess.h"
+#include "update/ReturnMatch.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace updater::cli {
+
+namespace {
+
+// Without device notices the return is looked for this often.
+constexpr std::chrono::milliseconds kReturnRecheckWithoutNotices{100};
+
+// Lets nothing of the host run, but ends the run at its next wait or packet
+// once the user has asked the runs to stop.
+class StoppablePump final : public MessagePump {
+public:
+    explicit StoppablePump(const StopState& stop) : stop_(stop) {}
+    void processMessages() override {
+        if (stop_.runsStopped()) {
+            throw RunStopped{};
+        }
+    }
+
+private:
+    const StopState& stop_;
+};
+
+class ReceiverProgress final : public ProgressBar {
+public:
+    ReceiverProgress(Output& output, const ReceiverName& receiver) : output_(output), receiver_(receiver) {}
+    int position() const override { return position_; }
+    void setPosition(int position) override { position_ = position; }
+    void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        output_.progress(receiver_, acknowledged, total);
+    }
+
+private:
+    Output& output_;
+    const ReceiverName& receiver_;
+    int position_ = 0;
+};
+
+// Keeps the run's diagnostics for the verdict's message, and passes them on
+// with --verbose.
+class ReceiverLog final : public Log {
+public:
+    ReceiverLog(Output& output, const ReceiverName& receiver, bool verbose)
+        : output_(output), receiver_(receiver), verbose_(verbose) {}
+    void write(LogArea area, std::string_view message) override {
+        if (area == LogArea::Protocol || area == LogArea::Image) {
+            lastProblem_ = message;
+        }
+        if (verbose_) {
+            output_.diagnostic(receiver_, message);
+        }
+    }
+    // The last thing the protocol or the image loader said: what failed and where.
+    const std::string& lastProblem() const { return lastProblem_; }
+
+private:
+    Output& output_;
+    const ReceiverName& receiver_;
+    const bool verbose_;
+    std::string lastProblem_;
+};
+
+class ReceiverObserver final : public UpdateRunObserver {
+public:
+    ReceiverObserver(Output& output, const ReceiverName& receiver) : output_(output), receiver_(receiver) {}
+    void receiverOpened() override {}
+    void connected(const TargetInfo& target) override { output_.connected(receiver_, target); }
+
+private:
+    Output& output_;
+    const ReceiverName& receiver_;
+};
+
+std::vector<std::string> normalModePaths(HidBus& bus) {
+    std::vector<std::string> paths;
+    if (const auto present = bus.describe()) {
+        for (const HidInterfaceInfo& info : *present) {
+            if (isNormalModeInterface(info)) {
+                paths.push_back(info.path);
+            }
+        }
+    }
+    return paths;
+}
+
+std::string withDetail(const QString& message, const std::string& detail) {
+    return detail.empty() ? text(message) : text(message) + " (" + detail + ")";
+}
+
+}  // namespace
+
+std::string noAccessMessage(const std::string& problem) {
+    return text(CliText::tr("cannot open %1. To let your user open receivers without root, install the udev rule "
+                            "with these commands, then unplug the receiver and plug it in again:")
+                    .arg(qs(problem))) +
+           "\n" + udevRuleInstallCommands();
+}
+
+ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
+    : context_(context), receiver_(std::move(receiver)) {
+    thread_ = std::thread([this] { run(); });
+}
+
+ReceiverUpdate::~ReceiverUpdate() { join(); }
+
+void ReceiverUpdate::join() {
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void ReceiverUpdate::run() {
+    try {
+        verdict_ = update();
+    } catch (const std::exception& error) {
+        verdict_ = {Reason::ProgrammingFailed,
+                    text(CliText::tr("the update ended unexpectedly (%1); the receiver stays in boot-loader mode, "
+                                     "ready for another try")
+                             .arg(QString::fromUtf8(error.what())))};
+    }
+    context_.output.result(receiver_, verdict_);
+    finished_ = true;
+    if (context_.finishedDescriptor >= 0) {
+        const std::uint64_t one = 1;
+        // An eventfd write of 8 bytes does not fail short; a failure leaves
+        // only the main loop's wake-up late, not the verdict.
+        static_cast<void>(::write(context_.finishedDescriptor, &one, sizeof one));
+    }
+}
+
+Verdict ReceiverUpdate::update() {
+    Output& output = context_.output;
+    output.found(receiver_);
+    // Registered before the application starts, so that the return is not missed.
+    std::unique_ptr<DeviceNoticeSource> notices = context_.registerNotices ? context_.registerNotices() : nullptr;
+    const std::vector<std::string> normalPathsBefore = normalModePaths(context_.bus);
+
+    IspLink link;
+    TargetInfo target;
+    const auto image = std::make_unique<FirmwareImage>();
+    SystemClock clock;
+    StoppablePump pump(context_.stop);
+    ReceiverProgress progress(output, receiver_);
+    ReceiverLog log(output, receiver_, context_.verbose);
+    ReceiverObserver observer(output, receiver_);
+    UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{context_.bus, clock, pump, progress, log},
+                  context_.firmware);
+    run.setReceiverPath(receiver_.path);
+
+    const bool portless = receiver_.port.empty();
+    if (portless) {
+        context_.portless.enter();
+    }
+    struct LeavePortless {
+        PortlessReturns* returns;
+        ~LeavePortless() {
+            if (returns != nullptr) {
+                returns->leave();
+            }
+        }
+    } leavePortless{portless ? &context_.portless : nullptr};
+
+    UpdateOutcome outcome = UpdateOutcome::NoReceiver;
+    try {
+        outcome = run.run(observer);
+    } catch (const RunStopped&) {
+        return {Reason::Interrupted, text(CliText::tr("interrupted; the application was not started: the receiver "
+                                                      "stays in boot-loader mode, ready for another try"))};
+    }
+
+    const std::string stays = text(CliText::tr("the application was not started: the receiver stays in boot-loader "
+                                               "mode, ready for another try"));
+    switch (outcome) {
+    case UpdateOutcome::Verified: break;
+    case UpdateOutcome::ProgrammingFailed:
+        return {Reason::ProgrammingFailed,
+                withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
+    case UpdateOutcome::ConnectFailed:
+        return {Reason::ConnectFailed,
+                withDetail(CliText::tr("the boot loader did not answer as it should"), log.lastProblem()) + "; " +
+                    stays};
+    case UpdateOutcome::ImageRejected:
+        return {Reason::BadFirmware, withDetail(CliText::tr("the image did not load; nothing was written"),
+                                                log.lastProblem())};
+    case UpdateOutcome::StandInRefused:
+        return {Reason::StandInRefused,
+                text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
+                                 "written to a real receiver; give the receiver's firmware with --firmware FILE.hex"))};
+    case UpdateOutcome::NoAccess: return {Reason::NoAccess, noAccessMessage(run.accessProblem())};
+    case UpdateOutcome::ReceiverBusy:
+        return {Reason::Busy, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
+                                               "is updating this receiver: wait for it to finish")
+                                       .arg(qs(run.accessProblem())))};
+    case UpdateOutcome::NoReceiver:
+        return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode"))};
+    }
+    output.verified(receiver_, context_.firmware.expectedChecksum);
+    return awaitReturn(notices.get(), normalPathsBefore);
+}
+
+Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore) {
+    using SteadyClock = std::chrono::steady_clock;
+    const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;
+    const AwaitedReturn awaited{receiver_.path, receiver_.port, normalPathsBefore};
+    const int noticeDescriptor = notices != nullptr ? notices->fileDescriptor() : -1;
+    for (;;) {
+        if (context_.stop.runsStopped()) {
+            return {Reason::Interrupted,
+                    text(CliText::tr("interrupted while waiting for the receiver to come back; its firmware was "
+                                     "verified and started: check it with receiver-updater-cli list"))};
+        }
+        if (const auto present = context_.bus.describe()) {
+            const int others = receiver_.port.empty() ? context_.portless.others() : 0;
+            switch (returnState(*present, awaited, others)) {
+            case ReturnState::Back: return {Reason::Updated, text(CliText::tr("back in normal mode"))};
+            case ReturnState::Unconfirmed:
+                return {Reason::NotMatched,
+                        text(CliText::tr("verified and started, but the receiver that came back cannot be told from "
+                                         "another (its port is not known): check it with receiver-updater-cli list"))};
+            case ReturnState::Pending: break;
+            }
+        }
+        const auto remaining =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        if (remaining.count() <= 0) {
+            return {Reason::NotBack,
+                    text(CliText::tr("verified and started, but the receiver did not come back in normal mode within "
+                                     "%1 s: unplug it, plug it in again and check it with receiver-updater-cli list")
+                             .arg(context_.returnWait.count() / 1000))};
+        }
+        pollfd waits[2] = {{noticeDescriptor, POLLIN, 0}, {context_.stop.wakeDescriptor(), POLLIN, 0}};
+        const auto timeout = noticeDescriptor >= 0 ? remaining : std::min(remaining, kReturnRecheckWithoutNotices);
+        ::poll(waits, 2, static_cast<int>(timeout.count()));
+        if (notices != nullptr && (waits[0].revents & POLLIN) != 0) {
+            notices->drain();
+        }
+    }
+}
+
+}  // namespace updater::cli

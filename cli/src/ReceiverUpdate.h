@@ -1,0 +1,91 @@
+#pragma once
+// One receiver's update on its own thread: the shared update run, then the
+// wait, driven by device notices and bounded, until the receiver is back in
+// normal mode on its port.
+
+#include "Stop.h"
+#include "cli/Output.h"
+#include "device/DeviceNotices.h"
+#include "device/HidBus.h"
+#include "update/UpdateRun.h"
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace updater::cli {
+
+// How long a receiver has, once its application was started, to come back in normal mode.
+inline constexpr std::chrono::milliseconds kReturnWait{10000};
+
+using NoticeRegistration = std::function<std::unique_ptr<DeviceNoticeSource>()>;
+
+// What a user who may not open a receiver is told: the node, why, and the
+// commands that install the udev rule.
+std::string noAccessMessage(const std::string& problem);
+
+// Counts the receivers awaited back at the same time whose port is not known:
+// while there are two, neither can be told from the other.
+class PortlessReturns {
+public:
+    void enter() {
+        const std::lock_guard lock(mutex_);
+        ++count_;
+    }
+    void leave() {
+        const std::lock_guard lock(mutex_);
+        --count_;
+    }
+    int others() const {
+        const std::lock_guard lock(mutex_);
+        return count_ - 1;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    int count_ = 0;
+};
+
+struct UpdateContext {
+    HidBus& bus;
+    NoticeRegistration registerNotices;
+    FirmwareSource firmware;
+    Output& output;
+    StopState& stop;
+    PortlessReturns& portless;
+    bool verbose = false;
+    std::chrono::milliseconds returnWait = kReturnWait;
+    // Written (an eventfd count) when a receiver's update has ended.
+    int finishedDescriptor = -1;
+};
+
+// The update of one receiver, started on a thread of its own at construction.
+class ReceiverUpdate {
+public:
+    ReceiverUpdate(UpdateContext& context, ReceiverName receiver);
+    ~ReceiverUpdate();  // joins the thread
+    ReceiverUpdate(const ReceiverUpdate&) = delete;
+    ReceiverUpdate& operator=(const ReceiverUpdate&) = delete;
+
+    const ReceiverName& receiver() const { return receiver_; }
+    bool finished() const { return finished_; }
+    // Once finished().
+    const Verdict& verdict() const { return verdict_; }
+    void join();
+
+private:
+    void run();
+    Verdict update();
+    Verdict awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore);
+
+    UpdateContext& context_;
+    const ReceiverName receiver_;
+    Verdict verdict_;
+    std::atomic<bool> finished_{false};
+    std::thread thread_;
+};
+
+}  // namespace updater::cli

@@ -1,0 +1,34 @@
+#pragma once
+// How far the user has asked the command to stop (Ctrl-C), shared by the
+// receivers' threads, with a descriptor that becomes readable once the runs
+// are to stop, for waits that poll.
+
+#include "UniqueFd.h"
+
+#include <atomic>
+
+namespace updater::cli {
+
+class StopState {
+public:
+    StopState();
+    // No new receivers are taken; the runs under way go on.
+    void stopTakingReceivers() { takingReceivers_ = false; }
+    bool takingReceivers() const { return takingReceivers_; }
+    // Every run stops at its next packet.
+    void stopRuns();
+    bool runsStopped() const { return runsStopped_; }
+    // Readable once stopRuns() was called; -1 when it could not be made.
+    int wakeDescriptor() const { return wake_.get(); }
+
+private:
+    std::atomic<bool> takingReceivers_{true};
+    std::atomic<bool> runsStopped_{false};
+    UniqueFd wake_;
+};
+
+// Thrown out of a run's waits once the runs are to stop; the run then ends
+// without starting the application.
+struct RunStopped {};
+
+}  // namespace updater::cli

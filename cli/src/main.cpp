@@ -1,0 +1,83 @@
+// receiver-updater-cli: lists receivers and updates their firmware from the
+// command line, on the same update run and device backends as the window.
+
+#include "SignalRequests.h"
+#include "cli/Commands.h"
+#include "device/Backend.h"
+
+#include <QCoreApplication>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#ifndef UPDATER_VERSION
+#error "UPDATER_VERSION must be defined by the build"
+#endif
+
+namespace {
+
+// Device errors (hidapi's text, udev) with --verbose; dropped otherwise.
+class StandardErrorLog final : public updater::Log {
+public:
+    explicit StandardErrorLog(bool on) : on_(on) {}
+    void write(updater::LogArea, std::string_view message) override {
+        if (on_) {
+            std::cerr << message << '\n';
+        }
+    }
+
+private:
+    bool on_;
+};
+
+// The width of the terminal standard output goes to; 0 when it is none.
+int terminalColumns() {
+    if (::isatty(STDOUT_FILENO) != 1) {
+        return 0;
+    }
+    winsize size{};
+    constexpr int kDefaultColumns = 80;
+    return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : kDefaultColumns;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace updater;
+    using namespace updater::cli;
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (!parsed.commandLine) {
+        std::cerr << "receiver-updater-cli: " << parsed.error << "\n"
+                  << "Try 'receiver-updater-cli --help'.\n";
+        return kExitUsage;
+    }
+    const CommandLine& commandLine = *parsed.commandLine;
+    if (commandLine.command == Command::Help) {
+        std::cout << helpText();
+        return kExitUpdated;
+    }
+    if (commandLine.command == Command::Version) {
+        std::cout << "receiver-updater-cli " << UPDATER_VERSION << '\n';
+        return kExitUpdated;
+    }
+
+    // Before any thread: the stop signals are blocked in all of them.
+    SignalRequests stopRequests;
+    // For the translations only: no event loop runs.
+    QCoreApplication application(argc, argv);
+
+    StandardErrorLog deviceLog(commandLine.verbose);
+    DeviceBackend backend = selectDeviceBackend(deviceLog);
+    const std::unique_ptr<Output> output = commandLine.json
+                                               ? makeJsonOutput(std::cout, std::cerr)
+                                               : makeTextOutput(std::cout, std::cerr, terminalColumns());
+    CommandServices services{Devices{*backend.bus, backend.registerNotices}, *output, stopRequests};
+    return commandLine.command == Command::List ? listReceivers(commandLine, services)
+                                                : updateReceivers(commandLine, services);
+}

@@ -94,17 +94,6 @@ std::map<std::string, std::string> bootLoaderPorts(const ReceiverProcess& receiv
     return ports;
 }
 
-// Every line uhid-receiver reported so far.
-std::vector<Report> reports(const ReceiverProcess& receiver) {
-    std::vector<Report> all;
-    const std::string transcript = receiver.transcript();
-    std::size_t start = 0;
-    for (std::size_t end; (end = transcript.find('\n', start)) != std::string::npos; start = end + 1) {
-        all.push_back(toolcommon::parseJsonObject(transcript.substr(start, end - start)).value_or(Report()));
-    }
-    return all;
-}
-
 class CommandLine : public testing::Test {
 protected:
     void SetUp() override {
@@ -184,11 +173,11 @@ TEST_F(CommandLine, UpdateAllWithAFaultOnOneReceiverFailsThatOneAloneAndStartsNo
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();
     }
-    receiver.readUntilQuiet(500ms);
+    receiver.waitUntilQuiet(500ms);
     // After a failed programming no RunApplication goes to it, so it stays in
     // boot-loader mode, ready for another try.
     const std::string faultyPort = ports.at(faultyPath);
-    for (const Report& report : reports(receiver)) {
+    for (const Report& report : receiver.reports()) {
         const bool leftBootLoader = report.text("event") == "runApplication" ||
                                     (report.text("event") == "plugged" && report.text("mode") == "normal");
         EXPECT_FALSE(leftBootLoader && report.text("port") == faultyPort) << receiver.transcript();
@@ -216,7 +205,7 @@ TEST_F(CommandLine, AUserTheNodeRefusesSeesNoAccessAndTheCommandsThatInstallTheR
     EXPECT_EQ(update.status, kExitNoAccess) << update.text();
     EXPECT_NE(update.text().find(node), std::string::npos) << update.text();
     EXPECT_NE(update.text().find("udevadm"), std::string::npos) << update.text();
-    receiver.readUntilQuiet(200ms);
+    receiver.waitUntilQuiet(200ms);
     EXPECT_EQ(receiver.transcript().find("\"event\":\"request\""), std::string::npos) << "nothing reached it";
 }
 
@@ -235,7 +224,7 @@ TEST_F(CommandLine, AReceiverAnotherProcessHoldsIsBusyAndUntouched) {
 
     const CliRun update = runCli({"update", "--json", "--firmware", STAND_IN_FIRMWARE});
     EXPECT_EQ(update.status, kExitNoAccess) << update.text();
-    receiver.readUntilQuiet(200ms);
+    receiver.waitUntilQuiet(200ms);
     EXPECT_EQ(receiver.transcript().find("\"event\":\"request\""), std::string::npos) << "nothing reached it";
 }
 

@@ -252,8 +252,9 @@ unplugged). The bus lists the receivers together, in the order declared.
 
 A process claims a receiver (so that no other process writes to it meanwhile)
 by flock's exclusive lock on PATH.lock.<its path, each "/" as "_">, say
-PATH.lock.emu_receiver-1; the lock file is made by the first claim. A receiver
-whose lock another process holds is reported busy.
+PATH.lock.emu_receiver-1; the lock file is made by the first claim and removed
+when the emulator ends. A receiver whose lock another process holds is
+reported busy.
 
 After RunApplication a receiver leaves boot-loader mode on its own: when the
 image it received was complete, it re-enumerates in normal mode on the same

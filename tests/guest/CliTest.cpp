@@ -94,14 +94,7 @@ std::map<std::string, std::string> bootLoaderPorts(const ReceiverProcess& receiv
     return ports;
 }
 
-class CommandLine : public testing::Test {
-protected:
-    void SetUp() override {
-        if (std::string(RECEIVER_UPDATER_CLI).empty()) {
-            GTEST_SKIP() << "receiver-updater-cli is not built";
-        }
-    }
-};
+class CommandLine : public testing::Test {};
 
 // Every line naming a receiver names it by the path and port it has.
 void expectPortsOfPaths(const CliRun& run, const std::map<std::string, std::string>& ports) {

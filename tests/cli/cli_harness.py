@@ -44,6 +44,7 @@ class Programs:
     """The programs under test, as given on the command line."""
     cli = None
     emulator = None
+    options = None  # the script's own options, when it has any
 
 
 def receiver(port, state="bootloader", faults=(), latency_ms=0, **keys):
@@ -111,7 +112,7 @@ class Emulator:
                 self.process.kill()
                 self.process.wait()
         self._reader.join(timeout=10)
-        for stream in (self.process.stdin, self.process.stderr):
+        for stream in (self.process.stdin, self.process.stdout, self.process.stderr):
             stream.close()
         if self.owns_work:
             shutil.rmtree(self.work, ignore_errors=True)
@@ -233,6 +234,7 @@ class RunningCli:
                                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         text=True, bufsize=1)
         self._out, self._err = [], []
+        self._cursor = 0  # the next line wait_for_line looks at
         self._changed = threading.Condition()
         self._readers = [threading.Thread(target=self._read, args=(stream, lines), daemon=True)
                          for stream, lines in ((self.process.stdout, self._out), (self.process.stderr, self._err))]
@@ -254,16 +256,17 @@ class RunningCli:
             return "".join(self._err)
 
     def wait_for_line(self, condition, what, parse=True, timeout=WAIT_LIMIT_S):
-        """The first standard output line for which `condition` holds, given
-        the line parsed as JSON (or as text when not `parse`)."""
+        """The next standard output line for which `condition` holds, given the
+        line parsed as JSON (or as text when not `parse`); the lines up to it
+        are not looked at again."""
         deadline = time.monotonic() + timeout
-        seen = 0
         with self._changed:
             while True:
-                for line in self._out[seen:]:
+                while self._cursor < len(self._out):
+                    line = self._out[self._cursor]
+                    self._cursor += 1
                     if condition(json.loads(line) if parse else line):
-                        return line
-                seen = len(self._out)
+                        return json.loads(line) if parse else line
                 left = deadline - time.monotonic()
                 if left <= 0 or (self.process.poll() is not None and all(not r.is_alive() for r in self._readers)):
                     raise AssertionError(f"no line for {what} came:\n{''.join(self._out[-20:])}\n{self.err_text()}")
@@ -338,11 +341,15 @@ class CliTestCase(unittest.TestCase):
         self.assertEqual(emulator.named("request"), [], "the emulator saw requests:\n" + emulator.summary())
 
 
-def main():
+def main(add_options=None):
+    """Runs the script's tests; `add_options(parser)` adds options of its own."""
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--cli", required=True)
     parser.add_argument("--emulator", required=True)
+    if add_options:
+        add_options(parser)
     known, rest = parser.parse_known_args()
     Programs.cli = known.cli
     Programs.emulator = known.emulator
+    Programs.options = known
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

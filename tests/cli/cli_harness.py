@@ -136,8 +136,11 @@ class Emulator:
                 if result:
                     return result
                 left = deadline - time.monotonic()
-                if left <= 0:
-                    raise AssertionError(f"timed out waiting for {what}; emulator saw:\n" + self.summary())
+                if left <= 0 or self._events[-1:] == [{"event": "ended"}]:
+                    ended = self._events[-1:] == [{"event": "ended"}]
+                    said = self.process.stderr.read() if ended else ""
+                    raise AssertionError(f"{'ended' if ended else 'timed out'} waiting for {what}; emulator saw:\n"
+                                         f"{self.summary()}\n{' '.join(self.arguments)}\n{said}")
                 self._changed.wait(left)
 
     def requests(self, port):

@@ -5,7 +5,7 @@ request from the second process in the middle of the first one's image.
 With several receivers: 1 if any update failed, else 4 if any could not be
 opened, else 0."""
 
-from cli_harness import (EXIT_FAILED, EXIT_NO_ACCESS, EXIT_UPDATED, REQUESTS_PER_RUN, CliTestCase, RunningCli, main,
+from cli_harness import (EXIT_FAILED, EXIT_NO_ACCESS, EXIT_UPDATED, REQUESTS_PER_RUN, CliTestCase, main,
                          receiver, run_cli)
 
 # The holder's run lasts about 2 s: long enough for the others to try.
@@ -22,7 +22,7 @@ class BusyTest(CliTestCase):
     def test_a_receiver_being_updated_is_busy_for_another_process(self):
         emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)])
         path = emulator.boot_loader_path("usb-1")
-        holder = RunningCli(emulator, "update", "--json")
+        holder = self.start(emulator, "update", "--json")
         holder.wait_for_line(is_progress, "the holder's first progress line")
 
         listed = run_cli(emulator, "list", "--json")
@@ -44,7 +44,7 @@ class BusyTest(CliTestCase):
 
     def test_the_hold_ends_with_the_process(self):
         emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)])
-        holder = RunningCli(emulator, "update", "--json")
+        holder = self.start(emulator, "update", "--json")
         holder.wait_for_line(is_progress, "the holder's first progress line")
         holder.interrupt()
         self.assertStatus(holder.finish(), 130)
@@ -61,7 +61,7 @@ class BusyTest(CliTestCase):
         for others, status in cases:
             with self.subTest(others=[r["port"] for r in others], status=status):
                 emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)] + others)
-                holder = RunningCli(emulator, "update", "--json", "--device", emulator.boot_loader_path("usb-1"))
+                holder = self.start(emulator, "update", "--json", "--device", emulator.boot_loader_path("usb-1"))
                 holder.wait_for_line(is_progress, "the holder's first progress line")
                 finished = run_cli(emulator, "update", "--all", "--json")
                 self.assertStatus(finished, status)

@@ -287,6 +287,16 @@ class RunningCli:
     def interrupt(self):
         self.process.send_signal(signal.SIGINT)
 
+    def stop(self):
+        """Ends it if it still runs (a test that failed half-way), and closes its pipes."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        for reader in self._readers:
+            reader.join(timeout=10)
+        self.process.stdout.close()
+        self.process.stderr.close()
+
     def finish(self, timeout=WAIT_LIMIT_S):
         try:
             status = self.process.wait(timeout=timeout)
@@ -294,10 +304,7 @@ class RunningCli:
             self.process.kill()
             self.process.wait()
             raise AssertionError(f"receiver-updater-cli {' '.join(self.arguments)} did not end") from None
-        for reader in self._readers:
-            reader.join(timeout=10)
-        self.process.stdout.close()
-        self.process.stderr.close()
+        self.stop()
         return Finished(self.arguments, status, "".join(self._out), self.err_text())
 
 
@@ -332,6 +339,12 @@ class CliTestCase(unittest.TestCase):
         emulator = Emulator(receivers, **options)
         self.addCleanup(emulator.close)
         return emulator
+
+    def start(self, emulator, *arguments):
+        """The CLI started in the background, ended at the test's end if it still runs."""
+        running = RunningCli(emulator, *arguments)
+        self.addCleanup(running.stop)
+        return running
 
     def assertStatus(self, finished, status):
         self.assertEqual(finished.status, status, str(finished))

@@ -135,7 +135,7 @@ class NothingWrittenTest(CliTestCase):
 
     def test_usage_errors(self):
         emulator = self.emulator([receiver("usb-1"), receiver("usb-2")])
-        first, second = emulator.boot_loader_path("usb-1"), emulator.boot_loader_path("usb-2")
+        first = emulator.boot_loader_path("usb-1")
         cases = [
             ([], "a command is needed"),
             (["flash"], "unknown command 'flash'"),

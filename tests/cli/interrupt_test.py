@@ -5,7 +5,7 @@ finish (its verdict decides the status) and takes no new receiver, a second
 stops it."""
 
 from cli_harness import (EXIT_FAILED, EXIT_INTERRUPTED, EXIT_UPDATED, REQUESTS_PER_RUN, STAYS_IN_BOOT_LOADER,
-                         CliTestCase, RunningCli, main, receiver)
+                         CliTestCase, main, receiver)
 
 # Each answer this late: a run of the built-in image takes about 2 s, long
 # enough to be interrupted in the middle.
@@ -28,7 +28,7 @@ def is_verified(line):
 class InterruptTest(CliTestCase):
     def test_ctrl_c_mid_programming(self):
         emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)])
-        running = RunningCli(emulator, "update", "--json")
+        running = self.start(emulator, "update", "--json")
         running.wait_for_line(is_progress, "the first progress line")
         running.interrupt()
         finished = running.finish()
@@ -42,7 +42,7 @@ class InterruptTest(CliTestCase):
 
     def test_ctrl_c_while_waiting_for_the_return(self):
         emulator = self.emulator([receiver("usb-1")], reenumeration_ms=SLOW_REENUMERATION_MS)
-        running = RunningCli(emulator, "update", "--json")
+        running = self.start(emulator, "update", "--json")
         running.wait_for_line(is_verified, "the verified line")
         running.interrupt()
         finished = running.finish()
@@ -64,7 +64,7 @@ class WatchInterruptTest(CliTestCase):
             with self.subTest(faults=faults):
                 emulator = self.emulator([receiver("usb-1", faults=faults, latency_ms=SLOW_ANSWER_MS),
                                           receiver("usb-2", state="unplugged")])
-                running = RunningCli(emulator, "update", "--watch", "--json")
+                running = self.start(emulator, "update", "--watch", "--json")
                 running.wait_for_line(is_progress, "the first progress line")
                 running.interrupt()
                 running.wait_for_err("Taking no more receivers")
@@ -81,7 +81,7 @@ class WatchInterruptTest(CliTestCase):
 
     def test_second_ctrl_c_stops_the_run(self):
         emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)])
-        running = RunningCli(emulator, "update", "--watch", "--json")
+        running = self.start(emulator, "update", "--watch", "--json")
         running.wait_for_line(is_progress, "the first progress line")
         running.interrupt()
         # Two signals sent at once would arrive as one.

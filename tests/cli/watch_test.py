@@ -5,7 +5,7 @@ that arrives in normal mode is left alone, and one plugged in again in
 boot-loader mode after its update is updated again. Ctrl-C with no run under
 way ends it with the verdicts' status."""
 
-from cli_harness import EXIT_UPDATED, CliTestCase, RunningCli, main, receiver
+from cli_harness import EXIT_UPDATED, CliTestCase, main, receiver
 
 
 class WatchTest(CliTestCase):
@@ -14,7 +14,7 @@ class WatchTest(CliTestCase):
                                   receiver("usb-2", state="unplugged"),
                                   receiver("usb-3", state="unplugged"),
                                   receiver("usb-4", state="normal")])
-        running = RunningCli(emulator, "update", "--watch", "--json")
+        running = self.start(emulator, "update", "--watch", "--json")
 
         def await_update(port, count):
             """The next result line, which must be an update of `port`, then its tally."""

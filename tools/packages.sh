@@ -7,8 +7,11 @@ updater_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libhidapi-dev libudev-dev
-  librsvg2-bin fonts-dejavu-core
+  librsvg2-bin fonts-dejavu-core fonts-noto-cjk
+  qt6-l10n-tools qt6-translations-l10n python3-gi gir1.2-rsvg-2.0
   xvfb xauth xdotool x11-utils imagemagick
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 install_missing_packages() {

@@ -112,7 +112,7 @@ std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
 }  // namespace
 
 int combinedExitStatus(const std::vector<Reason>& verdicts, bool interrupted) {
-    if (interrupted) {
+    if (interrupted || std::ranges::find(verdicts, Reason::Interrupted) != verdicts.end()) {
         return kExitInterrupted;
     }
     int status = kExitUpdated;
@@ -212,9 +212,11 @@ public:
                     if (commandLine_.watch && stop_.takingReceivers()) {
                         stop_.stopTakingReceivers();
                         services_.output.note(
-                            text(CliText::tr("Taking no more receivers; the %n update(s) under way finish. Ctrl-C "
-                                             "again stops them.",
-                                             nullptr, static_cast<int>(updates_.size()))));
+                            updates_.empty()
+                                ? text(CliText::tr("Stopped; no update was under way."))
+                                : text(CliText::tr("Taking no more receivers; the %n update(s) under way finish. "
+                                                   "Ctrl-C again stops them.",
+                                                   nullptr, static_cast<int>(updates_.size()))));
                     } else if (!stop_.runsStopped()) {
                         stop_.stopRuns();
                         interrupted = true;

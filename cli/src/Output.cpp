@@ -285,7 +285,8 @@ public:
         const std::string line =
             label(receiver) + ": " +
             (verdict.ok() ? text(CliText::tr("updated")) + (verdict.message.empty() ? "" : "; " + verdict.message)
-                          : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
+             : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
+                                                     : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
         const std::lock_guard lock(mutex_);
         rows_.erase(key(receiver));
         plainSteps_.erase(key(receiver));

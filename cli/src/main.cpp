@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,9 @@ int main(int argc, char* argv[]) {
 
     // Before any thread: the stop signals are blocked in all of them.
     SignalRequests stopRequests;
+    // A reader that goes away (| head) must not end an update in the middle
+    // of the image: the output is lost, the update goes on to its verdict.
+    std::signal(SIGPIPE, SIG_IGN);
     // For the translations only: no event loop runs.
     QCoreApplication application(argc, argv);
 

@@ -13,7 +13,7 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, Reports, main_of, start_xvfb, verdict, wait_for
+from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for
 
 IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
@@ -74,11 +74,7 @@ def run(args, work, processes, display, given):
 
     work.mkdir()
     socket_path = work / "receiver.sock"
-    emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", "bootloader"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-    processes.append(emulator)
-    reports = Reports(emulator.stdout)
-    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    emulator, reports = start_emulator(args.emulator, socket_path, processes)
 
     # The updater removes this file from its start-up directory when it closes.
     start_dir = work / "start"

@@ -21,7 +21,7 @@ import threading
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, Reports, XConnection, main_of, start_xvfb, verdict, wait_for
+from x11_session import START_LIMIT, Failure, XConnection, main_of, start_emulator, start_xvfb, verdict, wait_for
 
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 # The built-in image takes 341 requests; the one that gets no answer is a
@@ -224,12 +224,7 @@ def run(args, work, processes):
     display = start_xvfb(processes)
 
     socket_path = work / "receiver.sock"
-    emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", "bootloader",
-                                 "--fault", f"NoAnswer:{SILENT_REQUEST}"],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-    processes.append(emulator)
-    reports = Reports(emulator.stdout)
-    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    emulator, reports = start_emulator(args.emulator, socket_path, processes, "--fault", f"NoAnswer:{SILENT_REQUEST}")
 
     env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path))
     log = open(work / "updater.log", "w")

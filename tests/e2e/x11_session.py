@@ -150,6 +150,17 @@ def verdict(pixels):
     return None
 
 
+def start_emulator(program, socket_path, processes, *options):
+    """receiver-emulator on `socket_path` with a receiver in boot-loader mode
+    (and `options`), listening; returns the process and its reports."""
+    emulator = subprocess.Popen([program, "--socket", str(socket_path), "--state", "bootloader", *options],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+    processes.append(emulator)
+    reports = Reports(emulator.stdout)
+    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    return emulator, reports
+
+
 def start_xvfb(processes):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp"],

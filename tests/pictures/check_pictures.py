@@ -32,8 +32,9 @@ CATALOGUE = {
 }
 BACKDROP = "backdrop"
 REPLUG_FRAMES = ("replug-guide-1", "replug-guide-2")
-# The backdrop's title; a screen drawn over it must leave it readable (left, top, right, bottom).
-TITLE_AREA = (20, 14, 330, 58)
+# The backdrop's title, as long as a translation may make it; a screen drawn
+# over it must leave it readable (left, top, right, bottom).
+TITLE_AREA = (20, 14, 492, 58)
 MOST_TITLE_ALPHA = 24  # of 255: a faint glow at most
 
 

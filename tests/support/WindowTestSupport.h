@@ -21,10 +21,17 @@
 #include <string>
 #include <vector>
 
+// Test failure messages show texts as words, not bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace updater {
 
 // Test failure messages name pictures, not numbers.
 inline std::ostream& operator<<(std::ostream& out, Picture picture) { return out << pictureName(picture); }
+
+inline void PrintTo(const AccessibleText& text, std::ostream* out) {
+    *out << '{' << text.name.toStdString() << " | " << text.description.toStdString() << '}';
+}
 
 }  // namespace updater
 

@@ -200,6 +200,31 @@ TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 }
 
+TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTheUserIn) {
+    WindowHarness harness;
+    const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.bus.find(receiver)->opens = false;
+    UpdaterWindow& form = harness.build();
+
+    ASSERT_EQ(harness.prompts->shown.size(), 1u);
+    EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
+    EXPECT_NE(harness.prompts->shown[0].text.find(receiver), std::string::npos);
+    EXPECT_NE(harness.prompts->shown[0].text.find("udevadm control --reload-rules"), std::string::npos);
+    EXPECT_NE(harness.prompts->shown[0].text.find("0003:0416:A316"), std::string::npos) << "the rule itself";
+
+    // Further probes of the same receiver say nothing more ...
+    form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    harness.animationEngine().tick();
+    form.onDeviceNotice(DeviceNotice::RemovalOther);
+    EXPECT_EQ(harness.prompts->shown.size(), 1u);
+    // ... until it is plugged in again, under a new path.
+    const std::string again = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.bus.find(again)->opens = false;
+    form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    ASSERT_EQ(harness.prompts->shown.size(), 2u);
+    EXPECT_NE(harness.prompts->shown[1].text.find(again), std::string::npos);
+}
+
 TEST(PresenceTest, NoticeKindsReachTheirHandlers) {
     WindowHarness harness;
     UpdaterWindow& form = harness.build();  // plug-in guide

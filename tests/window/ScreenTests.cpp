@@ -86,7 +86,8 @@ TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
         "backdrop",        "plug-in-guide-1",  "plug-in-guide-2", "plug-in-guide-3", "plug-in-guide-4",
         "ready",           "updating-1",       "updating-2",      "updating-3",      "updating-4",
         "success",         "failure",          "ready-caption",   "updating-caption", "success-caption",
-        "failure-caption", "replug-guide-1",   "replug-guide-2",  "updateButton",    "progressBar"};
+        "failure-caption", "replug-guide-1",   "replug-guide-2",  "announcer",       "updateButton",
+        "progressBar"};
     EXPECT_EQ(order, expected);
 }
 

@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -215,6 +216,9 @@ struct VerdictCase {
     std::optional<ReceiverMode> atResult;  // what is plugged when the result timer ticks
     Names result;
     Names presence;
+    // What a screen reader is told at the result, and at the re-check.
+    Picture resultAnnounced;
+    Picture presenceAnnounced;
 };
 
 void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.name; }
@@ -235,6 +239,7 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
     }
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.result);
+    EXPECT_EQ(form.announcer->announced(), AccessibleTexts::ofPicture(row.resultAnnounced));
     const bool stillInBootLoader = row.atResult == ReceiverMode::BootLoader;
     // A boot-loader receiver found by the result timer stays held until the presence re-check.
     EXPECT_EQ(harness.bus.openHandleCount(), stillInBootLoader ? 1 : 0);
@@ -242,13 +247,18 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
 
     harness.presenceEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.presence);
+    EXPECT_EQ(form.announcer->announced(), AccessibleTexts::ofPicture(row.presenceAnnounced));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Receivers, VerdictTest,
-    testing::Values(VerdictCase{"BackInNormalMode", ReceiverMode::Normal, {Picture::Success}, {Picture::ReplugGuide1}},
-                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, {Picture::Failure}, {Picture::Ready}},
-                    VerdictCase{"NotBackYet", std::nullopt, {Picture::Failure}, {}}),
+    testing::Values(VerdictCase{"BackInNormalMode", ReceiverMode::Normal, {Picture::Success}, {Picture::ReplugGuide1},
+                                Picture::Success, Picture::ReplugGuide1},
+                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, {Picture::Failure}, {Picture::Ready},
+                                Picture::Failure, Picture::Ready},
+                    // The plug-in guide's first frame comes with the animation's next tick.
+                    VerdictCase{"NotBackYet", std::nullopt, {Picture::Failure}, {}, Picture::Failure,
+                                Picture::PlugInGuide1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // ---- what arrives while a run is in progress ----
@@ -337,14 +347,25 @@ TEST(RunHoldTest, SecondRunAfterAReceiverlessRunGetsItsOwnResultWait) {
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
 }
 
-TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
+// The ways a user asks the window to close: the close box (or the window
+// manager's close request, Alt+F4), and Escape.
+struct CloseRequestCase {
+    const char* name;
+    std::function<void(UpdaterWindow&)> request;
+};
+
+void PrintTo(const CloseRequestCase& row, std::ostream* out) { *out << row.name; }
+
+class CloseRequestTest : public testing::TestWithParam<CloseRequestCase> {};
+
+TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdaterWindow& form = harness.build();
     form.show();
     bool deferredMidRun = false;
     duringRun(form, [&] {
-        EXPECT_FALSE(form.close());
+        GetParam().request(form);
         deferredMidRun = form.closeDeferred() && form.isVisible() && harness.notices->registered &&
                          !harness.notices->withdrawn;
     });
@@ -362,6 +383,18 @@ TEST(RunHoldTest, CloseDuringARunWaitsForTheRunToEnd) {
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_FALSE(form.resultTimer.enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, CloseRequestTest,
+    testing::Values(CloseRequestCase{"CloseBox", [](UpdaterWindow& form) { EXPECT_FALSE(form.close()); }},
+                    CloseRequestCase{"EscapeKey",
+                                     [](UpdaterWindow& form) {
+                                         // Sent where the keyboard focus is, or would be once active.
+                                         QWidget* focus = form.focusWidget() != nullptr ? form.focusWidget() : &form;
+                                         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                                         QCoreApplication::sendEvent(focus, &escape);
+                                     }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Runs `call` once, at the first point where the window handles events
 // after the receiver got `requests` requests: with answers that take time,

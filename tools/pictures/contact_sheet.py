@@ -2,9 +2,12 @@
 """Lays every window picture, and each screen as the window stacks it, into one PNG.
 
     contact_sheet.py --pictures DIR --out SHEET.png
+    contact_sheet.py --pictures DIR --language-pictures LANGDIR --language LANG --out SHEET.png
 
 DIR holds the rendered <name>.png and receiver-updater-<size>.png files (the
-build writes them to <build>/resources/pictures). Next to SHEET.png a folder
+build writes them to <build>/resources/pictures); LANGDIR holds one
+language's pictures with words (<build>/resources/pictures/<lang>), which
+replace the English ones on that language's sheet, as the window shows them. Next to SHEET.png a folder
 SHEET-screens/ receives each stacked screen at full size. The window's button
 and progress bar are drawn as simple stand-ins at their places, so that one
 can see what they cover. Needs ImageMagick's convert and montage.
@@ -62,6 +65,19 @@ def controls(button, progress):
     return draw
 
 
+class PictureFolders:
+    """A language's picture where it has one, the English one otherwise."""
+
+    def __init__(self, english, language=None):
+        self.english = english
+        self.language = language
+
+    def __truediv__(self, file_name):
+        if self.language is not None and (self.language / file_name).exists():
+            return self.language / file_name
+        return self.english / file_name
+
+
 def stack(pictures, out, screen, caption, button, progress):
     args = ["convert", pictures / f"{BACKDROP}.png", pictures / f"{screen}.png", "-composite"]
     if caption is not None:
@@ -82,8 +98,11 @@ def on_checkerboard(src, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pictures", type=pathlib.Path, required=True)
+    parser.add_argument("--language-pictures", type=pathlib.Path)
+    parser.add_argument("--language", default="en", help="named in the sheet's title")
     parser.add_argument("--out", type=pathlib.Path, required=True)
     args = parser.parse_args()
+    args.pictures = PictureFolders(args.pictures, args.language_pictures)
 
     screens_dir = args.out.with_name(args.out.stem + "-screens")
     screens_dir.mkdir(parents=True, exist_ok=True)
@@ -111,6 +130,7 @@ def main():
             "-tile", "x1", "-geometry", "+6+6", icons)
         tiles += ["-label", "Window icon, " + ", ".join(map(str, ICON_SIZES)), icons]
         run("montage", "-background", "#202020", "-fill", "#f0f0f0", "-font", "DejaVu-Sans", "-pointsize", "16",
+            "-title", f"receiver-updater pictures: {args.language}",
             *tiles, "-tile", "4x", "-geometry", "640x480>+10+10", args.out)
     return 0
 

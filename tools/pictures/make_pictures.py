@@ -5,12 +5,24 @@ Every picture of the window is built here from the same few elements (the
 tower, the desktop PC, the receiver stick, the arrows, the link bar, the type),
 so a change to one element's look is one change and every picture follows.
 
-    make_pictures.py              writes the sources into resources/pictures/
-    make_pictures.py --out DIR    writes them into DIR
-    make_pictures.py --check      exits 1 if the committed sources differ from
-                                  what this script makes
+    make_pictures.py                  writes the English sources into resources/pictures/
+    make_pictures.py --out DIR        writes them into DIR
+    make_pictures.py --check          exits 1 if the committed sources differ from
+                                      what this script makes
+    make_pictures.py --lang LANG --out DIR
+                                      writes the pictures that carry words, with the
+                                      words in LANG (the build does this for every
+                                      language of the table)
+    make_pictures.py --list-with-words
+                                      names those pictures, for the build
 
-Standard library only; the output is rendered by rsvg-convert at build time.
+The words come from the table resources/translations/words.json (context
+"Pictures"); each language's are set in a font that covers its script. Every
+block of words has an area it must stay inside (data-area on its <text>); the
+type is made smaller, or a caption broken into two lines, so that the
+translation fits, and tests/pictures/check_words_fit.py measures the result
+with the renderer. Standard library only; the output is rendered by
+rsvg-convert at build time.
 Light falls from the top left in every drawing: highlights on upper left
 edges, shadows cast down and to the right.
 """
@@ -18,10 +30,22 @@ edges, shadows cast down and to the right.
 import argparse
 import math
 import pathlib
+import re
 import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "translations"))
+import words as word_table  # noqa: E402
 
 WIDTH, HEIGHT = 640, 480
 FONT = "DejaVu Sans"
+# The font of each language whose script DejaVu Sans does not cover (fonts-noto-cjk).
+SCRIPT_FONTS = {
+    "ja": "Noto Sans CJK JP",
+    "ko": "Noto Sans CJK KR",
+    "zh_CN": "Noto Sans CJK SC",
+    "zh_TW": "Noto Sans CJK TC",
+}
 
 # Places of the window's own controls and of the captions, which the screens
 # keep their important content clear of (left, top, width, height).
@@ -272,25 +296,157 @@ def place(markup, local_anchors, x, y, scale=1.0, flip=False):
 # Type
 
 
-def text(x, y, words, size, fill="#ffffff", anchor="middle", weight="bold",
-         outline=None, outline_width=0.0, extra=""):
-    """One line of type; `words` may hold <tspan> markup."""
+class Lettering:
+    """The words of one language, and the font that covers its script."""
+
+    def __init__(self, words, language):
+        self.words = words
+        self.language = language
+        self.font = SCRIPT_FONTS.get(language, FONT)
+
+    def __call__(self, source):
+        return self.words.translate(word_table.PICTURES_CONTEXT, source, self.language)
+
+
+# How wide a character is, in ems, at most, in the bold type of either font;
+# a little generous, so that the renderer's measure comes out smaller.
+NARROW = set(" iljtfrI.,:;!|()[]'-")
+WIDE = set("mwMWЖШЩЫЮжшщыю")
+
+
+def char_ems(ch):
+    code = ord(ch)
+    if code >= 0x1100 and (0x1100 <= code <= 0x11FF or 0x2E80 <= code <= 0x9FFF or 0xAC00 <= code <= 0xD7AF
+                           or 0xF900 <= code <= 0xFAFF or 0xFF00 <= code <= 0xFFEF):
+        return 1.0  # CJK, kana, hangul and full-width forms are square
+    if ch in NARROW:
+        return 0.40
+    if ch in WIDE:
+        return 1.0
+    if 0x0400 <= code <= 0x04FF:
+        return 0.90 if ch.isupper() else 0.78
+    return 0.80 if ch.isupper() else 0.70
+
+
+def ems(runs):
+    return sum(char_ems(ch) for _, words in runs for ch in words)
+
+
+# Heights in ems above and below the baseline, accented capitals included.
+ASCENT, DESCENT = 1.0, 0.26
+# Characters a line should not start with, or end with (CJK punctuation).
+NO_LINE_START = set("、。，．！？：；）」』〉》")
+NO_LINE_END = set("（「『〈《")
+
+
+def parse_markup(markup):
+    """'a <hl>b</hl>' -> [(None, 'a '), ('hl', 'b')]: runs of words and their style."""
+    runs, style = [], None
+    for part in re.split(r"(</?\w+>)", markup):
+        tag = re.fullmatch(r"<(/?)(\w+)>", part)
+        if tag:
+            style = None if tag.group(1) else tag.group(2)
+        elif part:
+            runs.append((style, part))
+    return runs
+
+
+def split_runs(runs, at, skip):
+    """The runs before plain-text index `at`, and after it less `skip` characters."""
+    before, after, seen = [], [], 0
+    for style, words in runs:
+        start, end = seen, seen + len(words)
+        if end <= at:
+            before.append((style, words))
+        elif start >= at + skip:
+            after.append((style, words))
+        else:
+            if at > start:
+                before.append((style, words[:at - start]))
+            if end > at + skip:
+                after.append((style, words[max(at + skip - start, 0):]))
+        seen = end
+    return before, after
+
+
+def two_lines(runs):
+    """The break into two lines that makes the wider line narrowest, or None."""
+    plain = "".join(words for _, words in runs)
+    if " " in plain:
+        breaks = [(i, 1) for i, ch in enumerate(plain) if ch == " "]
+    else:
+        breaks = [(i, 0) for i in range(1, len(plain))
+                  if plain[i] not in NO_LINE_START and plain[i - 1] not in NO_LINE_END]
+    best = None
+    for at, skip in breaks:
+        lines = split_runs(runs, at, skip)
+        widest = max(ems(line) for line in lines)
+        if best is None or widest < best[0]:
+            best = (widest, lines)
+    return None if best is None else list(best[1])
+
+
+def fitting_size(lines, area, size, line_step, outline_width):
+    """The largest type size up to `size` at which the lines fit the area."""
+    _, _, width, height = area
+    widest = max(ems(line) for line in lines)
+    by_width = (width - outline_width) / widest
+    by_height = (height - outline_width) / (ASCENT + DESCENT + (len(lines) - 1) * line_step)
+    return math.floor(min(size, by_width, by_height) * 4) / 4
+
+
+def words_block(lettering, source, area, size, block_id, fill="#ffffff", anchor="middle",
+                line_step=1.2, max_lines=1, outline=None, outline_width=0.0, extra=""):
+    """A block of words in `area` (left, top, width, height) of its picture.
+
+    The translation's own line breaks are kept; a text without them is broken
+    into two lines when `max_lines` allows and one line would need much
+    smaller type. The type shrinks from `size` until the block fits.
+    """
+    markup = lettering(source)
+    lines = [parse_markup(line) for line in markup.split("\n")]
+    chosen = fitting_size(lines, area, size, line_step, outline_width)
+    if len(lines) == 1 and max_lines >= 2:
+        broken = two_lines(lines[0])
+        if broken:
+            broken_size = fitting_size(broken, area, size, line_step, outline_width)
+            if chosen < 0.85 * broken_size:
+                lines, chosen = broken, broken_size
+    left, top, width, height = area
+    block = (ASCENT + DESCENT + (len(lines) - 1) * line_step) * chosen
+    first_baseline = top + (height - block) / 2 + ASCENT * chosen
+    x = left + width / 2 if anchor == "middle" else left + outline_width / 2
+    spans = []
+    for i, line in enumerate(lines):
+        parts = []
+        for style, words in line:
+            words = words.replace("&", "&amp;").replace("<", "&lt;")
+            if style == "hl":
+                parts.append(f'<tspan fill="{YELLOW}">{words}</tspan>')
+            elif style == "thin":
+                parts.append(f'<tspan font-weight="normal">{words}</tspan>')
+            else:
+                parts.append(words)
+        y = first_baseline + i * line_step * chosen
+        spans.append(f'<tspan x="{fmt(x)}" y="{fmt(y)}">{"".join(parts)}</tspan>')
     stroke = ""
     if outline:
         stroke = (f' stroke="{outline}" stroke-width="{fmt(outline_width)}" '
                   f'stroke-linejoin="round" paint-order="stroke"')
-    return (f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="{FONT}" font-size="{fmt(size)}" '
-            f'font-weight="{weight}" text-anchor="{anchor}" fill="{fill}"{stroke}{extra}>'
-            f"{words}</text>\n")
+    return (f'<text id="words-{block_id}" data-area="{" ".join(fmt(v) for v in area)}" '
+            f'font-family="{lettering.font}" font-size="{fmt(chosen)}" font-weight="bold" '
+            f'text-anchor="{anchor}" fill="{fill}"{stroke}{extra}>{"".join(spans)}</text>\n')
 
 
-def instruction(y):
+INSTRUCTION = "Press and hold the <hl>Reset</hl> button <thin>(underside)</thin>\nwhile plugging it into a USB port"
+# Below the drawings of the guides, above the floor of the window's controls.
+INSTRUCTION_AREA = (12, 327, 616, 58)
+
+
+def instruction(lettering):
     """The reset instruction below the plug-in and re-plug guides."""
-    first = (f'Press and hold the <tspan fill="{YELLOW}">Reset</tspan> button '
-             f'<tspan font-weight="normal">(underside)</tspan>')
-    second = "while connecting the USB"
-    shared = dict(size=19, outline=INK, outline_width=4, extra=' filter="url(#softShadow)"')
-    return text(320, y, first, **shared) + text(320, y + 26, second, **shared)
+    return words_block(lettering, INSTRUCTION, INSTRUCTION_AREA, 19, "instruction", line_step=1.37,
+                       outline=INK, outline_width=4, extra=' filter="url(#softShadow)"')
 
 
 # --------------------------------------------------------------------------
@@ -585,7 +741,12 @@ def stage_glow(cx, cy, rx, ry):
 # Pictures
 
 
-def backdrop():
+# Right of the chip emblem, clear of every screen's drawing (check_pictures.py
+# keeps the screens off it).
+TITLE_AREA = (68, 14, 420, 40)
+
+
+def backdrop(lettering):
     parts = [
         '<rect width="640" height="480" fill="url(#backdrop)"/>',
         '<rect width="640" height="480" fill="url(#backdropGlow)"/>',
@@ -628,14 +789,14 @@ def backdrop():
         ]
     parts += [
         '</g>',
-        text(68, 45, "Firmware Update", 27, anchor="start", outline=INK, outline_width=3,
-             extra=' filter="url(#softShadow)"').rstrip(),
+        words_block(lettering, "Firmware Update", TITLE_AREA, 27, "title", anchor="start", outline=INK,
+                    outline_width=3, extra=' filter="url(#softShadow)"').rstrip(),
         '<rect x="68" y="54" width="220" height="3" rx="1.5" fill="url(#titleRule)"/>',
     ]
     return svg(WIDTH, HEIGHT, "\n".join(parts) + "\n", "backdrop: the title over light curves")
 
 
-def plug_in_guide(frame):
+def plug_in_guide(lettering, frame):
     """Frames 1 to 4: tower and receiver; arrow at the reset button; button held and lit; arrow to the port."""
     parts = [stage_glow(300, 210, 300, 160)]
     t = tower(420, 62, 0.98, port_glow=(frame == 4))
@@ -652,7 +813,7 @@ def plug_in_guide(frame):
         px, py = stick["plug"]
         tx, ty = t["port"]
         parts.append(white_arrow((px + 8, py - 10), (px + 34, ty - 14), (tx - 22, ty + 4), 1.0))
-    parts.append(instruction(346))
+    parts.append(instruction(lettering))
     return svg(WIDTH, HEIGHT, "".join(parts), f"plug-in-guide-{frame}: plug-in guide, frame {frame}")
 
 
@@ -718,7 +879,7 @@ def replug_glyph(cx, cy, r):
     return f'<g filter="url(#softShadow)">\n' + "\n".join(parts) + "\n</g>\n"
 
 
-def replug_guide(frame):
+def replug_guide(lettering, frame):
     """The normal-mode receiver is in: hold its reset button and plug it in again.
 
     The window shows the two frames in turn; they are the same drawing.
@@ -733,22 +894,37 @@ def replug_guide(frame):
     parts.append(replug_glyph(px + 18, py - 62, 20))
     bx, by = stick["button"]
     parts.append(yellow_arrow((bx - 56, by + 60), (bx - 36, by + 14), (bx - 6, by + 8), 0.9))
-    parts.append(text(bx - 70, by + 86, f'<tspan fill="{YELLOW}">Reset button</tspan> (underside)', 16,
-                      outline=INK, outline_width=3.5))
-    parts.append(instruction(346))
+    # under the receiver, centred a little left of the button, above the instruction
+    label_half_width = WIDTH - 12 - (bx - 70)
+    label_area = (bx - 70 - label_half_width, by + 68, 2 * label_half_width,
+                  INSTRUCTION_AREA[1] - 4 - (by + 68))
+    parts.append(words_block(lettering, "<hl>Reset button</hl> (underside)", label_area, 16, "label",
+                             max_lines=2, line_step=1.15, outline=INK, outline_width=3.5))
+    parts.append(instruction(lettering))
     return svg(WIDTH, HEIGHT, "".join(parts), f"replug-guide-{frame}: re-plug guide, frame {frame}")
 
 
-def caption(name, words, size, fill, plate=False, outline=INK, outline_width=4.0):
+# The part of each caption picture that its words may take (left, top, width,
+# height): the ready caption runs under the window's Update button, so its
+# words stay clear of it; the updating caption's plate has round ends.
+CAPTION_AREAS = {
+    "ready-caption": (BUTTON[0] + BUTTON[2] + 8, 2, WIDTH - 2 * (BUTTON[0] + BUTTON[2] + 8), 32),
+    "updating-caption": (18, 4, 330, 35),
+    "success-caption": (6, 3, 230, 49),
+    "failure-caption": (6, 3, 172, 49),
+}
+
+
+def caption(lettering, name, source, size, fill, plate=False, outline=INK, outline_width=4.0):
     """A line of type in its own small picture, which the window lays over a screen."""
     _, _, w, h = CATALOGUE[name]
     parts = []
     if plate:
         parts.append(f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{(h - 2) / 2}" fill="url(#plate)" '
                      f'stroke="{fill}" stroke-opacity="0.55" stroke-width="1.5"/>')
-    baseline = h / 2 + size * 0.36
-    parts.append(text(w / 2, baseline, words, size, fill=fill, outline=outline, outline_width=outline_width))
-    return svg(w, h, "\n".join(parts) + "\n", f"{name}: {words}")
+    parts.append(words_block(lettering, source, CAPTION_AREAS[name], size, "caption", fill=fill, max_lines=2,
+                             line_step=1.1, outline=outline, outline_width=outline_width if outline else 0.0))
+    return svg(w, h, "\n".join(parts) + "\n", f"{name}: {lettering(source)}")
 
 
 def icon():
@@ -767,26 +943,33 @@ def icon():
     return svg(256, 256, "\n".join(body) + "\n", "receiver-updater icon")
 
 
-def pictures():
-    """Every source file's name and text."""
-    out = {"backdrop.svg": backdrop()}
+def pictures(lettering):
+    """Every source file's name and text, with the words in the lettering's language."""
+    out = {"backdrop.svg": backdrop(lettering)}
     for frame in range(1, 5):
-        out[f"plug-in-guide-{frame}.svg"] = plug_in_guide(frame)
+        out[f"plug-in-guide-{frame}.svg"] = plug_in_guide(lettering, frame)
     out["ready.svg"] = ready_screen()
     for lit in range(1, 5):
         out[f"updating-{lit}.svg"] = updating_screen(lit)
     out["success.svg"] = result_screen(True)
     out["failure.svg"] = result_screen(False)
-    out["ready-caption.svg"] = caption("ready-caption", "Ready to update firmware", 22, "#ffffff")
-    out["updating-caption.svg"] = caption("updating-caption", "Updating, do not remove the controller", 15,
+    out["ready-caption.svg"] = caption(lettering, "ready-caption", "Ready to update firmware", 22, "#ffffff")
+    out["updating-caption.svg"] = caption(lettering, "updating-caption", "Updating. Do not remove the receiver.", 15,
                                           YELLOW, plate=True, outline=None)
-    out["success-caption.svg"] = caption("success-caption", "Update successful", 22, "#5ee85a",
+    out["success-caption.svg"] = caption(lettering, "success-caption", "Update successful", 22, "#5ee85a",
                                          outline_width=4.5)
-    out["failure-caption.svg"] = caption("failure-caption", "Update Failed", 23, "#ff4a3d", outline_width=4.5)
+    out["failure-caption.svg"] = caption(lettering, "failure-caption", "Update failed", 23, "#ff4a3d",
+                                         outline_width=4.5)
     for frame in (1, 2):
-        out[f"replug-guide-{frame}.svg"] = replug_guide(frame)
+        out[f"replug-guide-{frame}.svg"] = replug_guide(lettering, frame)
     out["receiver-updater.svg"] = icon()
     return out
+
+
+def pictures_with_words(lettering):
+    """The pictures whose words change with the language: each language's set
+    holds only these, the rest come from the English set."""
+    return {name: content for name, content in pictures(lettering).items() if "<text " in content}
 
 
 def main():
@@ -795,10 +978,20 @@ def main():
     parser.add_argument("--out", type=pathlib.Path, default=repo / "resources" / "pictures")
     parser.add_argument("--check", action="store_true",
                         help="compare with the sources in --out instead of writing them")
+    parser.add_argument("--lang", default=word_table.SOURCE_LANGUAGE,
+                        help="the language of the words; other than English, only the pictures with words")
+    parser.add_argument("--list-with-words", action="store_true",
+                        help="print the names of the pictures with words, one a line, and write nothing")
     args = parser.parse_args()
 
+    lettering = Lettering(word_table.load(), args.lang)
+    if args.list_with_words:
+        print("\n".join(name.removesuffix(".svg") for name in pictures_with_words(lettering)))
+        return 0
+    made = pictures(lettering) if args.lang == word_table.SOURCE_LANGUAGE else pictures_with_words(lettering)
+    args.out.mkdir(parents=True, exist_ok=True)
     stale = []
-    for name, content in pictures().items():
+    for name, content in made.items():
         path = args.out / name
         if args.check:
             if not path.exists() or path.read_text(encoding="utf-8") != content:

@@ -7,10 +7,12 @@
 namespace updater {
 
 QString escapedExceptionText(const QString& what) {
-    return QStringLiteral("Something went wrong inside receiver-updater: %1\n\n"
-                          "If an update was under way it has ended as a failure, and the receiver stays in "
-                          "boot-loader mode: unplug it, plug it in again while holding its reset button, and "
-                          "press \"Update\" to try again.")
+    return QCoreApplication::translate(
+               "UpdaterApplication",
+               "Something went wrong inside receiver-updater: %1\n\n"
+               "If an update was under way it has ended as a failure, and the receiver stays in "
+               "boot-loader mode: unplug it, plug it in again while holding its reset button, and "
+               "press \"Update\" to try again.")
         .arg(what);
 }
 
@@ -31,7 +33,7 @@ bool UpdaterApplication::notify(QObject* receiver, QEvent* event) {
         reporter_(QString::fromUtf8(error.what()));
     } catch (...) {
         ++escapedExceptions_;
-        reporter_(QStringLiteral("an unknown error"));
+        reporter_(QCoreApplication::translate("UpdaterApplication", "an unknown error"));
     }
     return false;
 }

@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QUrl>
 
@@ -27,6 +29,10 @@ namespace {
 constexpr std::int32_t kPlugInGuideFrames = 4;
 constexpr std::int32_t kUpdatingFrames = 4;
 constexpr std::int32_t kReplugGuideFrames = 2;
+// Where the announcer lies: the band of the captions, from the top of the
+// highest one (the success caption's) to the bottom of the window.
+constexpr int kCaptionBandTop = kPictures[static_cast<std::size_t>(Picture::SuccessCaption)].top;
+constexpr QRect kAnnouncementArea{0, kCaptionBandTop, kWindowWidth, kWindowHeight - kCaptionBandTop};
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
@@ -91,6 +97,9 @@ std::array<QLabel*, kPictures.size()> UpdaterWindow::makePictures() {
         label->setObjectName(objectNameOf(place.picture));
         label->setGeometry(place.left, place.top, place.width, place.height);
         label->setPixmap(loadPicture(place.picture));
+        const AccessibleText text = AccessibleTexts::ofPicture(place.picture);
+        label->setAccessibleName(text.name);
+        label->setAccessibleDescription(text.description);
         made.at(static_cast<std::size_t>(place.picture)) = label;
     }
     return made;
@@ -111,7 +120,8 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
       records_(records),
       services_(std::move(services)),
       pictures_(makePictures()),
-      updateButton(new QPushButton(QStringLiteral("Update"), this)),
+      announcer(new Announcer(this)),
+      updateButton(new QPushButton(AccessibleTexts::updateButton().name, this)),
       progressBar(new QProgressBar(this)),
       animationTimer(makeTimer(kUpdatingFrameInterval, &UpdaterWindow::showNextFrame)),
       presenceTimer(makeTimer(kPresenceRecheckDelay, &UpdaterWindow::onPresenceRecheck)),
@@ -128,13 +138,21 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     QFont buttonFont = updateButton->font();
     buttonFont.setPixelSize(11);
     updateButton->setFont(buttonFont);
+    // Enter starts the update too, as in a dialog; Space does by default.
+    updateButton->setAutoDefault(true);
+    updateButton->setAccessibleDescription(AccessibleTexts::updateButton().description);
     connect(updateButton, &QPushButton::clicked, this, [this] { onUpdateClicked(); });
+
+    // Over the captions, where the screens put their words.
+    announcer->setGeometry(kAnnouncementArea);
 
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setGeometry(128, 384, 481, 17);
     progressBar->setRange(0, kProgressMaximum);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
+    progressBar->setAccessibleName(AccessibleTexts::progressBar().name);
+    progressBar->setAccessibleDescription(AccessibleTexts::progressBar().description);
 
     // Qt widgets paint through a back buffer already: switching pictures
     // does not flicker.
@@ -145,6 +163,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     }
     progressBar->hide();
     setWindowTitle(executableCaption(QCoreApplication::applicationFilePath()));
+    setAccessibleName(windowTitle());
     if (services_.registerNotices) {
         notices_ = services_.registerNotices();
     }
@@ -210,6 +229,14 @@ void UpdaterWindow::selectAnimation(Picture firstFrame, std::int32_t frameCount)
     animation_ = {firstFrame, frameCount, 0};
 }
 
+void UpdaterWindow::announceScreen(Picture screen) {
+    if (announcedScreen_ == screen) {
+        return;  // a notice that changes nothing on the screen says nothing
+    }
+    announcedScreen_ = screen;
+    announcer->announce(AccessibleTexts::ofPicture(screen));
+}
+
 // ---- Presence ----
 
 void UpdaterWindow::showPresence() {
@@ -231,8 +258,11 @@ void UpdaterWindow::bootLoaderPresent() {
     picture(Picture::Ready)->show();
     updateButton->setEnabled(true);
     updateButton->show();
+    // Whenever "Update" stands, Enter or Space presses it.
+    updateButton->setFocus();
     hideCaptions();
     picture(Picture::ReadyCaption)->show();
+    announceScreen(Picture::Ready);
 }
 
 void UpdaterWindow::normalModePresent() {
@@ -245,6 +275,7 @@ void UpdaterWindow::normalModePresent() {
     updateButton->hide();
     hideCaptions();
     picture(Picture::ReplugGuide1)->show();
+    announceScreen(Picture::ReplugGuide1);
 }
 
 // Neither stops the animation nor hides the screens: whatever stands stays
@@ -256,6 +287,7 @@ void UpdaterWindow::nothingPresent() {
     updateButton->setEnabled(false);
     updateButton->hide();
     hideCaptions();
+    announceScreen(Picture::PlugInGuide1);
     tellOfReceiverThatRefusesOpen();
 }
 
@@ -405,6 +437,7 @@ void UpdaterWindow::runUpdate() {
     hideCaptions();
     picture(Picture::UpdatingCaption)->show();
     progressBar->show();
+    announceScreen(Picture::Updating1);
 
     const UpdateOutcome outcome = updateRun_.run(*this);
 
@@ -480,6 +513,7 @@ void UpdaterWindow::onResultDue() {
         presenceTimer.setEnabled(true);
         hideCaptions();
         picture(succeeded ? Picture::SuccessCaption : Picture::FailureCaption)->show();
+        announceScreen(succeeded ? Picture::Success : Picture::Failure);
     }
     progressBar->hide();
     repaint();
@@ -587,6 +621,14 @@ void UpdaterWindow::closeEvent(QCloseEvent* event) {
     }
     shutDown();
     event->accept();
+}
+
+void UpdaterWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();  // deferred by closeEvent during a run, as the close box is
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void UpdaterWindow::shutDown() {

@@ -11,6 +11,8 @@
 #include "ui/UpdaterApplication.h"
 #include "ui/UpdaterWindow.h"
 
+#include <QGuiApplication>
+
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     using namespace updater;
     try {
         UpdaterApplication application(argc, argv);
+        // Links the window to its desktop entry (Wayland takes the entry's id from this).
+        QGuiApplication::setDesktopFileName(QStringLiteral(UPDATER_APP_ID));
 
         const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
         if (commandLine.help) {

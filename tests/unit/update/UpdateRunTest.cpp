@@ -23,7 +23,9 @@ using testing::HasSubstr;
 
 struct CountingObserver final : UpdateRunObserver {
     void receiverOpened() override { ++opened; }
+    void connected(const TargetInfo& target) override { connectedTo.push_back(target.deviceId); }
     int opened = 0;
+    std::vector<std::uint32_t> connectedTo;
 };
 
 struct RunRig {
@@ -156,6 +158,44 @@ TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {
     EXPECT_FALSE(rig.link.connected);
     EXPECT_TRUE(rig.link.deviceHandle.isReleased());
     EXPECT_EQ(rig.bus.openHandleCount(), 0);
+}
+
+TEST(UpdateRun, WorksOnTheReceiverItIsGivenAndOnlyOnAReceiverInBootLoaderMode) {
+    RunRig rig({.deviceId = 0x00A31601});
+    const std::string unrelated = rig.bus.plugUnrelated();
+    const std::string receiver = rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+
+    run.setReceiverPath(unrelated);
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::NoReceiver);
+    EXPECT_EQ(rig.observer.opened, 0);
+    EXPECT_TRUE(rig.simulated->requests().empty());
+
+    run.setReceiverPath(receiver);
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
+    EXPECT_EQ(run.openedPath(), receiver);
+    EXPECT_EQ(rig.observer.connectedTo, std::vector<std::uint32_t>{0x00A31601});
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 1);
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+}
+
+TEST(UpdateRun, AReceiverThatRefusesTheOpenIsReportedAsSuchNotAsAbsent) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named by path" : "the first found");
+        RunRig rig;
+        const std::string receiver = rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(receiver)->opens = false;
+        UpdateRun& run = rig.make();
+        if (named) {
+            run.setReceiverPath(receiver);
+        }
+
+        EXPECT_EQ(run.run(rig.observer), UpdateOutcome::NoAccess);
+        EXPECT_EQ(run.openedPath(), receiver);
+        EXPECT_THAT(run.accessProblem(), HasSubstr(receiver));
+        EXPECT_EQ(rig.observer.opened, 0);
+        EXPECT_TRUE(rig.simulated->requests().empty());
+    }
 }
 
 // The demonstration image and where it may go.

@@ -1,8 +1,11 @@
 #pragma once
-// The application object: an exception that escapes an event handler is
-// shown to the user instead of ending the process unexplained.
+// The application object: it speaks the user's language (chosen from the
+// system's locale, English otherwise), and an exception that escapes an event
+// handler is shown to the user instead of ending the process unexplained.
 
 #include <QApplication>
+
+#include "translations/Translations.h"
 
 #include <functional>
 
@@ -20,7 +23,11 @@ public:
     void setExceptionReporter(std::function<void(const QString& what)> reporter);
     int escapedExceptions() const { return escapedExceptions_; }
 
+    // The language the window speaks: "de", "zh_CN", ...; empty for English.
+    const QString& language() const { return translations_.language(); }
+
 private:
+    LocaleTranslations translations_;
     std::function<void(const QString& what)> reporter_;
     int escapedExceptions_ = 0;
 };

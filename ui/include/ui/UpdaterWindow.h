@@ -12,6 +12,7 @@
 #include "pictures/Pictures.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "ui/Announcer.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
 #include "ui/WindowTimer.h"
@@ -36,6 +37,7 @@
 class QDragEnterEvent;
 class QMimeData;
 class QDropEvent;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -155,6 +157,8 @@ public:
 
     QLabel* picture(Picture which) const { return pictures_.at(static_cast<std::size_t>(which)); }
 
+    // Below the button and the progress bar, above the pictures.
+    Announcer* announcer;
     QPushButton* updateButton;
     QProgressBar* progressBar;
     WindowTimer animationTimer;
@@ -163,6 +167,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -180,6 +186,9 @@ private:
     // that this user may not open.
     void tellOfReceiverThatRefusesOpen();
     void selectAnimation(Picture firstFrame, std::int32_t frameCount);
+    // Tells assistive technology that `screen` now stands, unless it was
+    // the last screen told.
+    void announceScreen(Picture screen);
     // What a held re-probe tick still means when it is handled.
     enum class TicksHeld { Spent, PresenceStillDue };
 
@@ -198,6 +207,7 @@ private:
     QtProgressBar progress_;
     UpdateRun updateRun_;
     ScreenAnimation animation_;
+    std::optional<Picture> announcedScreen_;
     bool resultPending_ = false;
     bool updateSucceeded_ = false;
     bool runInProgress_ = false;

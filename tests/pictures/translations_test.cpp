@@ -1,0 +1,119 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pictures/Pictures.h"
+#include "translations/Translations.h"
+
+namespace updater {
+namespace {
+
+QImage pictureIn(const QString& locale, Picture picture, bool doubleSize = false) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    QImage image(QString::fromStdString(pictureResourcePath(picture, doubleSize)));
+    QLocale::setDefault(previous);
+    return image;
+}
+
+const QStringList kAllLanguages{QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("fr"),
+                                QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+                                QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN"),
+                                QStringLiteral("zh_TW")};
+
+TEST(Translations, EveryLanguageOfTheTableIsEmbedded) {
+    EXPECT_EQ(translatedLanguages(), kAllLanguages);
+}
+
+TEST(Translations, TheLanguageServesTheReaderBest) {
+    struct Case {
+        QStringList uiLanguages;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("de-DE"), QStringLiteral("de")}, QStringLiteral("de")},
+        {{QStringLiteral("de-AT")}, QStringLiteral("de")},
+        {{QStringLiteral("fr-CA")}, QStringLiteral("fr")},
+        // Portugal's Portuguese is closer to Brazil's than English is.
+        {{QStringLiteral("pt-PT")}, QStringLiteral("pt_BR")},
+        {{QStringLiteral("zh-CN")}, QStringLiteral("zh_CN")},
+        {{QStringLiteral("zh-SG")}, QStringLiteral("zh_CN")},
+        {{QStringLiteral("zh")}, QStringLiteral("zh_CN")},
+        // Hong Kong reads Traditional characters: never the Simplified ones.
+        {{QStringLiteral("zh-HK")}, QStringLiteral("zh_TW")},
+        {{QStringLiteral("zh-Hant")}, QStringLiteral("zh_TW")},
+        {{QStringLiteral("ja-JP")}, QStringLiteral("ja")},
+        // A language without a translation gives way to the next one wanted.
+        {{QStringLiteral("nl-NL"), QStringLiteral("fr-FR")}, QStringLiteral("fr")},
+        // English, when wanted before a translated language, is kept.
+        {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, QString()},
+        {{QStringLiteral("nl-NL")}, QString()},
+        {{QStringLiteral("C")}, QString()},
+        {{}, QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chooseLanguage(c.uiLanguages, kAllLanguages), c.expected)
+            << c.uiLanguages.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+// The resource system gives each language its own pictures with words, at
+// both sizes, and the English ones for the pictures without words and for a
+// language without translations.
+TEST(Translations, PicturesFollowTheDefaultLocale) {
+    const QString english = QStringLiteral("en_US");
+    for (const QString& language : kAllLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        for (bool doubleSize : {false, true}) {
+            const QImage translated = pictureIn(language, Picture::ReadyCaption, doubleSize);
+            ASSERT_FALSE(translated.isNull());
+            EXPECT_EQ(translated.size(), pictureIn(english, Picture::ReadyCaption, doubleSize).size());
+            EXPECT_NE(translated, pictureIn(english, Picture::ReadyCaption, doubleSize));
+        }
+        EXPECT_NE(pictureIn(language, Picture::PlugInGuide1), pictureIn(english, Picture::PlugInGuide1));
+        EXPECT_EQ(pictureIn(language, Picture::Ready), pictureIn(english, Picture::Ready));
+    }
+    EXPECT_EQ(pictureIn(QStringLiteral("nl_NL"), Picture::ReadyCaption), pictureIn(english, Picture::ReadyCaption));
+    EXPECT_NE(pictureIn(QStringLiteral("zh_CN"), Picture::ReadyCaption),
+              pictureIn(QStringLiteral("zh_TW"), Picture::ReadyCaption));
+}
+
+TEST(Translations, TheApplicationAndQtSpeakTheChosenLanguageWhileInstalled) {
+    const auto update = [] { return QCoreApplication::translate("UpdaterWindow", "Update"); };
+    // Qt's own word on a message box's button, from Qt's translations.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    {
+        const LocaleTranslations german({QStringLiteral("de-AT")});
+        EXPECT_EQ(german.language(), QStringLiteral("de"));
+        EXPECT_EQ(update(), QStringLiteral("Aktualisieren"));
+        EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+        EXPECT_EQ(QLocale().language(), QLocale::German);
+    }
+    EXPECT_EQ(update(), QStringLiteral("Update"));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    {
+        const LocaleTranslations japanese({QStringLiteral("ja-JP")});
+        EXPECT_EQ(update(), QString::fromUtf8("更新"));
+    }
+    {
+        const LocaleTranslations dutch({QStringLiteral("nl-NL")});
+        EXPECT_TRUE(dutch.language().isEmpty());
+        EXPECT_EQ(update(), QStringLiteral("Update"));
+        EXPECT_EQ(QLocale().language(), QLocale::English);
+    }
+}
+
+}  // namespace
+}  // namespace updater
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

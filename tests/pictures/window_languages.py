@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""The real window in other languages: receiver-updater under Xvfb, started
+with the locale of each language against receiver-emulator, shows that
+language's pictures on the ready and result screens, not the English ones.
+Keeps a screenshot of each as a test artefact (<lang>-ready.png,
+<lang>-result.png), for a reviewer to look at."""
+
+import subprocess
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for  # noqa: E402
+
+# language -> the locale variables a user of it has; English first, to compare with.
+LOCALES = {
+    "en": {"LANGUAGE": "en", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"},
+    "de": {"LANGUAGE": "de_DE:de", "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"},
+    "ja": {"LANGUAGE": "ja_JP:ja", "LC_ALL": "ja_JP.UTF-8", "LANG": "ja_JP.UTF-8"},
+    "zh_TW": {"LANGUAGE": "zh_TW:zh", "LC_ALL": "zh_TW.UTF-8", "LANG": "zh_TW.UTF-8"},
+}
+UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
+RUN_LIMIT = 60.0
+RESULT_LIMIT = 20.0
+EXIT_LIMIT = 15.0
+
+
+def screens_in(args, work, processes, display, language):
+    """(ready, result) window pixels of one whole run in `language`."""
+    artifacts = Path(args.artifacts)
+    work.mkdir()
+    socket_path = work / "receiver.sock"
+    emulator, reports = start_emulator(args.emulator, socket_path, processes)
+
+    env = {key: value for key, value in display.env.items() if not key.startswith("LC_")}
+    env.update(LOCALES[language], RECEIVER_UPDATER_EMULATOR=str(socket_path))
+    log = open(work.parent / "updater.log", "a")
+    updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
+                               stdout=log, stderr=subprocess.STDOUT)
+    processes.append(updater)
+    window = wait_for(lambda: display.find_window("receiver-updater"), START_LIMIT, f"the {language} window")
+    origin = display.window_origin(window)
+    ready = wait_for(lambda: (lambda a, b: a if a == b else None)(display.window_pixels(origin),
+                                                                   display.window_pixels(origin)),
+                     START_LIMIT, f"the {language} ready screen")
+    display.screenshot(artifacts / f"{language}-ready.png")
+
+    x, y = UPDATE_BUTTON_CENTRE
+    display.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+    wait_for(lambda: reports.named("runApplication"), RUN_LIMIT, f"the end of the {language} run")
+    result = wait_for(lambda: (lambda p: p if verdict(p) else None)(display.window_pixels(origin)),
+                      RESULT_LIMIT, f"the {language} result screen", pause=0.2)
+    display.screenshot(artifacts / f"{language}-result.png")
+    if verdict(result) != "success":
+        raise Failure(f"the {language} window shows {verdict(result)}")
+
+    display.close_window(window)
+    try:
+        code = updater.wait(timeout=EXIT_LIMIT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the {language} updater did not end after its window was closed")
+    if code != 0:
+        raise Failure(f"the {language} updater ended with {code}")
+    emulator.terminate()
+    emulator.wait(timeout=EXIT_LIMIT)
+    return ready, result
+
+
+def body(args, work, processes):
+    Path(args.artifacts).mkdir(parents=True, exist_ok=True)
+    display = start_xvfb(processes)
+    english = None
+    for language in LOCALES:
+        screens = screens_in(args, work / language, processes, display, language)
+        if english is None:
+            english = screens
+            continue
+        for name, shown, in_english in zip(("ready", "result"), screens, english):
+            if shown == in_english:
+                raise Failure(f"the {language} {name} screen is the English one")
+
+
+if __name__ == "__main__":
+    sys.exit(main_of(__doc__.splitlines()[0], "receiver-updater-languages-", body, 2 * (len(LOCALES) - 1)))

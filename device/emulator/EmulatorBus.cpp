@@ -2,6 +2,7 @@
 
 #include "EmulatorProtocol.h"
 #include "UniqueFd.h"
+#include "device/FileClaim.h"
 
 #include <fcntl.h>
 #include <linux/sockios.h>
@@ -277,6 +278,28 @@ std::unique_ptr<HidHandle> EmulatorBus::open(const std::string& path) {
         attributes = reply->attributes;
     }
     return std::make_unique<EmulatorHandle>(std::move(fd), attributes);
+}
+
+ClaimAttempt EmulatorBus::claim(const std::string& path) {
+    const std::string gone = path + ": No such device";
+    if (!emulator::isValidPath(path)) {
+        return {ClaimStatus::Gone, nullptr, gone};
+    }
+    const UniqueFd fd = connectAndSend(socketPath_, std::string(emulator::kAccess) + ' ' + path);
+    if (!fd) {
+        return {ClaimStatus::Gone, nullptr, socketPath_ + ": the receiver emulator cannot be reached"};
+    }
+    const std::optional<std::string> text = receiveReply(fd.get());
+    // An emulator that predates ACCESS says nothing we know: every receiver
+    // it has opens.
+    const std::optional<emulator::Access> access = text ? emulator::parseAccessReply(*text) : std::nullopt;
+    if (access == emulator::Access::Denied) {
+        return {ClaimStatus::NoAccess, nullptr, path + ": Permission denied"};
+    }
+    if (access == emulator::Access::Gone) {
+        return {ClaimStatus::Gone, nullptr, gone};
+    }
+    return claimLockFile(emulator::lockFileOf(socketPath_, path), path);
 }
 
 EmulatorNoticeSource::EmulatorNoticeSource(const std::string& socketPath)

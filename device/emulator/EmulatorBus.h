@@ -26,6 +26,11 @@ public:
     // nullopt as for enumerate(), and also when the emulator predates IDs in
     // its list.
     std::optional<std::vector<HidInterfaceInfo>> describe() override;
+    // Asks the emulator whether the receiver would open (NoAccess for one
+    // declared access=denied, Gone for one not present), then takes flock's
+    // lock on the receiver's lock file (emulator::lockFileOf): Busy while
+    // another process, or another claim of this one, holds it.
+    ClaimAttempt claim(const std::string& path) override;
 
 private:
     std::string socketPath_;

@@ -93,16 +93,56 @@ std::optional<std::vector<HidInterfaceInfo>> parseDescribedList(std::string_view
     return interfaces;
 }
 
-std::optional<std::string> parseOpenRequest(std::string_view datagram) {
-    if (datagram.size() <= kOpen.size() + 1 || datagram.substr(0, kOpen.size()) != kOpen ||
-        datagram[kOpen.size()] != ' ') {
+namespace {
+
+// The path of "<verb> <path>"; nullopt for anything else.
+std::optional<std::string> parsePathRequest(std::string_view verb, std::string_view datagram) {
+    if (datagram.size() <= verb.size() + 1 || datagram.substr(0, verb.size()) != verb || datagram[verb.size()] != ' ') {
         return std::nullopt;
     }
-    const std::string_view path = datagram.substr(kOpen.size() + 1);
+    const std::string_view path = datagram.substr(verb.size() + 1);
     if (!isValidPath(path)) {
         return std::nullopt;
     }
     return std::string(path);
+}
+
+constexpr std::string_view kAccessDenied = "DENIED";
+constexpr std::string_view kAccessGone = "GONE";
+
+}  // namespace
+
+std::optional<std::string> parseOpenRequest(std::string_view datagram) { return parsePathRequest(kOpen, datagram); }
+
+std::optional<std::string> parseAccessRequest(std::string_view datagram) {
+    return parsePathRequest(kAccess, datagram);
+}
+
+std::string_view accessReplyText(Access access) {
+    switch (access) {
+    case Access::Allowed: return kOk;
+    case Access::Denied: return kAccessDenied;
+    case Access::Gone: return kAccessGone;
+    }
+    return kErr;
+}
+
+std::optional<Access> parseAccessReply(std::string_view datagram) {
+    for (const Access access : {Access::Allowed, Access::Denied, Access::Gone}) {
+        if (datagram == accessReplyText(access)) {
+            return access;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string lockFileOf(std::string_view socketPath, std::string_view path) {
+    std::string file(socketPath);
+    file += ".lock.";
+    for (const char c : path) {
+        file += c == '/' ? '_' : c;
+    }
+    return file;
 }
 
 std::string formatOpenReply(const OpenReply& reply) {
@@ -114,17 +154,22 @@ std::string formatOpenReply(const OpenReply& reply) {
         return text.data();
     }
     case OpenOutcome::OpenedWithoutAttributes: return std::string(kOk);
-    case OpenOutcome::Refused: return std::string(kErr);
+    case OpenOutcome::Refused:
+        return reply.denied ? std::string(kErr) + ' ' + std::string(kDeniedReason) : std::string(kErr);
     }
     return std::string(kErr);
 }
 
 std::optional<OpenReply> parseOpenReply(std::string_view datagram) {
     if (datagram == kErr) {
-        return OpenReply{OpenOutcome::Refused, {}};
+        return OpenReply{OpenOutcome::Refused, {}, false};
+    }
+    if (datagram.size() == kErr.size() + 1 + kDeniedReason.size() && datagram.substr(0, kErr.size()) == kErr &&
+        datagram[kErr.size()] == ' ' && datagram.substr(kErr.size() + 1) == kDeniedReason) {
+        return OpenReply{OpenOutcome::Refused, {}, true};
     }
     if (datagram == kOk) {
-        return OpenReply{OpenOutcome::OpenedWithoutAttributes, {}};
+        return OpenReply{OpenOutcome::OpenedWithoutAttributes, {}, false};
     }
     // "OK vvvv pppp rrrr"
     if (datagram.size() != 17 || datagram.substr(0, 3) != "OK " || datagram[7] != ' ' || datagram[12] != ' ') {
@@ -136,7 +181,7 @@ std::optional<OpenReply> parseOpenReply(std::string_view datagram) {
     if (!vendor || !product || !version) {
         return std::nullopt;
     }
-    return OpenReply{OpenOutcome::Opened, {*vendor, *product, *version}};
+    return OpenReply{OpenOutcome::Opened, {*vendor, *product, *version}, false};
 }
 
 std::string_view noticeText(DeviceNotice notice) {

@@ -1,6 +1,7 @@
 #include "FakeHidBus.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace updater {
@@ -21,6 +22,23 @@ struct FakeHidBus::Present {
 
 struct FakeHidBus::Shared {
     int openHandles = 0;
+    std::set<std::string> claimed;  // paths whose claim is held
+};
+
+// A hold on one path of the bus, given back when destroyed.
+class FakeHidBus::Claim final : public ReceiverClaim {
+public:
+    Claim(std::shared_ptr<Shared> shared, std::string path) : shared_(std::move(shared)), path_(std::move(path)) {
+        shared_->claimed.insert(path_);
+    }
+    ~Claim() override { shared_->claimed.erase(path_); }
+
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+
+private:
+    std::shared_ptr<Shared> shared_;
+    std::string path_;
 };
 
 // What the bus hands out: the device side of the interface, cut off when the
@@ -115,6 +133,30 @@ std::unique_ptr<HidHandle> FakeHidBus::open(const std::string& path) {
     return std::make_unique<Handle>(shared_, present, std::move(device));
 }
 
+ClaimAttempt FakeHidBus::claim(const std::string& path) {
+    const FakeInterface* interface = find(path);
+    if (interface == nullptr) {
+        return {ClaimStatus::Gone, nullptr, path + ": No such device"};
+    }
+    ClaimStatus status = interface->claimStatus;
+    if (status == ClaimStatus::Claimed && shared_->claimed.count(path) != 0) {
+        status = ClaimStatus::Busy;
+    }
+    if (status == ClaimStatus::Claimed) {
+        return {ClaimStatus::Claimed, std::make_unique<Claim>(shared_, path), {}};
+    }
+    std::string detail = interface->claimDetail;
+    if (detail.empty()) {
+        switch (status) {
+        case ClaimStatus::Busy: detail = path + " is in use by another process"; break;
+        case ClaimStatus::NoAccess: detail = path + ": Permission denied"; break;
+        case ClaimStatus::Gone: detail = path + ": No such device"; break;
+        case ClaimStatus::Claimed: break;
+        }
+    }
+    return {status, nullptr, std::move(detail)};
+}
+
 void FakeHidBus::plug(FakeInterface interface, std::optional<std::size_t> index) {
     auto present = std::make_shared<Present>();
     present->interface = std::move(interface);
@@ -201,6 +243,7 @@ void FakeHidBus::onEnumerate(std::function<void(int)> hook) { onEnumerate_ = std
 int FakeHidBus::enumerationCount() const { return enumerationCount_; }
 const std::vector<std::string>& FakeHidBus::openRequests() const { return openRequests_; }
 int FakeHidBus::openHandleCount() const { return shared_->openHandles; }
+int FakeHidBus::heldClaimCount() const { return static_cast<int>(shared_->claimed.size()); }
 
 IoStatus SilentHidHandle::startWrite(std::span<const std::uint8_t>) { return IoStatus::Done; }
 bool SilentHidHandle::waitWrite(std::chrono::milliseconds) { return true; }

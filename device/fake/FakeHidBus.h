@@ -1,8 +1,9 @@
 #pragma once
 // An in-process HID bus for tests: a list of present interfaces in enumeration
 // order, among them at most one receiver (in boot-loader mode a shared
-// simulated boot loader behind FakeHidHandles), with plug and unplug at any moment, opens and
-// attribute queries that fail, and a count of the handles it has open.
+// simulated boot loader behind FakeHidHandles), with plug and unplug at any moment, opens,
+// claims and attribute queries that fail, and counts of the handles and
+// claims it has out.
 
 #include "FakeHidHandle.h"
 #include "device/HidBus.h"
@@ -24,6 +25,11 @@ struct FakeInterface {
     bool opens = true;               // false: an open fails (gone, or held exclusively)
     bool attributesAvailable = true;  // false: the attribute query fails
     bool isVirtual = true;            // false: hardware on a bus, which refuses the demonstration image
+    // What claim() of it says (Claimed: the claim is had, unless one of this
+    // bus holds it already, which is Busy as a second flock would be); the
+    // detail of a refusal, empty: one in the real bus's words.
+    ClaimStatus claimStatus = ClaimStatus::Claimed;
+    std::string claimDetail;
     // Makes the device side of each new handle; empty: a device that takes
     // every write and never sends a report.
     std::function<std::unique_ptr<HidHandle>()> makeHandle;
@@ -50,6 +56,8 @@ public:
     std::unique_ptr<HidHandle> open(const std::string& path) override;
     // As enumerate(), counted with it and failing with it; nothing is opened.
     std::optional<std::vector<HidInterfaceInfo>> describe() override;
+    // As the interface's claimStatus says; Gone when it is not present.
+    ClaimAttempt claim(const std::string& path) override;
 
     // --- the interfaces present ---
     // Adds an interface at enumeration index `index` (clamped; default: last).
@@ -89,11 +97,14 @@ public:
     const std::vector<std::string>& openRequests() const;
     // Handles of this bus that are open now (created and not yet destroyed).
     int openHandleCount() const;
+    // Claims of this bus that are held now.
+    int heldClaimCount() const;
 
 private:
     struct Present;
     struct Shared;
     class Handle;
+    class Claim;
     std::shared_ptr<Shared> shared_;
     std::shared_ptr<sim::SimulatedBootLoader> bootLoader_;
     CarrierSettings carrier_;

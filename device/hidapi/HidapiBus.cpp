@@ -1,5 +1,6 @@
 #include "HidapiBus.h"
 
+#include "device/FileClaim.h"
 #include "device/VirtualDevice.h"
 
 #include <hidapi.h>
@@ -333,5 +334,7 @@ std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() {
     }
     return interfaces;
 }
+
+ClaimAttempt HidapiBus::claim(const std::string& path) { return claimDeviceNode(path); }
 
 }  // namespace updater

@@ -42,6 +42,10 @@ public:
     // From hidapi's enumeration: the IDs of each path (its first entry, where
     // hidapi lists one path for several usages), the port from `portOf`.
     std::optional<std::vector<HidInterfaceInfo>> describe() override;
+    // Opens the hidraw node read-write, as an update must (so a node the user
+    // may not write to is NoAccess, one that is gone Gone), and takes flock's
+    // exclusive lock on it (Busy when another process holds it).
+    ClaimAttempt claim(const std::string& path) override;
 
 private:
     std::shared_ptr<HidapiLibrary> library_;

@@ -3,6 +3,7 @@
 // whole update of the built-in image, and the receiver leaving boot-loader mode.
 
 #include "EmulatorBus.h"
+#include "EmulatorProtocol.h"
 #include "EmulatorProcess.h"
 #include "FakeHost.h"
 #include "image/BuiltInFirmware.h"
@@ -140,6 +141,50 @@ TEST(EmulatorBackend, CommandsAddressAReceiverByPortAndTheFirstWithout) {
     EXPECT_TRUE(emulator->waitForLine({"\"event\":\"error\"", "usb-9"}));
 
     EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"emu/receiver-3", 0x0C12, 0x1CF6, "usb-2"}}));
+}
+
+TEST(EmulatorBackend, AReceiverLockedByAnotherProcessIsBusyAndClaimedOnceItLetsGo) {
+    auto emulator = startEmulator({"--receiver", "port=usb-2"});
+    EmulatorBus bus(emulator->socketPath());
+    const std::string lockFile = emulator::lockFileOf(emulator->socketPath(), "emu/receiver-1");
+    // Another process holds the lock as any process of the machine could:
+    // flock(1) on the receiver's lock file, until its input ends.
+    toolcommon::ChildProcess holder("/usr/bin/flock", {"--nonblock", lockFile, "sh", "-c", "echo held; exec cat"});
+    ASSERT_EQ(holder.readLine(std::chrono::seconds(5)), "held");
+
+    const ClaimAttempt busy = bus.claim("emu/receiver-1");
+    EXPECT_EQ(busy.status, ClaimStatus::Busy);
+    EXPECT_EQ(busy.claim, nullptr);
+    EXPECT_EQ(busy.detail, "emu/receiver-1 is in use by another process");
+    ClaimAttempt other = bus.claim("emu/receiver-2");
+    EXPECT_EQ(other.status, ClaimStatus::Claimed) << "each receiver has its own lock: " << other.detail;
+    EXPECT_EQ(bus.claim("emu/receiver-2").status, ClaimStatus::Busy) << "a second claim in this process too";
+
+    holder.closeInput();
+    ASSERT_TRUE(holder.waitForExit(std::chrono::seconds(5)).has_value());
+    ClaimAttempt mine = bus.claim("emu/receiver-1");
+    ASSERT_EQ(mine.status, ClaimStatus::Claimed) << mine.detail;
+    toolcommon::ChildProcess refused("/usr/bin/flock", {"--nonblock", "--conflict-exit-code", "75", lockFile, "true"});
+    EXPECT_EQ(refused.waitForExit(std::chrono::seconds(5))->code, 75) << "our claim holds the lock against others";
+}
+
+TEST(EmulatorBackend, AReceiverDeniedToTheUserIsListedButRefusesOpenAndClaim) {
+    auto emulator = startEmulator({"--access", "denied", "--receiver", "port=usb-2,access=ok"});
+    EmulatorBus bus(emulator->socketPath());
+
+    const auto described = bus.describe();
+    ASSERT_TRUE(described.has_value());
+    ASSERT_EQ(described->size(), 2U) << "listed without being opened";
+    EXPECT_EQ(bus.open("emu/receiver-1"), nullptr);
+    EXPECT_NE(bus.open("emu/receiver-2"), nullptr);
+
+    const ClaimAttempt denied = bus.claim("emu/receiver-1");
+    EXPECT_EQ(denied.status, ClaimStatus::NoAccess);
+    EXPECT_EQ(denied.claim, nullptr);
+    EXPECT_EQ(denied.detail, "emu/receiver-1: Permission denied");
+    EXPECT_EQ(bus.claim("emu/receiver-2").status, ClaimStatus::Claimed);
+    EXPECT_EQ(bus.claim("emu/receiver-9").status, ClaimStatus::Gone);
+    EXPECT_EQ(bus.claim("bad path").status, ClaimStatus::Gone);
 }
 
 TEST(EmulatorBackend, WithoutAnEmulatorNothingCanBeHad) {

@@ -47,6 +47,17 @@ TEST(EmulatorOptions, ThePlainOptionsSetTheFirstReceiverAndEachReceiverOptionAdd
     EXPECT_EQ(receivers[2].bootLoader.deviceId, 0x00a31602U);
 }
 
+TEST(EmulatorOptions, AccessIsSetForTheFirstReceiverAndPerDeclaredOne) {
+    const auto parsed = parse({"--access", "denied", "--receiver", "access=ok", "--receiver", "access=denied"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    const std::vector<ReceiverOptions>& receivers = std::get<Options>(parsed).receivers;
+    ASSERT_EQ(receivers.size(), 3U);
+    EXPECT_TRUE(receivers[0].accessDenied);
+    EXPECT_FALSE(receivers[1].accessDenied);
+    EXPECT_TRUE(receivers[2].accessDenied);
+    EXPECT_FALSE(std::get<Options>(parse({})).receivers[0].accessDenied) << "ok by default";
+}
+
 struct RefusedLine {
     const char* name;
     std::vector<std::string> arguments;
@@ -72,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLine{"aNegativeLatency", {"--receiver", "latency=-1"}},
                     RefusedLine{"aPortThatIsACommandWord", {"--receiver", "port=hid"}},
                     RefusedLine{"aFirstPortWithASpace", {"--port", "usb 1"}},
-                    RefusedLine{"anEmptyPort", {"--receiver", "port="}}),
+                    RefusedLine{"anEmptyPort", {"--receiver", "port="}},
+                    RefusedLine{"aBadAccess", {"--receiver", "access=maybe"}},
+                    RefusedLine{"aBadFirstAccess", {"--access", "none"}}),
     [](const testing::TestParamInfo<RefusedLine>& row) { return std::string(row.param.name); });
 
 TEST(EmulatorDescribedList, RoundTripsWithAnUnknownPortSentAsADash) {
@@ -95,6 +108,27 @@ TEST(EmulatorDescribedList, RefusesWhatIsNotOne) {
                              "emu/a 0416 a316 usb-1\n\n"}) { // an empty line
         EXPECT_EQ(parseDescribedList(text), std::nullopt) << text;
     }
+}
+
+TEST(EmulatorAccessTexts, RoundTripAndAnOlderEmulatorsErrIsNoneOfThem) {
+    for (const Access access : {Access::Allowed, Access::Denied, Access::Gone}) {
+        EXPECT_EQ(parseAccessReply(accessReplyText(access)), access);
+    }
+    EXPECT_EQ(parseAccessReply("ERR"), std::nullopt);
+    EXPECT_EQ(parseAccessRequest("ACCESS emu/receiver-1"), "emu/receiver-1");
+    EXPECT_EQ(parseAccessRequest("ACCESS "), std::nullopt);
+    EXPECT_EQ(parseAccessRequest("OPEN emu/receiver-1"), std::nullopt);
+
+    const std::string denied = formatOpenReply({OpenOutcome::Refused, {}, true});
+    EXPECT_EQ(denied, "ERR denied");
+    const auto reply = parseOpenReply(denied);
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->outcome, OpenOutcome::Refused);
+    EXPECT_TRUE(reply->denied);
+    EXPECT_FALSE(parseOpenReply("ERR")->denied);
+    EXPECT_EQ(parseOpenReply("ERR busy"), std::nullopt);
+
+    EXPECT_EQ(lockFileOf("/tmp/e/socket", "emu/receiver-3"), "/tmp/e/socket.lock.emu_receiver-3");
 }
 
 }  // namespace

@@ -82,6 +82,82 @@ TEST(HidapiBackend, DescribesTheReceiverWithItsIdsAndAPortFromUdevWithoutOpening
     EXPECT_EQ(described->size(), 3u);
 }
 
+// The boot-loader receiver numbered `number` as uhid-receiver reported it.
+std::optional<Report> bootLoaderReceiver(ReceiverProcess& receiver, std::int64_t number) {
+    for (const Report& device : receiver.devices()) {
+        if (device.text("mode") == "bootloader" && device.integer("receiver") == number) {
+            return device;
+        }
+    }
+    return std::nullopt;
+}
+
+// The port describe() gives `path`; nullopt when it does not list it.
+std::optional<std::string> describedPort(HidapiBus& bus, const std::string& path, std::uint32_t productId) {
+    const auto described = bus.describe();
+    if (!described) {
+        return std::nullopt;
+    }
+    for (const HidInterfaceInfo& interface : *described) {
+        if (interface.path == path && interface.productId == productId) {
+            return interface.port;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each uhid receiver carries a HID_PHYS of its own, and keeps it when it comes
+// back in normal mode: the port that tells the one updated from the others.
+// The claims of hidraw nodes are flock's: a second one of a node is busy.
+TEST(HidapiBackend, SeveralReceiversEachHaveTheirOwnPortAndKeepItAcrossTheReenumeration) {
+    ReceiverProcess receiver({"--receivers", "3", "--unrelated", "1", "--replug-delay-ms", "300"});
+    HidapiBus bus(silentLog, hidrawPort);
+    std::vector<std::string> paths;
+    std::vector<std::string> ports;
+    for (std::int64_t number = 1; number <= 3; ++number) {
+        const std::optional<Report> device = bootLoaderReceiver(receiver, number);
+        ASSERT_TRUE(device) << receiver.transcript();
+        paths.push_back(device->text("path").value_or(""));
+        const std::optional<std::string> port = describedPort(bus, paths.back(), kBootLoaderProductId);
+        ASSERT_TRUE(port) << paths.back() << "\n" << receiver.transcript();
+        EXPECT_EQ(*port, device->text("port")) << "udev's port is the one uhid-receiver gave";
+        ports.push_back(*port);
+    }
+    EXPECT_NE(ports[0], ports[1]);
+    EXPECT_NE(ports[1], ports[2]);
+    EXPECT_NE(ports[0], ports[2]);
+
+    ClaimAttempt claim = bus.claim(paths[1]);
+    ASSERT_EQ(claim.status, ClaimStatus::Claimed) << claim.detail;
+    const ClaimAttempt second = bus.claim(paths[1]);
+    EXPECT_EQ(second.status, ClaimStatus::Busy);
+    EXPECT_EQ(second.detail, paths[1] + " is in use by another process");
+    EXPECT_EQ(bus.claim(paths[0]).status, ClaimStatus::Claimed);
+
+    // The second receiver alone gets a whole image of 16 bytes, then RunApplication.
+    {
+        SystemClock clock;
+        FakeMessagePump pump;
+        IspLink link;
+        link.deviceHandle.assign(bus.open(paths[1]));
+        ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();
+        link.currentCommand = 0xA0;
+        beginRequest(link, 0xA0);
+        link.requestPacket()[12] = 16;
+        ASSERT_TRUE(sendPacket(link, clock, pump));
+        ASSERT_TRUE(receiveAnswer(link, clock, pump)) << errorName(link.lastError);
+        ASSERT_TRUE(sendRunApplication(link, clock, pump));
+    }
+    claim.claim.reset();
+    const std::optional<Report> back = receiver.waitFor("plugged", "normal", 10s);
+    ASSERT_TRUE(back) << receiver.transcript();
+    EXPECT_EQ(back->integer("receiver"), 2);
+    EXPECT_EQ(describedPort(bus, back->text("path").value_or(""), kNormalModeProductId), ports[1])
+        << receiver.transcript();
+    EXPECT_EQ(describedPort(bus, paths[0], kBootLoaderProductId), ports[0]) << "the others stay as they were";
+    EXPECT_EQ(describedPort(bus, paths[2], kBootLoaderProductId), ports[2]);
+}
+
 struct Session {
     SystemClock clock;
     FakeMessagePump pump;

@@ -40,6 +40,10 @@ std::string hex(std::uint32_t value) {
     return text.data();
 }
 
+// The paths the emulator gives out: a receiver's changes at each plug-in.
+std::string receiverPath(int generation) { return "emu/receiver-" + std::to_string(generation); }
+std::string unrelatedPath(int number) { return "emu/hid-" + std::to_string(number); }
+
 [[noreturn]] void fail(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
@@ -106,6 +110,14 @@ Emulator::~Emulator() {
     struct stat now {};
     if (::stat(options_.socketPath.c_str(), &now) == 0 && socketFile_ == std::pair{now.st_dev, now.st_ino}) {
         ::unlink(options_.socketPath.c_str());
+        // The claims' lock files of every path this run gave out (made by
+        // the clients that claimed them, if any did).
+        for (int generation = 1; generation <= receiverGeneration_; ++generation) {
+            ::unlink(lockFileOf(options_.socketPath, receiverPath(generation)).c_str());
+        }
+        for (int number = 0; number < nextUnrelated_; ++number) {
+            ::unlink(lockFileOf(options_.socketPath, unrelatedPath(number)).c_str());
+        }
     }
 }
 
@@ -338,16 +350,24 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
         connection.role = Role::Watcher;
         return;
     }
+    if (const auto path = parseAccessRequest(text)) {
+        const Interface* interface = findPresent(*path);
+        const Access access =
+            interface == nullptr ? Access::Gone : (interface->accessDenied ? Access::Denied : Access::Allowed);
+        send(connection, accessReplyText(access), true);
+        return;
+    }
     if (const auto path = parseOpenRequest(text)) {
         const Interface* interface = findPresent(*path);
-        if (interface == nullptr || interface->exclusive) {
-            send(connection, formatOpenReply({OpenOutcome::Refused, {}}), true);
+        if (interface == nullptr || interface->exclusive || interface->accessDenied) {
+            const bool denied = interface != nullptr && interface->accessDenied;
+            send(connection, formatOpenReply({OpenOutcome::Refused, {}, denied}), true);
             return;
         }
         connection.role = Role::Handle;
         connection.path = *path;
-        send(connection, formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}}
-                                                                  : OpenReply{OpenOutcome::Opened, interface->attributes}));
+        send(connection, formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}, false}
+                                                                  : OpenReply{OpenOutcome::Opened, interface->attributes, false}));
         return;
     }
     send(connection, kErr, true);
@@ -480,8 +500,9 @@ void Emulator::plugReceiver(Receiver& receiver, ReceiverState mode) {
 void Emulator::setReceiver(Receiver& receiver, ReceiverState mode) {
     receiver.state = mode;
     receiver.interface = Interface{};
-    receiver.interface.path = "emu/receiver-" + std::to_string(++receiverGeneration_);
+    receiver.interface.path = receiverPath(++receiverGeneration_);
     receiver.interface.port = receiver.options.port;
+    receiver.interface.accessDenied = receiver.options.accessDenied;
     receiver.interface.attributes = mode == ReceiverState::BootLoader
                                ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
                                                static_cast<std::uint16_t>(kBootLoaderProductId), kVersionNumber}
@@ -510,7 +531,7 @@ void Emulator::cancelScheduled(const Receiver& receiver) {
 void Emulator::plugUnrelated() {
     const int number = nextUnrelated_++;
     Interface interface;
-    interface.path = "emu/hid-" + std::to_string(number);
+    interface.path = unrelatedPath(number);
     interface.port = "other-" + std::to_string(number);
     interface.attributes = {kUnrelatedVendorId, static_cast<std::uint16_t>(kUnrelatedFirstProductId + number),
                             kVersionNumber};

@@ -45,6 +45,7 @@ private:
         HidAttributes attributes;
         bool exclusive = false;
         bool attributeless = false;
+        bool accessDenied = false;  // refuses every open, as to a user without the right
     };
 
     // One receiver, plugged in or not: its boot loader, faults and request

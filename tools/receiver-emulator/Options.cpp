@@ -16,6 +16,13 @@ using toolcommon::parseInteger;
 constexpr int kMostUnrelatedInterfaces = 10000;
 constexpr int kMostZeroByteReads = 1000;
 
+// "denied" or "ok": whether the receiver refuses OPEN.
+std::optional<bool> parseAccessDenied(std::string_view text) {
+    if (text == "denied") return true;
+    if (text == "ok") return false;
+    return std::nullopt;
+}
+
 std::optional<ReceiverState> parseState(std::string_view text) {
     if (text == "bootloader") return ReceiverState::BootLoader;
     if (text == "normal") return ReceiverState::Normal;
@@ -79,6 +86,10 @@ std::variant<ReceiverOptions, UsageError> parseReceiverDeclaration(std::string_v
             const auto ms = parseInteger<unsigned>(value);
             understood = ms.has_value();
             receiver.reenumerationDelay = std::chrono::milliseconds(ms.value_or(0));
+        } else if (key == "access") {
+            const auto denied = parseAccessDenied(value);
+            understood = denied.has_value();
+            receiver.accessDenied = denied.value_or(receiver.accessDenied);
         } else if (key == "boot-loader-version") {
             const auto version = parseInteger<std::uint8_t>(value);
             understood = version.has_value();
@@ -126,6 +137,12 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
                 [&](std::string_view value) {
                     first.port = value;
                     return isValidPort(value);
+                })
+        .option("--access",
+                [&](std::string_view value) {
+                    const auto denied = parseAccessDenied(value);
+                    first.accessDenied = denied.value_or(first.accessDenied);
+                    return denied.has_value();
                 })
         .option("--receiver",
                 [&](std::string_view value) {
@@ -191,12 +208,16 @@ Plays one or more wireless-controller receivers, plus any number of unrelated
 HID interfaces, behind a Unix SOCK_SEQPACKET socket at PATH. The updater uses it
 instead of the real HID bus when RECEIVER_UPDATER_EMULATOR=PATH is set.
 
-Options (--port, --state, --boot-loader-version, --device-id, --latency,
---fault and --reenumeration-delay set the first receiver):
+Options (--port, --state, --access, --boot-loader-version, --device-id,
+--latency, --fault and --reenumeration-delay set the first receiver):
   --socket PATH                 where to listen (an old socket file there is replaced)
   --port PORT                   the port the first receiver is plugged into (default usb-1)
   --state STATE                 bootloader (0416:a316, default), normal (0c12:1cf6)
                                 or unplugged
+  --access ok|denied            denied: the receiver is listed but refuses every
+                                open, as a node the user may not write to does
+                                (OPEN answers "ERR denied", ACCESS "DENIED"); a
+                                claim of it is NoAccess (default ok)
   --boot-loader-version N       version the boot loader reports (decimal, default 38)
   --device-id HEX               device ID it reports (default 00a31601)
   --latency MS                  delay before each answer is sent (default 0)
@@ -216,8 +237,8 @@ Options (--port, --state, --boot-loader-version, --device-id, --latency,
                                 boot-loader mode (default 1000)
   --receiver KEY=VALUE,...      adds a receiver after the first; repeatable. Keys:
                                 port (default usb-N, N its number counting the first
-                                as 1; each receiver's port differs), state, latency,
-                                fault (repeatable), reenumeration-delay,
+                                as 1; each receiver's port differs), state, access,
+                                latency, fault (repeatable), reenumeration-delay,
                                 boot-loader-version, device-id, each as the option of
                                 that name. Example:
                                 --receiver port=usb-1.2,state=bootloader,fault=NoAnswer:20,latency=1
@@ -228,6 +249,12 @@ keeps its port in either mode; its path changes at each plug-in. A port is
 printable text without spaces, commas or "=", and none of the words the
 commands below take in its place (bootloader, normal, receiver, hid, other,
 unplugged). The bus lists the receivers together, in the order declared.
+
+A process claims a receiver (so that no other process writes to it meanwhile)
+by flock's exclusive lock on PATH.lock.<its path, each "/" as "_">, say
+PATH.lock.emu_receiver-1; the lock file is made by the first claim and removed
+when the emulator ends. A receiver whose lock another process holds is
+reported busy.
 
 After RunApplication a receiver leaves boot-loader mode on its own: when the
 image it received was complete, it re-enumerates in normal mode on the same

@@ -25,6 +25,8 @@ struct ReceiverOptions {
     std::chrono::milliseconds answerLatency{0};
     std::vector<sim::ArmedFault> faults;
     std::chrono::milliseconds reenumerationDelay{1000};
+    // Listed, but refuses OPEN, as a node the user may not write to does.
+    bool accessDenied = false;
 };
 
 struct Options {

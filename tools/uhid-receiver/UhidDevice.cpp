@@ -53,7 +53,8 @@ std::system_error systemError(const char* what) {
 
 }  // namespace
 
-UhidDevice::UhidDevice(const Identity& identity, std::string uniq) : identity_(identity), uniq_(std::move(uniq)) {
+UhidDevice::UhidDevice(const Identity& identity, std::string uniq, const std::string& phys)
+    : identity_(identity), uniq_(std::move(uniq)) {
     fd_.reset(::open("/dev/uhid", O_RDWR | O_CLOEXEC | O_NONBLOCK));
     if (!fd_) {
         throw systemError("opening /dev/uhid");
@@ -62,7 +63,7 @@ UhidDevice::UhidDevice(const Identity& identity, std::string uniq) : identity_(i
     event.type = UHID_CREATE2;
     uhid_create2_req& create = event.u.create2;
     copyText(create.name, sizeof create.name, identity.name);
-    copyText(create.phys, sizeof create.phys, "uhid-receiver");
+    copyText(create.phys, sizeof create.phys, phys);
     copyText(create.uniq, sizeof create.uniq, uniq_);
     create.rd_size = sizeof kReportDescriptor;
     create.bus = identity.bus;

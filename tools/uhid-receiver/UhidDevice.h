@@ -30,8 +30,10 @@ struct DeviceEvent {
 class UhidDevice {
 public:
     // Creates the device; throws std::system_error when /dev/uhid cannot be
-    // opened or refuses the creation. `uniq` makes the device findable in sysfs.
-    UhidDevice(const Identity& identity, std::string uniq);
+    // opened or refuses the creation. `uniq` makes the device findable in sysfs;
+    // `phys` is its HID_PHYS, where udev takes a port from for a device with
+    // no USB parent.
+    UhidDevice(const Identity& identity, std::string uniq, const std::string& phys);
     ~UhidDevice();
     UhidDevice(const UhidDevice&) = delete;
     UhidDevice& operator=(const UhidDevice&) = delete;

@@ -1,12 +1,15 @@
-// uhid-receiver: a receiver made of the kernel's uhid devices, for tests of
-// the real HID stack (hidraw, hidapi, udev) on machines without the hardware.
+// uhid-receiver: one or more receivers made of the kernel's uhid devices, for
+// tests of the real HID stack (hidraw, hidapi, udev) on machines without the
+// hardware.
 //
-// It creates the boot-loader receiver (or the normal-mode one) and, first, a
-// few unrelated HID devices, answers output reports as the simulated boot
-// loader does, and after RunApplication removes the receiver and, when the
-// whole image was written, brings it back with the normal-mode identity, as
-// the real receiver re-enumerates. It reports on standard output, one JSON
-// object a line, and ends on SIGTERM or SIGINT, removing its devices.
+// It creates a few unrelated HID devices, then the receivers (each in
+// boot-loader or normal mode, each with its own HID_PHYS, the port udev
+// reports), answers output reports as the simulated boot loader does, and
+// after RunApplication removes that receiver and, when the whole image was
+// written, brings it back with the normal-mode identity and the same HID_PHYS,
+// as the real receiver re-enumerates on its USB port. It reports on standard
+// output, one JSON object a line, and ends on SIGTERM or SIGINT, removing its
+// devices.
 
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
@@ -15,6 +18,7 @@
 #include "toolcommon/JsonLine.h"
 #include "toolcommon/OptionParser.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -88,13 +92,17 @@ std::string hex(std::uint32_t value, int digits = 2) {
 
 // One JSON object a line on standard output, flushed at once so that a test
 // reading the pipe sees each line as it happens. Events and fields are those
-// of receiver-emulator, so that tests read both alike:
-//   {"event":"plugged","mode":"bootloader"|"normal"|"hid","path":"/dev/hidrawN",...}
+// of receiver-emulator, so that tests read both alike; "port" is the
+// receiver's (its HID_PHYS without the "/inputN" part), "receiver" its number
+// (1-based, in the order of the command line):
+//   {"event":"plugged","mode":"bootloader"|"normal"|"hid","port":..,"receiver":K,"path":"/dev/hidrawN",
+//    "vendorId":..,"productId":..,"uniq":..,"phys":..}   (an unrelated device has no port nor receiver)
 //   {"event":"ready"}                       once, when every device is there
-//   {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I,"reportSize":65}
-//   {"event":"runApplication","length":L,"sum":S,"complete":true|false}
-//   {"event":"unplugged","path":P}
-//   {"event":"exit","requests":N}
+//   {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I,
+//    "reportSize":65,"port":..}
+//   {"event":"runApplication","length":L,"sum":S,"complete":true|false,...,"port":..}
+//   {"event":"unplugged","path":P,"port":..}
+//   {"event":"exit","requests":N,"runApplication":R}   counted over every receiver
 void report(const JsonLine& line) {
     std::string text = line.text();
     text += '\n';
@@ -104,21 +112,43 @@ void report(const JsonLine& line) {
 
 JsonLine event(std::string_view name) { return JsonLine().field("event", name); }
 
-struct Options {
+// The kernel's HID_PHYS holds at most 63 characters.
+constexpr std::size_t kMostPhysLength = 63;
+constexpr std::size_t kMostReceivers = 16;
+// What the unrelated devices (and, before several receivers, the receiver)
+// carried as HID_PHYS.
+constexpr std::string_view kUnrelatedPhys = "uhid-receiver";
+
+struct ReceiverSettings {
     Role identity = Role::BootLoader;
+    // Its HID_PHYS; empty: "uhid-receiver-<pid>-<K>/input0", K its number.
+    std::string phys;
+    std::vector<ArmedFault> faults;
+};
+
+struct Options {
+    // The first is set by the plain options (--identity, --fault).
+    std::vector<ReceiverSettings> receivers{ReceiverSettings{}};
     std::size_t unrelated = 0;
     std::uint16_t bus = kBusUsb;
     std::chrono::milliseconds replugDelay = kDefaultReplugDelay;
-    std::vector<ArmedFault> faults;
 };
 
 void usage() {
     std::fputs(
-        "usage: uhid-receiver [--identity boot-loader|normal] [--unrelated N] [--bus usb|bluetooth]\n"
-        "                     [--replug-delay-ms MS] [--fault NAME:REQUEST]...\n"
-        "  --fault arms a boot-loader fault (NoAnswer, WrongEcho, LateAnswer) for the\n"
-        "  request with that 1-based index. A short answer cannot be played: the kernel\n"
-        "  drops an input report shorter than the report descriptor says.\n",
+        "usage: uhid-receiver [--identity boot-loader|normal] [--fault NAME:REQUEST]...\n"
+        "                     [--receivers N] [--receiver KEY=VALUE,...]...\n"
+        "                     [--unrelated N] [--bus usb|bluetooth] [--replug-delay-ms MS]\n"
+        "  --identity and --fault set the first receiver. --fault arms a boot-loader\n"
+        "  fault (NoAnswer, WrongEcho, LateAnswer) for the request with that 1-based\n"
+        "  index. A short answer cannot be played: the kernel drops an input report\n"
+        "  shorter than the report descriptor says.\n"
+        "  --receiver adds a receiver after the first; keys: identity, phys (its\n"
+        "  HID_PHYS, up to 63 printable characters without spaces or commas), fault\n"
+        "  (repeatable). --receivers N: N receivers in all (at most 16), those not\n"
+        "  declared in boot-loader mode without faults. Each receiver's HID_PHYS is\n"
+        "  by default uhid-receiver-<pid>-<K>/input0 (K its number, from 1), kept\n"
+        "  when it comes back in normal mode, so that udev gives each its own port.\n",
         stderr);
 }
 
@@ -129,16 +159,76 @@ bool playableThroughUhid(Fault fault) {
            fault != Fault::ReadFails;
 }
 
+// NAME:INDEX, a fault uhid can play, the index 1-based.
+std::optional<ArmedFault> parseFault(std::string_view value) {
+    const std::size_t colon = value.find(':');
+    const auto fault = updater::sim::faultFromName(value.substr(0, colon));
+    const auto index = colon == std::string_view::npos
+                           ? std::nullopt
+                           : updater::toolcommon::parseInteger<std::uint32_t>(value.substr(colon + 1));
+    if (!fault || !index || *index == 0 || !playableThroughUhid(*fault)) {
+        return std::nullopt;
+    }
+    return ArmedFault{*fault, *index};
+}
+
+std::optional<Role> parseIdentity(std::string_view value) {
+    if (value == "boot-loader") return Role::BootLoader;
+    if (value == "normal") return Role::NormalMode;
+    return std::nullopt;
+}
+
+bool isValidPhys(std::string_view phys) {
+    return !phys.empty() && phys.size() <= kMostPhysLength &&
+           std::all_of(phys.begin(), phys.end(), [](char c) { return c > ' ' && c < 0x7F && c != ','; });
+}
+
+// "identity=normal,phys=usb-1.2/input0,fault=NoAnswer:20"; nullopt when a pair
+// is not understood.
+std::optional<ReceiverSettings> parseDeclaration(std::string_view declaration) {
+    ReceiverSettings receiver;
+    while (!declaration.empty()) {
+        const std::size_t comma = declaration.find(',');
+        const std::string_view pair = declaration.substr(0, comma);
+        declaration = comma == std::string_view::npos ? std::string_view{} : declaration.substr(comma + 1);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view key = pair.substr(0, equals);
+        const std::string_view value = pair.substr(equals + 1);
+        if (key == "identity" && parseIdentity(value)) {
+            receiver.identity = *parseIdentity(value);
+        } else if (key == "phys" && isValidPhys(value)) {
+            receiver.phys = value;
+        } else if (key == "fault" && parseFault(value)) {
+            receiver.faults.push_back(*parseFault(value));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return receiver;
+}
+
+// The port udev names from a HID_PHYS: all before its last "/" part.
+std::string portOfPhys(std::string_view phys) {
+    const std::size_t slash = phys.rfind('/');
+    return std::string(slash == std::string_view::npos ? phys : phys.substr(0, slash));
+}
+
 // The options, or what is wrong with them.
 std::variant<Options, std::string> parse(const std::vector<std::string>& arguments) {
     Options options;
+    ReceiverSettings& first = options.receivers.front();
+    std::optional<std::size_t> receiverCount;
+    // Added after the parse: `first` must stay valid meanwhile.
+    std::vector<ReceiverSettings> declared;
     updater::toolcommon::OptionParser parser;
     parser
         .option("--identity",
                 [&](std::string_view value) {
-                    if (value != "boot-loader" && value != "normal") return false;
-                    options.identity = value == "normal" ? Role::NormalMode : Role::BootLoader;
-                    return true;
+                    first.identity = parseIdentity(value).value_or(first.identity);
+                    return parseIdentity(value).has_value();
                 })
         .option("--bus",
                 [&](std::string_view value) {
@@ -150,48 +240,89 @@ std::variant<Options, std::string> parse(const std::vector<std::string>& argumen
             "--unrelated", [&](std::size_t count) { options.unrelated = count; }, 0, std::size(kUnrelated))
         .integer<std::chrono::milliseconds::rep>(
             "--replug-delay-ms", [&](auto ms) { options.replugDelay = std::chrono::milliseconds(ms); }, 0)
+        .integer<std::size_t>(
+            "--receivers", [&](std::size_t count) { receiverCount = count; }, 1, kMostReceivers)
+        .option("--receiver",
+                [&](std::string_view value) {
+                    const std::optional<ReceiverSettings> receiver = parseDeclaration(value);
+                    if (receiver) declared.push_back(*receiver);
+                    return receiver.has_value();
+                })
         .option("--fault", [&](std::string_view value) {
-            const std::size_t colon = value.find(':');
-            const auto fault = updater::sim::faultFromName(value.substr(0, colon));
-            const auto index = colon == std::string_view::npos
-                                   ? std::nullopt
-                                   : updater::toolcommon::parseInteger<std::uint32_t>(value.substr(colon + 1));
-            if (!fault || !index || *index == 0 || !playableThroughUhid(*fault)) {
-                return false;
-            }
-            options.faults.push_back(ArmedFault{*fault, *index});
-            return true;
+            const std::optional<ArmedFault> fault = parseFault(value);
+            if (fault) first.faults.push_back(*fault);
+            return fault.has_value();
         });
     const updater::toolcommon::ParsedCommandLine parsed = parser.parse(arguments);
     if (parsed.error) {
         return *parsed.error;
     }
+    options.receivers.insert(options.receivers.end(), declared.begin(), declared.end());
+    if (options.receivers.size() > kMostReceivers) {
+        return "at most " + std::to_string(kMostReceivers) + " receivers";
+    }
+    if (receiverCount) {
+        if (*receiverCount < options.receivers.size()) {
+            return "--receivers " + std::to_string(*receiverCount) + " is fewer than the receivers declared";
+        }
+        options.receivers.resize(*receiverCount);
+    }
     return options;
 }
 
-class Receiver {
+// One receiver: its boot loader and faults outlive its plug cycles; its
+// HID_PHYS is the same in either mode.
+struct PlayedReceiver {
+    PlayedReceiver(const ReceiverSettings& settings, int numberFromOne, std::string physical)
+        : identity(settings.identity), number(numberFromOne), phys(std::move(physical)), port(portOfPhys(phys)) {
+        for (const ArmedFault& fault : settings.faults) {
+            bootLoader.arm(fault);
+        }
+    }
+    Role identity;
+    int number;  // 1-based
+    std::string phys;
+    std::string port;
+    SimulatedBootLoader bootLoader;
+    std::unique_ptr<UhidDevice> device;  // while plugged in
+    Role role = Role::BootLoader;
+    std::string path;
+    std::optional<std::chrono::steady_clock::time_point> replugAt;
+};
+
+class Rig {
 public:
-    explicit Receiver(const Options& options) : options_(options) {
-        for (const ArmedFault& fault : options.faults) {
-            bootLoader_.arm(fault);
+    explicit Rig(const Options& options) : options_(options) {
+        int number = 0;
+        for (const ReceiverSettings& settings : options.receivers) {
+            ++number;
+            std::string phys = settings.phys;
+            if (phys.empty()) {
+                phys = "uhid-receiver-" + std::to_string(::getpid()) + "-" + std::to_string(number) + "/input0";
+            }
+            receivers_.push_back(std::make_unique<PlayedReceiver>(settings, number, std::move(phys)));
         }
     }
 
     void start() {
         for (std::size_t i = 0; i < options_.unrelated; ++i) {
             const UnrelatedDevice& u = kUnrelated[i];
-            std::string path;
-            unrelated_.push_back(create(Role::Unrelated, {options_.bus, u.vendorId, u.productId, u.name}, path));
+            unrelated_.push_back(create({options_.bus, u.vendorId, u.productId, u.name}, std::string(kUnrelatedPhys),
+                                        event("plugged").field("mode", modeName(Role::Unrelated))));
         }
-        createReceiver(options_.identity);
+        for (const auto& receiver : receivers_) {
+            plug(*receiver, receiver->identity);
+        }
         report(event("ready"));
     }
 
-    // Descriptors to watch, receiver first.
+    // Descriptors to watch.
     std::vector<pollfd> pollSet() const {
         std::vector<pollfd> set;
-        if (receiver_) {
-            set.push_back({receiver_->fileDescriptor(), POLLIN, 0});
+        for (const auto& receiver : receivers_) {
+            if (receiver->device) {
+                set.push_back({receiver->device->fileDescriptor(), POLLIN, 0});
+            }
         }
         for (const auto& device : unrelated_) {
             set.push_back({device->fileDescriptor(), POLLIN, 0});
@@ -199,125 +330,143 @@ public:
         return set;
     }
 
-    // Milliseconds until the receiver comes back, -1 when it is not due.
+    // Milliseconds until the next receiver comes back, -1 when none is due.
     int msUntilReplug() const {
-        if (!replugAt_) {
+        std::optional<Clock::time_point> next;
+        for (const auto& receiver : receivers_) {
+            if (receiver->replugAt && (!next || *receiver->replugAt < *next)) {
+                next = receiver->replugAt;
+            }
+        }
+        if (!next) {
             return -1;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*replugAt_ - Clock::now()).count();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*next - Clock::now()).count();
         return left < 0 ? 0 : static_cast<int>(left);
     }
 
     void service() {
-        if (replugAt_ && Clock::now() >= *replugAt_) {
-            replugAt_.reset();
-            createReceiver(Role::NormalMode);
-        }
         for (const auto& device : unrelated_) {
             while (device->readEvent()) {
             }
         }
-        while (receiver_) {
-            const std::optional<DeviceEvent> event = receiver_->readEvent();
-            if (!event) {
-                break;
+        for (const auto& entry : receivers_) {
+            PlayedReceiver& receiver = *entry;
+            if (receiver.replugAt && Clock::now() >= *receiver.replugAt) {
+                receiver.replugAt.reset();
+                plug(receiver, Role::NormalMode);
             }
-            if (event->kind == DeviceEvent::Kind::Output && receiverRole_ == Role::BootLoader) {
-                onOutput(event->data);
+            while (receiver.device) {
+                const std::optional<DeviceEvent> got = receiver.device->readEvent();
+                if (!got) {
+                    break;
+                }
+                if (got->kind == DeviceEvent::Kind::Output && receiver.role == Role::BootLoader) {
+                    onOutput(receiver, got->data);
+                }
             }
         }
     }
 
     void finish() {
-        report(event("exit").field("requests", requestsReceived_).field("runApplication",
-                                                                         bootLoader_.runApplicationCount()));
+        int runs = 0;
+        for (const auto& receiver : receivers_) {
+            runs += receiver->bootLoader.runApplicationCount();
+        }
+        report(event("exit").field("requests", requestsReceived_).field("runApplication", runs));
     }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    std::unique_ptr<UhidDevice> create(Role role, const Identity& identity, std::string& path) {
+    // Creates a device and reports it with the fields of `plugged` and its own.
+    std::unique_ptr<UhidDevice> create(const Identity& identity, const std::string& phys, JsonLine plugged,
+                                       std::string* pathOut = nullptr) {
         std::string uniq = "uhid-receiver-";
         uniq += std::to_string(::getpid());
         uniq += '-';
         uniq += std::to_string(++created_);
-        auto device = std::make_unique<UhidDevice>(identity, uniq);
-        const std::optional<std::string> hidraw = device->hidrawPath(kHidrawWaitMs);
-        path = hidraw.value_or("");
-        report(event("plugged")
-                   .field("mode", modeName(role))
-                   .field("path", path)
+        auto device = std::make_unique<UhidDevice>(identity, uniq, phys);
+        const std::string path = device->hidrawPath(kHidrawWaitMs).value_or("");
+        if (pathOut != nullptr) {
+            *pathOut = path;
+        }
+        report(plugged.field("path", path)
                    .field("vendorId", hex(identity.vendorId, 4))
                    .field("productId", hex(identity.productId, 4))
-                   .field("uniq", uniq));
+                   .field("uniq", uniq)
+                   .field("phys", phys));
         return device;
     }
 
-    void createReceiver(Role role) {
+    void plug(PlayedReceiver& receiver, Role role) {
         const bool bootLoader = role == Role::BootLoader;
         const Identity identity{options_.bus, bootLoader ? kBootLoaderVendor : kNormalModeVendor,
                                 bootLoader ? kBootLoaderProduct : kNormalModeProduct,
                                 bootLoader ? "Receiver boot loader" : "Wireless controller receiver"};
-        receiver_ = create(role, identity, receiverPath_);
-        receiverRole_ = role;
+        receiver.role = role;
+        receiver.device = create(identity, receiver.phys,
+                                 event("plugged")
+                                     .field("mode", modeName(role))
+                                     .field("port", receiver.port)
+                                     .field("receiver", receiver.number),
+                                 &receiver.path);
     }
 
-    void onOutput(const std::vector<std::uint8_t>& data) {
+    void onOutput(PlayedReceiver& receiver, const std::vector<std::uint8_t>& data) {
         // The kernel hands over the report ID 0 ahead of the 64 packet bytes.
         const std::size_t skip = data.size() > kPacketSize ? data.size() - kPacketSize : 0;
         const std::span<const std::uint8_t> packet(data.data() + skip, data.size() - skip);
-        const int runsBefore = bootLoader_.runApplicationCount();
-        const std::vector<updater::sim::Answer> answers = bootLoader_.receive(packet);
-        const updater::sim::RequestRecord& request = bootLoader_.requests().back();
+        SimulatedBootLoader& bootLoader = receiver.bootLoader;
+        const int runsBefore = bootLoader.runApplicationCount();
+        const std::vector<updater::sim::Answer> answers = bootLoader.receive(packet);
+        const updater::sim::RequestRecord& request = bootLoader.requests().back();
         report(event("request")
                    .field("command", hex(request.command))
                    .field("name", updater::commandName(request.command))
                    .field("number", request.number)
                    .field("payloadLength", request.payloadLength)
                    .field("index", request.index)
-                   .field("reportSize", data.size()));
+                   .field("reportSize", data.size())
+                   .field("port", receiver.port));
         ++requestsReceived_;
         // Reported records need not be kept over a long run.
-        bootLoader_.forgetRequests();
+        bootLoader.forgetRequests();
         for (const updater::sim::Answer& answer : answers) {
             // Byte 0 of an answer is the report ID, which the kernel adds itself
             // for a device without numbered reports.
-            receiver_->sendInput(std::span(answer.report).subspan(1, answer.length - 1));
+            receiver.device->sendInput(std::span(answer.report).subspan(1, answer.length - 1));
         }
-        if (bootLoader_.runApplicationCount() != runsBefore) {
-            onRunApplication();
+        if (bootLoader.runApplicationCount() != runsBefore) {
+            onRunApplication(receiver);
         }
     }
 
-    void onRunApplication() {
-        const bool complete = bootLoader_.imageComplete();
+    void onRunApplication(PlayedReceiver& receiver) {
+        const SimulatedBootLoader& bootLoader = receiver.bootLoader;
+        const bool complete = bootLoader.imageComplete();
         report(event("runApplication")
-                   .field("length", bootLoader_.writtenLength())
-                   .field("sum", bootLoader_.writtenSum())
+                   .field("length", bootLoader.writtenLength())
+                   .field("sum", bootLoader.writtenSum())
                    .field("complete", complete)
-                   .field("startAddress", bootLoader_.startAddress())
-                   .field("declaredLength", bootLoader_.declaredLength()));
+                   .field("startAddress", bootLoader.startAddress())
+                   .field("declaredLength", bootLoader.declaredLength())
+                   .field("port", receiver.port));
         // The boot loader leaves the bus to start the application; only a
         // complete image comes back as the normal-mode receiver.
-        const std::string path = receiverPath_;
-        receiver_.reset();
-        report(event("unplugged").field("path", path));
+        receiver.device.reset();
+        report(event("unplugged").field("path", receiver.path).field("port", receiver.port));
         if (complete) {
-            replugAt_ = Clock::now() + options_.replugDelay;
+            receiver.replugAt = Clock::now() + options_.replugDelay;
         }
     }
 
     const Options& options_;
-    SimulatedBootLoader bootLoader_;
     std::vector<std::unique_ptr<UhidDevice>> unrelated_;
-    std::unique_ptr<UhidDevice> receiver_;
-    Role receiverRole_ = Role::BootLoader;
-    std::optional<Clock::time_point> replugAt_;
-    std::string receiverPath_;
+    std::vector<std::unique_ptr<PlayedReceiver>> receivers_;
     std::uint64_t requestsReceived_ = 0;
     int created_ = 0;
 };
-
 // SIGTERM and SIGINT, blocked, as a descriptor that becomes readable when one comes.
 updater::UniqueFd endingSignals() {
     sigset_t set;
@@ -343,7 +492,7 @@ int main(int argc, char** argv) {
     }
     try {
         const updater::UniqueFd signals = endingSignals();
-        Receiver receiver(std::get<Options>(parsed));
+        Rig receiver(std::get<Options>(parsed));
         receiver.start();
         while (true) {
             std::vector<pollfd> set = receiver.pollSet();

@@ -5,6 +5,8 @@ request from the second process in the middle of the first one's image.
 With several receivers: 1 if any update failed, else 4 if any could not be
 opened, else 0."""
 
+import fcntl
+
 from cli_harness import (EXIT_FAILED, EXIT_NO_ACCESS, EXIT_UPDATED, REQUESTS_PER_RUN, CliTestCase, main,
                          receiver, run_cli)
 
@@ -41,6 +43,22 @@ class BusyTest(CliTestCase):
         self.assertTrue(emulator.verified_and_back("usb-1"), emulator.summary())
         # Nothing of the others reached the receiver: exactly the holder's own run.
         self.assertEqual(len(emulator.requests("usb-1")), REQUESTS_PER_RUN, emulator.summary())
+
+    def test_a_lock_held_by_any_process_is_respected(self):
+        emulator = self.emulator([receiver("usb-1")])
+        path = emulator.boot_loader_path("usb-1")
+        # Where the emulator bus keeps a receiver's lock (receiver-emulator --help).
+        lock_file = f"{emulator.socket}.lock.{path.replace('/', '_')}"
+        with open(lock_file, "a") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            listed = run_cli(emulator, "list", "--json")
+            self.assertStatus(listed, EXIT_NO_ACCESS)
+            self.assertEqual([line["access"] for line in listed.events("receiver")], ["busy"])
+            refused = run_cli(emulator, "update")
+            self.assertStatus(refused, EXIT_NO_ACCESS)
+            self.assertIn("another program", refused.out + refused.err)
+            self.assertEqual(emulator.requests("usb-1"), [])
+        self.assertStatus(run_cli(emulator, "update", "--json"), EXIT_UPDATED)
 
     def test_the_hold_ends_with_the_process(self):
         emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)])

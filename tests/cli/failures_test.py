@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Updates that fail mid-image: no RunApplication for the receiver that
+failed, the message says it stays in boot-loader mode, status 1; with --all,
+the others are verified and back, each verdict under its own receiver."""
+
+from cli_harness import (EXIT_FAILED, STAYS_IN_BOOT_LOADER, CliTestCase, main, receiver, run_cli)
+
+# Mid-image: well past the connect (7 requests), well before the end (342).
+MID_IMAGE_REQUEST = 100
+
+
+class OneReceiverFailureTest(CliTestCase):
+    def test_no_answer_mid_image(self):
+        emulator = self.emulator([receiver("usb-1", faults=f"NoAnswer:{MID_IMAGE_REQUEST}")])
+        failed = run_cli(emulator, "update", "--json")
+        self.assertStatus(failed, EXIT_FAILED)
+        results = failed.events("result")
+        self.assertEqual([(r["port"], r["ok"], r["reason"]) for r in results],
+                         [("usb-1", False, "programming-failed")], str(failed))
+        self.assertIn(STAYS_IN_BOOT_LOADER, results[0]["message"])
+        self.assertEqual(failed.events("verified"), [])
+        # Not one request after the one that went unanswered: the run gave up, it did not go on blind.
+        self.assertEqual(len(emulator.requests("usb-1")), MID_IMAGE_REQUEST, emulator.summary())
+        self.assertEqual(emulator.named("runApplication"), [])
+
+
+class AllWithOneFailingTest(CliTestCase):
+    def test_one_failure_among_several(self):
+        # Different latencies, so that the receivers' requests interleave unevenly.
+        emulator = self.emulator([receiver("usb-1", latency_ms=1),
+                                  receiver("usb-2", faults=f"NoAnswer:{MID_IMAGE_REQUEST}"),
+                                  receiver("usb-3", latency_ms=2),
+                                  receiver("usb-4", state="normal")])
+        paths = {port: emulator.boot_loader_path(port) for port in ("usb-1", "usb-2", "usb-3")}
+        finished = run_cli(emulator, "update", "--all", "--json")
+        self.assertStatus(finished, EXIT_FAILED)
+        verdicts = {r["port"]: r for r in finished.events("result")}
+        self.assertEqual(len(finished.events("result")), 3, str(finished))
+        self.assertEqual(sorted(verdicts), ["usb-1", "usb-2", "usb-3"])
+        for port, verdict in verdicts.items():
+            self.assertEqual(verdict["path"], paths[port], verdict)
+        # Every line of the run carries the path and port of one receiver, never a mix.
+        for line in finished.json():
+            if "port" in line:
+                self.assertEqual(line["path"], paths[line["port"]], line)
+
+        self.assertEqual((verdicts["usb-2"]["ok"], verdicts["usb-2"]["reason"]), (False, "programming-failed"))
+        self.assertIn(STAYS_IN_BOOT_LOADER, verdicts["usb-2"]["message"])
+        self.assertEqual(emulator.named("runApplication", "usb-2"), [])
+        self.assertEqual(finished.events("verified", "usb-2"), [])
+        for port in ("usb-1", "usb-3"):
+            self.assertEqual((verdicts[port]["ok"], verdicts[port]["reason"]), (True, "updated"), str(finished))
+            self.assertTrue(emulator.verified_and_back(port), emulator.summary())
+        self.assertEqual(emulator.requests("usb-4"), [])
+
+
+if __name__ == "__main__":
+    main()

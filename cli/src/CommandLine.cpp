@@ -147,7 +147,8 @@ Exit status:
   4    a receiver is present but cannot be opened, or another process holds it
   130  interrupted (Ctrl-C)
 With several receivers: 1 if any update failed, else 4 if any could not be
-opened, else 0. list exits 0, even with no receiver, or 4.
+opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the
+HID devices cannot be listed at all).
 
 Environment:
   RECEIVER_UPDATER_EMULATOR=SOCKET  use the receiver emulator behind SOCKET

@@ -46,8 +46,10 @@ std::string noBusMessage() {
                             "(or that the receiver emulator is running)"));
 }
 
-// What a boot loader reports, read without changing anything on it.
-ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose, Output& output) {
+// What a boot loader reports, read without changing anything on it. When it
+// cannot be opened, `problem` says why.
+ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose, Output& output,
+                        std::string& problem) {
     ListedReceiver listed{nameOf(info), ListedMode::BootLoader, ListedAccess::Ok, std::nullopt};
     ClaimAttempt attempt = bus.claim(info.path);
     if (attempt.status == ClaimStatus::Busy) {
@@ -56,12 +58,14 @@ ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose,
     }
     if (attempt.status != ClaimStatus::Claimed) {
         listed.access = ListedAccess::NoAccess;
+        problem = attempt.detail;
         return listed;
     }
     IspLink link;
     link.deviceHandle.assign(bus.open(info.path));
     if (link.deviceHandle.isEmpty()) {
         listed.access = ListedAccess::NoAccess;
+        problem = info.path + ": cannot be opened";
         return listed;
     }
     struct QuietLog final : Log {
@@ -136,24 +140,27 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services) {
     }
     bool any = false;
     std::string busy;
-    std::string refused;
+    std::vector<std::string> refused;
     // In the bus's order, both modes together.
     for (const HidInterfaceInfo& info : *present) {
         ListedReceiver listed;
+        std::string problem;
         if (isBootLoaderInterface(info)) {
-            listed = identify(bus, info, commandLine.verbose, services.output);
+            listed = identify(bus, info, commandLine.verbose, services.output, problem);
         } else if (isNormalModeInterface(info)) {
             listed = {nameOf(info), ListedMode::Normal, ListedAccess::Ok, std::nullopt};
             // Nothing to read in normal mode; only whether this user may open it.
-            if (bus.claim(info.path).status == ClaimStatus::NoAccess) {
+            const ClaimAttempt attempt = bus.claim(info.path);
+            if (attempt.status == ClaimStatus::NoAccess) {
                 listed.access = ListedAccess::NoAccess;
+                problem = attempt.detail;
             }
         } else {
             continue;
         }
         any = true;
-        if (listed.access == ListedAccess::NoAccess && refused.empty()) {
-            refused = info.path;
+        if (listed.access == ListedAccess::NoAccess) {
+            refused.push_back(problem);
         }
         if (listed.access == ListedAccess::Busy) {
             busy = info.path;
@@ -164,7 +171,11 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services) {
         services.output.note(text(CliText::tr("No receiver is plugged in.")));
     }
     if (!refused.empty()) {
-        services.output.note(noAccessMessage(refused));
+        std::string nodes;
+        for (const std::string& problem : refused) {
+            nodes += (nodes.empty() ? "" : ", ") + problem;
+        }
+        services.output.note(noAccessMessage(nodes));
     }
     return refused.empty() && busy.empty() ? kExitUpdated : kExitNoAccess;
 }
@@ -185,6 +196,9 @@ public:
         std::unique_ptr<DeviceNoticeSource> notices;
         if (commandLine_.watch && services_.devices.registerNotices) {
             notices = services_.devices.registerNotices();
+            // A receiver that arrived between the first look and the
+            // registration has sent its notice already.
+            takeArrivals();
             services_.output.note(text(CliText::tr("Waiting for receivers in boot-loader mode (hold the reset button "
                                                    "while you plug one in). Ctrl-C to stop.")));
         }

@@ -318,7 +318,8 @@ private:
         // Column widths in characters: count UTF-8 lead bytes only.
         const auto characters = static_cast<std::size_t>(
             std::ranges::count_if(value, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-        value.append(characters < width ? width - characters : 1, ' ');
+        // At least two spaces: a long value still stands apart from the next.
+        value.append(characters + 2 < width ? width - characters : 2, ' ');
         return value;
     }
 

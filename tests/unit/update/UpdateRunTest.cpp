@@ -198,6 +198,43 @@ TEST(UpdateRun, AReceiverThatRefusesTheOpenIsReportedAsSuchNotAsAbsent) {
     }
 }
 
+TEST(UpdateRun, HoldsTheReceiverForTheWholeRunAndWritesNothingToOneHeldElsewhere) {
+    struct Row {
+        const char* name;
+        ClaimStatus status;
+        UpdateOutcome outcome;
+    };
+    const std::vector<Row> rows = {
+        {"held by another process", ClaimStatus::Busy, UpdateOutcome::ReceiverBusy},
+        {"refused to this user", ClaimStatus::NoAccess, UpdateOutcome::NoAccess},
+        {"gone meanwhile", ClaimStatus::Gone, UpdateOutcome::NoReceiver},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRig rig;
+        const std::string receiver = rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(receiver)->claimStatus = row.status;
+        rig.bus.find(receiver)->claimDetail = receiver + ": why";
+        UpdateRun& run = rig.make();
+
+        EXPECT_EQ(run.run(rig.observer), row.outcome);
+        EXPECT_TRUE(rig.simulated->requests().empty());
+        EXPECT_EQ(rig.bus.openHandleCount(), 0);
+        if (row.status != ClaimStatus::Gone) {
+            EXPECT_EQ(run.accessProblem(), receiver + ": why");
+        }
+    }
+
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+    int heldDuringRun = 0;
+    rig.pump.onProcess = [&] { heldDuringRun = std::max(heldDuringRun, rig.bus.heldClaimCount()); };
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
+    EXPECT_EQ(heldDuringRun, 1);
+    EXPECT_EQ(rig.bus.heldClaimCount(), 0) << "let go with the disconnect";
+}
+
 // The demonstration image and where it may go.
 struct StandInCase {
     const char* name;

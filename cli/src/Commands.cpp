@@ -193,6 +193,9 @@ public:
                    portless_,   commandLine.verbose, services.returnWait, finished_.get()} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
+        for (const HidInterfaceInfo& info : chosen) {
+            start(info);
+        }
         std::unique_ptr<DeviceNoticeSource> notices;
         if (commandLine_.watch && services_.devices.registerNotices) {
             notices = services_.devices.registerNotices();
@@ -201,9 +204,6 @@ public:
             takeArrivals();
             services_.output.note(text(CliText::tr("Waiting for receivers in boot-loader mode (hold the reset button "
                                                    "while you plug one in). Ctrl-C to stop.")));
-        }
-        for (const HidInterfaceInfo& info : chosen) {
-            start(info);
         }
         bool interrupted = false;
         for (;;) {

@@ -445,9 +445,11 @@ void UpdaterWindow::runUpdate() {
     resultPending_ = true;
     if (outcome == UpdateOutcome::StandInRefused) {
         prompts_->show(PromptKind::Warning,
-                       QStringLiteral("Nothing was written: this is the demonstration image, which is never written "
-                                      "to a real receiver. Drop the receiver's firmware file (.hex) on the window, "
-                                      "or start receiver-updater with --firmware FILE.hex."));
+                       QCoreApplication::translate(
+                           "UpdaterWindow",
+                           "Nothing was written: this is the demonstration image, which is never written to a real "
+                           "receiver. Drop the receiver's firmware file (.hex) on the window, or start "
+                           "receiver-updater with --firmware FILE.hex."));
     }
     if (outcome == UpdateOutcome::NoAccess) {
         toldRefusingOpen_.insert(updateRun_.openedPath());
@@ -537,11 +539,13 @@ void UpdaterWindow::pauseOnResult() {
 namespace {
 
 QString takenText(const CheckedFirmware& firmware) {
-    return QStringLiteral("The next update writes this firmware file:\n\n%1\n\n%2 bytes from address 0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()))
-        .arg(firmware.summary.length)
-        .arg(QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')))
-        .arg(QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    // One arg() for all four: a "%2" in the file's name stays as it is.
+    return QCoreApplication::translate("UpdaterWindow",
+                                       "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
+                                       "0x%3, checksum 0x%4.")
+        .arg(QString::fromStdString(firmware.name()), QString::number(firmware.summary.length),
+             QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
+             QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 }  // namespace
@@ -575,7 +579,8 @@ bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
     if (!checked.firmware) {
         services_.log.write(LogArea::Image, checked.error);
         prompts_->show(PromptKind::Warning,
-                       QStringLiteral("This file cannot be written; the firmware stays as it was.\n\n%1")
+                       QCoreApplication::translate("UpdaterWindow",
+                                                   "This file cannot be written; the firmware stays as it was.\n\n%1")
                            .arg(QString::fromStdString(checked.error)));
         return false;
     }

@@ -4,6 +4,7 @@
 #include "SignalRequests.h"
 #include "cli/Commands.h"
 #include "device/Backend.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +77,12 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     // For the translations only: no event loop runs.
     QCoreApplication application(argc, argv);
+    // The messages in the user's language, chosen from the system's locale as
+    // the window chooses; --json output is for programs and stays English.
+    std::optional<LocaleTranslations> translations;
+    if (!commandLine.json) {
+        translations.emplace();
+    }
 
     StandardErrorLog deviceLog(commandLine.verbose);
     DeviceBackend backend = selectDeviceBackend(deviceLog);

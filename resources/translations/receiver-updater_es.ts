@@ -2,6 +2,305 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Update</source>
+        <extracomment>The Update button&apos;s label, also its name for screen readers. A small button: keep it short.</extracomment>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
+        <translation>Mantenga pulsado el botón Reset de la parte inferior del receptor mientras lo conecta a un puerto USB</translation>
+    </message>
+    <message>
+        <source>Updating. Do not remove the receiver.</source>
+        <extracomment>Read by screen readers while the update runs.</extracomment>
+        <translation>Actualizando. No retire el receptor.</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <extracomment>Read by screen readers on the success screen (its name and its description).</extracomment>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>Read by screen readers on the failure screen: its name.</extracomment>
+        <translation>Error en la actualización</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Ready to update firmware</source>
+        <extracomment>Read by screen readers: the name of the ready screen.</extracomment>
+        <translation>Listo para actualizar el firmware</translation>
+    </message>
+    <message>
+        <source>The title of the window: Firmware Update</source>
+        <extracomment>Read by screen readers: what the title picture shows.</extracomment>
+        <translation>El título de la ventana: Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver</source>
+        <extracomment>Read by screen readers: the name of the plug-in guide.</extracomment>
+        <translation>Conecte el receptor</translation>
+    </message>
+    <message>
+        <source>The receiver is ready for its update. Press Update to start.</source>
+        <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>El receptor está listo para la actualización. Pulse «Actualizar» para empezar.</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <extracomment>Read by screen readers: the name of the updating screen.</extracomment>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
+        <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>Error en la actualización. Desconecte el receptor, mantenga pulsado el botón Reset de su parte inferior mientras lo vuelve a conectar y pulse «Actualizar» para intentarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver again</source>
+        <extracomment>Read by screen readers: the name of the re-plug guide.</extracomment>
+        <translation>Vuelva a conectar el receptor</translation>
+    </message>
+    <message>
+        <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers on the re-plug guide.</extracomment>
+        <translation>El receptor no está listo para una actualización. Desconéctelo y mantenga pulsado el botón Reset de la parte inferior del receptor mientras lo conecta a un puerto USB</translation>
+    </message>
+    <message>
+        <source>Writes the new firmware to the receiver</source>
+        <extracomment>Read by screen readers: what the Update button does.</extracomment>
+        <translation>Escribe el nuevo firmware en el receptor</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <extracomment>Read by screen readers: the name of the progress bar.</extracomment>
+        <translation>Progreso de la actualización</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been written</source>
+        <extracomment>Read by screen readers: what the progress bar shows.</extracomment>
+        <translation>Cuánto firmware se ha escrito ya</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>the HID devices cannot be listed; check that this system has hidraw devices (or that the receiver emulator is running)</source>
+        <extracomment>Error of the command line. Keep hidraw as it is: it is the kind of device file.</extracomment>
+        <translation>no se pueden listar los dispositivos HID; compruebe que este sistema tiene dispositivos hidraw (o que el emulador del receptor está en marcha)</translation>
+    </message>
+    <message>
+        <source>No receiver is plugged in.</source>
+        <extracomment>The command line&apos;s list when no receiver is found.</extracomment>
+        <translation>No hay ningún receptor conectado.</translation>
+    </message>
+    <message>
+        <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
+        <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
+        <translation>Esperando receptores en modo de cargador de arranque (mantenga pulsado el botón Reset mientras conecta uno). Ctrl-C para detener.</translation>
+    </message>
+    <message>
+        <source>Stopped; no update was under way.</source>
+        <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
+        <translation>Detenido; no había ninguna actualización en curso.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
+        <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Ctrl-C de nuevo la detiene.</numerusform>
+            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Ctrl-C de nuevo las detiene.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>Error of the command line: %1 says why the firmware file cannot be written.</extracomment>
+        <translation>%1; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>the receiver at %1 is in normal mode: unplug it, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave.</extracomment>
+        <translation>el receptor en %1 está en modo normal: desconéctelo, mantenga pulsado su botón Reset y vuelva a conectarlo</translation>
+    </message>
+    <message>
+        <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
+        <translation>no hay ningún receptor en modo de cargador de arranque en %1; consulte receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
+        <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
+        <translation>hay %1 receptores en modo de cargador de arranque; indique uno con --device PATH o actualícelos todos con --all:</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>ningún receptor en modo de cargador de arranque: mantenga pulsado el botón Reset del receptor mientras lo conecta</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>ningún receptor en modo de cargador de arranque; los receptores presentes están en modo normal: desconecte uno, mantenga pulsado su botón Reset y vuelva a conectarlo</translation>
+    </message>
+    <message>
+        <source>boot loader</source>
+        <extracomment>A receiver&apos;s mode in the first column of the command line&apos;s list, 13 characters wide: keep it short.</extracomment>
+        <translation>bootloader</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <extracomment>A receiver&apos;s mode (in normal mode: running its application) in the first column of the command line&apos;s list, 13 characters wide.</extracomment>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>version %1, device ID %2, configuration 0x%3 0x%4</source>
+        <extracomment>In the command line&apos;s list: what a receiver&apos;s boot loader reports. %1 is a number, %2 to %4 hexadecimal.</extracomment>
+        <translation>versión %1, ID de dispositivo %2, configuración 0x%3 0x%4</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>sin acceso</translation>
+    </message>
+    <message>
+        <source>busy (another program is using it)</source>
+        <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
+        <translation>ocupado (otro programa lo está usando)</translation>
+    </message>
+    <message>
+        <source>no answer from the boot loader</source>
+        <extracomment>In the command line&apos;s list.</extracomment>
+        <translation>sin respuesta del cargador de arranque</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <source>found, connecting</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>encontrado, conectando</translation>
+    </message>
+    <message>
+        <source>found in boot-loader mode</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>encontrado en modo de cargador de arranque</translation>
+    </message>
+    <message>
+        <source>connected: boot loader version %1, device ID %2</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
+        <translation>conectado: cargador de arranque versión %1, ID de dispositivo %2</translation>
+    </message>
+    <message>
+        <source>%1% written (%2 of %3 bytes)</source>
+        <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
+        <translation>%1 % escrito (%2 de %3 bytes)</translation>
+    </message>
+    <message>
+        <source>verified (checksum %1), waiting for it to come back</source>
+        <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
+        <translation>verificado (suma de comprobación %1), esperando a que vuelva</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>actualizado</translation>
+    </message>
+    <message>
+        <source>update stopped: %1</source>
+        <extracomment>The command line: a receiver&apos;s result after Ctrl-C. %1 says where it stopped.</extracomment>
+        <translation>actualización detenida: %1</translation>
+    </message>
+    <message>
+        <source>update failed: %1</source>
+        <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
+        <translation>la actualización falló: %1</translation>
+    </message>
+    <message>
+        <source>Tally: %1 updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
+        <translation>Resumen: %1 actualizados, %2 fallidos</translation>
+    </message>
+    <message>
+        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
+        <translation>no se puede abrir %1. Para que su usuario pueda abrir receptores sin root, instale la regla de udev con estas órdenes y después desconecte el receptor y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo de cargador de arranque, listo para otro intento</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo de cargador de arranque, listo para otro intento</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>la aplicación no se ha iniciado: el receptor permanece en modo de cargador de arranque, listo para otro intento</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>la programación falló</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>el cargador de arranque no respondió como debía</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>la imagen no se pudo cargar; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>no se ha escrito nada: la imagen integrada son datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
+        <translation>%1; otro programa (la ventana u otro receiver-updater-cli) está actualizando este receptor: espere a que termine</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>el receptor ya no está presente en modo de cargador de arranque</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrumpido mientras se esperaba a que volviera el receptor; su firmware se verificó y se inició: compruébelo con receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>de nuevo en modo normal</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>verificado e iniciado, pero el receptor que volvió no se puede distinguir de otro (no se conoce su puerto): compruébelo con receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>verificado e iniciado, pero el receptor no volvió en modo normal en %1 s: desconéctelo, vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Firmware Update</source>
@@ -105,31 +404,6 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
 <context>
     <name>UpdaterWindow</name>
     <message>
-        <source>Update</source>
-        <extracomment>The button that starts the update; a small button, keep it short.</extracomment>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
-        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>Mantenga pulsado el botón Reset de la parte inferior del receptor mientras lo conecta a un puerto USB</translation>
-    </message>
-    <message>
-        <source>Updating. Do not remove the receiver.</source>
-        <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Actualizando. No retire el receptor.</translation>
-    </message>
-    <message>
-        <source>Update successful</source>
-        <extracomment>Read by screen readers on the success screen.</extracomment>
-        <translation>Actualización correcta</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <extracomment>Read by screen readers on the failure screen.</extracomment>
-        <translation>Error en la actualización</translation>
-    </message>
-    <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>No se ha escrito nada: esta es la imagen de demostración, que nunca se escribe en un receptor real. Arrastre el archivo de firmware del receptor (.hex) a la ventana o inicie receiver-updater con --firmware FILE.hex.</translation>
@@ -155,6 +429,20 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <translation>Este archivo no se puede escribir; el firmware se queda como estaba.
 
 %1</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
+
+%2</source>
+        <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
+        <translation>El receptor en %1 está conectado, pero este usuario no puede abrirlo. Para que su usuario pueda abrir receptores sin root, ejecute estas órdenes en un terminal y después desconecte el receptor y vuelva a conectarlo:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>No se ha escrito nada: otro programa está actualizando este receptor (%1). Espere a que termine y pulse «Actualizar» de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Update</source>
+        <extracomment>The Update button&apos;s label, also its name for screen readers. A small button: keep it short.</extracomment>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
+        <translation>レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
+    </message>
+    <message>
+        <source>Updating. Do not remove the receiver.</source>
+        <extracomment>Read by screen readers while the update runs.</extracomment>
+        <translation>更新中です。レシーバーを取り外さないでください。</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <extracomment>Read by screen readers on the success screen (its name and its description).</extracomment>
+        <translation>更新に成功しました</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>Read by screen readers on the failure screen: its name.</extracomment>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Ready to update firmware</source>
+        <extracomment>Read by screen readers: the name of the ready screen.</extracomment>
+        <translation>ファームウェアを更新する準備ができました</translation>
+    </message>
+    <message>
+        <source>The title of the window: Firmware Update</source>
+        <extracomment>Read by screen readers: what the title picture shows.</extracomment>
+        <translation>ウィンドウのタイトル: ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver</source>
+        <extracomment>Read by screen readers: the name of the plug-in guide.</extracomment>
+        <translation>レシーバーを差し込んでください</translation>
+    </message>
+    <message>
+        <source>The receiver is ready for its update. Press Update to start.</source>
+        <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>レシーバーの更新の準備ができました。「更新」を押すと開始します。</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <extracomment>Read by screen readers: the name of the updating screen.</extracomment>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
+        <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>更新に失敗しました。レシーバーを取り外し、底面のリセットボタンを押したまま差し込み直してから、「更新」を押してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver again</source>
+        <extracomment>Read by screen readers: the name of the re-plug guide.</extracomment>
+        <translation>レシーバーを差し込み直してください</translation>
+    </message>
+    <message>
+        <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers on the re-plug guide.</extracomment>
+        <translation>レシーバーは更新できる状態ではありません。いったん取り外し、レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
+    </message>
+    <message>
+        <source>Writes the new firmware to the receiver</source>
+        <extracomment>Read by screen readers: what the Update button does.</extracomment>
+        <translation>新しいファームウェアをレシーバーに書き込みます</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <extracomment>Read by screen readers: the name of the progress bar.</extracomment>
+        <translation>更新の進行状況</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been written</source>
+        <extracomment>Read by screen readers: what the progress bar shows.</extracomment>
+        <translation>ファームウェアの書き込み済みの割合</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>the HID devices cannot be listed; check that this system has hidraw devices (or that the receiver emulator is running)</source>
+        <extracomment>Error of the command line. Keep hidraw as it is: it is the kind of device file.</extracomment>
+        <translation>HID デバイスを一覧表示できません。このシステムに hidraw デバイスがあるか（またはレシーバーエミュレーターが動作しているか）確認してください</translation>
+    </message>
+    <message>
+        <source>No receiver is plugged in.</source>
+        <extracomment>The command line&apos;s list when no receiver is found.</extracomment>
+        <translation>レシーバーが接続されていません。</translation>
+    </message>
+    <message>
+        <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
+        <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
+        <translation>ブートローダーモードのレシーバーを待っています（リセットボタンを押したまま差し込んでください）。Ctrl-C で停止します。</translation>
+    </message>
+    <message>
+        <source>Stopped; no update was under way.</source>
+        <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
+        <translation>停止しました。実行中の更新はありませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
+        <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>これ以上レシーバーを受け付けません。実行中の %n 件の更新は最後まで続きます。もう一度 Ctrl-C を押すと停止します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>Error of the command line: %1 says why the firmware file cannot be written.</extracomment>
+        <translation>%1。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>the receiver at %1 is in normal mode: unplug it, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave.</extracomment>
+        <translation>%1 のレシーバーは通常モードです。取り外してから、リセットボタンを押したまま差し込み直してください</translation>
+    </message>
+    <message>
+        <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
+        <translation>%1 にブートローダーモードのレシーバーはありません。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
+        <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
+        <translation>ブートローダーモードのレシーバーが %1 台あります。--device PATH で 1 台を指定するか、--all ですべて更新してください:</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>ブートローダーモードのレシーバーがありません。レシーバーのリセットボタンを押したまま差し込んでください</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>ブートローダーモードのレシーバーがありません。接続中のレシーバーは通常モードです。1 台を取り外し、リセットボタンを押したまま差し込み直してください</translation>
+    </message>
+    <message>
+        <source>boot loader</source>
+        <extracomment>A receiver&apos;s mode in the first column of the command line&apos;s list, 13 characters wide: keep it short.</extracomment>
+        <translation>ブートローダー</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <extracomment>A receiver&apos;s mode (in normal mode: running its application) in the first column of the command line&apos;s list, 13 characters wide.</extracomment>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>version %1, device ID %2, configuration 0x%3 0x%4</source>
+        <extracomment>In the command line&apos;s list: what a receiver&apos;s boot loader reports. %1 is a number, %2 to %4 hexadecimal.</extracomment>
+        <translation>バージョン %1、デバイス ID %2、構成 0x%3 0x%4</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>アクセス権なし</translation>
+    </message>
+    <message>
+        <source>busy (another program is using it)</source>
+        <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
+        <translation>使用中（別のプログラムが使用しています）</translation>
+    </message>
+    <message>
+        <source>no answer from the boot loader</source>
+        <extracomment>In the command line&apos;s list.</extracomment>
+        <translation>ブートローダーから応答がありません</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
+        <translation>ファームウェア: %1</translation>
+    </message>
+    <message>
+        <source>found, connecting</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>検出、接続中</translation>
+    </message>
+    <message>
+        <source>found in boot-loader mode</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>ブートローダーモードで検出</translation>
+    </message>
+    <message>
+        <source>connected: boot loader version %1, device ID %2</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
+        <translation>接続しました: ブートローダー バージョン %1、デバイス ID %2</translation>
+    </message>
+    <message>
+        <source>%1% written (%2 of %3 bytes)</source>
+        <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
+        <translation>%1% 書き込み済み（%3 バイト中 %2 バイト）</translation>
+    </message>
+    <message>
+        <source>verified (checksum %1), waiting for it to come back</source>
+        <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
+        <translation>検証済み（チェックサム %1）、再接続を待っています</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>update stopped: %1</source>
+        <extracomment>The command line: a receiver&apos;s result after Ctrl-C. %1 says where it stopped.</extracomment>
+        <translation>更新を停止しました: %1</translation>
+    </message>
+    <message>
+        <source>update failed: %1</source>
+        <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
+        <translation>更新に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Tally: %1 updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
+        <translation>集計: 更新 %1 台、失敗 %2 台</translation>
+    </message>
+    <message>
+        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
+        <translation>%1 を開けません。root なしでレシーバーを開けるようにするには、次のコマンドで udev ルールをインストールしてから、レシーバーを取り外して差し込み直してください:</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>中断しました。アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>ブートローダーが正しく応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>イメージを読み込めませんでした。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>何も書き込まれていません。内蔵イメージはデモ用データで、実際のレシーバーには書き込まれません。--firmware FILE.hex でレシーバーのファームウェアを指定してください</translation>
+    </message>
+    <message>
+        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
+        <translation>%1。別のプログラム（ウィンドウ、または別の receiver-updater-cli）がこのレシーバーを更新中です。終了するまで待ってください</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>ブートローダーモードのレシーバーが見つからなくなりました</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証済みで起動しています。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>通常モードに戻りました</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>検証して起動しましたが、戻ってきたレシーバーを他のレシーバーと区別できません（ポートが不明です）。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>検証して起動しましたが、レシーバーが %1 秒以内に通常モードで戻りませんでした。取り外して差し込み直し、receiver-updater-cli list で確認してください</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Firmware Update</source>
@@ -105,31 +403,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 <context>
     <name>UpdaterWindow</name>
     <message>
-        <source>Update</source>
-        <extracomment>The button that starts the update; a small button, keep it short.</extracomment>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
-        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
-    </message>
-    <message>
-        <source>Updating. Do not remove the receiver.</source>
-        <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>更新中です。レシーバーを取り外さないでください。</translation>
-    </message>
-    <message>
-        <source>Update successful</source>
-        <extracomment>Read by screen readers on the success screen.</extracomment>
-        <translation>更新に成功しました</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <extracomment>Read by screen readers on the failure screen.</extracomment>
-        <translation>更新に失敗しました</translation>
-    </message>
-    <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>何も書き込まれていません。これはデモ用イメージで、実際のレシーバーには書き込まれません。レシーバーのファームウェアファイル（.hex）をウィンドウにドロップするか、receiver-updater を --firmware FILE.hex を付けて起動してください。</translation>
@@ -155,6 +428,20 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>このファイルは書き込めません。ファームウェアは変更されません。
 
 %1</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
+
+%2</source>
+        <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
+        <translation>%1 のレシーバーは接続されていますが、このユーザーには開く権限がありません。root なしでレシーバーを開けるようにするには、端末で次のコマンドを実行してから、レシーバーを取り外して差し込み直してください:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>何も書き込まれていません。別のプログラムがこのレシーバーを更新中です（%1）。終了するまで待ってから、もう一度「更新」を押してください。</translation>
     </message>
 </context>
 </TS>

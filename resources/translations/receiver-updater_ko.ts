@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Update</source>
+        <extracomment>The Update button&apos;s label, also its name for screen readers. A small button: keep it short.</extracomment>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
+        <translation>수신기 밑면의 리셋 버튼을 누른 채로 USB 포트에 꽂으세요</translation>
+    </message>
+    <message>
+        <source>Updating. Do not remove the receiver.</source>
+        <extracomment>Read by screen readers while the update runs.</extracomment>
+        <translation>업데이트 중입니다. 수신기를 분리하지 마세요.</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <extracomment>Read by screen readers on the success screen (its name and its description).</extracomment>
+        <translation>업데이트 성공</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>Read by screen readers on the failure screen: its name.</extracomment>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Ready to update firmware</source>
+        <extracomment>Read by screen readers: the name of the ready screen.</extracomment>
+        <translation>펌웨어를 업데이트할 준비가 되었습니다</translation>
+    </message>
+    <message>
+        <source>The title of the window: Firmware Update</source>
+        <extracomment>Read by screen readers: what the title picture shows.</extracomment>
+        <translation>창 제목: 펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver</source>
+        <extracomment>Read by screen readers: the name of the plug-in guide.</extracomment>
+        <translation>수신기를 꽂으세요</translation>
+    </message>
+    <message>
+        <source>The receiver is ready for its update. Press Update to start.</source>
+        <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>수신기를 업데이트할 준비가 되었습니다. 시작하려면 &quot;업데이트&quot;를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <extracomment>Read by screen readers: the name of the updating screen.</extracomment>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
+        <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>업데이트에 실패했습니다. 수신기를 뽑은 다음 밑면의 리셋 버튼을 누른 채로 다시 꽂고, &quot;업데이트&quot;를 눌러 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver again</source>
+        <extracomment>Read by screen readers: the name of the re-plug guide.</extracomment>
+        <translation>수신기를 다시 꽂으세요</translation>
+    </message>
+    <message>
+        <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers on the re-plug guide.</extracomment>
+        <translation>수신기가 업데이트할 준비가 되지 않았습니다. 수신기를 뽑은 다음 밑면의 리셋 버튼을 누른 채로 USB 포트에 꽂으세요</translation>
+    </message>
+    <message>
+        <source>Writes the new firmware to the receiver</source>
+        <extracomment>Read by screen readers: what the Update button does.</extracomment>
+        <translation>새 펌웨어를 수신기에 기록합니다</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <extracomment>Read by screen readers: the name of the progress bar.</extracomment>
+        <translation>업데이트 진행률</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been written</source>
+        <extracomment>Read by screen readers: what the progress bar shows.</extracomment>
+        <translation>펌웨어가 기록된 정도</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>the HID devices cannot be listed; check that this system has hidraw devices (or that the receiver emulator is running)</source>
+        <extracomment>Error of the command line. Keep hidraw as it is: it is the kind of device file.</extracomment>
+        <translation>HID 장치 목록을 가져올 수 없습니다. 이 시스템에 hidraw 장치가 있는지(또는 수신기 에뮬레이터가 실행 중인지) 확인하세요</translation>
+    </message>
+    <message>
+        <source>No receiver is plugged in.</source>
+        <extracomment>The command line&apos;s list when no receiver is found.</extracomment>
+        <translation>꽂혀 있는 수신기가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
+        <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
+        <translation>부트로더 모드의 수신기를 기다리는 중입니다(리셋 버튼을 누른 채로 꽂으세요). 중지하려면 Ctrl-C를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Stopped; no update was under way.</source>
+        <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
+        <translation>중지했습니다. 진행 중인 업데이트가 없었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
+        <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>더 이상 수신기를 받지 않습니다. 진행 중인 업데이트 %n개는 끝까지 진행됩니다. Ctrl-C를 다시 누르면 중지합니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>Error of the command line: %1 says why the firmware file cannot be written.</extracomment>
+        <translation>%1. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the receiver at %1 is in normal mode: unplug it, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave.</extracomment>
+        <translation>%1의 수신기는 일반 모드입니다. 뽑은 다음 리셋 버튼을 누른 채로 다시 꽂으세요</translation>
+    </message>
+    <message>
+        <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
+        <translation>%1에 부트로더 모드의 수신기가 없습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
+        <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
+        <translation>부트로더 모드의 수신기가 %1개 있습니다. --device PATH로 하나를 지정하거나 --all로 모두 업데이트하세요:</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>부트로더 모드의 수신기가 없습니다. 수신기의 리셋 버튼을 누른 채로 꽂으세요</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>부트로더 모드의 수신기가 없습니다. 꽂혀 있는 수신기는 일반 모드입니다. 하나를 뽑은 다음 리셋 버튼을 누른 채로 다시 꽂으세요</translation>
+    </message>
+    <message>
+        <source>boot loader</source>
+        <extracomment>A receiver&apos;s mode in the first column of the command line&apos;s list, 13 characters wide: keep it short.</extracomment>
+        <translation>부트로더</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <extracomment>A receiver&apos;s mode (in normal mode: running its application) in the first column of the command line&apos;s list, 13 characters wide.</extracomment>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>version %1, device ID %2, configuration 0x%3 0x%4</source>
+        <extracomment>In the command line&apos;s list: what a receiver&apos;s boot loader reports. %1 is a number, %2 to %4 hexadecimal.</extracomment>
+        <translation>버전 %1, 장치 ID %2, 구성 0x%3 0x%4</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>접근 권한 없음</translation>
+    </message>
+    <message>
+        <source>busy (another program is using it)</source>
+        <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
+        <translation>사용 중(다른 프로그램이 사용하고 있음)</translation>
+    </message>
+    <message>
+        <source>no answer from the boot loader</source>
+        <extracomment>In the command line&apos;s list.</extracomment>
+        <translation>부트로더가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
+        <translation>펌웨어: %1</translation>
+    </message>
+    <message>
+        <source>found, connecting</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>발견됨, 연결 중</translation>
+    </message>
+    <message>
+        <source>found in boot-loader mode</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>부트로더 모드에서 발견됨</translation>
+    </message>
+    <message>
+        <source>connected: boot loader version %1, device ID %2</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
+        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2</translation>
+    </message>
+    <message>
+        <source>%1% written (%2 of %3 bytes)</source>
+        <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
+        <translation>%1% 기록됨(%3바이트 중 %2바이트)</translation>
+    </message>
+    <message>
+        <source>verified (checksum %1), waiting for it to come back</source>
+        <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
+        <translation>검증됨(체크섬 %1), 다시 나타나기를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>업데이트됨</translation>
+    </message>
+    <message>
+        <source>update stopped: %1</source>
+        <extracomment>The command line: a receiver&apos;s result after Ctrl-C. %1 says where it stopped.</extracomment>
+        <translation>업데이트 중지됨: %1</translation>
+    </message>
+    <message>
+        <source>update failed: %1</source>
+        <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
+        <translation>업데이트 실패: %1</translation>
+    </message>
+    <message>
+        <source>Tally: %1 updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
+        <translation>합계: 업데이트 %1개, 실패 %2개</translation>
+    </message>
+    <message>
+        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
+        <translation>%1을(를) 열 수 없습니다. root 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>중단되었습니다. 애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>프로그래밍 실패</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>부트로더가 제대로 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>이미지를 불러오지 못했습니다. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 내장 이미지는 데모 데이터이며 실제 수신기에는 기록되지 않습니다. --firmware FILE.hex로 수신기의 펌웨어를 지정하세요</translation>
+    </message>
+    <message>
+        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
+        <translation>%1. 다른 프로그램(창 또는 다른 receiver-updater-cli)이 이 수신기를 업데이트하고 있습니다. 끝날 때까지 기다리세요</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>부트로더 모드의 수신기가 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>수신기가 다시 나타나기를 기다리는 중에 중단되었습니다. 펌웨어는 검증되어 시작되었습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>일반 모드로 돌아왔습니다</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>검증되어 시작되었지만 다시 나타난 수신기를 다른 수신기와 구별할 수 없습니다(포트를 알 수 없음). receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>검증되어 시작되었지만 수신기가 %1초 안에 일반 모드로 돌아오지 않았습니다. 뽑았다가 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Firmware Update</source>
@@ -105,31 +403,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 <context>
     <name>UpdaterWindow</name>
     <message>
-        <source>Update</source>
-        <extracomment>The button that starts the update; a small button, keep it short.</extracomment>
-        <translation>업데이트</translation>
-    </message>
-    <message>
-        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
-        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>수신기 밑면의 리셋 버튼을 누른 채로 USB 포트에 꽂으세요</translation>
-    </message>
-    <message>
-        <source>Updating. Do not remove the receiver.</source>
-        <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>업데이트 중입니다. 수신기를 분리하지 마세요.</translation>
-    </message>
-    <message>
-        <source>Update successful</source>
-        <extracomment>Read by screen readers on the success screen.</extracomment>
-        <translation>업데이트 성공</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <extracomment>Read by screen readers on the failure screen.</extracomment>
-        <translation>업데이트 실패</translation>
-    </message>
-    <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 이것은 데모 이미지이며 실제 수신기에는 기록되지 않습니다. 수신기의 펌웨어 파일(.hex)을 창에 끌어다 놓거나 receiver-updater를 --firmware FILE.hex 옵션으로 실행하세요.</translation>
@@ -155,6 +428,20 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>이 파일은 기록할 수 없습니다. 펌웨어는 그대로 유지됩니다.
 
 %1</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
+
+%2</source>
+        <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
+        <translation>%1의 수신기가 꽂혀 있지만 이 사용자는 열 수 없습니다. root 없이 수신기를 열 수 있게 하려면 터미널에서 다음 명령을 실행한 다음 수신기를 뽑았다가 다시 꽂으세요:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 다른 프로그램이 이 수신기를 업데이트하고 있습니다(%1). 끝날 때까지 기다린 다음 &quot;업데이트&quot;를 다시 누르세요.</translation>
     </message>
 </context>
 </TS>

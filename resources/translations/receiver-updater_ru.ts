@@ -2,6 +2,306 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Update</source>
+        <extracomment>The Update button&apos;s label, also its name for screen readers. A small button: keep it short.</extracomment>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
+        <translation>Удерживая кнопку Reset на нижней стороне приёмника, вставьте его в USB-порт</translation>
+    </message>
+    <message>
+        <source>Updating. Do not remove the receiver.</source>
+        <extracomment>Read by screen readers while the update runs.</extracomment>
+        <translation>Идёт обновление. Не извлекайте приёмник.</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <extracomment>Read by screen readers on the success screen (its name and its description).</extracomment>
+        <translation>Обновление выполнено</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>Read by screen readers on the failure screen: its name.</extracomment>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Ready to update firmware</source>
+        <extracomment>Read by screen readers: the name of the ready screen.</extracomment>
+        <translation>Всё готово к обновлению прошивки</translation>
+    </message>
+    <message>
+        <source>The title of the window: Firmware Update</source>
+        <extracomment>Read by screen readers: what the title picture shows.</extracomment>
+        <translation>Заголовок окна: Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver</source>
+        <extracomment>Read by screen readers: the name of the plug-in guide.</extracomment>
+        <translation>Вставьте приёмник</translation>
+    </message>
+    <message>
+        <source>The receiver is ready for its update. Press Update to start.</source>
+        <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>Приёмник готов к обновлению. Нажмите «Обновить», чтобы начать.</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <extracomment>Read by screen readers: the name of the updating screen.</extracomment>
+        <translation>Идёт обновление</translation>
+    </message>
+    <message>
+        <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
+        <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>Ошибка обновления. Извлеките приёмник, затем, удерживая кнопку Reset на его нижней стороне, вставьте его снова и нажмите «Обновить», чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver again</source>
+        <extracomment>Read by screen readers: the name of the re-plug guide.</extracomment>
+        <translation>Вставьте приёмник снова</translation>
+    </message>
+    <message>
+        <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers on the re-plug guide.</extracomment>
+        <translation>Приёмник не готов к обновлению. Извлеките его, затем, удерживая кнопку Reset на нижней стороне приёмника, вставьте его в USB-порт</translation>
+    </message>
+    <message>
+        <source>Writes the new firmware to the receiver</source>
+        <extracomment>Read by screen readers: what the Update button does.</extracomment>
+        <translation>Записывает новую прошивку в приёмник</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <extracomment>Read by screen readers: the name of the progress bar.</extracomment>
+        <translation>Ход обновления</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been written</source>
+        <extracomment>Read by screen readers: what the progress bar shows.</extracomment>
+        <translation>Какая часть прошивки уже записана</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>the HID devices cannot be listed; check that this system has hidraw devices (or that the receiver emulator is running)</source>
+        <extracomment>Error of the command line. Keep hidraw as it is: it is the kind of device file.</extracomment>
+        <translation>не удаётся получить список HID-устройств; проверьте, есть ли в системе устройства hidraw (или запущен ли эмулятор приёмника)</translation>
+    </message>
+    <message>
+        <source>No receiver is plugged in.</source>
+        <extracomment>The command line&apos;s list when no receiver is found.</extracomment>
+        <translation>Приёмник не подключён.</translation>
+    </message>
+    <message>
+        <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
+        <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
+        <translation>Ожидание приёмников в режиме загрузчика (вставляйте приёмник, удерживая кнопку Reset). Ctrl-C — остановить.</translation>
+    </message>
+    <message>
+        <source>Stopped; no update was under way.</source>
+        <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
+        <translation>Остановлено; обновлений не выполнялось.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
+        <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное Ctrl-C остановит его.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное Ctrl-C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное Ctrl-C остановит их.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>Error of the command line: %1 says why the firmware file cannot be written.</extracomment>
+        <translation>%1; ничего не записано</translation>
+    </message>
+    <message>
+        <source>the receiver at %1 is in normal mode: unplug it, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave.</extracomment>
+        <translation>приёмник %1 в обычном режиме: извлеките его и вставьте снова, удерживая кнопку Reset</translation>
+    </message>
+    <message>
+        <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
+        <translation>по адресу %1 нет приёмника в режиме загрузчика; см. receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
+        <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
+        <translation>приёмников в режиме загрузчика: %1; укажите один с помощью --device PATH или обновите все с --all:</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>нет приёмника в режиме загрузчика: вставьте приёмник, удерживая его кнопку Reset</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>нет приёмника в режиме загрузчика; подключённые приёмники в обычном режиме: извлеките один и вставьте его снова, удерживая кнопку Reset</translation>
+    </message>
+    <message>
+        <source>boot loader</source>
+        <extracomment>A receiver&apos;s mode in the first column of the command line&apos;s list, 13 characters wide: keep it short.</extracomment>
+        <translation>загрузчик</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <extracomment>A receiver&apos;s mode (in normal mode: running its application) in the first column of the command line&apos;s list, 13 characters wide.</extracomment>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>version %1, device ID %2, configuration 0x%3 0x%4</source>
+        <extracomment>In the command line&apos;s list: what a receiver&apos;s boot loader reports. %1 is a number, %2 to %4 hexadecimal.</extracomment>
+        <translation>версия %1, ID устройства %2, конфигурация 0x%3 0x%4</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>нет доступа</translation>
+    </message>
+    <message>
+        <source>busy (another program is using it)</source>
+        <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
+        <translation>занят (его использует другая программа)</translation>
+    </message>
+    <message>
+        <source>no answer from the boot loader</source>
+        <extracomment>In the command line&apos;s list.</extracomment>
+        <translation>загрузчик не отвечает</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
+        <translation>Прошивка: %1</translation>
+    </message>
+    <message>
+        <source>found, connecting</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>найден, подключение</translation>
+    </message>
+    <message>
+        <source>found in boot-loader mode</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>найден в режиме загрузчика</translation>
+    </message>
+    <message>
+        <source>connected: boot loader version %1, device ID %2</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
+        <translation>подключено: загрузчик версии %1, ID устройства %2</translation>
+    </message>
+    <message>
+        <source>%1% written (%2 of %3 bytes)</source>
+        <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
+        <translation>записано %1% (%2 из %3 байт)</translation>
+    </message>
+    <message>
+        <source>verified (checksum %1), waiting for it to come back</source>
+        <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
+        <translation>проверено (контрольная сумма %1), ожидание возвращения приёмника</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>обновлён</translation>
+    </message>
+    <message>
+        <source>update stopped: %1</source>
+        <extracomment>The command line: a receiver&apos;s result after Ctrl-C. %1 says where it stopped.</extracomment>
+        <translation>обновление остановлено: %1</translation>
+    </message>
+    <message>
+        <source>update failed: %1</source>
+        <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
+        <translation>ошибка обновления: %1</translation>
+    </message>
+    <message>
+        <source>Tally: %1 updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
+        <translation>Итог: обновлено %1, с ошибкой %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
+        <translation>не удаётся открыть %1. Чтобы ваш пользователь мог открывать приёмники без root, установите правило udev этими командами, затем извлеките приёмник и вставьте его снова:</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>обновление неожиданно прервалось (%1); приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>прервано; программа приёмника не запущена: приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>программа приёмника не запущена: приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>ошибка программирования</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>загрузчик ответил не так, как ожидалось</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>образ не загрузился; ничего не записано</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>ничего не записано: встроенный образ содержит демонстрационные данные и никогда не записывается в настоящий приёмник; укажите прошивку приёмника с помощью --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
+        <translation>%1; этот приёмник обновляет другая программа (окно или другой receiver-updater-cli): дождитесь её завершения</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>приёмника в режиме загрузчика больше нет</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>прервано во время ожидания возвращения приёмника; его прошивка проверена и запущена: проверьте его командой receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>снова в обычном режиме</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>проверено и запущено, но вернувшийся приёмник нельзя отличить от другого (его порт неизвестен): проверьте его командой receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>проверено и запущено, но приёмник не вернулся в обычном режиме за %1 с: извлеките его, вставьте снова и проверьте командой receiver-updater-cli list</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Firmware Update</source>
@@ -105,31 +405,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 <context>
     <name>UpdaterWindow</name>
     <message>
-        <source>Update</source>
-        <extracomment>The button that starts the update; a small button, keep it short.</extracomment>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
-        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>Удерживая кнопку Reset на нижней стороне приёмника, вставьте его в USB-порт</translation>
-    </message>
-    <message>
-        <source>Updating. Do not remove the receiver.</source>
-        <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Идёт обновление. Не извлекайте приёмник.</translation>
-    </message>
-    <message>
-        <source>Update successful</source>
-        <extracomment>Read by screen readers on the success screen.</extracomment>
-        <translation>Обновление выполнено</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <extracomment>Read by screen readers on the failure screen.</extracomment>
-        <translation>Ошибка обновления</translation>
-    </message>
-    <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Ничего не записано: это демонстрационный образ, который никогда не записывается в настоящий приёмник. Перетащите файл прошивки приёмника (.hex) в окно или запустите receiver-updater с параметром --firmware FILE.hex.</translation>
@@ -155,6 +430,20 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>Этот файл нельзя записать; прошивка остаётся прежней.
 
 %1</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
+
+%2</source>
+        <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
+        <translation>Приёмник %1 подключён, но этому пользователю нельзя его открыть. Чтобы ваш пользователь мог открывать приёмники без root, выполните эти команды в терминале, затем извлеките приёмник и вставьте его снова:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>Ничего не записано: этот приёмник обновляет другая программа (%1). Дождитесь её завершения и снова нажмите «Обновить».</translation>
     </message>
 </context>
 </TS>

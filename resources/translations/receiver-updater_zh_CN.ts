@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>Update</source>
+        <extracomment>The Update button&apos;s label, also its name for screen readers. A small button: keep it short.</extracomment>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
+        <translation>按住接收器底部的复位按钮，同时将接收器插入 USB 端口</translation>
+    </message>
+    <message>
+        <source>Updating. Do not remove the receiver.</source>
+        <extracomment>Read by screen readers while the update runs.</extracomment>
+        <translation>正在更新。请勿拔下接收器。</translation>
+    </message>
+    <message>
+        <source>Update successful</source>
+        <extracomment>Read by screen readers on the success screen (its name and its description).</extracomment>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <extracomment>Read by screen readers on the failure screen: its name.</extracomment>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Ready to update firmware</source>
+        <extracomment>Read by screen readers: the name of the ready screen.</extracomment>
+        <translation>已准备好更新固件</translation>
+    </message>
+    <message>
+        <source>The title of the window: Firmware Update</source>
+        <extracomment>Read by screen readers: what the title picture shows.</extracomment>
+        <translation>窗口标题：固件更新</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver</source>
+        <extracomment>Read by screen readers: the name of the plug-in guide.</extracomment>
+        <translation>插入接收器</translation>
+    </message>
+    <message>
+        <source>The receiver is ready for its update. Press Update to start.</source>
+        <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>接收器已准备好更新。按“更新”开始。</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <extracomment>Read by screen readers: the name of the updating screen.</extracomment>
+        <translation>正在更新</translation>
+    </message>
+    <message>
+        <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
+        <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>更新失败。请拔下接收器，按住其底部的复位按钮重新插入，然后按“更新”重试。</translation>
+    </message>
+    <message>
+        <source>Plug in the receiver again</source>
+        <extracomment>Read by screen readers: the name of the re-plug guide.</extracomment>
+        <translation>重新插入接收器</translation>
+    </message>
+    <message>
+        <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
+        <extracomment>Read by screen readers on the re-plug guide.</extracomment>
+        <translation>接收器尚未准备好更新。请拔下接收器，然后按住其底部的复位按钮，同时将其插入 USB 端口</translation>
+    </message>
+    <message>
+        <source>Writes the new firmware to the receiver</source>
+        <extracomment>Read by screen readers: what the Update button does.</extracomment>
+        <translation>将新固件写入接收器</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <extracomment>Read by screen readers: the name of the progress bar.</extracomment>
+        <translation>更新进度</translation>
+    </message>
+    <message>
+        <source>How much of the firmware has been written</source>
+        <extracomment>Read by screen readers: what the progress bar shows.</extracomment>
+        <translation>已写入的固件量</translation>
+    </message>
+</context>
+<context>
+    <name>CliText</name>
+    <message>
+        <source>the HID devices cannot be listed; check that this system has hidraw devices (or that the receiver emulator is running)</source>
+        <extracomment>Error of the command line. Keep hidraw as it is: it is the kind of device file.</extracomment>
+        <translation>无法列出 HID 设备；请检查此系统是否有 hidraw 设备（或接收器模拟器是否正在运行）</translation>
+    </message>
+    <message>
+        <source>No receiver is plugged in.</source>
+        <extracomment>The command line&apos;s list when no receiver is found.</extracomment>
+        <translation>未插入接收器。</translation>
+    </message>
+    <message>
+        <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
+        <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
+        <translation>正在等待处于引导加载程序模式的接收器（插入时按住复位按钮）。按 Ctrl-C 停止。</translation>
+    </message>
+    <message>
+        <source>Stopped; no update was under way.</source>
+        <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
+        <translation>已停止；没有正在进行的更新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
+        <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>不再接收新的接收器；正在进行的 %n 个更新将继续完成。再次按 Ctrl-C 可停止它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <extracomment>Error of the command line: %1 says why the firmware file cannot be written.</extracomment>
+        <translation>%1；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>the receiver at %1 is in normal mode: unplug it, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave.</extracomment>
+        <translation>位于 %1 的接收器处于正常模式：请拔下它，按住其复位按钮后重新插入</translation>
+    </message>
+    <message>
+        <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
+        <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
+        <translation>%1 处没有处于引导加载程序模式的接收器；请参阅 receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
+        <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
+        <translation>有 %1 个接收器处于引导加载程序模式；请用 --device PATH 指定其中一个，或用 --all 全部更新：</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>没有处于引导加载程序模式的接收器：插入接收器时请按住其复位按钮</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
+        <extracomment>Error of the command line.</extracomment>
+        <translation>没有处于引导加载程序模式的接收器；现有接收器均处于正常模式：请拔下其中一个，按住其复位按钮后重新插入</translation>
+    </message>
+    <message>
+        <source>boot loader</source>
+        <extracomment>A receiver&apos;s mode in the first column of the command line&apos;s list, 13 characters wide: keep it short.</extracomment>
+        <translation>引导加载程序</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <extracomment>A receiver&apos;s mode (in normal mode: running its application) in the first column of the command line&apos;s list, 13 characters wide.</extracomment>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>version %1, device ID %2, configuration 0x%3 0x%4</source>
+        <extracomment>In the command line&apos;s list: what a receiver&apos;s boot loader reports. %1 is a number, %2 to %4 hexadecimal.</extracomment>
+        <translation>版本 %1，设备 ID %2，配置 0x%3 0x%4</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>无访问权限</translation>
+    </message>
+    <message>
+        <source>busy (another program is using it)</source>
+        <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
+        <translation>忙碌（另一个程序正在使用它）</translation>
+    </message>
+    <message>
+        <source>no answer from the boot loader</source>
+        <extracomment>In the command line&apos;s list.</extracomment>
+        <translation>引导加载程序无响应</translation>
+    </message>
+    <message>
+        <source>Firmware: %1</source>
+        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
+        <translation>固件：%1</translation>
+    </message>
+    <message>
+        <source>found, connecting</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>已找到，正在连接</translation>
+    </message>
+    <message>
+        <source>found in boot-loader mode</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
+        <translation>发现处于引导加载程序模式</translation>
+    </message>
+    <message>
+        <source>connected: boot loader version %1, device ID %2</source>
+        <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
+        <translation>已连接：引导加载程序版本 %1，设备 ID %2</translation>
+    </message>
+    <message>
+        <source>%1% written (%2 of %3 bytes)</source>
+        <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
+        <translation>已写入 %1%（%2/%3 字节）</translation>
+    </message>
+    <message>
+        <source>verified (checksum %1), waiting for it to come back</source>
+        <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
+        <translation>已校验（校验和 %1），正在等待其重新出现</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>update stopped: %1</source>
+        <extracomment>The command line: a receiver&apos;s result after Ctrl-C. %1 says where it stopped.</extracomment>
+        <translation>更新已停止：%1</translation>
+    </message>
+    <message>
+        <source>update failed: %1</source>
+        <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
+        <translation>更新失败：%1</translation>
+    </message>
+    <message>
+        <source>Tally: %1 updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
+        <translation>统计：%1 个已更新，%2 个失败</translation>
+    </message>
+    <message>
+        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
+        <translation>无法打开 %1。要让您的用户无需 root 即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>更新意外结束（%1）；接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>已中断；应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>编程失败</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>引导加载程序未按预期应答</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>映像未能加载；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>未写入任何内容：内置映像是演示数据，永远不会写入真实的接收器；请用 --firmware FILE.hex 指定接收器的固件</translation>
+    </message>
+    <message>
+        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
+        <translation>%1；另一个程序（窗口或另一个 receiver-updater-cli）正在更新此接收器：请等待其完成</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>接收器已不再处于引导加载程序模式</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>在等待接收器重新出现时被中断；其固件已校验并启动：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>已恢复正常模式</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>已校验并启动，但无法将重新出现的接收器与其他接收器区分开（其端口未知）：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>已校验并启动，但接收器未在 %1 秒内以正常模式重新出现：请拔下并重新插入，然后用 receiver-updater-cli list 检查</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Firmware Update</source>
@@ -105,31 +403,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 <context>
     <name>UpdaterWindow</name>
     <message>
-        <source>Update</source>
-        <extracomment>The button that starts the update; a small button, keep it short.</extracomment>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
-        <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>按住接收器底部的复位按钮，同时将接收器插入 USB 端口</translation>
-    </message>
-    <message>
-        <source>Updating. Do not remove the receiver.</source>
-        <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>正在更新。请勿拔下接收器。</translation>
-    </message>
-    <message>
-        <source>Update successful</source>
-        <extracomment>Read by screen readers on the success screen.</extracomment>
-        <translation>更新成功</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <extracomment>Read by screen readers on the failure screen.</extracomment>
-        <translation>更新失败</translation>
-    </message>
-    <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>未写入任何内容：这是演示映像，永远不会写入真实的接收器。请将接收器的固件文件（.hex）拖放到窗口上，或使用 --firmware FILE.hex 启动 receiver-updater。</translation>
@@ -155,6 +428,20 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>无法写入此文件；固件保持不变。
 
 %1</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
+
+%2</source>
+        <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
+        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。要让您的用户无需 root 即可打开接收器，请在终端中运行以下命令，然后拔下接收器并重新插入：
+
+%2</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>未写入任何内容：另一个程序正在更新此接收器（%1）。请等待其完成，然后再次按“更新”。</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ TEST(Translations, PicturesFollowTheDefaultLocale) {
 }
 
 TEST(Translations, TheApplicationAndQtSpeakTheChosenLanguageWhileInstalled) {
-    const auto update = [] { return QCoreApplication::translate("UpdaterWindow", "Update"); };
+    const auto update = [] { return QCoreApplication::translate("AccessibleTexts", "Update"); };
     // Qt's own word on a message box's button, from Qt's translations.
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     {
@@ -107,6 +107,30 @@ TEST(Translations, TheApplicationAndQtSpeakTheChosenLanguageWhileInstalled) {
         EXPECT_EQ(update(), QStringLiteral("Update"));
         EXPECT_EQ(QLocale().language(), QLocale::English);
     }
+}
+
+// A text with %n: every language has a translation for every number, each
+// with the number in it, so the table gave as many plural forms as Qt's rule
+// for the language picks from. Russian has three, and uses each.
+TEST(Translations, PluralFormsCoverEveryNumber) {
+    const char* source = "Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.";
+    const auto inCurrentLanguage = [source](int n) { return QCoreApplication::translate("CliText", source, nullptr, n); };
+    for (const QString& language : kAllLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        const LocaleTranslations translations({language});
+        for (int n : {1, 2, 3, 5, 11, 21, 22, 101}) {
+            const QString text = inCurrentLanguage(n);
+            EXPECT_FALSE(text.startsWith(QStringLiteral("Taking no more"))) << n;
+            EXPECT_TRUE(text.contains(QString::number(n))) << n << ": " << text.toStdString();
+        }
+    }
+    const LocaleTranslations russian({QStringLiteral("ru")});
+    const auto form = [&](int n) { return inCurrentLanguage(n).remove(QString::number(n)); };
+    EXPECT_NE(form(1), form(2));
+    EXPECT_NE(form(2), form(5));
+    EXPECT_NE(form(1), form(5));
+    EXPECT_EQ(form(1), form(21));
+    EXPECT_EQ(form(2), form(22));
 }
 
 }  // namespace

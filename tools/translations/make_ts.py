@@ -35,11 +35,18 @@ def ts_file(words, language):
     for context in sorted(contexts):
         out += ["<context>", f"    <name>{xml_text(context)}</name>"]
         for entry in contexts[context]:
-            out.append("    <message>")
+            numerus = table.is_numerus(entry["source"])
+            out.append('    <message numerus="yes">' if numerus else "    <message>")
             out.append(f"        <source>{xml_text(entry['source'])}</source>")
             if entry.get("comment"):
                 out.append(f"        <extracomment>{xml_text(entry['comment'])}</extracomment>")
-            out.append(f"        <translation>{xml_text(entry['translations'][language])}</translation>")
+            text = entry["translations"][language]
+            if numerus:
+                out.append("        <translation>")
+                out += [f"            <numerusform>{xml_text(form)}</numerusform>" for form in text]
+                out.append("        </translation>")
+            else:
+                out.append(f"        <translation>{xml_text(text)}</translation>")
             out.append("    </message>")
         out.append("</context>")
     out.append("</TS>")

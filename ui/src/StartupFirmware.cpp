@@ -1,5 +1,7 @@
 #include "ui/StartupFirmware.h"
 
+#include <QCoreApplication>
+
 #include <system_error>
 
 namespace updater {
@@ -13,10 +15,12 @@ std::filesystem::path absolutePath(const std::string& given) {
     return error ? std::filesystem::path(given) : path;
 }
 
-constexpr const char* kStandInNotice =
+// In English on standard error, translated in the message box.
+constexpr const char* kStandInNotice = QT_TRANSLATE_NOOP(
+    "StartupFirmware",
     "This receiver-updater carries a demonstration image, not the receiver's firmware: writing it to a real "
     "receiver would leave the receiver without a working application. Choose the receiver's firmware file "
-    "(Intel HEX, .hex), or start receiver-updater with --firmware FILE.hex.";
+    "(Intel HEX, .hex), or start receiver-updater with --firmware FILE.hex.");
 
 }  // namespace
 
@@ -66,7 +70,8 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
         FirmwareCheckResult checked = checkFirmwareFile(*commandLine.firmwareFile, scratch, pump);
         if (!checked.firmware) {
             errors << "receiver-updater: " << checked.error << "\nNothing was written.\n";
-            prompts.explain(QStringLiteral("This firmware file cannot be written; nothing was written.\n\n%1")
+            prompts.explain(QCoreApplication::translate("StartupFirmware",
+                                                        "This firmware file cannot be written; nothing was written.\n\n%1")
                                 .arg(QString::fromStdString(checked.error)));
             chosen.exitStatus = kExitUsage;
             return chosen;
@@ -89,7 +94,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
     }
 
     errors << "receiver-updater: " << kStandInNotice << '\n';
-    prompts.explain(QString::fromUtf8(kStandInNotice));
+    prompts.explain(QCoreApplication::translate("StartupFirmware", kStandInNotice));
     for (;;) {
         const std::optional<std::filesystem::path> file = prompts.chooseFirmwareFile();
         if (!file) {
@@ -107,7 +112,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             return chosen;
         }
         errors << "receiver-updater: " << checked.error << '\n';
-        prompts.explain(QStringLiteral("This firmware file cannot be written.\n\n%1")
+        prompts.explain(QCoreApplication::translate("StartupFirmware", "This firmware file cannot be written.\n\n%1")
                             .arg(QString::fromStdString(checked.error)));
     }
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
@@ -33,6 +34,28 @@ constexpr std::int32_t kReplugGuideFrames = 2;
 // highest one (the success caption's) to the bottom of the window.
 constexpr int kCaptionBandTop = kPictures[static_cast<std::size_t>(Picture::SuccessCaption)].top;
 constexpr QRect kAnnouncementArea{0, kCaptionBandTop, kWindowWidth, kWindowHeight - kCaptionBandTop};
+// The window's controls, where the pictures leave room for them
+// (tools/pictures/make_pictures.py: BUTTON, PROGRESS_BAR). The Update button
+// is as wide as this in English and grows to the right for a longer label,
+// up to a gap before the progress bar's column.
+constexpr QRect kUpdateButtonPlace{8, 424, 75, 25};
+constexpr int kUpdateButtonFontPixels = 11;
+constexpr QRect kProgressBarPlace{128, 384, 481, 17};
+constexpr int kControlGap = 8;
+constexpr int kUpdateButtonMaxWidth = kProgressBarPlace.left() - kControlGap - kUpdateButtonPlace.left();
+
+// Wide enough for the button's label in its font, with the style's margin and
+// frame on either side, so that no translation is clipped.
+int updateButtonWidth(const QPushButton& button) {
+    const QStyle* style = button.style();
+    int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+               style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    if (button.autoDefault()) {
+        side += style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, &button);
+    }
+    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * side;
+    return std::clamp(needed, kUpdateButtonPlace.width(), kUpdateButtonMaxWidth);
+}
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
@@ -134,12 +157,13 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     setWindowIcon(makeWindowIcon());
 
     updateButton->setObjectName(QStringLiteral("updateButton"));
-    updateButton->setGeometry(8, 424, 75, 25);
     QFont buttonFont = updateButton->font();
-    buttonFont.setPixelSize(11);
+    buttonFont.setPixelSize(kUpdateButtonFontPixels);
     updateButton->setFont(buttonFont);
     // Enter starts the update too, as in a dialog; Space does by default.
     updateButton->setAutoDefault(true);
+    updateButton->setGeometry(kUpdateButtonPlace.left(), kUpdateButtonPlace.top(), updateButtonWidth(*updateButton),
+                              kUpdateButtonPlace.height());
     updateButton->setAccessibleDescription(AccessibleTexts::updateButton().description);
     connect(updateButton, &QPushButton::clicked, this, [this] { onUpdateClicked(); });
 
@@ -147,7 +171,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     announcer->setGeometry(kAnnouncementArea);
 
     progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setGeometry(128, 384, 481, 17);
+    progressBar->setGeometry(kProgressBarPlace);
     progressBar->setRange(0, kProgressMaximum);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
@@ -445,9 +469,11 @@ void UpdaterWindow::runUpdate() {
     resultPending_ = true;
     if (outcome == UpdateOutcome::StandInRefused) {
         prompts_->show(PromptKind::Warning,
-                       QStringLiteral("Nothing was written: this is the demonstration image, which is never written "
-                                      "to a real receiver. Drop the receiver's firmware file (.hex) on the window, "
-                                      "or start receiver-updater with --firmware FILE.hex."));
+                       QCoreApplication::translate(
+                           "UpdaterWindow",
+                           "Nothing was written: this is the demonstration image, which is never written to a real "
+                           "receiver. Drop the receiver's firmware file (.hex) on the window, or start "
+                           "receiver-updater with --firmware FILE.hex."));
     }
     if (outcome == UpdateOutcome::NoAccess) {
         toldRefusingOpen_.insert(updateRun_.openedPath());
@@ -537,11 +563,13 @@ void UpdaterWindow::pauseOnResult() {
 namespace {
 
 QString takenText(const CheckedFirmware& firmware) {
-    return QStringLiteral("The next update writes this firmware file:\n\n%1\n\n%2 bytes from address 0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()))
-        .arg(firmware.summary.length)
-        .arg(QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')))
-        .arg(QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    // One arg() for all four: a "%2" in the file's name stays as it is.
+    return QCoreApplication::translate("UpdaterWindow",
+                                       "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
+                                       "0x%3, checksum 0x%4.")
+        .arg(QString::fromStdString(firmware.name()), QString::number(firmware.summary.length),
+             QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
+             QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
 }  // namespace
@@ -575,7 +603,8 @@ bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
     if (!checked.firmware) {
         services_.log.write(LogArea::Image, checked.error);
         prompts_->show(PromptKind::Warning,
-                       QStringLiteral("This file cannot be written; the firmware stays as it was.\n\n%1")
+                       QCoreApplication::translate("UpdaterWindow",
+                                                   "This file cannot be written; the firmware stays as it was.\n\n%1")
                            .arg(QString::fromStdString(checked.error)));
         return false;
     }

@@ -3,6 +3,7 @@
 // asks through: behind an interface, so that tests replace them and no box
 // ever waits for a click in a test.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <filesystem>
@@ -26,8 +27,9 @@ public:
     virtual std::optional<std::filesystem::path> chooseFirmwareFile() = 0;
 };
 
-// The title of every box, distinct from the window's caption.
-inline constexpr const char* kPromptTitle = "receiver-updater: firmware";
+// The title of every box, distinct from the window's caption; shown
+// translated (context "Prompts").
+inline constexpr const char* kPromptTitle = QT_TRANSLATE_NOOP("Prompts", "receiver-updater: firmware");
 
 // Qt's message boxes and file dialog. Boxes from show() belong to `parent`
 // (set once the window exists) and close with it.

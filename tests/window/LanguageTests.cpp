@@ -1,0 +1,75 @@
+// The window in every language: its translated controls fit their places.
+
+#include "WindowTestSupport.h"
+#include "translations/Translations.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
+
+namespace updater::test {
+namespace {
+
+// The first column of `picture` with anything drawn in it, in window
+// coordinates: where the words of a caption begin.
+int firstDrawnColumn(const QLabel& picture) {
+    const QImage image = picture.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return picture.x() + static_cast<int>(x / image.devicePixelRatio());
+            }
+        }
+    }
+    return picture.x() + picture.width();
+}
+
+// For English and every translated language, with its translator installed
+// as the application installs it: the Update button's label fits inside the
+// button with the style's margins, the button keeps its place (left, top,
+// height) and stays clear of the progress bar's column and of the words of
+// the ready caption it stands beside.
+TEST(LanguageTest, TheUpdateButtonFitsItsLabelInEveryLanguage) {
+    QStringList languages{QStringLiteral("en")};
+    languages << translatedLanguages();
+    ASSERT_GT(languages.size(), 1);
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const LocaleTranslations translations({language});
+        WindowHarness harness;
+        harness.bus.plugReceiver(ReceiverMode::BootLoader);
+        UpdaterWindow& form = harness.build();
+        const QPushButton& button = *form.updateButton;
+        const QString label = button.text();
+        if (language != QStringLiteral("en")) {
+            EXPECT_NE(label, QStringLiteral("Update"));
+        }
+
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = label;
+        if (button.autoDefault()) {
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        }
+        const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const int margins = 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+        EXPECT_LE(QFontMetrics(button.font()).horizontalAdvance(label) + margins, contents.width())
+            << label.toStdString() << " in a button " << button.width() << " px wide";
+
+        EXPECT_EQ(button.x(), 8);
+        EXPECT_EQ(button.y(), 424);
+        EXPECT_EQ(button.height(), 25);
+        EXPECT_GE(button.width(), 75);
+        EXPECT_LT(button.geometry().right(), form.progressBar->x());
+        EXPECT_LT(button.geometry().right(), firstDrawnColumn(*form.picture(Picture::ReadyCaption)))
+            << "the button covers the ready caption's words";
+    }
+}
+
+}  // namespace
+}  // namespace updater::test

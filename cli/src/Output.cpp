@@ -67,6 +67,27 @@ std::string jsonString(std::string_view text) {
     return quoted + "\"";
 }
 
+// The terminal columns UTF-8 text takes: two for the wide characters of
+// Chinese, Japanese and Korean, one for the others.
+std::size_t displayColumns(std::string_view text) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        const bool wide = (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0xA4CF) ||
+                          (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0xF900 && point <= 0xFAFF) ||
+                          (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60) ||
+                          (point >= 0xFFE0 && point <= 0xFFE6);
+        columns += wide ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
 namespace {
 
 std::string hex32(std::uint32_t value) {
@@ -315,11 +336,9 @@ private:
         return receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")";
     }
     static std::string pad(std::string value, std::size_t width) {
-        // Column widths in characters: count UTF-8 lead bytes only.
-        const auto characters = static_cast<std::size_t>(
-            std::ranges::count_if(value, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        const std::size_t columns = displayColumns(value);
         // At least two spaces: a long value still stands apart from the next.
-        value.append(characters + 2 < width ? width - characters : 2, ' ');
+        value.append(columns + 2 < width ? width - columns : 2, ' ');
         return value;
     }
 

@@ -86,6 +86,10 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors);
 // (a line each tenth of the image).
 std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
 
+// The terminal columns UTF-8 text takes (Chinese, Japanese and Korean
+// characters two each).
+std::size_t displayColumns(std::string_view text);
+
 // What a JSON string holds `text` as, quotes included.
 std::string jsonString(std::string_view text);
 

@@ -143,6 +143,13 @@ TEST(TextOutput, BarsOnATerminalRedrawInPlaceAndFitItsWidth) {
     EXPECT_EQ(lastRow.size(), 39u + 1u) << lastRow;
 }
 
+TEST(TextOutput, ColumnsCountWideCharactersTwice) {
+    EXPECT_EQ(displayColumns("boot loader"), 11u);
+    EXPECT_EQ(displayColumns("Geräte-ID"), 9u);
+    EXPECT_EQ(displayColumns("ブートローダー"), 14u);
+    EXPECT_EQ(displayColumns("부트로더"), 8u);
+}
+
 TEST(ProgressBar, ShowsBytesPercentAndRate) {
     EXPECT_EQ(progressBarText(512, 1024, std::chrono::milliseconds(1000), 10),
               "[#####.....]  50%  512/1024 B  0.5 KiB/s");

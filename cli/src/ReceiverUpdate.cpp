@@ -102,8 +102,9 @@ std::string withDetail(const QString& message, const std::string& detail) {
 }  // namespace
 
 std::string noAccessMessage(const std::string& problem) {
-    return text(CliText::tr("cannot open %1. To let your user open receivers without root, install the udev rule "
-                            "with these commands, then unplug the receiver and plug it in again:")
+    return text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without root, "
+                            "install the udev rule with these commands, then unplug the receiver and plug it in "
+                            "again:")
                     .arg(qs(problem))) +
            "\n" + udevRuleInstallCommands();
 }

@@ -230,9 +230,9 @@
         <translation>Bilanz: %1 aktualisiert, %2 fehlgeschlagen</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>%1 kann nicht geöffnet werden. Damit Ihr Benutzer Empfänger ohne root öffnen kann, installieren Sie die udev-Regel mit diesen Befehlen, ziehen Sie dann den Empfänger ab und stecken Sie ihn wieder ein:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>der Empfänger kann nicht geöffnet werden (%1). Damit Ihr Benutzer Empfänger ohne root öffnen kann, installieren Sie die udev-Regel mit diesen Befehlen, ziehen Sie dann den Empfänger ab und stecken Sie ihn wieder ein:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

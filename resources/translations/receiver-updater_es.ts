@@ -230,9 +230,9 @@
         <translation>Resumen: %1 actualizados, %2 fallidos</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>no se puede abrir %1. Para que su usuario pueda abrir receptores sin root, instale la regla de udev con estas órdenes y después desconecte el receptor y vuelva a conectarlo:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>no se puede abrir el receptor (%1). Para que su usuario pueda abrir receptores sin root, instale la regla de udev con estas órdenes y después desconecte el receptor y vuelva a conectarlo:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

@@ -230,9 +230,9 @@
         <translation>Bilan : %1 mis à jour, %2 en échec</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>impossible d&apos;ouvrir %1. Pour que votre utilisateur puisse ouvrir les récepteurs sans root, installez la règle udev avec ces commandes, puis débranchez le récepteur et rebranchez-le :</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>impossible d&apos;ouvrir le récepteur (%1). Pour que votre utilisateur puisse ouvrir les récepteurs sans root, installez la règle udev avec ces commandes, puis débranchez le récepteur et rebranchez-le :</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

@@ -230,9 +230,9 @@
         <translation>Riepilogo: %1 aggiornati, %2 non riusciti</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>impossibile aprire %1. Per permettere al tuo utente di aprire i ricevitori senza root, installa la regola udev con questi comandi, poi scollega il ricevitore e ricollegalo:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>impossibile aprire il ricevitore (%1). Per permettere al tuo utente di aprire i ricevitori senza root, installa la regola udev con questi comandi, poi scollega il ricevitore e ricollegalo:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

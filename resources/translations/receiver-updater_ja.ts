@@ -229,9 +229,9 @@
         <translation>集計: 更新 %1 台、失敗 %2 台</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>%1 を開けません。root なしでレシーバーを開けるようにするには、次のコマンドで udev ルールをインストールしてから、レシーバーを取り外して差し込み直してください:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>レシーバーを開けません (%1)。root なしでレシーバーを開けるようにするには、次のコマンドで udev ルールをインストールしてから、レシーバーを取り外して差し込み直してください:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

@@ -229,9 +229,9 @@
         <translation>합계: 업데이트 %1개, 실패 %2개</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>%1을(를) 열 수 없습니다. root 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>수신기를 열 수 없습니다 (%1). root 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

@@ -230,9 +230,9 @@
         <translation>Resumo: %1 atualizados, %2 com falha</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>não é possível abrir %1. Para que seu usuário possa abrir receptores sem root, instale a regra do udev com estes comandos e depois desconecte o receptor e conecte-o novamente:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>não é possível abrir o receptor (%1). Para que seu usuário possa abrir receptores sem root, instale a regra do udev com estes comandos e depois desconecte o receptor e conecte-o novamente:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

@@ -231,9 +231,9 @@
         <translation>Итог: обновлено %1, с ошибкой %2</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>не удаётся открыть %1. Чтобы ваш пользователь мог открывать приёмники без root, установите правило udev этими командами, затем извлеките приёмник и вставьте его снова:</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>не удаётся открыть приёмник (%1). Чтобы ваш пользователь мог открывать приёмники без root, установите правило udev этими командами, затем извлеките приёмник и вставьте его снова:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

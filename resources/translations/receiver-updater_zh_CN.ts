@@ -229,9 +229,9 @@
         <translation>统计：%1 个已更新，%2 个失败</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>无法打开 %1。要让您的用户无需 root 即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>无法打开接收器（%1）。要让您的用户无需 root 即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

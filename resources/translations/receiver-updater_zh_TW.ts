@@ -229,9 +229,9 @@
         <translation>統計：%1 個已更新，%2 個失敗</translation>
     </message>
     <message>
-        <source>cannot open %1. To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 names the receiver&apos;s device node and why it cannot be opened.</extracomment>
-        <translation>無法開啟 %1。若要讓您的使用者不需 root 即可開啟接收器，請用下列命令安裝 udev 規則，然後拔除接收器並重新插入：</translation>
+        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
+        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
+        <translation>無法開啟接收器（%1）。若要讓您的使用者不需 root 即可開啟接收器，請用下列命令安裝 udev 規則，然後拔除接收器並重新插入：</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>

@@ -42,6 +42,22 @@ std::string pathOf(ReceiverProcess& receiver, const std::string& mode) {
     return {};
 }
 
+// Writes a whole image of 16 bytes in the first data packet to the receiver
+// behind `opened`, then starts its application, and lets go of it.
+void writeShortImageAndStart(std::unique_ptr<HidHandle> opened, ReceiverProcess& receiver) {
+    SystemClock clock;
+    FakeMessagePump pump;
+    IspLink link;
+    link.deviceHandle.assign(std::move(opened));
+    ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();
+    link.currentCommand = 0xA0;
+    beginRequest(link, 0xA0);
+    link.requestPacket()[12] = 16;
+    ASSERT_TRUE(sendPacket(link, clock, pump));
+    ASSERT_TRUE(receiveAnswer(link, clock, pump)) << errorName(link.lastError);
+    ASSERT_TRUE(sendRunApplication(link, clock, pump));
+}
+
 TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices) {
     // Unrelated devices include one with the boot-loader vendor and another
     // product, one with the product and another vendor, and one with the
@@ -135,19 +151,7 @@ TEST(HidapiBackend, SeveralReceiversEachHaveTheirOwnPortAndKeepItAcrossTheReenum
     EXPECT_EQ(bus.claim(paths[0]).status, ClaimStatus::Claimed);
 
     // The second receiver alone gets a whole image of 16 bytes, then RunApplication.
-    {
-        SystemClock clock;
-        FakeMessagePump pump;
-        IspLink link;
-        link.deviceHandle.assign(bus.open(paths[1]));
-        ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();
-        link.currentCommand = 0xA0;
-        beginRequest(link, 0xA0);
-        link.requestPacket()[12] = 16;
-        ASSERT_TRUE(sendPacket(link, clock, pump));
-        ASSERT_TRUE(receiveAnswer(link, clock, pump)) << errorName(link.lastError);
-        ASSERT_TRUE(sendRunApplication(link, clock, pump));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeShortImageAndStart(bus.open(paths[1]), receiver));
     claim.claim.reset();
     const std::optional<Report> back = receiver.waitFor("plugged", "normal", 10s);
     ASSERT_TRUE(back) << receiver.transcript();
@@ -249,19 +253,8 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
     collectNotices(source, 1s);  // whatever the creation of the devices left
 
     HidapiBus bus(silentLog);
-    SystemClock clock;
-    FakeMessagePump pump;
-    IspLink link;
-    link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
-    ASSERT_NE(link.deviceHandle.get(), nullptr) << receiver.transcript();
-    // A whole image of 16 bytes in the first data packet, then RunApplication.
-    link.currentCommand = 0xA0;
-    beginRequest(link, 0xA0);
-    link.requestPacket()[12] = 16;
-    ASSERT_TRUE(sendPacket(link, clock, pump));
-    ASSERT_TRUE(receiveAnswer(link, clock, pump)) << errorName(link.lastError);
-    ASSERT_TRUE(sendRunApplication(link, clock, pump));
-    link.deviceHandle.reset();
+    ASSERT_NO_FATAL_FAILURE(
+        writeShortImageAndStart(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), receiver));
 
     ASSERT_TRUE(receiver.waitFor("plugged", "normal", 10s)) << receiver.transcript();
     const std::vector<DeviceNotice> notices = collectNotices(source, 2s);

@@ -37,6 +37,13 @@ private:
     bool on_;
 };
 
+// For a command that Ctrl-C simply ends: no request ever waits.
+class ImmediateStop final : public updater::cli::StopRequests {
+public:
+    int fileDescriptor() const override { return -1; }
+    int take() override { return 0; }
+};
+
 // The width of the terminal standard output goes to; 0 when it is none.
 int terminalColumns() {
     if (::isatty(STDOUT_FILENO) != 1) {
@@ -70,8 +77,15 @@ int main(int argc, char* argv[]) {
         return kExitUpdated;
     }
 
-    // Before any thread: the stop signals are blocked in all of them.
-    SignalRequests stopRequests;
+    // An update takes Ctrl-C as a request to stop at the next packet: the
+    // signals are blocked before any thread exists, in all of them. A list
+    // only reads, and Ctrl-C ends it at once.
+    std::optional<SignalRequests> signalRequests;
+    ImmediateStop immediateStop;
+    if (commandLine.command == Command::Update) {
+        signalRequests.emplace();
+    }
+    StopRequests& stopRequests = signalRequests ? static_cast<StopRequests&>(*signalRequests) : immediateStop;
     // A reader that goes away (| head) must not end an update in the middle
     // of the image: the output is lost, the update goes on to its verdict.
     std::signal(SIGPIPE, SIG_IGN);

@@ -56,11 +56,16 @@ ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose,
         listed.access = ListedAccess::Busy;
         return listed;
     }
+    if (attempt.status == ClaimStatus::Gone) {
+        listed.access = ListedAccess::NoAnswer;  // pulled out since the bus was listed
+        return listed;
+    }
     if (attempt.status != ClaimStatus::Claimed) {
         listed.access = ListedAccess::NoAccess;
         problem = attempt.detail;
         return listed;
     }
+    // Held until the reading is done: no other process writes in between.
     IspLink link;
     link.deviceHandle.assign(bus.open(info.path));
     if (link.deviceHandle.isEmpty()) {

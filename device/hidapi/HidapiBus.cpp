@@ -267,8 +267,8 @@ private:
 
 }  // namespace
 
-HidapiBus::HidapiBus(Log& log, HidPortLookup portOf)
-    : library_(HidapiLibrary::acquire()), log_(log), portOf_(std::move(portOf)) {
+HidapiBus::HidapiBus(Log& log, HidPortLookup portOf, HidInterfaceListing listing)
+    : library_(HidapiLibrary::acquire()), log_(log), portOf_(std::move(portOf)), listing_(std::move(listing)) {
     if (!library_->initialised()) {
         log_.write(LogArea::Device, "hidapi could not be initialised (hid_init failed)");
     }
@@ -310,6 +310,9 @@ std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
 }
 
 std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() {
+    if (listing_) {
+        return listing_();
+    }
     if (!library_->initialised()) {
         return std::nullopt;
     }

@@ -23,14 +23,20 @@ class HidapiLibrary;
 // does not tell it; the backend asks udev).
 using HidPortLookup = std::function<std::string(const std::string& path)>;
 
+// The interfaces present with IDs and ports, from another source than
+// hidapi's enumeration (udev).
+using HidInterfaceListing = std::function<std::optional<std::vector<HidInterfaceInfo>>()>;
+
 class HidapiBus final : public HidBus {
 public:
     // Initialises hidapi unless another bus of the process already has; it is
     // released when every bus and every handle they opened are gone. Failures
     // go to `log` with hidapi's own text; the log must outlive the bus and
     // every handle it opens. describe() asks `portOf` for the ports; without
-    // it every port is unknown.
-    explicit HidapiBus(Log& log, HidPortLookup portOf = {});
+    // it every port is unknown. With `listing`, describe() is the listing:
+    // hidapi's enumeration may read a device that is being removed (as a
+    // receiver is after it starts its application) unguarded.
+    explicit HidapiBus(Log& log, HidPortLookup portOf = {}, HidInterfaceListing listing = {});
     ~HidapiBus() override;
 
     HidapiBus(const HidapiBus&) = delete;
@@ -51,6 +57,7 @@ private:
     std::shared_ptr<HidapiLibrary> library_;
     Log& log_;
     HidPortLookup portOf_;
+    HidInterfaceListing listing_;
 };
 
 }  // namespace updater

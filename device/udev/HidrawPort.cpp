@@ -54,6 +54,91 @@ std::string hidPort(std::optional<std::string_view> usbDeviceSysPath, std::optio
     return {};
 }
 
+std::optional<std::pair<std::uint16_t, std::uint16_t>> hidIds(std::string_view hidId) {
+    // bus:vendor:product, each in hex; the IDs 16 bits wide in 8 digits.
+    const std::size_t first = hidId.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : hidId.find(':', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto parse = [](std::string_view digits) -> std::optional<std::uint16_t> {
+        if (digits.empty() || digits.size() > 8) {
+            return std::nullopt;
+        }
+        std::uint32_t value = 0;
+        for (const char c : digits) {
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                return std::nullopt;
+            }
+            value = value * 16 + static_cast<std::uint32_t>(digit);
+        }
+        if (value > 0xFFFF) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint16_t>(value);
+    };
+    const auto vendor = parse(hidId.substr(first + 1, second - first - 1));
+    const auto product = parse(hidId.substr(second + 1));
+    if (!vendor || !product) {
+        return std::nullopt;
+    }
+    return std::pair{*vendor, *product};
+}
+
+namespace {
+
+struct EnumerateUnref {
+    void operator()(udev_enumerate* enumeration) const { udev_enumerate_unref(enumeration); }
+};
+
+// The port from a hidraw device's parents.
+std::string portOfHidraw(udev_device* hidraw) {
+    // Parents belong to the device they were found from.
+    udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw, "hid", nullptr);
+    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(hidraw, "usb", "usb_device");
+    return hidPort(usb != nullptr ? optionalText(udev_device_get_syspath(usb)) : std::nullopt,
+                   hid != nullptr ? optionalText(udev_device_get_property_value(hid, "HID_PHYS")) : std::nullopt);
+}
+
+}  // namespace
+
+std::optional<std::vector<HidInterfaceInfo>> describeHidrawNodes() {
+    const std::unique_ptr<udev, UdevUnref> context(udev_new());
+    if (!context) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<udev_enumerate, EnumerateUnref> enumeration(udev_enumerate_new(context.get()));
+    if (!enumeration || udev_enumerate_add_match_subsystem(enumeration.get(), "hidraw") < 0 ||
+        udev_enumerate_scan_devices(enumeration.get()) < 0) {
+        return std::nullopt;
+    }
+    std::vector<HidInterfaceInfo> interfaces;
+    udev_list_entry* entry = nullptr;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration.get())) {
+        const char* sysPath = udev_list_entry_get_name(entry);
+        if (sysPath == nullptr) {
+            continue;
+        }
+        const std::unique_ptr<udev_device, DeviceUnref> hidraw(udev_device_new_from_syspath(context.get(), sysPath));
+        if (!hidraw) {
+            continue;  // gone since the scan
+        }
+        const char* node = udev_device_get_devnode(hidraw.get());
+        udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw.get(), "hid", nullptr);
+        const char* hidId = hid != nullptr ? udev_device_get_property_value(hid, "HID_ID") : nullptr;
+        const auto ids = hidId != nullptr ? hidIds(hidId) : std::nullopt;
+        if (node == nullptr || !ids) {
+            continue;
+        }
+        interfaces.push_back({node, ids->first, ids->second, portOfHidraw(hidraw.get())});
+    }
+    return interfaces;
+}
+
 std::string hidrawPort(const std::string& devnode) {
     // The node's device number is had without any right on the node itself.
     struct stat node {};
@@ -69,11 +154,7 @@ std::string hidrawPort(const std::string& devnode) {
     if (!hidraw) {
         return {};
     }
-    // Parents belong to the device they were found from.
-    udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw.get(), "hid", nullptr);
-    udev_device* usb = udev_device_get_parent_with_subsystem_devtype(hidraw.get(), "usb", "usb_device");
-    return hidPort(usb != nullptr ? optionalText(udev_device_get_syspath(usb)) : std::nullopt,
-                   hid != nullptr ? optionalText(udev_device_get_property_value(hid, "HID_PHYS")) : std::nullopt);
+    return portOfHidraw(hidraw.get());
 }
 
 }  // namespace updater

@@ -4,9 +4,13 @@
 // on one socket, so that the receiver that comes back after a re-enumeration is
 // matched to the one that left.
 
+#include "device/HidBus.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater {
 
@@ -18,6 +22,16 @@ namespace updater {
 // ("usb-0000:00:14.0-1.2/input0" -> "usb-0000:00:14.0-1.2"). Empty when
 // neither says anything.
 std::string hidPort(std::optional<std::string_view> usbDeviceSysPath, std::optional<std::string_view> hidPhys);
+
+// The vendor and product ID in a HID device's HID_ID property
+// ("0003:00000416:0000A316"); nullopt when it does not hold them.
+std::optional<std::pair<std::uint16_t, std::uint16_t>> hidIds(std::string_view hidId);
+
+// The hidraw nodes present, with IDs and port, from udev alone, in udev's
+// order. A device removed in the middle of the listing is left out: what
+// udev cannot read of it is taken as its absence, never dereferenced.
+// nullopt when udev cannot be asked.
+std::optional<std::vector<HidInterfaceInfo>> describeHidrawNodes();
 
 // The port of the HID device behind the hidraw node `devnode`
 // ("/dev/hidraw3"); empty when udev does not know it.

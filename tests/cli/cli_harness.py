@@ -158,9 +158,17 @@ class Emulator:
                 path = event["path"]
         return path
 
-    def verified_and_back(self, port):
+    def verified_and_back(self, port, report_lag_s=2.0):
         """Whether the emulator saw the receiver on `port` given the whole built-in
-        image and RunApplication once, then re-enumerate in normal mode on its port."""
+        image and RunApplication once, then re-enumerate in normal mode on its port.
+        The emulator's report reaches this process through a pipe, a little after
+        what it reports is seen on its socket: the report is waited for that long."""
+        try:
+            self.wait_for(lambda: any(e.get("event") == "plugged" and e.get("port") == port and
+                                      e.get("mode") == "normal" for e in self.events()),
+                          f"the return of {port}", timeout=report_lag_s)
+        except AssertionError:
+            pass  # judged below on what came
         events = self.events()
         runs = [i for i, e in enumerate(events) if e.get("event") == "runApplication" and e.get("port") == port]
         if len(runs) != 1:

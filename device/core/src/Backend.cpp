@@ -32,7 +32,7 @@ DeviceBackend selectDeviceBackend(Log& log) {
         return backend;
     }
     DeviceBackend backend;
-    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort);
+    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort, describeHidrawNodes);
     backend.registerNotices = []() -> std::unique_ptr<DeviceNoticeSource> {
         return std::make_unique<UdevNoticeSource>();
     };

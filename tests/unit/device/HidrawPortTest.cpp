@@ -44,5 +44,15 @@ TEST(HidrawPort, ANodeThatIsNotThereHasNoPort) {
     EXPECT_EQ(hidrawPort("/dev/null"), "") << "a character device that is not a HID device";
 }
 
+TEST(HidIds, ReadsVendorAndProductFromHidIdAndRefusesWhatDoesNotHoldThem) {
+    using Ids = std::optional<std::pair<std::uint16_t, std::uint16_t>>;
+    EXPECT_EQ(hidIds("0003:00000416:0000A316"), Ids({0x0416, 0xA316}));
+    EXPECT_EQ(hidIds("0006:00000c12:00001cf6"), Ids({0x0C12, 0x1CF6}));
+    for (const char* malformed : {"", "0003", "0003:00000416", "0003:00010416:0000A316", "0003:0000041G:0000A316",
+                                  "0003::0000A316", "0003:00000416:"}) {
+        EXPECT_EQ(hidIds(malformed), std::nullopt) << malformed;
+    }
+}
+
 }  // namespace
 }  // namespace updater

@@ -73,22 +73,8 @@ ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose,
         problem = info.path + ": cannot be opened";
         return listed;
     }
-    struct QuietLog final : Log {
-        QuietLog(Output& out, const ReceiverName& name, bool on) : output(out), receiver(name), verbose(on) {}
-        void write(LogArea, std::string_view message) override {
-            if (verbose) {
-                output.diagnostic(receiver, message);
-            }
-        }
-        Output& output;
-        const ReceiverName& receiver;
-        bool verbose;
-    } log(output, listed.name, verbose);
-    struct UnseenProgress final : ProgressBar {
-        int position() const override { return value; }
-        void setPosition(int position) override { value = position; }
-        int value = 0;
-    } progress;
+    ReceiverLog log(output, listed.name, verbose);
+    ReceiverProgress progress(output, listed.name);
     TargetInfo target;
     SystemClock clock;
     NullMessagePump pump;

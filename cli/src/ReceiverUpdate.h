@@ -10,6 +10,9 @@
 #include "update/UpdateRun.h"
 
 #include <atomic>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,6 +25,46 @@ namespace updater::cli {
 inline constexpr std::chrono::milliseconds kReturnWait{10000};
 
 using NoticeRegistration = std::function<std::unique_ptr<DeviceNoticeSource>()>;
+
+// A receiver's progress: the bytes acknowledged go to the output.
+class ReceiverProgress final : public ProgressBar {
+public:
+    ReceiverProgress(Output& output, const ReceiverName& receiver) : output_(output), receiver_(receiver) {}
+    int position() const override { return position_; }
+    void setPosition(int position) override { position_ = position; }
+    void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        output_.progress(receiver_, acknowledged, total);
+    }
+
+private:
+    Output& output_;
+    const ReceiverName& receiver_;
+    int position_ = 0;
+};
+
+// Keeps the run's diagnostics for the verdict's message, and passes them on
+// with --verbose.
+class ReceiverLog final : public Log {
+public:
+    ReceiverLog(Output& output, const ReceiverName& receiver, bool verbose)
+        : output_(output), receiver_(receiver), verbose_(verbose) {}
+    void write(LogArea area, std::string_view message) override {
+        if (area == LogArea::Protocol || area == LogArea::Image) {
+            lastProblem_ = message;
+        }
+        if (verbose_) {
+            output_.diagnostic(receiver_, message);
+        }
+    }
+    // The last thing the protocol or the image loader said: what failed and where.
+    const std::string& lastProblem() const { return lastProblem_; }
+
+private:
+    Output& output_;
+    const ReceiverName& receiver_;
+    const bool verbose_;
+    std::string lastProblem_;
+};
 
 // What a user who may not open a receiver is told: the node, why, and the
 // commands that install the udev rule.

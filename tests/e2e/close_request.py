@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for
+from x11_session import Failure, main_of, start_emulator, start_xvfb, wait_for
 
 CAPTION = "receiver-updater"
 # Each answer this much later: the built-in image's 341 requests take about 7 s.
@@ -34,7 +34,7 @@ def start(args, work, processes, display, latency_ms):
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
-    window = wait_for(lambda: display.find_window(CAPTION), START_LIMIT, "the updater's window")
+    window = display.wait_for_window(CAPTION, updater, "the updater's window")
     # The keyboard goes to the window, as a desktop gives it on a click.
     display.run("xdotool", "windowfocus", "--sync", str(window))
     return emulator, reports, updater, window

@@ -163,7 +163,7 @@ def run(args, work, processes):
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
-    x_window = wait_for(lambda: display.find_window(CAPTION), START_LIMIT, "the updater's window")
+    x_window = display.wait_for_window(CAPTION, updater, "the updater's window")
     window = pump_until(updater_window, START_LIMIT, "the window in the accessible tree")
 
     # The window gets the keyboard as a desktop gives it on a click; then

@@ -96,7 +96,7 @@ def run(args, work, processes, display, given):
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
 
-    window = wait_for(lambda: display.find_window("receiver-updater"), START_LIMIT, "the updater's window")
+    window = display.wait_for_window("receiver-updater", updater, "the updater's window")
     if given:
         # The file is confirmed in a box beside the window; it is closed before the run.
         box = wait_for(lambda: display.find_window(PROMPT_TITLE), START_LIMIT, "the firmware file's confirmation")

@@ -232,7 +232,7 @@ def run(args, work, processes):
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
 
-    window = wait_for(lambda: display.find_window("receiver-updater"), START_LIMIT, "the updater's window")
+    window = display.wait_for_window("receiver-updater", updater, "the updater's window")
     origin = display.window_origin(window)
     # The ready screen stands still once it is painted.
     wait_for(lambda: display.window_pixels(origin) == display.window_pixels(origin), START_LIMIT, "the ready screen")

@@ -4,7 +4,9 @@ window (the close box's WM_DELETE_WINDOW, the desktop's _NET_WM_PING) sent
 through libX11, which the X tools this test needs bring along."""
 
 import argparse
+import contextlib
 import ctypes
+import fcntl
 import functools
 import json
 import os
@@ -110,6 +112,14 @@ class Display:
         """Every fourth pixel of every fourth row of the window's client area, as RGB bytes."""
         return sample_pixels(self.window_ppm(origin))
 
+    def wait_for_window(self, title, process, what):
+        """The window of `process` named `title`; fails at once if the process ends first."""
+        def shown():
+            if process.poll() is not None:
+                raise Failure(f"the updater ended with status {process.returncode} while the test waited for {what}")
+            return self.find_window(title)
+        return wait_for(shown, START_LIMIT, what)
+
     def close_window(self, window):
         """Asks the window to close as the close box does (WM_DELETE_WINDOW)."""
         with XConnection(self.name) as connection:
@@ -161,34 +171,98 @@ def start_emulator(program, socket_path, processes, *options):
     return emulator, reports
 
 
+# Xvfb picks its display by trying each number in turn, and it removes a
+# display's socket file before it binds its own there, also on a number it
+# then gives up; servers starting and stopping side by side can so leave a
+# display whose socket file is gone. Tests that run side by side start and
+# stop their servers one at a time.
+XVFB_TURN = Path(tempfile.gettempdir()) / "receiver-updater-tests-xvfb.lock"
+XVFB_TRIES = 3
+
+
+@contextlib.contextmanager
+def xvfb_turn():
+    with open(XVFB_TURN, "a") as turn:
+        fcntl.flock(turn, fcntl.LOCK_EX)
+        try:
+            yield
+        finally:
+            fcntl.flock(turn, fcntl.LOCK_UN)
+
+
 def start_xvfb(processes):
+    """An Xvfb on a free display that a client has reached; its messages are
+    kept for a failure's report."""
+    with xvfb_turn():
+        for attempt in range(1, XVFB_TRIES + 1):
+            xvfb, number = _start_one_xvfb(processes)
+            if _reachable(f":{number}"):
+                return Display(number)
+            _stop(xvfb)
+            print(f"Xvfb on :{number} took no client (try {attempt} of {XVFB_TRIES})", file=sys.stderr)
+    raise Failure(f"no Xvfb took a client in {XVFB_TRIES} tries")
+
+
+def _start_one_xvfb(processes):
     read_end, write_end = os.pipe()
+    log = tempfile.TemporaryFile()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
+    xvfb.messages = log
     processes.append(xvfb)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + START_LIMIT
-    while not number.endswith(b"\n"):
-        if time.monotonic() > deadline or xvfb.poll() is not None:
-            raise Failure("Xvfb did not start")
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb did not report its display")
-        number += chunk
-    os.close(read_end)
-    return Display(int(number))
+    try:
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or xvfb.poll() is not None:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not report its display")
+            number += chunk
+    finally:
+        os.close(read_end)
+    return xvfb, int(number)
+
+
+def _reachable(display_name):
+    try:
+        with XConnection(display_name):
+            return True
+    except Failure:
+        return False
+
+
+def _stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def stop_processes(processes):
+    # Every X client here goes before its server, and the server's socket
+    # file goes in its turn.
     for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        if hasattr(process, "messages"):
+            with xvfb_turn():
+                _stop(process)
+        else:
+            _stop(process)
+
+
+def report_messages(processes):
+    """What each Xvfb said, for a failure's report."""
+    for process in processes:
+        if hasattr(process, "messages"):
+            process.messages.seek(0)
+            said = process.messages.read().decode(errors="replace").strip()
+            state = "running" if process.poll() is None else f"ended with status {process.returncode}"
+            print(f"Xvfb ({state}) said: {said or '(nothing)'}", file=sys.stderr)
 
 
 def main_of(description, work_prefix, body, checks):
@@ -212,6 +286,7 @@ def main_of(description, work_prefix, body, checks):
             log = Path(work) / "updater.log"
             if log.exists():
                 sys.stderr.write(log.read_text())
+            report_messages(processes)
             return 1
         finally:
             stop_processes(processes)

@@ -39,7 +39,7 @@ def screens_in(args, work, processes, display, language):
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
-    window = wait_for(lambda: display.find_window("receiver-updater"), START_LIMIT, f"the {language} window")
+    window = display.wait_for_window("receiver-updater", updater, f"the {language} window")
     origin = display.window_origin(window)
     ready = wait_for(lambda: (lambda a, b: a if a == b else None)(display.window_pixels(origin),
                                                                    display.window_pixels(origin)),

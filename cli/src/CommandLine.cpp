@@ -1,16 +1,21 @@
 #include "cli/CommandLine.h"
 
+#include "CliText.h"
+#include "cli/Output.h"
+
+#include <vector>
+
 namespace updater::cli {
 
 namespace {
 
-ParsedCommandLine usageError(std::string error) { return {std::nullopt, std::move(error)}; }
+ParsedCommandLine usageError(const QString& error) { return {std::nullopt, text(error)}; }
 
 }  // namespace
 
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     if (arguments.empty()) {
-        return usageError("a command is needed: list or update");
+        return usageError(CliText::tr("a command is needed: list or update"));
     }
     CommandLine line;
     const std::string_view command = arguments.front();
@@ -27,7 +32,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
     } else if (command == "update") {
         line.command = Command::Update;
     } else {
-        return usageError("unknown command '" + std::string(command) + "': use list or update");
+        return usageError(CliText::tr("unknown command '%1': use list or update").arg(qs(std::string(command))));
     }
 
     const bool updating = line.command == Command::Update;
@@ -63,67 +68,68 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
         } else if (updating && isOption("--firmware")) {
             const std::optional<std::string> value = valueOf("--firmware");
             if (!value || value->empty()) {
-                return usageError("--firmware needs a file (FILE.hex)");
+                return usageError(CliText::tr("--firmware needs a file (FILE.hex)"));
             }
             line.firmwareFile = std::filesystem::path(*value);
         } else if (updating && isOption("--device")) {
             const std::optional<std::string> value = valueOf("--device");
             if (!value || value->empty()) {
-                return usageError("--device needs a device path (see receiver-updater-cli list)");
+                return usageError(CliText::tr("--device needs a device path (see receiver-updater-cli list)"));
             }
             line.devicePath = *value;
         } else {
-            return usageError("unknown option '" + std::string(argument) + "' for " + std::string(command));
+            return usageError(CliText::tr("unknown option '%1' for %2").arg(qs(std::string(argument)), qs(std::string(command))));
         }
     }
     if (line.devicePath && line.all) {
-        return usageError("--device names one receiver; it cannot go with --all or --watch");
+        return usageError(CliText::tr("--device names one receiver; it cannot go with --all or --watch"));
     }
     return {line, {}};
 }
 
-std::string helpText() {
-    return R"(usage: receiver-updater-cli list   [--json]
-       receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all] [--watch] [--json]
-       receiver-updater-cli --help | --version
+namespace {
 
-Rewrites the application firmware of wireless-controller receivers through
-their boot loader. To put a receiver in boot-loader mode, hold its reset
-button while you plug it in.
+// --help is laid out for a terminal this wide, and descriptions start in
+// these columns.
+constexpr std::size_t kHelpColumns = 79;
+constexpr std::size_t kOptionColumn = 20;
+constexpr std::size_t kStatusColumn = 7;
 
-Commands:
-  list              every receiver present: its mode (boot loader or normal),
-                    device path and port; for one in boot-loader mode also the
-                    boot-loader version, device ID and configuration words
-                    (read only: nothing is written, the application is not
-                    started). "no access": this user may not open it; "busy":
-                    another process is updating it.
-  update            checks the image, then writes it to the receiver in
-                    boot-loader mode, verifies it, starts the application and
-                    waits (at most 10 s) until the receiver is back in normal
-                    mode. With several receivers present, name one with
-                    --device or take all with --all.
+struct Term {
+    std::string_view name;
+    QString description;
+};
 
-Options:
-  --firmware FILE   the firmware to write (Intel HEX); default: the built-in
-                    image
-  --device PATH     update the receiver at PATH only (a path from list)
-  --all             update every receiver in boot-loader mode, all at once
-  --watch           as --all, then stay and update each receiver that arrives
-                    in boot-loader mode, with a running tally. Ctrl-C once:
-                    take no more receivers and let the runs under way finish;
-                    twice: stop them
-  --json            one JSON object a line on standard output (below)
-  -v, --verbose     the protocol's diagnostics on standard error
-  -h, --help        this text
-  --version         the program's version
+void appendParagraph(std::string& help, const QString& paragraph) {
+    for (const std::string& line : wrapText(text(paragraph), kHelpColumns)) {
+        help += line + '\n';
+    }
+}
 
-Ctrl-C during an update stops it at the next packet; the application is not
-started, and the receiver stays in boot-loader mode, ready for another try.
+// Each term indented by two, its description beside it from `column` on (or
+// below it when the term reaches that far).
+void appendTerms(std::string& help, const QString& heading, const std::vector<Term>& terms, std::size_t column) {
+    help += text(heading) + '\n';
+    const std::string indent(column, ' ');
+    for (const Term& term : terms) {
+        std::string first = "  " + std::string(term.name);
+        const std::vector<std::string> lines = wrapText(text(term.description), kHelpColumns - column);
+        if (first.size() + 1 > column) {
+            help += first + '\n';
+            first = indent;
+        } else {
+            first.resize(column, ' ');
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            help += (i == 0 ? first : indent) + lines[i] + '\n';
+        }
+    }
+}
 
-JSON lines (--json); every one has "event", and each about a receiver its
-"path" and "port" (the port is "" when not known):
-  {"event":"receiver","path":P,"port":Q,"mode":"bootloader"|"normal",
+// The forms of --json output: names and values a program reads, the same in
+// every language.
+constexpr std::string_view kJsonForms =
+    R"(  {"event":"receiver","path":P,"port":Q,"mode":"bootloader"|"normal",
    "access":"ok"|"no-access"|"busy"|"no-answer", "bootLoaderVersion":N,
    "deviceId":"00a31601","config":["0x...","0x..."]}          (list)
   {"event":"firmware","file":F,"length":N,"start":"0x...","checksum":"0x..."}
@@ -134,26 +140,77 @@ JSON lines (--json); every one has "event", and each about a receiver its
   {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M}
   {"event":"tally","updated":N,"failed":N}                      (--watch)
   {"event":"error","reason":R,"message":M}                      (no receiver, bad file)
-R is one of updated, programming-failed, connect-failed, not-back,
-not-matched, no-access, busy, no-receiver, stand-in-refused, bad-firmware,
-interrupted.
-
-Exit status:
-  0    every update verified and every receiver back in normal mode
-  1    an update failed
-  2    usage error, or a firmware file that cannot be written (nothing was
-       written; also the demonstration image on a real receiver)
-  3    no receiver in boot-loader mode
-  4    a receiver is present but cannot be opened, or another process holds it
-  130  interrupted (Ctrl-C)
-With several receivers: 1 if any update failed, else 4 if any could not be
-opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the
-HID devices cannot be listed at all).
-
-Environment:
-  RECEIVER_UPDATER_EMULATOR=SOCKET  use the receiver emulator behind SOCKET
-                                    instead of the real HID bus
 )";
+constexpr std::string_view kReasons =
+    "updated, programming-failed, connect-failed, not-back, not-matched, no-access, busy, no-receiver, "
+    "stand-in-refused, bad-firmware, interrupted";
+
+}  // namespace
+
+std::string helpText() {
+    std::string help;
+    const std::string usage = text(CliText::tr("usage:"));
+    const std::string usageIndent(displayColumns(usage) + 1, ' ');
+    help += usage + " receiver-updater-cli list   [--json]\n";
+    help += usageIndent + "receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all] [--watch] [--json]\n";
+    help += usageIndent + "receiver-updater-cli --help | --version\n\n";
+
+    appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
+                                      "their boot loader. To put a receiver in boot-loader mode, hold its reset "
+                                      "button while you plug it in."));
+    help += '\n';
+    appendTerms(help, CliText::tr("Commands:"),
+                {{"list", CliText::tr("every receiver present: its mode (boot loader or normal), device path and "
+                                      "port; for one in boot-loader mode also the boot-loader version, device ID "
+                                      "and configuration words (read only: nothing is written, the application is "
+                                      "not started). A receiver this user may not open is shown with no access; one "
+                                      "that another program is updating, as busy.")},
+                 {"update", CliText::tr("checks the image, then writes it to the receiver in boot-loader mode, "
+                                        "verifies it, starts the application and waits (at most 10 s) until the "
+                                        "receiver is back in normal mode. With several receivers present, name one "
+                                        "with --device or take all with --all.")}},
+                kOptionColumn);
+    help += '\n';
+    appendTerms(
+        help, CliText::tr("Options:"),
+        {{"--firmware FILE", CliText::tr("the firmware to write (Intel HEX); default: the built-in image")},
+         {"--device PATH", CliText::tr("update the receiver at PATH only (a path from list)")},
+         {"--all", CliText::tr("update every receiver in boot-loader mode, all at once")},
+         {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
+                                 "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
+                                 "way finish; twice: stop them")},
+         {"--json", CliText::tr("one JSON object a line on standard output, in English (below)")},
+         {"-v, --verbose", CliText::tr("the protocol's diagnostics on standard error")},
+         {"-h, --help", CliText::tr("this text")},
+         {"--version", CliText::tr("the program's version")}},
+        kOptionColumn);
+    help += '\n';
+    appendParagraph(help, CliText::tr("Ctrl-C during an update stops it at the next packet; the application is not "
+                                      "started, and the receiver stays in boot-loader mode, ready for another try."));
+    help += '\n';
+    appendParagraph(help, CliText::tr("JSON lines (--json); every one has \"event\", and each about a receiver its "
+                                      "\"path\" and \"port\" (the port is \"\" when not known):"));
+    help += kJsonForms;
+    appendParagraph(help, CliText::tr("R, the reason, is one of: %1.").arg(qs(std::string(kReasons))));
+    help += '\n';
+    appendTerms(help, CliText::tr("Exit status:"),
+                {{"0", CliText::tr("every update verified and every receiver back in normal mode")},
+                 {"1", CliText::tr("an update failed")},
+                 {"2", CliText::tr("usage error, or a firmware file that cannot be written (nothing was written; "
+                                   "also the demonstration image on a real receiver)")},
+                 {"3", CliText::tr("no receiver in boot-loader mode")},
+                 {"4", CliText::tr("a receiver is present but cannot be opened, or another process holds it")},
+                 {"130", CliText::tr("interrupted (Ctrl-C)")}},
+                kStatusColumn);
+    appendParagraph(help, CliText::tr("With several receivers: 1 if any update failed, else 4 if any could not be "
+                                      "opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID "
+                                      "devices cannot be listed at all)."));
+    help += '\n';
+    appendTerms(help, CliText::tr("Environment:"),
+                {{"RECEIVER_UPDATER_EMULATOR=SOCKET",
+                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus")}},
+                kOptionColumn);
+    return help;
 }
 
 }  // namespace updater::cli

@@ -69,23 +69,124 @@ std::string jsonString(std::string_view text) {
 
 // The terminal columns UTF-8 text takes: two for the wide characters of
 // Chinese, Japanese and Korean, one for the others.
+namespace {
+
+// One UTF-8 character: its code point and its length in bytes.
+struct Utf8Character {
+    char32_t point;
+    std::size_t length;
+};
+
+Utf8Character utf8CharacterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    std::size_t k = 1;
+    for (; k < length && at + k < text.size(); ++k) {
+        point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    }
+    return {point, k};
+}
+
+bool isHangul(char32_t point) { return (point >= 0x1100 && point <= 0x115F) || (point >= 0xAC00 && point <= 0xD7A3); }
+
+// Chinese and Japanese characters and full-width forms: two columns each,
+// and a line may break between any two of them.
+bool isIdeographic(char32_t point) {
+    return (point >= 0x2E80 && point <= 0xA4CF) || (point >= 0xF900 && point <= 0xFAFF) ||
+           (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60) ||
+           (point >= 0xFFE0 && point <= 0xFFE6);
+}
+
+std::size_t columnsOf(char32_t point) { return isHangul(point) || isIdeographic(point) ? 2 : 1; }
+
+// Characters a line may not start with (closing marks, small kana) or end
+// with (opening marks).
+bool mayNotStartLine(char32_t point) {
+    constexpr std::u32string_view kClosing = U"、。，．）」』〉》】！？：；ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ),.;:!?";
+    return kClosing.find(point) != std::u32string_view::npos;
+}
+bool mayNotEndLine(char32_t point) {
+    constexpr std::u32string_view kOpening = U"（「『〈《【(";
+    return kOpening.find(point) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 std::size_t displayColumns(std::string_view text) {
     std::size_t columns = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        const bool wide = (point >= 0x1100 && point <= 0x115F) || (point >= 0x2E80 && point <= 0xA4CF) ||
-                          (point >= 0xAC00 && point <= 0xD7A3) || (point >= 0xF900 && point <= 0xFAFF) ||
-                          (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60) ||
-                          (point >= 0xFFE0 && point <= 0xFFE6);
-        columns += wide ? 2 : 1;
-        i += length;
+        const Utf8Character character = utf8CharacterAt(text, i);
+        columns += columnsOf(character.point);
+        i += character.length;
     }
     return columns;
+}
+
+std::vector<std::string> wrapText(std::string_view text, std::size_t columns) {
+    // Pieces that stay whole: words between spaces, cut further between
+    // Chinese and Japanese characters where a line may break.
+    struct Piece {
+        std::string text;
+        std::size_t columns = 0;
+        bool afterSpace = false;
+    };
+    std::vector<Piece> pieces;
+    Piece piece;
+    bool space = false;
+    char32_t previous = 0;
+    const auto endPiece = [&] {
+        if (!piece.text.empty()) {
+            pieces.push_back(std::move(piece));
+        }
+        piece = Piece{};
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Character character = utf8CharacterAt(text, i);
+        const std::string_view bytes = text.substr(i, character.length);
+        i += character.length;
+        if (character.point == U' ' || character.point == U'\n') {
+            endPiece();
+            space = true;
+            continue;
+        }
+        const bool breakHere = !piece.text.empty() &&
+                               (isIdeographic(character.point) || isIdeographic(previous)) &&
+                               !mayNotStartLine(character.point) && !mayNotEndLine(previous);
+        if (breakHere) {
+            endPiece();
+        }
+        if (piece.text.empty()) {
+            piece.afterSpace = space;
+            space = false;
+        }
+        piece.text += bytes;
+        piece.columns += columnsOf(character.point);
+        previous = character.point;
+    }
+    endPiece();
+
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t used = 0;
+    for (const Piece& next : pieces) {
+        const std::size_t gap = next.afterSpace && used > 0 ? 1 : 0;
+        if (used > 0 && used + gap + next.columns > columns) {
+            lines.push_back(std::move(line));
+            line.clear();
+            used = 0;
+        }
+        if (used > 0 && next.afterSpace) {
+            line += ' ';
+            ++used;
+        }
+        line += next.text;
+        used += next.columns;
+    }
+    if (!line.empty() || lines.empty()) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 namespace {
@@ -346,11 +447,14 @@ private:
     // lines, and the next redraw would go up one too few.
     std::string fitted(const std::string& row) const {
         const auto limit = static_cast<std::size_t>(std::max(columns_ - 1, 1));
-        std::size_t characters = 0;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80 && ++characters > limit) {
+        std::size_t used = 0;
+        for (std::size_t i = 0; i < row.size();) {
+            const std::size_t length = utf8CharacterAt(row, i).length;
+            used += displayColumns(std::string_view(row).substr(i, length));
+            if (used > limit) {
                 return row.substr(0, i);
             }
+            i += length;
         }
         return row;
     }

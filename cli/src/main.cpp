@@ -1,6 +1,7 @@
 // receiver-updater-cli: lists receivers and updates their firmware from the
 // command line, on the same update run and device backends as the window.
 
+#include "CliText.h"
 #include "SignalRequests.h"
 #include "cli/Commands.h"
 #include "device/Backend.h"
@@ -11,6 +12,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <optional>
@@ -61,10 +63,25 @@ int main(int argc, char* argv[]) {
     using namespace updater::cli;
 
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // Ctrl-C before the choice below ends the program as usual: nothing has
+    // been opened yet. A reader that goes away (| head) must not end an
+    // update in the middle of the image: the output is lost, the update goes
+    // on to its verdict.
+    std::signal(SIGPIPE, SIG_IGN);
+    // For the translations only: no event loop runs.
+    QCoreApplication application(argc, argv);
+    // The words in the user's language, chosen from the system's locale as
+    // the window chooses; --json output is for programs and stays English.
+    const bool json = std::ranges::find(arguments, std::string_view("--json")) != arguments.end();
+    std::optional<LocaleTranslations> translations;
+    if (!json) {
+        translations.emplace();
+    }
+
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.commandLine) {
-        std::cerr << "receiver-updater-cli: " << parsed.error << "\n"
-                  << "Try 'receiver-updater-cli --help'.\n";
+        std::cerr << "receiver-updater-cli: " << parsed.error << '\n'
+                  << CliText::tr("Try 'receiver-updater-cli --help'.").toStdString() << '\n';
         return kExitUsage;
     }
     const CommandLine& commandLine = *parsed.commandLine;
@@ -86,17 +103,6 @@ int main(int argc, char* argv[]) {
         signalRequests.emplace();
     }
     StopRequests& stopRequests = signalRequests ? static_cast<StopRequests&>(*signalRequests) : immediateStop;
-    // A reader that goes away (| head) must not end an update in the middle
-    // of the image: the output is lost, the update goes on to its verdict.
-    std::signal(SIGPIPE, SIG_IGN);
-    // For the translations only: no event loop runs.
-    QCoreApplication application(argc, argv);
-    // The messages in the user's language, chosen from the system's locale as
-    // the window chooses; --json output is for programs and stays English.
-    std::optional<LocaleTranslations> translations;
-    if (!commandLine.json) {
-        translations.emplace();
-    }
 
     StandardErrorLog deviceLog(commandLine.verbose);
     DeviceBackend backend = selectDeviceBackend(deviceLog);

@@ -2,12 +2,15 @@
 """The command line in other languages: receiver-updater-cli started with the
 locale of German and of Japanese against receiver-emulator says its list line,
 its "no receiver" note and an error in that language, with the same exit
-status as in English; its --json output is the English one, byte for byte."""
+status as in English; its --json output is the English one, byte for byte.
+Its --help and a usage error are in the language too, and no line of the help
+is wider than a terminal of 80 columns, wide characters counted twice."""
 
 import json
 import os
 import subprocess
 import sys
+import unicodedata
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -40,6 +43,33 @@ CASES = [
     }),
 ]
 RUN_LIMIT = 30.0
+# What --help and a usage error (an unknown option) say in each language.
+HELP_SAYS = {
+    "en": ("Exit status:", "unknown option '--devices=x' for update"),
+    "de": ("@DE_HELP@", "@DE_USAGE@"),
+    "ja": ("@JA_HELP@", "@JA_USAGE@"),
+}
+HELP_COLUMNS = 79
+# The forms of --json output in --help: the same bytes in every language.
+JSON_FORM = '  {"event":"progress","path":P,"port":Q,"written":N,"total":N}'
+
+
+def columns(line):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+
+def check_help(args, socket_path):
+    for language, (heading, usage_error) in HELP_SAYS.items():
+        status, out, err = run_cli(args, socket_path, language, ["--help"])
+        if status != 0 or heading not in out or JSON_FORM not in out.splitlines():
+            raise Failure(f"--help in {language} (status {status}) lacks {heading!r} or the JSON forms:\n{out}{err}")
+        wide = [line for line in out.splitlines()
+                if columns(line) > HELP_COLUMNS and not line.startswith(("  {", "   \""))]
+        if wide:
+            raise Failure(f"--help in {language} has lines wider than {HELP_COLUMNS} columns: {wide}")
+        status, out, err = run_cli(args, socket_path, language, ["update", "--devices=x"])
+        if status != 2 or usage_error not in err:
+            raise Failure(f"a usage error in {language} (status {status}) does not say {usage_error!r}:\n{err}")
 
 
 def run_cli(args, socket_path, language, command):
@@ -78,9 +108,11 @@ def body(args, work, processes):
         for language in LOCALES:
             if run_cli(args, socket_path, language, [*command, "--json"]) != english_json:
                 raise Failure(f"--json {name}: the {language} output is not the English one")
+        if state == "bootloader":
+            check_help(args, socket_path)
         emulator.terminate()
         emulator.wait(timeout=START_LIMIT)
 
 
 if __name__ == "__main__":
-    sys.exit(main_of(__doc__.splitlines()[0], "receiver-updater-cli-languages-", body, len(CASES)))
+    sys.exit(main_of(__doc__.splitlines()[0], "receiver-updater-cli-languages-", body, len(CASES) + 1))

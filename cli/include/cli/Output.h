@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater::cli {
 
@@ -89,6 +90,11 @@ std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, 
 // The terminal columns UTF-8 text takes (Chinese, Japanese and Korean
 // characters two each).
 std::size_t displayColumns(std::string_view text);
+
+// `text` in lines of at most `columns` terminal columns: broken at spaces,
+// and between Chinese or Japanese characters but not before a closing mark
+// or after an opening one. A word longer than a line has a line of its own.
+std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
 
 // What a JSON string holds `text` as, quotes included.
 std::string jsonString(std::string_view text);

@@ -150,6 +150,44 @@ TEST(TextOutput, ColumnsCountWideCharactersTwice) {
     EXPECT_EQ(displayColumns("부트로더"), 8u);
 }
 
+TEST(TextOutput, RowsAreCutByColumnsNotCharacters) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto output = makeTextOutput(out, errors, 20);
+    output->found(ReceiverName{"emu/receiver-1", "ポートポートポートポート"});
+    const std::string text = out.str();
+    const std::string lastRow = text.substr(text.rfind('\r') + 1);
+    // 18 columns: one more character would take the row to 20, past the 19
+    // a row may have on a terminal 20 wide.
+    EXPECT_EQ(lastRow, "ポートポートポート\n");
+}
+
+TEST(WrapText, BreaksAtSpacesAndBetweenChineseAndJapaneseCharacters) {
+    using Lines = std::vector<std::string>;
+    struct Row {
+        std::string_view text;
+        std::size_t columns;
+        Lines lines;
+    };
+    const std::vector<Row> rows = {
+        {"the quick brown fox", 10, {"the quick", "brown fox"}},
+        {"the  quick", 20, {"the quick"}},
+        {"a unbreakablewordhere b", 8, {"a", "unbreakablewordhere", "b"}},
+        {"", 10, {""}},
+        // Korean breaks at spaces only.
+        {"부트로더 모드의 수신기", 12, {"부트로더", "모드의", "수신기"}},
+        // Between Japanese characters, but "。" and "ー" never start a line.
+        {"レシーバーです。", 6, {"レシー", "バーで", "す。"}},
+        // "（" never ends one; a Latin word stays whole next to kana.
+        {"USBポート（底面）", 12, {"USBポート", "（底面）"}},
+        // A closing mark goes down with the character before it.
+        {"按住复位按钮，同时插入", 12, {"按住复位按", "钮，同时插入"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(wrapText(row.text, row.columns), row.lines) << row.text;
+    }
+}
+
 TEST(ProgressBar, ShowsBytesPercentAndRate) {
     EXPECT_EQ(progressBarText(512, 1024, std::chrono::milliseconds(1000), 10),
               "[#####.....]  50%  512/1024 B  0.5 KiB/s");

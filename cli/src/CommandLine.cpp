@@ -149,11 +149,13 @@ constexpr std::string_view kReasons =
 
 std::string helpText() {
     std::string help;
-    const std::string usage = text(CliText::tr("usage:"));
-    const std::string usageIndent(displayColumns(usage) + 1, ' ');
-    help += usage + " receiver-updater-cli list   [--json]\n";
-    help += usageIndent + "receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all] [--watch] [--json]\n";
-    help += usageIndent + "receiver-updater-cli --help | --version\n\n";
+    // The forms under a heading of their own: a longer word for "usage" in
+    // another language does not push them past the width.
+    help += text(CliText::tr("usage:")) + '\n';
+    help += "  receiver-updater-cli list   [--json]\n";
+    help += "  receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all]\n";
+    help += "                              [--watch] [--json]\n";
+    help += "  receiver-updater-cli --help | --version\n\n";
 
     appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
                                       "their boot loader. To put a receiver in boot-loader mode, hold its reset "

@@ -299,6 +299,176 @@
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
         <translation>geprüft und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
+    <message>
+        <source>a command is needed: list or update</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
+        <translation>ein Befehl wird benötigt: list oder update</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list or update</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
+        <translation>unbekannter Befehl „%1“: verwenden Sie list oder update</translation>
+    </message>
+    <message>
+        <source>--firmware needs a file (FILE.hex)</source>
+        <extracomment>Usage error of the command line. Keep --firmware and FILE.hex: they are typed.</extracomment>
+        <translation>--firmware erfordert eine Datei (FILE.hex)</translation>
+    </message>
+    <message>
+        <source>--device needs a device path (see receiver-updater-cli list)</source>
+        <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
+        <translation>--device erfordert einen Gerätepfad (siehe receiver-updater-cli list)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
+        <translation>unbekannte Option „%1“ für %2</translation>
+    </message>
+    <message>
+        <source>--device names one receiver; it cannot go with --all or --watch</source>
+        <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
+        <translation>--device wählt einen einzelnen Empfänger; es kann nicht mit --all oder --watch kombiniert werden</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
+        <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
+        <translation>Schreibt die Anwendungsfirmware von Empfängern für kabellose Controller über ihren Bootloader neu. Um einen Empfänger in den Bootloader-Modus zu versetzen, halten Sie beim Einstecken seine Reset-Taste gedrückt.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
+        <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
+        <translation>alle vorhandenen Empfänger: jeweils Modus (Bootloader oder normal), Gerätepfad und Anschluss; bei Empfängern im Bootloader-Modus auch Bootloader-Version, Geräte-ID und Konfigurationswörter (nur lesend: es wird nichts geschrieben, die Anwendung wird nicht gestartet). Ein Empfänger, den dieser Benutzer nicht öffnen darf, wird mit „kein Zugriff“ angezeigt; einer, den ein anderes Programm gerade aktualisiert, mit „belegt“.</translation>
+    </message>
+    <message>
+        <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
+        <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
+        <translation>kontrolliert das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, prüft es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>the firmware to write (Intel HEX); default: the built-in image</source>
+        <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
+        <translation>die zu schreibende Firmware (Intel HEX); Standard: das eingebaute Abbild</translation>
+    </message>
+    <message>
+        <source>update the receiver at PATH only (a path from list)</source>
+        <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
+        <translation>nur den Empfänger unter PATH aktualisieren (ein Pfad aus list)</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, all at once</source>
+        <extracomment>--help: what --all does, beside it.</extracomment>
+        <translation>alle Empfänger im Bootloader-Modus gleichzeitig aktualisieren</translation>
+    </message>
+    <message>
+        <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
+        <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
+        <translation>wie --all, dann weiterlaufen und jeden Empfänger aktualisieren, der im Bootloader-Modus hinzukommt, mit laufender Bilanz. Einmal Strg+C: keine weiteren Empfänger annehmen und die laufenden Updates abschließen lassen; zweimal: sie abbrechen</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on standard output, in English (below)</source>
+        <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
+        <translation>ein JSON-Objekt pro Zeile auf der Standardausgabe, auf Englisch (siehe unten)</translation>
+    </message>
+    <message>
+        <source>the protocol&apos;s diagnostics on standard error</source>
+        <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
+        <translation>Diagnosemeldungen des Protokolls auf der Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
+        <translation>die Version des Programms</translation>
+    </message>
+    <message>
+        <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
+        <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>Strg+C während eines Updates bricht es beim nächsten Paket ab; die Anwendung wird nicht gestartet, und der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch.</translation>
+    </message>
+    <message>
+        <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
+        <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
+        <translation>JSON-Zeilen (--json); jede enthält &quot;event&quot;, und jede, die einen Empfänger betrifft, dessen &quot;path&quot; und &quot;port&quot; (der Anschluss ist &quot;&quot;, wenn er nicht bekannt ist):</translation>
+    </message>
+    <message>
+        <source>R, the reason, is one of: %1.</source>
+        <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
+        <translation>R (der Grund) ist einer der folgenden Werte: %1.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
+        <translation>Exit-Status:</translation>
+    </message>
+    <message>
+        <source>every update verified and every receiver back in normal mode</source>
+        <extracomment>--help: what exit status 0 means, beside it.</extracomment>
+        <translation>alle Updates geprüft und alle Empfänger wieder im Normalmodus</translation>
+    </message>
+    <message>
+        <source>an update failed</source>
+        <extracomment>--help: what exit status 1 means, beside it.</extracomment>
+        <translation>ein Update ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
+        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild und einem echten Empfänger)</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>kein Empfänger im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>a receiver is present but cannot be opened, or another process holds it</source>
+        <extracomment>--help: what exit status 4 means, beside it.</extracomment>
+        <translation>ein Empfänger ist vorhanden, kann aber nicht geöffnet werden, oder ein anderer Prozess belegt ihn</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C)</source>
+        <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
+        <translation>unterbrochen (Strg+C)</translation>
+    </message>
+    <message>
+        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
+        <translation>Bei mehreren Empfängern: 1, wenn ein Update fehlgeschlagen ist, sonst 4, wenn einer nicht geöffnet werden konnte, sonst 0. list endet mit 0, auch ohne Empfänger, oder mit 4 (oder 3, wenn die HID-Geräte gar nicht aufgelistet werden können).</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
+        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden</translation>
+    </message>
+    <message>
+        <source>Try &apos;receiver-updater-cli --help&apos;.</source>
+        <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
+        <translation>Weitere Informationen mit „receiver-updater-cli --help“.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -299,6 +299,176 @@
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
         <translation>vérifié et démarré, mais le récepteur n&apos;est pas revenu en mode normal dans les %1 s : débranchez-le, rebranchez-le et vérifiez-le avec receiver-updater-cli list</translation>
     </message>
+    <message>
+        <source>a command is needed: list or update</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
+        <translation>une commande est nécessaire : list ou update</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list or update</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
+        <translation>commande inconnue « %1 » : utilisez list ou update</translation>
+    </message>
+    <message>
+        <source>--firmware needs a file (FILE.hex)</source>
+        <extracomment>Usage error of the command line. Keep --firmware and FILE.hex: they are typed.</extracomment>
+        <translation>--firmware nécessite un fichier (FILE.hex)</translation>
+    </message>
+    <message>
+        <source>--device needs a device path (see receiver-updater-cli list)</source>
+        <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
+        <translation>--device nécessite un chemin de périphérique (voir receiver-updater-cli list)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
+        <translation>option inconnue « %1 » pour %2</translation>
+    </message>
+    <message>
+        <source>--device names one receiver; it cannot go with --all or --watch</source>
+        <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
+        <translation>--device désigne un seul récepteur ; il ne peut pas être combiné avec --all ou --watch</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
+        <translation>utilisation :</translation>
+    </message>
+    <message>
+        <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
+        <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
+        <translation>Réécrit le firmware applicatif des récepteurs de contrôleurs sans fil via leur chargeur d&apos;amorçage. Pour mettre un récepteur en mode chargeur d&apos;amorçage, maintenez son bouton Reset enfoncé pendant que vous le branchez.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
+        <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
+        <translation>chaque récepteur présent : son mode (bootloader ou normal), son chemin de périphérique et son port ; pour un récepteur en mode chargeur d&apos;amorçage, aussi la version du chargeur d&apos;amorçage, l&apos;ID de périphérique et les mots de configuration (lecture seule : rien n&apos;est écrit, l&apos;application n&apos;est pas démarrée). Un récepteur que cet utilisateur n&apos;a pas le droit d&apos;ouvrir est affiché avec « accès refusé » ; un récepteur qu&apos;un autre programme met à jour, avec « occupé ».</translation>
+    </message>
+    <message>
+        <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
+        <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
+        <translation>contrôle l&apos;image, puis l&apos;écrit sur le récepteur en mode chargeur d&apos;amorçage, la vérifie, démarre l&apos;application et attend (10 s au plus) que le récepteur revienne en mode normal. Si plusieurs récepteurs sont présents, désignez-en un avec --device ou mettez-les tous à jour avec --all.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>the firmware to write (Intel HEX); default: the built-in image</source>
+        <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
+        <translation>le firmware à écrire (Intel HEX) ; par défaut : l&apos;image intégrée</translation>
+    </message>
+    <message>
+        <source>update the receiver at PATH only (a path from list)</source>
+        <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
+        <translation>mettre à jour uniquement le récepteur PATH (un chemin donné par list)</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, all at once</source>
+        <extracomment>--help: what --all does, beside it.</extracomment>
+        <translation>mettre à jour en même temps tous les récepteurs en mode chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
+        <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
+        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode chargeur d&apos;amorçage, avec un bilan au fur et à mesure. Ctrl-C une fois : n&apos;accepter plus aucun récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on standard output, in English (below)</source>
+        <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
+        <translation>un objet JSON par ligne sur la sortie standard, en anglais (voir ci-dessous)</translation>
+    </message>
+    <message>
+        <source>the protocol&apos;s diagnostics on standard error</source>
+        <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
+        <translation>diagnostics du protocole sur la sortie d&apos;erreur standard</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
+        <translation>la version du programme</translation>
+    </message>
+    <message>
+        <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
+        <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>Ctrl-C pendant une mise à jour l&apos;arrête au paquet suivant ; l&apos;application n&apos;est pas démarrée et le récepteur reste en mode chargeur d&apos;amorçage, prêt pour un nouvel essai.</translation>
+    </message>
+    <message>
+        <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
+        <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
+        <translation>Lignes JSON (--json) ; chacune contient &quot;event&quot;, et celles qui concernent un récepteur contiennent aussi son &quot;path&quot; et son &quot;port&quot; (le port vaut &quot;&quot; s&apos;il n&apos;est pas connu) :</translation>
+    </message>
+    <message>
+        <source>R, the reason, is one of: %1.</source>
+        <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
+        <translation>R, la raison, vaut l&apos;une des valeurs suivantes : %1.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
+        <translation>Code de sortie :</translation>
+    </message>
+    <message>
+        <source>every update verified and every receiver back in normal mode</source>
+        <extracomment>--help: what exit status 0 means, beside it.</extracomment>
+        <translation>toutes les mises à jour vérifiées et tous les récepteurs de retour en mode normal</translation>
+    </message>
+    <message>
+        <source>an update failed</source>
+        <extracomment>--help: what exit status 1 means, beside it.</extracomment>
+        <translation>une mise à jour a échoué</translation>
+    </message>
+    <message>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
+        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur)</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>aucun récepteur en mode chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>a receiver is present but cannot be opened, or another process holds it</source>
+        <extracomment>--help: what exit status 4 means, beside it.</extracomment>
+        <translation>un récepteur est présent mais ne peut pas être ouvert, ou un autre processus l&apos;occupe</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C)</source>
+        <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
+        <translation>interrompu (Ctrl-C)</translation>
+    </message>
+    <message>
+        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
+        <translation>Avec plusieurs récepteurs : 1 si une mise à jour a échoué, sinon 4 si un récepteur n&apos;a pas pu être ouvert, sinon 0. list se termine avec 0, même sans récepteur, ou avec 4 (ou 3 si les périphériques HID ne peuvent pas du tout être listés).</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
+        <translation>Environnement :</translation>
+    </message>
+    <message>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
+        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID</translation>
+    </message>
+    <message>
+        <source>Try &apos;receiver-updater-cli --help&apos;.</source>
+        <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
+        <translation>Essayez « receiver-updater-cli --help » pour plus d&apos;informations.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -299,6 +299,176 @@
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
         <translation>verificato e avviato, ma il ricevitore non è tornato in modalità normale entro %1 s: scollegalo, ricollegalo e controllalo con receiver-updater-cli list</translation>
     </message>
+    <message>
+        <source>a command is needed: list or update</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
+        <translation>serve un comando: list o update</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list or update</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
+        <translation>comando sconosciuto «%1»: usa list o update</translation>
+    </message>
+    <message>
+        <source>--firmware needs a file (FILE.hex)</source>
+        <extracomment>Usage error of the command line. Keep --firmware and FILE.hex: they are typed.</extracomment>
+        <translation>--firmware richiede un file (FILE.hex)</translation>
+    </message>
+    <message>
+        <source>--device needs a device path (see receiver-updater-cli list)</source>
+        <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
+        <translation>--device richiede un percorso di dispositivo (vedi receiver-updater-cli list)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
+        <translation>opzione sconosciuta «%1» per %2</translation>
+    </message>
+    <message>
+        <source>--device names one receiver; it cannot go with --all or --watch</source>
+        <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
+        <translation>--device indica un solo ricevitore; non può essere usato con --all o --watch</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
+        <translation>uso:</translation>
+    </message>
+    <message>
+        <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
+        <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
+        <translation>Riscrive il firmware applicativo dei ricevitori per controller wireless tramite il loro boot loader. Per mettere un ricevitore in modalità boot loader, tieni premuto il tasto Reset mentre lo colleghi.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
+        <translation>Comandi:</translation>
+    </message>
+    <message>
+        <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
+        <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
+        <translation>ogni ricevitore presente: modalità (boot loader o normale), percorso del dispositivo e porta; per quelli in modalità boot loader anche versione del boot loader, ID dispositivo e parole di configurazione (sola lettura: non viene scritto nulla, l&apos;applicazione non viene avviata). Un ricevitore che questo utente non può aprire è indicato con «nessun accesso»; uno che un altro programma sta aggiornando, con «occupato».</translation>
+    </message>
+    <message>
+        <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
+        <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
+        <translation>controlla l&apos;immagine, poi la scrive sul ricevitore in modalità boot loader, la verifica, avvia l&apos;applicazione e attende (al massimo 10 s) che il ricevitore torni in modalità normale. Se sono presenti più ricevitori, indicane uno con --device oppure aggiornali tutti con --all.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>the firmware to write (Intel HEX); default: the built-in image</source>
+        <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
+        <translation>il firmware da scrivere (Intel HEX); predefinito: l&apos;immagine integrata</translation>
+    </message>
+    <message>
+        <source>update the receiver at PATH only (a path from list)</source>
+        <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
+        <translation>aggiorna solo il ricevitore in PATH (un percorso mostrato da list)</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, all at once</source>
+        <extracomment>--help: what --all does, beside it.</extracomment>
+        <translation>aggiorna contemporaneamente tutti i ricevitori in modalità boot loader</translation>
+    </message>
+    <message>
+        <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
+        <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
+        <translation>come --all, poi resta in attesa e aggiorna ogni ricevitore che arriva in modalità boot loader, con un riepilogo progressivo. Ctrl-C una volta: non accetta altri ricevitori e lascia finire gli aggiornamenti in corso; due volte: li interrompe</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on standard output, in English (below)</source>
+        <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
+        <translation>un oggetto JSON per riga sullo standard output, in inglese (vedi sotto)</translation>
+    </message>
+    <message>
+        <source>the protocol&apos;s diagnostics on standard error</source>
+        <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
+        <translation>messaggi diagnostici del protocollo sullo standard error</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
+        <translation>questo aiuto</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
+        <translation>la versione del programma</translation>
+    </message>
+    <message>
+        <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
+        <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>Ctrl-C durante un aggiornamento lo interrompe al pacchetto successivo; l&apos;applicazione non viene avviata e il ricevitore resta in modalità boot loader, pronto per un altro tentativo.</translation>
+    </message>
+    <message>
+        <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
+        <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
+        <translation>Righe JSON (--json); ognuna ha &quot;event&quot; e quelle relative a un ricevitore anche il suo &quot;path&quot; e il suo &quot;port&quot; (la porta è &quot;&quot; quando non è nota):</translation>
+    </message>
+    <message>
+        <source>R, the reason, is one of: %1.</source>
+        <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
+        <translation>R, il motivo, è uno dei seguenti valori: %1.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
+        <translation>Stato di uscita:</translation>
+    </message>
+    <message>
+        <source>every update verified and every receiver back in normal mode</source>
+        <extracomment>--help: what exit status 0 means, beside it.</extracomment>
+        <translation>tutti gli aggiornamenti verificati e tutti i ricevitori di nuovo in modalità normale</translation>
+    </message>
+    <message>
+        <source>an update failed</source>
+        <extracomment>--help: what exit status 1 means, beside it.</extracomment>
+        <translation>un aggiornamento non è riuscito</translation>
+    </message>
+    <message>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
+        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale)</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>nessun ricevitore in modalità boot loader</translation>
+    </message>
+    <message>
+        <source>a receiver is present but cannot be opened, or another process holds it</source>
+        <extracomment>--help: what exit status 4 means, beside it.</extracomment>
+        <translation>un ricevitore è presente ma non può essere aperto, oppure un altro processo lo sta usando</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C)</source>
+        <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
+        <translation>interrotto (Ctrl-C)</translation>
+    </message>
+    <message>
+        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
+        <translation>Con più ricevitori: 1 se un aggiornamento non è riuscito, altrimenti 4 se non è stato possibile aprire un ricevitore, altrimenti 0. list esce con 0, anche senza ricevitori, o con 4 (o con 3 quando non è possibile elencare affatto i dispositivi HID).</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
+        <translation>Ambiente:</translation>
+    </message>
+    <message>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
+        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID</translation>
+    </message>
+    <message>
+        <source>Try &apos;receiver-updater-cli --help&apos;.</source>
+        <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
+        <translation>Prova «receiver-updater-cli --help» per maggiori informazioni.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -298,6 +298,176 @@
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
         <translation>검증되어 시작되었지만 수신기가 %1초 안에 일반 모드로 돌아오지 않았습니다. 뽑았다가 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
     </message>
+    <message>
+        <source>a command is needed: list or update</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
+        <translation>명령이 필요합니다: list 또는 update</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list or update</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
+        <translation>알 수 없는 명령 &apos;%1&apos;: list 또는 update를 사용하세요</translation>
+    </message>
+    <message>
+        <source>--firmware needs a file (FILE.hex)</source>
+        <extracomment>Usage error of the command line. Keep --firmware and FILE.hex: they are typed.</extracomment>
+        <translation>--firmware에는 파일(FILE.hex)이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--device needs a device path (see receiver-updater-cli list)</source>
+        <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
+        <translation>--device에는 장치 경로가 필요합니다(receiver-updater-cli list 참조)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
+        <translation>%2에 대한 알 수 없는 옵션 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--device names one receiver; it cannot go with --all or --watch</source>
+        <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
+        <translation>--device는 수신기 하나를 지정하므로 --all 또는 --watch와 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
+        <translation>사용법:</translation>
+    </message>
+    <message>
+        <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
+        <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
+        <translation>무선 컨트롤러 수신기의 애플리케이션 펌웨어를 부트로더를 통해 다시 기록합니다. 수신기를 부트로더 모드로 전환하려면 리셋 버튼을 누른 채로 꽂으세요.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
+        <translation>명령:</translation>
+    </message>
+    <message>
+        <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
+        <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
+        <translation>꽂혀 있는 모든 수신기: 모드(부트로더 또는 일반), 장치 경로, 포트. 부트로더 모드인 수신기는 부트로더 버전, 장치 ID, 구성 워드도 표시합니다(읽기 전용: 아무것도 기록하지 않으며 애플리케이션을 시작하지 않음). 이 사용자가 열 수 없는 수신기는 &apos;접근 권한 없음&apos;으로, 다른 프로그램이 업데이트하고 있는 수신기는 &apos;사용 중&apos;으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
+        <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
+        <translation>이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 모드로 돌아올 때까지 (최대 10초) 기다립니다. 수신기가 여러 개 있으면 --device로 하나를 지정하거나 --all로 모두 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
+        <translation>옵션:</translation>
+    </message>
+    <message>
+        <source>the firmware to write (Intel HEX); default: the built-in image</source>
+        <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
+        <translation>기록할 펌웨어(Intel HEX). 기본값: 내장 이미지</translation>
+    </message>
+    <message>
+        <source>update the receiver at PATH only (a path from list)</source>
+        <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
+        <translation>PATH의 수신기만 업데이트합니다(list에 나온 경로)</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, all at once</source>
+        <extracomment>--help: what --all does, beside it.</extracomment>
+        <translation>부트로더 모드의 모든 수신기를 한꺼번에 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
+        <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
+        <translation>--all처럼 업데이트한 뒤 계속 기다리며, 부트로더 모드로 꽂히는 수신기를 하나씩 업데이트하고 합계를 계속 표시합니다. Ctrl-C 한 번: 더 이상 수신기를 받지 않고 진행 중인 업데이트는 끝까지 진행합니다. 두 번: 진행 중인 업데이트를 중지합니다</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on standard output, in English (below)</source>
+        <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
+        <translation>표준 출력에 한 줄에 JSON 객체 하나씩, 영어로 출력합니다(아래 참조)</translation>
+    </message>
+    <message>
+        <source>the protocol&apos;s diagnostics on standard error</source>
+        <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
+        <translation>프로토콜 진단 정보를 표준 오류로 출력합니다</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
+        <translation>이 도움말</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
+        <translation>프로그램 버전</translation>
+    </message>
+    <message>
+        <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
+        <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>업데이트 중에 Ctrl-C를 누르면 다음 패킷에서 업데이트를 중지합니다. 애플리케이션은 시작되지 않으며 수신기는 부트로더 모드에 머물러 있어 다시 시도할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
+        <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
+        <translation>JSON 줄(--json): 모든 줄에 &quot;event&quot;가 있고, 수신기에 관한 줄에는 그 수신기의 &quot;path&quot;와 &quot;port&quot;도 있습니다(포트를 알 수 없으면 &quot;&quot;):</translation>
+    </message>
+    <message>
+        <source>R, the reason, is one of: %1.</source>
+        <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
+        <translation>R(이유)는 다음 중 하나입니다: %1.</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
+        <translation>종료 상태:</translation>
+    </message>
+    <message>
+        <source>every update verified and every receiver back in normal mode</source>
+        <extracomment>--help: what exit status 0 means, beside it.</extracomment>
+        <translation>모든 업데이트가 검증되고 모든 수신기가 일반 모드로 돌아옴</translation>
+    </message>
+    <message>
+        <source>an update failed</source>
+        <extracomment>--help: what exit status 1 means, beside it.</extracomment>
+        <translation>업데이트가 실패함</translation>
+    </message>
+    <message>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
+        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우도 포함)</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>부트로더 모드의 수신기가 없음</translation>
+    </message>
+    <message>
+        <source>a receiver is present but cannot be opened, or another process holds it</source>
+        <extracomment>--help: what exit status 4 means, beside it.</extracomment>
+        <translation>수신기가 있지만 열 수 없거나 다른 프로세스가 사용 중임</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C)</source>
+        <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
+        <translation>중단됨(Ctrl-C)</translation>
+    </message>
+    <message>
+        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
+        <translation>수신기가 여러 개인 경우: 업데이트가 하나라도 실패하면 1, 그렇지 않고 열 수 없는 수신기가 있으면 4, 그 밖에는 0. list는 수신기가 없어도 0으로 끝나거나 4로 끝납니다(HID 장치 목록을 전혀 가져올 수 없으면 3).</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
+        <translation>환경 변수:</translation>
+    </message>
+    <message>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
+        <translation>실제 HID 버스 대신 SOCKET 뒤의 수신기 에뮬레이터를 사용합니다</translation>
+    </message>
+    <message>
+        <source>Try &apos;receiver-updater-cli --help&apos;.</source>
+        <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
+        <translation>자세한 내용은 &apos;receiver-updater-cli --help&apos; 명령을 실행해 보세요.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -298,6 +298,176 @@
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
         <translation>已校验并启动，但接收器未在 %1 秒内以正常模式重新出现：请拔下并重新插入，然后用 receiver-updater-cli list 检查</translation>
     </message>
+    <message>
+        <source>a command is needed: list or update</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
+        <translation>需要一个命令：list 或 update</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list or update</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
+        <translation>未知命令“%1”：请使用 list 或 update</translation>
+    </message>
+    <message>
+        <source>--firmware needs a file (FILE.hex)</source>
+        <extracomment>Usage error of the command line. Keep --firmware and FILE.hex: they are typed.</extracomment>
+        <translation>--firmware 需要一个文件（FILE.hex）</translation>
+    </message>
+    <message>
+        <source>--device needs a device path (see receiver-updater-cli list)</source>
+        <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
+        <translation>--device 需要一个设备路径（参见 receiver-updater-cli list）</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
+        <translation>%2 的未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>--device names one receiver; it cannot go with --all or --watch</source>
+        <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
+        <translation>--device 指定单个接收器；不能与 --all 或 --watch 同时使用</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
+        <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
+        <translation>通过引导加载程序重写无线控制器接收器的应用程序固件。要使接收器进入引导加载程序模式，请在插入时按住其复位按钮。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
+        <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
+        <translation>列出所有现有接收器：其模式（引导加载程序或正常）、设备路径和端口；对处于引导加载程序模式的接收器，还列出引导加载程序版本、设备 ID 和配置字（只读：不写入任何内容，也不启动应用程序）。当前用户无权打开的接收器显示为“无访问权限”；另一个程序正在更新的接收器显示为“忙碌”。</translation>
+    </message>
+    <message>
+        <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
+        <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
+        <translation>检查映像，然后将其写入处于引导加载程序模式的接收器并加以校验，再启动应用程序，并等待（最多 10 秒）接收器恢复正常模式。存在多个接收器时，请用 --device 指定其中一个，或用 --all 全部更新。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>the firmware to write (Intel HEX); default: the built-in image</source>
+        <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
+        <translation>要写入的固件（Intel HEX）；默认：内置映像</translation>
+    </message>
+    <message>
+        <source>update the receiver at PATH only (a path from list)</source>
+        <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
+        <translation>仅更新位于 PATH 的接收器（list 列出的路径）</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, all at once</source>
+        <extracomment>--help: what --all does, beside it.</extracomment>
+        <translation>同时更新所有处于引导加载程序模式的接收器</translation>
+    </message>
+    <message>
+        <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
+        <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
+        <translation>与 --all 相同，之后继续等待并更新每个以引导加载程序模式接入的接收器，同时显示实时统计。按一次 Ctrl-C：不再接收新的接收器，让正在进行的更新完成；按两次：停止这些更新</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on standard output, in English (below)</source>
+        <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
+        <translation>在标准输出上每行输出一个 JSON 对象，使用英语（见下文）</translation>
+    </message>
+    <message>
+        <source>the protocol&apos;s diagnostics on standard error</source>
+        <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
+        <translation>在标准错误上输出协议诊断信息</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
+        <translation>本帮助</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
+        <translation>程序版本</translation>
+    </message>
+    <message>
+        <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
+        <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>更新期间按 Ctrl-C 会在下一个数据包处停止更新；应用程序不会启动，接收器仍处于引导加载程序模式，可以再次尝试。</translation>
+    </message>
+    <message>
+        <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
+        <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
+        <translation>JSON 行（--json）：每行都有 &quot;event&quot;，关于某个接收器的行还有其 &quot;path&quot; 和 &quot;port&quot;（端口未知时为 &quot;&quot;）：</translation>
+    </message>
+    <message>
+        <source>R, the reason, is one of: %1.</source>
+        <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
+        <translation>R（原因）为以下值之一：%1。</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
+        <translation>退出状态：</translation>
+    </message>
+    <message>
+        <source>every update verified and every receiver back in normal mode</source>
+        <extracomment>--help: what exit status 0 means, beside it.</extracomment>
+        <translation>所有更新均已校验，且所有接收器均已恢复正常模式</translation>
+    </message>
+    <message>
+        <source>an update failed</source>
+        <extracomment>--help: what exit status 1 means, beside it.</extracomment>
+        <translation>有更新失败</translation>
+    </message>
+    <message>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
+        <translation>用法错误，或固件文件无法写入（未写入任何内容；对真实的接收器使用演示映像时也是如此）</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>没有处于引导加载程序模式的接收器</translation>
+    </message>
+    <message>
+        <source>a receiver is present but cannot be opened, or another process holds it</source>
+        <extracomment>--help: what exit status 4 means, beside it.</extracomment>
+        <translation>接收器存在但无法打开，或被另一个进程占用</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C)</source>
+        <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
+        <translation>已中断（Ctrl-C）</translation>
+    </message>
+    <message>
+        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
+        <translation>有多个接收器时：若有任何更新失败则为 1，否则若有任何接收器无法打开则为 4，否则为 0。list 的退出状态为 0（即使没有接收器）或 4（若根本无法列出 HID 设备则为 3）。</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
+        <translation>环境变量：</translation>
+    </message>
+    <message>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
+        <translation>使用通过 SOCKET 连接的接收器模拟器，而非真实的 HID 总线</translation>
+    </message>
+    <message>
+        <source>Try &apos;receiver-updater-cli --help&apos;.</source>
+        <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
+        <translation>请尝试执行“receiver-updater-cli --help”获取更多信息。</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -298,6 +298,176 @@
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
         <translation>已驗證並啟動，但接收器未在 %1 秒內以一般模式重新出現：請拔除並重新插入，然後用 receiver-updater-cli list 檢查</translation>
     </message>
+    <message>
+        <source>a command is needed: list or update</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
+        <translation>需要一個命令：list 或 update</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;: use list or update</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
+        <translation>未知的命令「%1」：請使用 list 或 update</translation>
+    </message>
+    <message>
+        <source>--firmware needs a file (FILE.hex)</source>
+        <extracomment>Usage error of the command line. Keep --firmware and FILE.hex: they are typed.</extracomment>
+        <translation>--firmware 需要一個檔案（FILE.hex）</translation>
+    </message>
+    <message>
+        <source>--device needs a device path (see receiver-updater-cli list)</source>
+        <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
+        <translation>--device 需要一個裝置路徑（請參閱 receiver-updater-cli list）</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
+        <translation>%2 的未知選項「%1」</translation>
+    </message>
+    <message>
+        <source>--device names one receiver; it cannot go with --all or --watch</source>
+        <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
+        <translation>--device 指定單一接收器；不能與 --all 或 --watch 同時使用</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
+        <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
+        <translation>透過開機載入程式重寫無線控制器接收器的應用程式韌體。若要讓接收器進入開機載入程式模式，請在插入時按住其重設按鈕。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
+        <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
+        <translation>列出所有現有接收器：其模式（開機載入程式或一般）、裝置路徑和連接埠；對處於開機載入程式模式的接收器，另列出開機載入程式版本、裝置 ID 和組態字組（唯讀：不寫入任何內容，也不啟動應用程式）。目前的使用者無權開啟的接收器顯示為「無存取權限」；另一個程式正在更新的接收器顯示為「忙碌中」。</translation>
+    </message>
+    <message>
+        <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
+        <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
+        <translation>檢查映像，然後將其寫入處於開機載入程式模式的接收器並加以驗證，再啟動應用程式，並等待（最多 10 秒）接收器回到一般模式。有多個接收器時，請用 --device 指定其中一個，或用 --all 全部更新。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>the firmware to write (Intel HEX); default: the built-in image</source>
+        <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
+        <translation>要寫入的韌體（Intel HEX）；預設：內建映像</translation>
+    </message>
+    <message>
+        <source>update the receiver at PATH only (a path from list)</source>
+        <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
+        <translation>僅更新位於 PATH 的接收器（list 列出的路徑）</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, all at once</source>
+        <extracomment>--help: what --all does, beside it.</extracomment>
+        <translation>同時更新所有處於開機載入程式模式的接收器</translation>
+    </message>
+    <message>
+        <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
+        <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
+        <translation>與 --all 相同，之後繼續等待並更新每個以開機載入程式模式接入的接收器，同時顯示即時統計。按一次 Ctrl-C：不再接受新的接收器，讓正在進行的更新完成；按兩次：停止這些更新</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on standard output, in English (below)</source>
+        <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
+        <translation>在標準輸出上每行輸出一個 JSON 物件，使用英文（見下文）</translation>
+    </message>
+    <message>
+        <source>the protocol&apos;s diagnostics on standard error</source>
+        <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
+        <translation>在標準錯誤上輸出協定診斷資訊</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
+        <translation>本說明</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
+        <translation>程式版本</translation>
+    </message>
+    <message>
+        <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
+        <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>更新期間按 Ctrl-C 會在下一個封包處停止更新；應用程式不會啟動，接收器仍處於開機載入程式模式，可以再次嘗試。</translation>
+    </message>
+    <message>
+        <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
+        <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
+        <translation>JSON 行（--json）：每行都有 &quot;event&quot;，關於某個接收器的行還有其 &quot;path&quot; 和 &quot;port&quot;（連接埠未知時為 &quot;&quot;）：</translation>
+    </message>
+    <message>
+        <source>R, the reason, is one of: %1.</source>
+        <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
+        <translation>R（原因）為下列值之一：%1。</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
+        <translation>結束狀態：</translation>
+    </message>
+    <message>
+        <source>every update verified and every receiver back in normal mode</source>
+        <extracomment>--help: what exit status 0 means, beside it.</extracomment>
+        <translation>所有更新均已驗證，且所有接收器均已回到一般模式</translation>
+    </message>
+    <message>
+        <source>an update failed</source>
+        <extracomment>--help: what exit status 1 means, beside it.</extracomment>
+        <translation>有更新失敗</translation>
+    </message>
+    <message>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
+        <translation>用法錯誤，或韌體檔案無法寫入（未寫入任何內容；對真正的接收器使用示範映像時亦同）</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>沒有處於開機載入程式模式的接收器</translation>
+    </message>
+    <message>
+        <source>a receiver is present but cannot be opened, or another process holds it</source>
+        <extracomment>--help: what exit status 4 means, beside it.</extracomment>
+        <translation>接收器存在但無法開啟，或被另一個處理程序佔用</translation>
+    </message>
+    <message>
+        <source>interrupted (Ctrl-C)</source>
+        <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
+        <translation>已中斷（Ctrl-C）</translation>
+    </message>
+    <message>
+        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
+        <translation>有多個接收器時：若有任何更新失敗則為 1，否則若有任何接收器無法開啟則為 4，否則為 0。list 的結束狀態為 0（即使沒有接收器）或 4（若完全無法列出 HID 裝置則為 3）。</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
+        <translation>環境變數：</translation>
+    </message>
+    <message>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
+        <translation>使用透過 SOCKET 連接的接收器模擬器，而非真正的 HID 匯流排</translation>
+    </message>
+    <message>
+        <source>Try &apos;receiver-updater-cli --help&apos;.</source>
+        <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
+        <translation>請嘗試執行「receiver-updater-cli --help」以取得更多資訊。</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

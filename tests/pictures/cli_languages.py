@@ -46,10 +46,11 @@ RUN_LIMIT = 30.0
 # What --help and a usage error (an unknown option) say in each language.
 HELP_SAYS = {
     "en": ("Exit status:", "unknown option '--devices=x' for update"),
-    "de": ("@DE_HELP@", "@DE_USAGE@"),
-    "ja": ("@JA_HELP@", "@JA_USAGE@"),
+    "de": ("Exit-Status:", "unbekannte Option „--devices=x“ für update"),
+    "ja": ("終了ステータス:", "update に対する不明なオプション「--devices=x」"),
 }
 HELP_COLUMNS = 79
+WORDS = Path(__file__).resolve().parents[2] / "resources" / "translations" / "words.json"
 # The forms of --json output in --help: the same bytes in every language.
 JSON_FORM = '  {"event":"progress","path":P,"port":Q,"written":N,"total":N}'
 
@@ -59,14 +60,17 @@ def columns(line):
 
 
 def check_help(args, socket_path):
-    for language, (heading, usage_error) in HELP_SAYS.items():
+    for language in json.loads(WORDS.read_text())["languages"]:
         status, out, err = run_cli(args, socket_path, language, ["--help"])
-        if status != 0 or heading not in out or JSON_FORM not in out.splitlines():
-            raise Failure(f"--help in {language} (status {status}) lacks {heading!r} or the JSON forms:\n{out}{err}")
         wide = [line for line in out.splitlines()
                 if columns(line) > HELP_COLUMNS and not line.startswith(("  {", "   \""))]
-        if wide:
-            raise Failure(f"--help in {language} has lines wider than {HELP_COLUMNS} columns: {wide}")
+        if status != 0 or wide or JSON_FORM not in out.splitlines():
+            raise Failure(f"--help in {language} (status {status}) lacks the JSON forms or has lines wider than "
+                          f"{HELP_COLUMNS} columns: {wide}\n{out}{err}")
+    for language, (heading, usage_error) in HELP_SAYS.items():
+        status, out, err = run_cli(args, socket_path, language, ["--help"])
+        if heading not in out:
+            raise Failure(f"--help in {language} does not say {heading!r}:\n{out}{err}")
         status, out, err = run_cli(args, socket_path, language, ["update", "--devices=x"])
         if status != 2 or usage_error not in err:
             raise Failure(f"a usage error in {language} (status {status}) does not say {usage_error!r}:\n{err}")
@@ -74,7 +78,9 @@ def check_help(args, socket_path):
 
 def run_cli(args, socket_path, language, command):
     env = {key: value for key, value in os.environ.items() if not key.startswith(("LC_", "LANG"))}
-    env.update(LOCALES[language], RECEIVER_UPDATER_EMULATOR=str(socket_path))
+    # A language without a locale of its own here is asked for by LANGUAGE alone.
+    env.update(LOCALES.get(language, {"LANGUAGE": language, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}),
+               RECEIVER_UPDATER_EMULATOR=str(socket_path))
     done = subprocess.run([args.updater, *command], env=env, stdin=subprocess.DEVNULL, capture_output=True,
                           text=True, timeout=RUN_LIMIT)
     return done.returncode, done.stdout, done.stderr

@@ -345,7 +345,15 @@ public:
         printLine(out_, line);
     }
     void firmware(const CheckedFirmware& firmware) override {
-        printLine(out_, text(CliText::tr("Firmware: %1").arg(qs(firmware.describe()))));
+        const QString name = firmware.file.empty() ? CliText::tr("the built-in image")
+                                                   : qs(firmware.file.filename().string());
+        const auto upperHex = [](std::uint32_t value, int digits) {
+            return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+        };
+        printLine(out_, text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
+                                 .arg(name, QString::number(firmware.summary.length),
+                                      upperHex(firmware.summary.startAddress, 8),
+                                      upperHex(firmware.expectedChecksum, 4))));
     }
     void found(const ReceiverName& receiver) override {
         const std::lock_guard lock(mutex_);

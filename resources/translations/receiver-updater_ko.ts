@@ -179,9 +179,14 @@
         <translation>부트로더가 응답하지 않음</translation>
     </message>
     <message>
-        <source>Firmware: %1</source>
-        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
-        <translation>펌웨어: %1</translation>
+        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+        <translation>펌웨어: %1: 주소 0x%3부터 %2바이트, 체크섬 0x%4</translation>
+    </message>
+    <message>
+        <source>the built-in image</source>
+        <extracomment>The command line: the name given to the firmware built into the program, in place of a file&apos;s name.</extracomment>
+        <translation>내장 이미지</translation>
     </message>
     <message>
         <source>found, connecting</source>

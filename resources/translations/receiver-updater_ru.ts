@@ -181,9 +181,14 @@
         <translation>загрузчик не отвечает</translation>
     </message>
     <message>
-        <source>Firmware: %1</source>
-        <extracomment>The command line, before an update: %1 describes the firmware file.</extracomment>
-        <translation>Прошивка: %1</translation>
+        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+        <translation>Прошивка: %1: %2 байт с адреса 0x%3, контрольная сумма 0x%4</translation>
+    </message>
+    <message>
+        <source>the built-in image</source>
+        <extracomment>The command line: the name given to the firmware built into the program, in place of a file&apos;s name.</extracomment>
+        <translation>встроенный образ</translation>
     </message>
     <message>
         <source>found, connecting</source>

@@ -4,9 +4,7 @@ window (the close box's WM_DELETE_WINDOW, the desktop's _NET_WM_PING) sent
 through libX11, which the X tools this test needs bring along."""
 
 import argparse
-import contextlib
 import ctypes
-import fcntl
 import functools
 import json
 import os
@@ -16,6 +14,7 @@ import sys
 import tempfile
 import threading
 import time
+import traceback
 from pathlib import Path
 
 WINDOW_SIZE = (640, 480)
@@ -171,43 +170,15 @@ def start_emulator(program, socket_path, processes, *options):
     return emulator, reports
 
 
-# Xvfb picks its display by trying each number in turn, and it removes a
-# display's socket file before it binds its own there, also on a number it
-# then gives up; servers starting and stopping side by side can so leave a
-# display whose socket file is gone. Tests that run side by side start and
-# stop their servers one at a time.
-XVFB_TURN = Path(tempfile.gettempdir()) / "receiver-updater-tests-xvfb.lock"
-XVFB_TRIES = 3
-
-
-@contextlib.contextmanager
-def xvfb_turn():
-    with open(XVFB_TURN, "a") as turn:
-        fcntl.flock(turn, fcntl.LOCK_EX)
-        try:
-            yield
-        finally:
-            fcntl.flock(turn, fcntl.LOCK_UN)
-
-
 def start_xvfb(processes):
-    """An Xvfb on a free display that a client has reached; its messages are
-    kept for a failure's report."""
-    with xvfb_turn():
-        for attempt in range(1, XVFB_TRIES + 1):
-            xvfb, number = _start_one_xvfb(processes)
-            if _reachable(f":{number}"):
-                return Display(number)
-            _stop(xvfb)
-            print(f"Xvfb on :{number} took no client (try {attempt} of {XVFB_TRIES})", file=sys.stderr)
-    raise Failure(f"no Xvfb took a client in {XVFB_TRIES} tries")
-
-
-def _start_one_xvfb(processes):
+    """An Xvfb on a free display; its messages are kept for a failure's report."""
     read_end, write_end = os.pipe()
     log = tempfile.TemporaryFile()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
+    # Without -noreset the server resets each time its last client leaves
+    # (xdotool ends after each search), and a client that connects during the
+    # reset, such as the updater starting, is turned away.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                             "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
     xvfb.messages = log
     processes.append(xvfb)
     os.close(write_end)
@@ -223,36 +194,18 @@ def _start_one_xvfb(processes):
             number += chunk
     finally:
         os.close(read_end)
-    return xvfb, int(number)
-
-
-def _reachable(display_name):
-    try:
-        with XConnection(display_name):
-            return True
-    except Failure:
-        return False
-
-
-def _stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+    return Display(int(number))
 
 
 def stop_processes(processes):
-    # Every X client here goes before its server, and the server's socket
-    # file goes in its turn.
     for process in reversed(processes):
-        if hasattr(process, "messages"):
-            with xvfb_turn():
-                _stop(process)
-        else:
-            _stop(process)
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
 
 
 def report_messages(processes):
@@ -266,7 +219,7 @@ def report_messages(processes):
 
 
 def main_of(description, work_prefix, body, checks):
-    """The command line both end-to-end tests share: --updater, --emulator and
+    """The command line the window tests share: --updater, --emulator and
     --artifacts, a scratch folder, `body(args, work, processes)`, every process
     stopped afterwards, and CTest's closing line for `checks` checks."""
     parser = argparse.ArgumentParser(description=description)
@@ -281,8 +234,13 @@ def main_of(description, work_prefix, body, checks):
     with tempfile.TemporaryDirectory(prefix=work_prefix) as work:
         try:
             body(args, Path(work), processes)
-        except (Failure, subprocess.SubprocessError, OSError) as error:
-            print(f"FAILED: {error}", file=sys.stderr)
+        except Exception as error:  # every failure, expected or not, with the logs that tell why
+            if isinstance(error, (Failure, subprocess.SubprocessError, OSError)):
+                print(f"FAILED: {error}", file=sys.stderr)
+                if isinstance(error, subprocess.CalledProcessError) and error.stderr:
+                    sys.stderr.write(error.stderr.decode(errors="replace"))
+            else:
+                traceback.print_exc()
             log = Path(work) / "updater.log"
             if log.exists():
                 sys.stderr.write(log.read_text())

@@ -42,7 +42,9 @@ wait_for_line() {  # wait_for_line PATTERN SECONDS
 }
 
 display=:7
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: a server that resets whenever its last client leaves turns away
+# a client that connects during the reset.
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -S /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
 [ -S /tmp/.X11-unix/X7 ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }

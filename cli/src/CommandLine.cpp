@@ -78,7 +78,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
             }
             line.devicePath = *value;
         } else {
-            return usageError(CliText::tr("unknown option '%1' for %2").arg(qs(std::string(argument)), qs(std::string(command))));
+            return usageError(
+                CliText::tr("unknown option '%1' for %2").arg(qs(std::string(argument)), qs(std::string(command))));
         }
     }
     if (line.devicePath && line.all) {

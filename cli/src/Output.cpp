@@ -457,12 +457,12 @@ private:
         const auto limit = static_cast<std::size_t>(std::max(columns_ - 1, 1));
         std::size_t used = 0;
         for (std::size_t i = 0; i < row.size();) {
-            const std::size_t length = utf8CharacterAt(row, i).length;
-            used += displayColumns(std::string_view(row).substr(i, length));
+            const Utf8Character character = utf8CharacterAt(row, i);
+            used += columnsOf(character.point);
             if (used > limit) {
                 return row.substr(0, i);
             }
-            i += length;
+            i += character.length;
         }
         return row;
     }

@@ -21,6 +21,22 @@ WINDOW_SIZE = (640, 480)
 START_LIMIT = 30.0
 
 
+# language -> the locale variables a user of it has, for the tests that run
+# the programs in other languages; English first, to compare with.
+LOCALES = {
+    "en": {"LANGUAGE": "en", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"},
+    "de": {"LANGUAGE": "de_DE:de", "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"},
+    "ja": {"LANGUAGE": "ja_JP:ja", "LC_ALL": "ja_JP.UTF-8", "LANG": "ja_JP.UTF-8"},
+    "zh_TW": {"LANGUAGE": "zh_TW:zh", "LC_ALL": "zh_TW.UTF-8", "LANG": "zh_TW.UTF-8"},
+}
+
+
+def locale_env(language):
+    """The locale variables for `language`; one without a locale of its own
+    here is asked for by LANGUAGE alone."""
+    return LOCALES.get(language, {"LANGUAGE": language, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
+
+
 class Failure(Exception):
     pass
 

@@ -12,71 +12,33 @@ Report parseReport(const std::string& line) {
 
 }  // namespace
 
-ReceiverProcess::ReceiverProcess(const std::vector<std::string>& arguments)
-    : child_(UHID_RECEIVER_PATH, arguments), collector_([this] { collectLines(); }) {
+ReceiverProcess::ReceiverProcess(const std::vector<std::string>& arguments) : child_(UHID_RECEIVER_PATH, arguments) {
     if (!waitFor("ready")) {
-        stop();
         std::string what = "uhid-receiver did not get ready; it reported:\n";
         what += transcript();
         throw std::runtime_error(what);
     }
 }
 
-ReceiverProcess::~ReceiverProcess() { stop(); }
-
-void ReceiverProcess::stop() {
-    child_.stop();
-    // Its output ends with it; the collector has read the last line then.
-    if (collector_.joinable()) {
-        collector_.join();
-    }
-}
-
-void ReceiverProcess::collectLines() {
-    for (;;) {
-        std::optional<std::string> line = child_.readLine(toolcommon::WaitClock::Duration::max());
-        const std::lock_guard lock(mutex_);
-        if (!line) {
-            ended_ = true;
-            changed_.notify_all();
-            return;
-        }
-        lines_.push_back(std::move(*line));
-        changed_.notify_all();
-    }
-}
-
 std::optional<Report> ReceiverProcess::waitFor(const std::string& event, const std::string& mode,
                                                std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
     std::optional<Report> found;
-    changed_.wait_for(lock, limit, [&] {
-        while (consumed_ < lines_.size()) {
-            Report report = parseReport(lines_[consumed_++]);
+    child_.waitUntil(limit, [&](const std::vector<std::string>& lines) {
+        while (consumed_ < lines.size()) {
+            Report report = parseReport(lines[consumed_++]);
             if (report.text("event") == event && (mode.empty() || report.text("mode") == mode)) {
                 found = std::move(report);
                 return true;
             }
         }
-        return ended_;
+        return false;
     });
     return found;
 }
 
-void ReceiverProcess::waitUntilQuiet(std::chrono::milliseconds quiet) {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        const std::size_t seen = lines_.size();
-        if (!changed_.wait_for(lock, quiet, [&] { return ended_ || lines_.size() != seen; }) || ended_) {
-            return;
-        }
-    }
-}
-
 std::vector<Report> ReceiverProcess::reports() const {
-    const std::lock_guard lock(mutex_);
     std::vector<Report> result;
-    for (const std::string& line : lines_) {
+    for (const std::string& line : child_.lines()) {
         result.push_back(parseReport(line));
     }
     return result;
@@ -93,9 +55,8 @@ std::vector<Report> ReceiverProcess::devices() const {
 }
 
 std::string ReceiverProcess::transcript() const {
-    const std::lock_guard lock(mutex_);
     std::string text;
-    for (const std::string& line : lines_) {
+    for (const std::string& line : child_.lines()) {
         text += line;
         text += '\n';
     }

@@ -1,17 +1,13 @@
 #pragma once
 // uhid-receiver run as a child of a test: its devices exist while this object
-// lives, and its report lines are collected as they come, on a thread of
-// their own: a receiver whose output pipe filled up would stop answering.
+// lives, and its report lines are collected as they come.
 
-#include "toolcommon/ChildProcess.h"
+#include "toolcommon/CollectedChild.h"
 #include "toolcommon/JsonLine.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace updater::guest {
@@ -26,7 +22,7 @@ public:
     // throws std::runtime_error, with what it reported, when none comes.
     explicit ReceiverProcess(const std::vector<std::string>& arguments);
     // Stops it, which removes its devices.
-    ~ReceiverProcess();
+    ~ReceiverProcess() = default;
 
     ReceiverProcess(const ReceiverProcess&) = delete;
     ReceiverProcess& operator=(const ReceiverProcess&) = delete;
@@ -37,7 +33,7 @@ public:
                                   std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     // Waits until no line has come for `quiet`.
-    void waitUntilQuiet(std::chrono::milliseconds quiet);
+    void waitUntilQuiet(std::chrono::milliseconds quiet) { child_.waitUntilQuiet(quiet); }
 
     // Every report so far, and every "plugged" one.
     std::vector<Report> reports() const;
@@ -46,16 +42,8 @@ public:
     std::string transcript() const;
 
 private:
-    void collectLines();
-    void stop();
-
-    toolcommon::ChildProcess child_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> lines_;
-    bool ended_ = false;
+    toolcommon::CollectedChild child_;
     std::size_t consumed_ = 0;  // lines waitFor has looked at
-    std::thread collector_;     // started last: it uses the members above
 };
 
 }  // namespace updater::guest

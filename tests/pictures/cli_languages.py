@@ -15,14 +15,10 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from x11_session import START_LIMIT, Failure, Reports, main_of, wait_for  # noqa: E402
+from x11_session import START_LIMIT, Failure, Reports, locale_env, main_of, wait_for  # noqa: E402
 
-# language -> the locale variables a user of it has.
-LOCALES = {
-    "en": {"LANGUAGE": "en", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"},
-    "de": {"LANGUAGE": "de_DE:de", "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"},
-    "ja": {"LANGUAGE": "ja_JP:ja", "LC_ALL": "ja_JP.UTF-8", "LANG": "ja_JP.UTF-8"},
-}
+# The languages the command line is run in here.
+LANGUAGES = ("en", "de", "ja")
 # (emulated receiver, command, what each language says in it), from the table
 # of words; 38 is the emulated boot loader's version.
 CASES = [
@@ -78,9 +74,7 @@ def check_help(args, socket_path):
 
 def run_cli(args, socket_path, language, command):
     env = {key: value for key, value in os.environ.items() if not key.startswith(("LC_", "LANG"))}
-    # A language without a locale of its own here is asked for by LANGUAGE alone.
-    env.update(LOCALES.get(language, {"LANGUAGE": language, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}),
-               RECEIVER_UPDATER_EMULATOR=str(socket_path))
+    env.update(locale_env(language), RECEIVER_UPDATER_EMULATOR=str(socket_path))
     done = subprocess.run([args.updater, *command], env=env, stdin=subprocess.DEVNULL, capture_output=True,
                           text=True, timeout=RUN_LIMIT)
     return done.returncode, done.stdout, done.stderr
@@ -111,7 +105,7 @@ def body(args, work, processes):
         if english_json[0] != english_status or not all(line.startswith("{") and json.loads(line)
                                                          for line in english_json[1].splitlines()):
             raise Failure(f"--json {name} did not write JSON lines:\n{english_json[1]}{english_json[2]}")
-        for language in LOCALES:
+        for language in LANGUAGES:
             if run_cli(args, socket_path, language, [*command, "--json"]) != english_json:
                 raise Failure(f"--json {name}: the {language} output is not the English one")
         if state == "bootloader":

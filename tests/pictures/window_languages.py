@@ -11,15 +11,9 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for  # noqa: E402
+from x11_session import (LOCALES, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict,  # noqa: E402
+                         wait_for)
 
-# language -> the locale variables a user of it has; English first, to compare with.
-LOCALES = {
-    "en": {"LANGUAGE": "en", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"},
-    "de": {"LANGUAGE": "de_DE:de", "LC_ALL": "de_DE.UTF-8", "LANG": "de_DE.UTF-8"},
-    "ja": {"LANGUAGE": "ja_JP:ja", "LC_ALL": "ja_JP.UTF-8", "LANG": "ja_JP.UTF-8"},
-    "zh_TW": {"LANGUAGE": "zh_TW:zh", "LC_ALL": "zh_TW.UTF-8", "LANG": "zh_TW.UTF-8"},
-}
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 RUN_LIMIT = 60.0
 RESULT_LIMIT = 20.0

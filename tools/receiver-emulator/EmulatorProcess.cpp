@@ -35,67 +35,30 @@ EmulatorProcess::EmulatorProcess(const std::string& program, const std::vector<s
           std::vector<std::string> all{"--socket", socketPath_};
           all.insert(all.end(), arguments.begin(), arguments.end());
           return all;
-      }()),
-      collector_([this] { collectLines(); }) {
+      }()) {
     if (!waitForLine({"\"event\":\"listening\""}, kStartWait)) {
-        stop();
         std::string what = program;
         what += " did not start listening";
         throw std::runtime_error(what);
     }
 }
 
-EmulatorProcess::~EmulatorProcess() { stop(); }
-
-void EmulatorProcess::stop() {
-    child_.stop();
-    // Its output ends with it; the collector has read the last line then.
-    if (collector_.joinable()) {
-        collector_.join();
-    }
-}
-
-void EmulatorProcess::command(std::string_view line) { child_.writeLine(line); }
-
-void EmulatorProcess::collectLines() {
-    for (;;) {
-        std::optional<std::string> line = child_.readLine(toolcommon::WaitClock::Duration::max());
-        std::lock_guard lock(mutex_);
-        if (!line) {
-            ended_ = true;
-            changed_.notify_all();
-            return;
-        }
-        lines_.push_back(std::move(*line));
-        changed_.notify_all();
-    }
-}
+EmulatorProcess::~EmulatorProcess() = default;
 
 std::optional<std::string> EmulatorProcess::waitForLine(const std::vector<std::string>& fragments,
                                                         std::chrono::milliseconds limit, std::size_t from) {
-    std::unique_lock lock(mutex_);
     std::optional<std::string> found;
-    changed_.wait_for(lock, limit, [&] {
-        for (std::size_t i = from; i < lines_.size(); ++i) {
+    child_.waitUntil(limit, [&](const std::vector<std::string>& lines) {
+        for (std::size_t i = from; i < lines.size(); ++i) {
             if (std::all_of(fragments.begin(), fragments.end(),
-                            [&](const std::string& fragment) { return lines_[i].find(fragment) != std::string::npos; })) {
-                found = lines_[i];
+                            [&](const std::string& fragment) { return lines[i].find(fragment) != std::string::npos; })) {
+                found = lines[i];
                 return true;
             }
         }
-        return ended_;
+        return false;
     });
     return found;
-}
-
-std::vector<std::string> EmulatorProcess::lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-}
-
-std::size_t EmulatorProcess::lineCount() const {
-    std::lock_guard lock(mutex_);
-    return lines_.size();
 }
 
 }  // namespace updater::emulator

@@ -2,17 +2,14 @@
 // Runs receiver-emulator as a child process on a socket in a fresh temporary
 // directory, and collects the JSON lines it reports; for tests and benchmarks.
 
-#include "toolcommon/ChildProcess.h"
+#include "toolcommon/CollectedChild.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace updater::emulator {
@@ -48,29 +45,20 @@ public:
     const std::string& socketPath() const { return socketPath_; }
 
     // Writes one command line to its standard input.
-    void command(std::string_view line);
+    void command(std::string_view line) { child_.writeLine(line); }
 
     // The first line from index `from` on that contains every fragment, waiting
     // up to `limit` for it; nullopt when none came.
     std::optional<std::string> waitForLine(const std::vector<std::string>& fragments,
                                            std::chrono::milliseconds limit = std::chrono::milliseconds(5000),
                                            std::size_t from = 0);
-    std::vector<std::string> lines() const;
-    std::size_t lineCount() const;
+    std::vector<std::string> lines() const { return child_.lines(); }
+    std::size_t lineCount() const { return child_.lineCount(); }
 
 private:
-    // Collects its lines until its output ends: it never waits on a full pipe.
-    void collectLines();
-    void stop();
-
     TemporaryDirectory directory_;
     std::string socketPath_;
-    toolcommon::ChildProcess child_;
-    std::thread collector_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> lines_;
-    bool ended_ = false;
+    toolcommon::CollectedChild child_;  // collects its lines: it never waits on a full pipe
 };
 
 }  // namespace updater::emulator

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from x11_session import Failure, main_of, start_emulator, start_xvfb, wait_for
+from x11_session import Failure, main_of, start_emulator, start_xvfb, wait_for, wait_for_clean_exit
 
 CAPTION = "receiver-updater"
 # Each answer this much later: the built-in image's 341 requests take about 7 s.
@@ -54,12 +54,7 @@ def close_during_run(args, work, processes, display):
              "programming to end")
     if updater.poll() is not None and not reports.named("runApplication"):
         raise Failure("the updater ended in the middle of programming")
-    try:
-        code = updater.wait(timeout=EXIT_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise Failure("the deferred close did not come once programming had ended")
-    if code != 0:
-        raise Failure(f"the updater ended with {code}")
+    wait_for_clean_exit(updater, EXIT_LIMIT, "the deferred close did not come once programming had ended")
     time.sleep(0.2)  # the emulator's last reports
     runs = reports.named("runApplication")
     if len(runs) != 1 or not runs[0].get("complete"):
@@ -73,12 +68,7 @@ def close_during_run(args, work, processes, display):
 def escape_on_ready(args, work, processes, display):
     emulator, reports, updater, window = start(args, work / "escape", processes, display, 0)
     display.run("xdotool", "key", "--clearmodifiers", "Escape")
-    try:
-        code = updater.wait(timeout=EXIT_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise Failure("Escape did not close the window")
-    if code != 0:
-        raise Failure(f"the updater ended with {code}")
+    wait_for_clean_exit(updater, EXIT_LIMIT, "Escape did not close the window")
     if reports.named("request"):
         raise Failure("Escape sent requests to the receiver")
     emulator.terminate()

@@ -17,7 +17,7 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for
+from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for, wait_for_clean_exit
 
 import pyatspi
 from gi.repository import GLib
@@ -197,8 +197,7 @@ def run(args, work, processes):
     listener.close()
 
     display.close_window(x_window)
-    if updater.wait(timeout=EXIT_LIMIT) != 0:
-        raise Failure(f"the updater ended with {updater.returncode}")
+    wait_for_clean_exit(updater, EXIT_LIMIT, "the updater did not end after its window was closed")
 
 
 def main():

@@ -13,7 +13,8 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for
+from x11_session import (START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for,
+                         wait_for_clean_exit)
 
 IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
@@ -138,12 +139,7 @@ def run(args, work, processes, display, given):
 
     peak = peak_memory_kib(updater.pid)
     display.close_window(window)
-    try:
-        code = updater.wait(timeout=EXIT_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise Failure("the updater did not end after its window was closed")
-    if code != 0:
-        raise Failure(f"the updater ended with {code}")
+    wait_for_clean_exit(updater, EXIT_LIMIT, "the updater did not end after its window was closed")
     if given and not given_file.exists():
         raise Failure("the file given with --firmware was deleted")
     if not given and (start_dir / LEFTOVER_FILE).exists():

@@ -175,6 +175,17 @@ def verdict(pixels):
     return None
 
 
+def wait_for_clean_exit(process, limit, late, name="the updater"):
+    """Waits up to `limit` for `process` to end with status 0; fails saying
+    `late` when it does not end in time."""
+    try:
+        code = process.wait(timeout=limit)
+    except subprocess.TimeoutExpired:
+        raise Failure(late) from None
+    if code != 0:
+        raise Failure(f"{name} ended with {code}")
+
+
 def start_emulator(program, socket_path, processes, *options):
     """receiver-emulator on `socket_path` with a receiver in boot-loader mode
     (and `options`), listening; returns the process and its reports."""

@@ -12,7 +12,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from x11_session import (LOCALES, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict,  # noqa: E402
-                         wait_for)
+                         wait_for, wait_for_clean_exit)
 
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 RUN_LIMIT = 60.0
@@ -50,12 +50,8 @@ def screens_in(args, work, processes, display, language):
         raise Failure(f"the {language} window shows {verdict(result)}")
 
     display.close_window(window)
-    try:
-        code = updater.wait(timeout=EXIT_LIMIT)
-    except subprocess.TimeoutExpired:
-        raise Failure(f"the {language} updater did not end after its window was closed")
-    if code != 0:
-        raise Failure(f"the {language} updater ended with {code}")
+    wait_for_clean_exit(updater, EXIT_LIMIT, f"the {language} updater did not end after its window was closed",
+                        name=f"the {language} updater")
     emulator.terminate()
     emulator.wait(timeout=EXIT_LIMIT)
     return ready, result

@@ -108,9 +108,17 @@ updater_packages=(qemu-system-x86 busybox-static udev x11-apps)
 install_missing_packages
 
 # Modules the guest loads, in this order (virtio for the shares, 9p, then the
-# HID core with uhid and the generic driver that gives uhid devices a hidraw).
+# HID core with uhid and the generic driver that gives uhid devices a hidraw,
+# then the USB host and gadget stacks: configfs and libcomposite build USB
+# gadgets, usb_f_hid gives one a HID function, dummy_hcd joins a software
+# device controller to a software host controller, and usbhid drives what the
+# host side finds). insmod resolves no dependencies: the order is theirs.
 guest_modules=(virtio_ring virtio virtio_pci_legacy_dev virtio_pci_modern_dev virtio_pci
-               netfs fscache 9pnet 9pnet_virtio 9p hid uhid hid-generic)
+               netfs fscache 9pnet 9pnet_virtio 9p hid uhid hid-generic
+               usb-common usbcore udc-core configfs libcomposite usb_f_hid dummy_hcd usbhid)
+# Parameters a module is loaded with: four host and device controller pairs,
+# so that four USB receivers each have a bus and port of their own.
+declare -A guest_module_parameters=([dummy_hcd]="num=4")
 
 cache=${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/receiver-updater-guest
 mkdir -p "$cache"
@@ -128,7 +136,12 @@ prepare_kernel() {  # prints the directory holding vmlinuz and modules/
   fi
   [ -n "$package" ] || { say "no kernel package found for this release"; return 1; }
   local dir=$cache/$package
-  if [ ! -f "$dir/ready" ]; then
+  # A cache made before a module joined the list lacks that module.
+  local m missing_module=no
+  for m in "${guest_modules[@]}"; do
+    [ -f "$dir/modules/$m.ko" ] || missing_module=yes
+  done
+  if [ ! -f "$dir/ready" ] || [ "$missing_module" = yes ]; then
     say "fetching $package"
     local tmp
     tmp=$(mktemp -d "$cache/fetch.XXXXXX")
@@ -139,7 +152,7 @@ prepare_kernel() {  # prints the directory holding vmlinuz and modules/
     dpkg-deb -x "$tmp"/*.deb "$tmp/root"
     rm -rf "$dir" && mkdir -p "$dir/modules"
     cp "$tmp"/root/boot/vmlinuz-* "$dir/vmlinuz"
-    local m file
+    local file
     for m in "${guest_modules[@]}"; do
       file=$(find "$tmp/root/lib/modules" -name "$m.ko" -o -name "$m.ko.xz" -o -name "$m.ko.zst" | head -1)
       [ -n "$file" ] || { rm -rf "$tmp"; say "module $m is not in $package"; return 1; }
@@ -166,15 +179,18 @@ mount -t proc proc /proc
 mount -t sysfs sysfs /sys
 mount -t devtmpfs devtmpfs /dev
 fail() { echo "guest-init: $*"; poweroff -f; sleep 60; }
-for m in $(cat /modules.order); do
-  insmod "/modules/$m.ko" || echo "guest-init: loading $m failed"
-done
+while read -r m parameters; do
+  # shellcheck disable=SC2086 # the parameters are words of their own
+  insmod "/modules/$m.ko" $parameters || echo "guest-init: loading $m failed"
+done </modules.order
 work=$(sed -n 's/.*guest\.work=\([^ ]*\).*/\1/p' /proc/cmdline)
 [ -n "$work" ] || fail "no work directory given"
 opts=trans=virtio,version=9p2000.L,msize=262144
 mount -t 9p -o "$opts,ro,cache=loose" host /newroot || fail "mounting the root share failed"
 mount -t proc proc /newroot/proc
 mount -t sysfs sysfs /newroot/sys
+# Where USB gadgets are built.
+mount -t configfs configfs /newroot/sys/kernel/config 2>/dev/null
 mount -t devtmpfs devtmpfs /newroot/dev
 mkdir -p /newroot/dev/pts /newroot/dev/shm
 ln -s /proc/self/fd /newroot/dev/fd
@@ -201,10 +217,17 @@ poweroff -f
 EOF
 }
 
+module_order() {  # the modules to load, one a line, each with its parameters
+  local m
+  for m in "${guest_modules[@]}"; do
+    printf '%s %s\n' "$m" "${guest_module_parameters[$m]:-}"
+  done
+}
+
 prepare_initramfs() {  # prepare_initramfs KERNEL_DIR; prints the image's path
   local kdir=$1
   local key
-  key=$( { init_script; printf '%s\n' "${guest_modules[@]}"; busybox 2>&1 | head -1; } | sha256sum | cut -c1-16)
+  key=$( { init_script; module_order; busybox 2>&1 | head -1; } | sha256sum | cut -c1-16)
   local image=$kdir/initramfs-$key.cpio
   if [ ! -f "$image" ]; then
     local tmp
@@ -212,7 +235,7 @@ prepare_initramfs() {  # prepare_initramfs KERNEL_DIR; prints the image's path
     mkdir -p "$tmp/bin" "$tmp/modules"
     cp "$(command -v busybox)" "$tmp/bin/busybox"
     cp "$kdir"/modules/*.ko "$tmp/modules/"
-    printf '%s\n' "${guest_modules[@]}" >"$tmp/modules.order"
+    module_order >"$tmp/modules.order"
     init_script >"$tmp/init"
     chmod 755 "$tmp/init"
     (cd "$tmp" && find . | busybox cpio -o -H newc >"$image.part" 2>/dev/null)

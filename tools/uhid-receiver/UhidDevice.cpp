@@ -1,5 +1,7 @@
 #include "UhidDevice.h"
 
+#include "ReportDescriptor.h"
+
 #include <linux/uhid.h>
 
 #include <algorithm>
@@ -12,32 +14,12 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace updater::uhid {
 
 namespace {
-
-// A vendor-defined collection with one 64-byte input report and one 64-byte
-// output report and no report IDs, as the receiver describes itself.
-constexpr std::uint8_t kReportDescriptor[] = {
-    0x06, 0x00, 0xFF,  // usage page: vendor defined
-    0x09, 0x01,        // usage 1
-    0xA1, 0x01,        // collection: application
-    0x09, 0x02,        //   usage 2
-    0x15, 0x00,        //   logical minimum 0
-    0x26, 0xFF, 0x00,  //   logical maximum 255
-    0x75, 0x08,        //   report size 8 bits
-    0x95, 0x40,        //   report count 64
-    0x81, 0x02,        //   input: data, variable, absolute
-    0x09, 0x03,        //   usage 3
-    0x15, 0x00,        //   logical minimum 0
-    0x26, 0xFF, 0x00,  //   logical maximum 255
-    0x75, 0x08,        //   report size 8 bits
-    0x95, 0x40,        //   report count 64
-    0x91, 0x02,        //   output: data, variable, absolute
-    0xC0,              // end collection
-};
 
 constexpr std::chrono::milliseconds kSysfsPollInterval{10};
 
@@ -54,7 +36,7 @@ std::system_error systemError(const char* what) {
 }  // namespace
 
 UhidDevice::UhidDevice(const Identity& identity, std::string uniq, const std::string& phys)
-    : identity_(identity), uniq_(std::move(uniq)) {
+    : identity_(identity), uniq_(std::move(uniq)), phys_(phys) {
     fd_.reset(::open("/dev/uhid", O_RDWR | O_CLOEXEC | O_NONBLOCK));
     if (!fd_) {
         throw systemError("opening /dev/uhid");
@@ -141,7 +123,9 @@ void UhidDevice::sendInput(std::span<const std::uint8_t> report) {
     writeEvent(&event, sizeof event);
 }
 
-std::optional<std::string> UhidDevice::hidrawPath(int waitMs) const {
+short UhidDevice::pollEvents() const { return POLLIN; }
+
+std::optional<HostNode> UhidDevice::hostNode(int waitMs) const {
     namespace fs = std::filesystem;
     const std::string wanted = std::string("HID_UNIQ=").append(uniq_);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
@@ -154,7 +138,8 @@ std::optional<std::string> UhidDevice::hidrawPath(int waitMs) const {
                 if (line == wanted) {
                     const std::string node = (fs::path("/dev") / entry.path().filename()).string();
                     if (fs::exists(node, error)) {
-                        return node;
+                        // udev's port: the HID_PHYS without its "/inputN" part.
+                        return HostNode{node, phys_.substr(0, phys_.rfind('/'))};
                     }
                 }
             }

@@ -3,56 +3,40 @@
 // so to hidraw, hidapi and udev) it is as real as a plugged-in one. It lives as
 // long as this object: the destructor tells the kernel to remove it.
 
+#include "PlayedDevice.h"
 #include "UniqueFd.h"
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace updater::uhid {
 
-struct Identity {
-    std::uint16_t bus = 0;
-    std::uint16_t vendorId = 0;
-    std::uint16_t productId = 0;
-    std::string name;
-};
-
-// What the kernel tells the device, reduced to what a receiver reacts to.
-struct DeviceEvent {
-    enum class Kind { Output, Other };
-    Kind kind = Kind::Other;
-    std::vector<std::uint8_t> data;  // the output report as the kernel hands it over
-};
-
-class UhidDevice {
+class UhidDevice final : public PlayedDevice {
 public:
     // Creates the device; throws std::system_error when /dev/uhid cannot be
     // opened or refuses the creation. `uniq` makes the device findable in sysfs;
     // `phys` is its HID_PHYS, where udev takes a port from for a device with
     // no USB parent.
     UhidDevice(const Identity& identity, std::string uniq, const std::string& phys);
-    ~UhidDevice();
-    UhidDevice(const UhidDevice&) = delete;
-    UhidDevice& operator=(const UhidDevice&) = delete;
+    ~UhidDevice() override;
 
     // Readable when the kernel has an event for the device.
-    int fileDescriptor() const { return fd_.get(); }
+    int fileDescriptor() const override { return fd_.get(); }
+    // uhid takes every event at once: nothing waits.
+    short pollEvents() const override;
     const Identity& identity() const { return identity_; }
     const std::string& uniq() const { return uniq_; }
 
     // Takes one waiting event (the descriptor is non-blocking); nullopt when
     // none is waiting. Report requests of the kernel are refused here.
-    std::optional<DeviceEvent> readEvent();
+    std::optional<DeviceEvent> readEvent() override;
 
     // Hands the kernel one input report (as many bytes as given).
-    void sendInput(std::span<const std::uint8_t> report);
+    void sendInput(std::span<const std::uint8_t> report) override;
 
-    // The device's hidraw node (/dev/hidrawN), once the kernel has made it;
-    // waits for it at most `waitMs`.
-    std::optional<std::string> hidrawPath(int waitMs) const;
+    // The device's hidraw node (/dev/hidrawN) and the port of its HID_PHYS.
+    std::optional<HostNode> hostNode(int waitMs) const override;
 
 private:
     void writeEvent(const void* event, std::size_t size);
@@ -60,6 +44,7 @@ private:
     UniqueFd fd_;
     Identity identity_;
     std::string uniq_;
+    std::string phys_;
 };
 
 }  // namespace updater::uhid

@@ -1,16 +1,20 @@
-// uhid-receiver: one or more receivers made of the kernel's uhid devices, for
-// tests of the real HID stack (hidraw, hidapi, udev) on machines without the
-// hardware.
+// uhid-receiver: one or more receivers, for tests of the real HID stack
+// (hidraw, hidapi, udev) on machines without the hardware. Each receiver is
+// played through one of two transports: a uhid device (a HID device with no
+// USB under it), or, with --transport usb-gadget, a USB HID gadget on one of
+// dummy_hcd's software device controllers, which the same kernel's host side
+// enumerates as a plugged-in USB receiver (usbhid, a USB port such as 1-1).
 //
 // It creates a few unrelated HID devices, then the receivers (each in
-// boot-loader or normal mode, each with its own HID_PHYS, the port udev
-// reports), answers output reports as the simulated boot loader does, and
-// after RunApplication removes that receiver and, when the whole image was
-// written, brings it back with the normal-mode identity and the same HID_PHYS,
-// as the real receiver re-enumerates on its USB port. It reports on standard
-// output, one JSON object a line, and ends on SIGTERM or SIGINT, removing its
-// devices.
+// boot-loader or normal mode, each on its own port), answers output reports as
+// the simulated boot loader does, and after RunApplication removes that
+// receiver and, when the whole image was written, brings it back with the
+// normal-mode identity on the same port, as the real receiver re-enumerates.
+// An unplug fault pulls a receiver in the middle of a run; it comes back in
+// boot-loader mode. It reports on standard output, one JSON object a line,
+// and ends on SIGTERM or SIGINT, removing its devices.
 
+#include "GadgetDevice.h"
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
 #include "device/HidBus.h"
@@ -43,13 +47,19 @@ using updater::sim::Fault;
 using updater::sim::SimulatedBootLoader;
 using updater::toolcommon::JsonLine;
 using updater::uhid::DeviceEvent;
+using updater::uhid::GadgetDevice;
+using updater::uhid::HostNode;
 using updater::uhid::Identity;
+using updater::uhid::OutputPath;
+using updater::uhid::PlayedDevice;
 using updater::uhid::UhidDevice;
 
 constexpr std::uint16_t kBusUsb = 0x03;
 constexpr std::uint16_t kBusBluetooth = 0x05;
 constexpr std::size_t kPacketSize = 64;
 constexpr int kHidrawWaitMs = 5000;
+// USB enumeration of a gadget takes a few seconds under emulation.
+constexpr int kGadgetHidrawWaitMs = 30000;
 constexpr std::chrono::milliseconds kDefaultReplugDelay{1000};
 
 // The receiver's identities, as 16-bit USB IDs.
@@ -100,8 +110,9 @@ std::string hex(std::uint32_t value, int digits = 2) {
 //   {"event":"ready"}                       once, when every device is there
 //   {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I,
 //    "reportSize":65,"port":..}
-//   {"event":"runApplication","length":L,"sum":S,"complete":true|false,...,"port":..}
-//   {"event":"unplugged","path":P,"port":..}
+//   {"event":"runApplication","length":L,"sum":S,"complete":true|false,...,"imageHash":"0x..",
+//    "port":..}   imageHash: the 64-bit FNV-1a hash of the image bytes written
+//   {"event":"unplugged","path":P,"port":..,"pulled":true|false}   pulled: by an unplug fault
 //   {"event":"exit","requests":N,"runApplication":R}   counted over every receiver
 void report(const JsonLine& line) {
     std::string text = line.text();
@@ -111,6 +122,24 @@ void report(const JsonLine& line) {
 }
 
 JsonLine event(std::string_view name) { return JsonLine().field("event", name); }
+
+// The 64-bit FNV-1a hash of the bytes: a test compares the flash written with
+// its image by it.
+std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325ULL;
+    constexpr std::uint64_t kPrime = 0x100000001B3ULL;
+    std::uint64_t hash = kOffsetBasis;
+    for (const std::uint8_t byte : bytes) {
+        hash = (hash ^ byte) * kPrime;
+    }
+    return hash;
+}
+
+std::string hex64(std::uint64_t value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llX", static_cast<unsigned long long>(value));
+    return text;
+}
 
 // The kernel's HID_PHYS holds at most 63 characters.
 constexpr std::size_t kMostPhysLength = 63;
@@ -124,31 +153,46 @@ struct ReceiverSettings {
     // Its HID_PHYS; empty: "uhid-receiver-<pid>-<K>/input0", K its number.
     std::string phys;
     std::vector<ArmedFault> faults;
+    // The 1-based index of the request on which it is pulled from the bus.
+    std::optional<std::uint32_t> unplugAt;
 };
 
+enum class Transport { Uhid, UsbGadget };
+
 struct Options {
-    // The first is set by the plain options (--identity, --fault).
+    // The first is set by the plain options (--identity, --fault, --unplug).
     std::vector<ReceiverSettings> receivers{ReceiverSettings{}};
     std::size_t unrelated = 0;
     std::uint16_t bus = kBusUsb;
     std::chrono::milliseconds replugDelay = kDefaultReplugDelay;
+    Transport transport = Transport::Uhid;
+    OutputPath outputPath = OutputPath::InterruptOut;
 };
 
 void usage() {
     std::fputs(
         "usage: uhid-receiver [--identity boot-loader|normal] [--fault NAME:REQUEST]...\n"
-        "                     [--receivers N] [--receiver KEY=VALUE,...]...\n"
+        "                     [--unplug REQUEST] [--receivers N] [--receiver KEY=VALUE,...]...\n"
         "                     [--unrelated N] [--bus usb|bluetooth] [--replug-delay-ms MS]\n"
-        "  --identity and --fault set the first receiver. --fault arms a boot-loader\n"
-        "  fault (NoAnswer, WrongEcho, LateAnswer) for the request with that 1-based\n"
-        "  index. A short answer cannot be played: the kernel drops an input report\n"
-        "  shorter than the report descriptor says.\n"
+        "                     [--transport uhid|usb-gadget] [--output-path interrupt|control]\n"
+        "  --identity, --fault and --unplug set the first receiver. --fault arms a\n"
+        "  boot-loader fault (NoAnswer, WrongEcho, LateAnswer) for the request with\n"
+        "  that 1-based index. A short answer cannot be played: the kernel drops an\n"
+        "  input report shorter than the report descriptor says. --unplug pulls the\n"
+        "  receiver from the bus when that request comes (it is not answered); the\n"
+        "  receiver comes back in boot-loader mode after the re-plug delay.\n"
         "  --receiver adds a receiver after the first; keys: identity, phys (its\n"
         "  HID_PHYS, up to 63 printable characters without spaces or commas), fault\n"
-        "  (repeatable). --receivers N: N receivers in all (at most 16), those not\n"
-        "  declared in boot-loader mode without faults. Each receiver's HID_PHYS is\n"
-        "  by default uhid-receiver-<pid>-<K>/input0 (K its number, from 1), kept\n"
-        "  when it comes back in normal mode, so that udev gives each its own port.\n",
+        "  (repeatable), unplug. --receivers N: N receivers in all (at most 16), those\n"
+        "  not declared in boot-loader mode without faults. Each receiver's HID_PHYS\n"
+        "  is by default uhid-receiver-<pid>-<K>/input0 (K its number, from 1), kept\n"
+        "  when it comes back in normal mode, so that udev gives each its own port.\n"
+        "  --transport usb-gadget plays each receiver as a USB HID gadget instead,\n"
+        "  receiver K on the device controller dummy_udc.<K-1> (load dummy_hcd with\n"
+        "  num=N for N receivers; configfs mounted on /sys/kernel/config); its port\n"
+        "  is the USB device's (such as 1-1). --output-path control gives the gadget\n"
+        "  no interrupt OUT endpoint, so that output reports come as SET_REPORT on\n"
+        "  the control pipe. Unrelated devices are uhid devices either way.\n",
         stderr);
 }
 
@@ -170,6 +214,12 @@ std::optional<ArmedFault> parseFault(std::string_view value) {
         return std::nullopt;
     }
     return ArmedFault{*fault, *index};
+}
+
+// A 1-based request index.
+std::optional<std::uint32_t> parseRequestIndex(std::string_view value) {
+    const auto index = updater::toolcommon::parseInteger<std::uint32_t>(value);
+    return index && *index > 0 ? index : std::nullopt;
 }
 
 std::optional<Role> parseIdentity(std::string_view value) {
@@ -203,6 +253,8 @@ std::optional<ReceiverSettings> parseDeclaration(std::string_view declaration) {
             receiver.phys = value;
         } else if (key == "fault" && parseFault(value)) {
             receiver.faults.push_back(*parseFault(value));
+        } else if (key == "unplug" && parseRequestIndex(value)) {
+            receiver.unplugAt = parseRequestIndex(value);
         } else {
             return std::nullopt;
         }
@@ -248,6 +300,23 @@ std::variant<Options, std::string> parse(const std::vector<std::string>& argumen
                     if (receiver) declared.push_back(*receiver);
                     return receiver.has_value();
                 })
+        .option("--transport",
+                [&](std::string_view value) {
+                    if (value != "uhid" && value != "usb-gadget") return false;
+                    options.transport = value == "uhid" ? Transport::Uhid : Transport::UsbGadget;
+                    return true;
+                })
+        .option("--output-path",
+                [&](std::string_view value) {
+                    if (value != "interrupt" && value != "control") return false;
+                    options.outputPath = value == "interrupt" ? OutputPath::InterruptOut : OutputPath::ControlPipe;
+                    return true;
+                })
+        .option("--unplug",
+                [&](std::string_view value) {
+                    first.unplugAt = parseRequestIndex(value);
+                    return first.unplugAt.has_value();
+                })
         .option("--fault", [&](std::string_view value) {
             const std::optional<ArmedFault> fault = parseFault(value);
             if (fault) first.faults.push_back(*fault);
@@ -267,14 +336,25 @@ std::variant<Options, std::string> parse(const std::vector<std::string>& argumen
         }
         options.receivers.resize(*receiverCount);
     }
+    if (options.transport == Transport::UsbGadget) {
+        for (const ReceiverSettings& receiver : options.receivers) {
+            if (!receiver.phys.empty()) {
+                return "phys is for the uhid transport: a USB gadget's port is its controller's";
+            }
+        }
+    }
     return options;
 }
 
-// One receiver: its boot loader and faults outlive its plug cycles; its
-// HID_PHYS is the same in either mode.
+// One receiver: its boot loader and faults outlive its plug cycles (its flash
+// keeps what was written); its port is the same in either mode.
 struct PlayedReceiver {
     PlayedReceiver(const ReceiverSettings& settings, int numberFromOne, std::string physical)
-        : identity(settings.identity), number(numberFromOne), phys(std::move(physical)), port(portOfPhys(phys)) {
+        : identity(settings.identity),
+          number(numberFromOne),
+          phys(std::move(physical)),
+          port(portOfPhys(phys)),
+          unplugAt(settings.unplugAt) {
         for (const ArmedFault& fault : settings.faults) {
             bootLoader.arm(fault);
         }
@@ -282,12 +362,15 @@ struct PlayedReceiver {
     Role identity;
     int number;  // 1-based
     std::string phys;
-    std::string port;
+    std::string port;  // udev's: from the HID_PHYS, or a USB gadget's USB device name
+    std::optional<std::uint32_t> unplugAt;
     SimulatedBootLoader bootLoader;
-    std::unique_ptr<UhidDevice> device;  // while plugged in
+    std::unique_ptr<PlayedDevice> device;  // while plugged in
     Role role = Role::BootLoader;
     std::string path;
+    // When it comes back, and in which mode.
     std::optional<std::chrono::steady_clock::time_point> replugAt;
+    Role replugAs = Role::NormalMode;
 };
 
 class Rig {
@@ -321,7 +404,7 @@ public:
         std::vector<pollfd> set;
         for (const auto& receiver : receivers_) {
             if (receiver->device) {
-                set.push_back({receiver->device->fileDescriptor(), POLLIN, 0});
+                set.push_back({receiver->device->fileDescriptor(), receiver->device->pollEvents(), 0});
             }
         }
         for (const auto& device : unrelated_) {
@@ -354,7 +437,7 @@ public:
             PlayedReceiver& receiver = *entry;
             if (receiver.replugAt && Clock::now() >= *receiver.replugAt) {
                 receiver.replugAt.reset();
-                plug(receiver, Role::NormalMode);
+                plug(receiver, receiver.replugAs);
             }
             while (receiver.device) {
                 const std::optional<DeviceEvent> got = receiver.device->readEvent();
@@ -379,23 +462,40 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    // Creates a device and reports it with the fields of `plugged` and its own.
-    std::unique_ptr<UhidDevice> create(const Identity& identity, const std::string& phys, JsonLine plugged,
-                                       std::string* pathOut = nullptr) {
+    // Creates a device (a USB gadget on `controller` when one is named, else
+    // a uhid device) and reports it with the fields of `plugged` and its own,
+    // with its port when it plays receiver `receiverNumber`.
+    std::unique_ptr<PlayedDevice> create(const Identity& identity, const std::string& phys, JsonLine plugged,
+                                         std::optional<int> receiverNumber = std::nullopt,
+                                         HostNode* nodeOut = nullptr, const std::string& controller = {}) {
         std::string uniq = "uhid-receiver-";
         uniq += std::to_string(::getpid());
         uniq += '-';
         uniq += std::to_string(++created_);
-        auto device = std::make_unique<UhidDevice>(identity, uniq, phys);
-        const std::string path = device->hidrawPath(kHidrawWaitMs).value_or("");
-        if (pathOut != nullptr) {
-            *pathOut = path;
+        std::unique_ptr<PlayedDevice> device;
+        if (controller.empty()) {
+            device = std::make_unique<UhidDevice>(identity, uniq, phys);
+        } else {
+            device = std::make_unique<GadgetDevice>(identity, uniq, controller, options_.outputPath);
         }
-        report(plugged.field("path", path)
-                   .field("vendorId", hex(identity.vendorId, 4))
-                   .field("productId", hex(identity.productId, 4))
-                   .field("uniq", uniq)
-                   .field("phys", phys));
+        const HostNode node =
+            device->hostNode(controller.empty() ? kHidrawWaitMs : kGadgetHidrawWaitMs).value_or(HostNode{});
+        if (nodeOut != nullptr) {
+            *nodeOut = node;
+        }
+        if (receiverNumber) {
+            plugged.field("port", node.port).field("receiver", *receiverNumber);
+        }
+        plugged.field("path", node.path)
+            .field("vendorId", hex(identity.vendorId, 4))
+            .field("productId", hex(identity.productId, 4))
+            .field("uniq", uniq);
+        if (controller.empty()) {
+            plugged.field("phys", phys);
+        } else {
+            plugged.field("controller", controller);
+        }
+        report(plugged);
         return device;
     }
 
@@ -405,12 +505,17 @@ private:
                                 bootLoader ? kBootLoaderProduct : kNormalModeProduct,
                                 bootLoader ? "Receiver boot loader" : "Wireless controller receiver"};
         receiver.role = role;
-        receiver.device = create(identity, receiver.phys,
-                                 event("plugged")
-                                     .field("mode", modeName(role))
-                                     .field("port", receiver.port)
-                                     .field("receiver", receiver.number),
-                                 &receiver.path);
+        const bool gadget = options_.transport == Transport::UsbGadget;
+        // Receiver K on the K-th device controller: its bus and port stay.
+        const std::string controller = gadget ? "dummy_udc." + std::to_string(receiver.number - 1) : std::string();
+        HostNode node;
+        receiver.device = create(identity, receiver.phys, event("plugged").field("mode", modeName(role)),
+                                 receiver.number, &node, controller);
+        receiver.path = node.path;
+        if (gadget) {
+            // A USB gadget's port is known once the host has enumerated it.
+            receiver.port = node.port;
+        }
     }
 
     void onOutput(PlayedReceiver& receiver, const std::vector<std::uint8_t>& data) {
@@ -421,6 +526,7 @@ private:
         const int runsBefore = bootLoader.runApplicationCount();
         const std::vector<updater::sim::Answer> answers = bootLoader.receive(packet);
         const updater::sim::RequestRecord& request = bootLoader.requests().back();
+        const bool pulled = receiver.unplugAt == request.index;
         report(event("request")
                    .field("command", hex(request.command))
                    .field("name", updater::commandName(request.command))
@@ -432,6 +538,16 @@ private:
         ++requestsReceived_;
         // Reported records need not be kept over a long run.
         bootLoader.forgetRequests();
+        if (pulled) {
+            // Pulled out as the request arrived: no answer. The boot loader
+            // starts again when it is plugged back in; its flash keeps what
+            // was written.
+            receiver.device.reset();
+            report(event("unplugged").field("path", receiver.path).field("port", receiver.port).field("pulled", true));
+            receiver.replugAt = Clock::now() + options_.replugDelay;
+            receiver.replugAs = Role::BootLoader;
+            return;
+        }
         for (const updater::sim::Answer& answer : answers) {
             // Byte 0 of an answer is the report ID, which the kernel adds itself
             // for a device without numbered reports.
@@ -451,18 +567,20 @@ private:
                    .field("complete", complete)
                    .field("startAddress", bootLoader.startAddress())
                    .field("declaredLength", bootLoader.declaredLength())
+                   .field("imageHash", hex64(fnv1a(bootLoader.writtenImage())))
                    .field("port", receiver.port));
         // The boot loader leaves the bus to start the application; only a
         // complete image comes back as the normal-mode receiver.
         receiver.device.reset();
-        report(event("unplugged").field("path", receiver.path).field("port", receiver.port));
+        report(event("unplugged").field("path", receiver.path).field("port", receiver.port).field("pulled", false));
         if (complete) {
             receiver.replugAt = Clock::now() + options_.replugDelay;
+            receiver.replugAs = Role::NormalMode;
         }
     }
 
     const Options& options_;
-    std::vector<std::unique_ptr<UhidDevice>> unrelated_;
+    std::vector<std::unique_ptr<PlayedDevice>> unrelated_;
     std::vector<std::unique_ptr<PlayedReceiver>> receivers_;
     std::uint64_t requestsReceived_ = 0;
     int created_ = 0;

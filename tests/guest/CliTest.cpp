@@ -4,10 +4,10 @@
 // the commands that install the udev rule. A receiver another process holds
 // is busy.
 
+#include "CliRun.h"
 #include "ReceiverProcess.h"
 
 #include "device/FileClaim.h"
-#include "toolcommon/ChildProcess.h"
 #include "toolcommon/JsonLine.h"
 
 #include <gtest/gtest.h>
@@ -24,63 +24,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A user with no right on the receiver's node: no passwd entry is needed for
-// setpriv, and the guest's root, shared read-only, takes no useradd.
-constexpr const char* kUnprivilegedId = "4242";
-constexpr auto kCliLimit = 120s;
 // The exit status the command line gives when a receiver cannot be opened.
 constexpr int kExitNoAccess = 4;
 
-struct CliRun {
-    std::optional<int> status;  // nullopt: it did not end by itself in time
-    std::vector<std::string> lines;
-
-    // The JSON lines whose "event" is `event`.
-    std::vector<toolcommon::JsonObject> events(const std::string& event) const {
-        std::vector<toolcommon::JsonObject> found;
-        for (const std::string& line : lines) {
-            const auto object = toolcommon::parseJsonObject(line);
-            if (object && object->text("event") == event) {
-                found.push_back(*object);
-            }
-        }
-        return found;
-    }
-    std::string text() const {
-        std::string all;
-        for (const std::string& line : lines) {
-            all += line + "\n";
-        }
-        return all;
-    }
-};
-
-// Runs the command line to its end, standard error with standard output;
-// as the unprivileged user when `unprivileged`.
 CliRun runCli(const std::vector<std::string>& arguments, bool unprivileged = false) {
-    std::vector<std::string> shell{"-c", "exec \"$@\" 2>&1", "sh"};
-    if (unprivileged) {
-        shell.insert(shell.end(), {"/usr/bin/setpriv", std::string("--reuid=") + kUnprivilegedId,
-                                   std::string("--regid=") + kUnprivilegedId, "--clear-groups", "--"});
-    }
-    shell.push_back(RECEIVER_UPDATER_CLI);
-    shell.insert(shell.end(), arguments.begin(), arguments.end());
-    toolcommon::ChildProcess child("/bin/sh", shell, {"HOME=/tmp"});
-    CliRun run;
-    const auto deadline = std::chrono::steady_clock::now() + kCliLimit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::optional<std::string> line = child.readLine(1s);
-        if (line) {
-            run.lines.push_back(std::move(*line));
-        } else if (child.outputEnded()) {
-            break;
-        }
-    }
-    const std::optional<toolcommon::ExitStatus> ended = child.waitForExit(5s);
-    if (ended) {
-        run.status = ended->code;
-    }
-    return run;
+    return guest::runCli(RECEIVER_UPDATER_CLI, arguments, unprivileged);
 }
 
 // path -> port of the boot-loader receivers, as uhid-receiver made them.

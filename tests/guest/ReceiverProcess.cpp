@@ -12,8 +12,9 @@ Report parseReport(const std::string& line) {
 
 }  // namespace
 
-ReceiverProcess::ReceiverProcess(const std::vector<std::string>& arguments) : child_(UHID_RECEIVER_PATH, arguments) {
-    if (!waitFor("ready")) {
+ReceiverProcess::ReceiverProcess(const std::vector<std::string>& arguments, std::chrono::milliseconds readyLimit)
+    : child_(UHID_RECEIVER_PATH, arguments) {
+    if (!waitFor("ready", {}, readyLimit)) {
         std::string what = "uhid-receiver did not get ready; it reported:\n";
         what += transcript();
         throw std::runtime_error(what);

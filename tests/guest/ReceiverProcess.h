@@ -19,8 +19,10 @@ using Report = toolcommon::JsonObject;
 class ReceiverProcess {
 public:
     // Starts uhid-receiver with `arguments` and waits for its "ready" line;
-    // throws std::runtime_error, with what it reported, when none comes.
-    explicit ReceiverProcess(const std::vector<std::string>& arguments);
+    // throws std::runtime_error, with what it reported, when none comes
+    // within `readyLimit`.
+    explicit ReceiverProcess(const std::vector<std::string>& arguments,
+                             std::chrono::milliseconds readyLimit = std::chrono::seconds(30));
     // Stops it, which removes its devices.
     ~ReceiverProcess() = default;
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The udev rules file, as udev applies it to the virtual receiver: the hidraw
+# The udev rules file, as udev applies it to the virtual receiver, played as a
+# uhid device and as a USB device (a USB HID gadget on dummy_hcd): the hidraw
 # node of the boot-loader receiver and of the normal-mode receiver gets the
 # "uaccess" tag (so the logged-in user may open it), and no unrelated HID
 # device's node does, not even one that shares a vendor or product ID.
@@ -16,15 +17,17 @@ cp "$rules" /run/udev/rules.d/
 
 failures=0
 report=$(mktemp)
-for identity in boot-loader normal; do
-  "$receiver" --identity "$identity" --unrelated 4 >"$report" &
+for run in "uhid boot-loader" "uhid normal" "usb-gadget boot-loader" "usb-gadget normal"; do
+  read -r transport identity <<<"$run"
+  "$receiver" --transport "$transport" --identity "$identity" --unrelated 4 >"$report" &
   pid=$!
-  for _ in $(seq 100); do
+  # A USB receiver is enumerated in a few seconds under emulation.
+  for _ in $(seq 1200); do
     grep -q '"event":"ready"' "$report" && break
     sleep 0.1
   done
   if ! grep -q '"event":"ready"' "$report"; then
-    echo "FAIL: uhid-receiver --identity $identity did not get ready"
+    echo "FAIL: uhid-receiver --transport $transport --identity $identity did not get ready"
     cat "$report"
     failures=$((failures + 1))
   fi
@@ -41,15 +44,15 @@ for identity in boot-loader normal; do
     got=no
     grep -Eq '^(CURRENT_)?TAGS=.*:uaccess:' <<<"$output" && got=yes
     if [ "$got" = "$want" ]; then
-      echo "ok: $mode $ids $path: uaccess $got"
+      echo "ok: $transport: $mode $ids $path: uaccess $got"
     else
-      echo "FAIL: $mode $ids $path: uaccess $got, expected $want"
+      echo "FAIL: $transport: $mode $ids $path: uaccess $got, expected $want"
       echo "$output" | grep -E 'receiver-updater|uaccess|TAGS=|HID_ID|HID_NAME' | sed 's/^/    /'
       failures=$((failures + 1))
     fi
   done < <(grep '"event":"plugged"' "$report")
   if [ "$checked" -ne 5 ]; then
-    echo "FAIL: $checked hidraw nodes checked with --identity $identity, expected 5"
+    echo "FAIL: $checked hidraw nodes checked with --transport $transport --identity $identity, expected 5"
     failures=$((failures + 1))
   fi
   kill "$pid"

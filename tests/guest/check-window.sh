@@ -6,13 +6,18 @@
 # guide once the receiver is back in normal mode. Screenshots are kept. The
 # demonstration image is named with --firmware (on the real HID bus the
 # updater asks for a file otherwise); its confirmation box is closed first.
-#   check-window.sh UHID_RECEIVER RECEIVER_UPDATER SCREEN_PROBE ARTIFACTS FIRMWARE
+# Options after FIRMWARE go to uhid-receiver: with --transport usb-gadget the
+# receiver is a USB device, which takes only an image that is not the
+# demonstration one.
+#   check-window.sh UHID_RECEIVER RECEIVER_UPDATER SCREEN_PROBE ARTIFACTS FIRMWARE [RECEIVER_OPTION]...
 set -uo pipefail
 receiver=$1
 updater=$2
 probe=$3
 artifacts=$4
 firmware=$5
+shift 5
+receiver_options=("$@")
 
 work=$(mktemp -d)
 report=$work/receiver.jsonl
@@ -50,9 +55,10 @@ for _ in $(seq 100); do [ -S /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
 [ -S /tmp/.X11-unix/X7 ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=$display
 
-"$receiver" --unrelated 2 >"$report" &
+"$receiver" --unrelated 2 "${receiver_options[@]}" >"$report" &
 pids+=($!)
-wait_for_line '"event":"ready"' 20 || fail "uhid-receiver did not get ready"
+# A USB receiver is enumerated in a few seconds under emulation.
+wait_for_line '"event":"ready"' 120 || fail "uhid-receiver did not get ready"
 
 unset RECEIVER_UPDATER_EMULATOR
 QT_QPA_PLATFORM=xcb "$updater" --firmware "$firmware" >"$updater_log" 2>&1 &
@@ -116,6 +122,7 @@ wait_for_line '"event":"runApplication"' 180 || fail "no RunApplication reached 
 echo "RunApplication after ${SECONDS} s:"
 grep '"event":"runApplication"' "$report"
 grep -q '"event":"runApplication".*"complete":true' "$report" || fail "the image written was not complete"
+[ "$(grep -c '"event":"runApplication"' "$report")" -eq 1 ] || fail "RunApplication came more than once"
 
 # Until the re-plug guide shows (the result pause and the re-probe come first).
 end=$((SECONDS + 60))

@@ -109,7 +109,7 @@ std::string hex(std::uint32_t value, int digits = 2) {
 //    "vendorId":..,"productId":..,"uniq":..,"phys":..}   (an unrelated device has no port nor receiver)
 //   {"event":"ready"}                       once, when every device is there
 //   {"event":"request","command":"0xA6","name":"GetVersion","number":N,"payloadLength":L,"index":I,
-//    "reportSize":65,"port":..}
+//    "reportSize":65,"port":..,"atMicroseconds":T}   T: when it came, on the steady clock
 //   {"event":"runApplication","length":L,"sum":S,"complete":true|false,...,"imageHash":"0x..",
 //    "port":..}   imageHash: the 64-bit FNV-1a hash of the image bytes written
 //   {"event":"unplugged","path":P,"port":..,"pulled":true|false}   pulled: by an unplug fault
@@ -133,6 +133,13 @@ std::uint64_t fnv1a(std::span<const std::uint8_t> bytes) {
         hash = (hash ^ byte) * kPrime;
     }
     return hash;
+}
+
+// The steady clock (CLOCK_MONOTONIC, one for every process), in µs: a
+// benchmark times the exchanges of a run by it.
+std::int64_t microsecondsNow() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string hex64(std::uint64_t value) {
@@ -534,7 +541,8 @@ private:
                    .field("payloadLength", request.payloadLength)
                    .field("index", request.index)
                    .field("reportSize", data.size())
-                   .field("port", receiver.port));
+                   .field("port", receiver.port)
+                   .field("atMicroseconds", microsecondsNow()));
         ++requestsReceived_;
         // Reported records need not be kept over a long run.
         bootLoader.forgetRequests();

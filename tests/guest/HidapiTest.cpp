@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -250,7 +251,11 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
     ReceiverProcess receiver({"--unrelated", "1", "--replug-delay-ms", "300"});
     UdevNoticeSource source;
     ASSERT_GE(source.fileDescriptor(), 0);
-    collectNotices(source, 1s);  // whatever the creation of the devices left
+    // Whatever the creation of the devices left: udev has handled it all once
+    // its queue is empty, however slow the guest (a quiet second is no proof
+    // on a loaded machine).
+    ASSERT_EQ(std::system("udevadm settle --timeout=60"), 0);
+    collectNotices(source, 500ms);
 
     HidapiBus bus(silentLog);
     ASSERT_NO_FATAL_FAILURE(

@@ -17,9 +17,16 @@ cp "$rules" /run/udev/rules.d/
 
 failures=0
 report=$(mktemp)
-for run in "uhid boot-loader" "uhid normal" "usb-gadget boot-loader" "usb-gadget normal"; do
-  read -r transport identity <<<"$run"
-  "$receiver" --transport "$transport" --identity "$identity" --unrelated 4 >"$report" &
+# Each run: the number of hidraw nodes, then uhid-receiver's options. The
+# unrelated devices are uhid devices either way, so they are checked once, and
+# the two USB receivers, one in each mode, in one run: udevadm test takes
+# seconds a node under emulation.
+for run in "5 --transport uhid --identity boot-loader --unrelated 4" \
+           "5 --transport uhid --identity normal --unrelated 4" \
+           "2 --transport usb-gadget --receivers 2 --receiver identity=normal"; do
+  read -r nodes options <<<"$run"
+  # shellcheck disable=SC2086 # the options are words of their own
+  "$receiver" $options >"$report" &
   pid=$!
   # A USB receiver is enumerated in a few seconds under emulation.
   for _ in $(seq 1200); do
@@ -27,7 +34,7 @@ for run in "uhid boot-loader" "uhid normal" "usb-gadget boot-loader" "usb-gadget
     sleep 0.1
   done
   if ! grep -q '"event":"ready"' "$report"; then
-    echo "FAIL: uhid-receiver --transport $transport --identity $identity did not get ready"
+    echo "FAIL: uhid-receiver $options did not get ready"
     cat "$report"
     failures=$((failures + 1))
   fi
@@ -44,15 +51,15 @@ for run in "uhid boot-loader" "uhid normal" "usb-gadget boot-loader" "usb-gadget
     got=no
     grep -Eq '^(CURRENT_)?TAGS=.*:uaccess:' <<<"$output" && got=yes
     if [ "$got" = "$want" ]; then
-      echo "ok: $transport: $mode $ids $path: uaccess $got"
+      echo "ok: ${options%% --[iru]*}: $mode $ids $path: uaccess $got"
     else
-      echo "FAIL: $transport: $mode $ids $path: uaccess $got, expected $want"
+      echo "FAIL: ${options%% --[iru]*}: $mode $ids $path: uaccess $got, expected $want"
       echo "$output" | grep -E 'receiver-updater|uaccess|TAGS=|HID_ID|HID_NAME' | sed 's/^/    /'
       failures=$((failures + 1))
     fi
   done < <(grep '"event":"plugged"' "$report")
-  if [ "$checked" -ne 5 ]; then
-    echo "FAIL: $checked hidraw nodes checked with --transport $transport --identity $identity, expected 5"
+  if [ "$checked" -ne "$nodes" ]; then
+    echo "FAIL: $checked hidraw nodes checked with $options, expected $nodes"
     failures=$((failures + 1))
   fi
   kill "$pid"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole tool on the real HID stack: receiver-updater under Xvfb with the
-# hidapi and udev backend, the virtual boot-loader receiver plugged in. The
+# hidapi and udev backend, the boot-loader receiver plugged in (a uhid device,
+# or a USB device with --transport usb-gadget). The
 # check waits for the ready screen, clicks "Update", and expects the updating
 # caption, a whole image written, the success screen, and then the re-plug
 # guide once the receiver is back in normal mode. Screenshots are kept. The

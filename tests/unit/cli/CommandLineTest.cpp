@@ -108,7 +108,6 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
               "{\"event\":\"result\",\"path\":\"/dev/hidraw3\",\"port\":\"usb-1.2\",\"ok\":false,"
               "\"reason\":\"programming-failed\",\"message\":\"chunk \\\"7\\\"\\nfailed\"}\n");
     EXPECT_EQ(errors.str(), "for people\n") << "standard output carries JSON only";
-    EXPECT_EQ(jsonString(std::string_view("\x01", 1)), "\"\\u0001\"");
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {

@@ -35,12 +35,49 @@ void forEachCharacter(std::string_view text, Visit visit) {
     }
 }
 
-bool isHangul(QChar character) { return character.script() == QChar::Script_Hangul; }
+// The character that ends just before `at` (after: that starts at `at`).
+char32_t pointBefore(const QString& text, qsizetype at) {
+    if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate()) {
+        return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+    }
+    return text[at - 1].unicode();
+}
+char32_t pointAfter(const QString& text, qsizetype at) {
+    if (at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate()) {
+        return QChar::surrogateToUcs4(text[at], text[at + 1]);
+    }
+    return text[at].unicode();
+}
 
-// Korean is written with spaces between words and breaks only there, where
-// the Unicode rules would break between any two syllables as in Chinese.
-bool isKoreanWordInside(const QString& text, qsizetype at) {
-    return at > 0 && at < text.size() && !text[at - 1].isSpace() && (isHangul(text[at - 1]) || isHangul(text[at]));
+// Chinese and Japanese (ideographs, kana, full-width forms) are written
+// without spaces, and a line may break between two of their characters.
+// Korean syllables are as wide, but Korean is written with spaces.
+bool isWrittenWithoutSpaces(char32_t point) {
+    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(point)) == 2 && QChar::script(point) != QChar::Script_Hangul;
+}
+
+// French sets a space inside « » and before ; : ! ?, where the Unicode rules
+// break after any space: the mark stays with its word.
+bool opensPhrase(QChar character) {
+    return character.category() == QChar::Punctuation_Open || character.category() == QChar::Punctuation_InitialQuote;
+}
+bool closesPhrase(QChar character) {
+    return character.category() == QChar::Punctuation_Close || character.category() == QChar::Punctuation_FinalQuote ||
+           character == u';' || character == u':' || character == u'!' || character == u'?';
+}
+
+// Of the breaks the Unicode rules allow, those this layout takes: after a
+// space, or beside a Chinese or Japanese character. Words of the languages
+// written with spaces stay whole, as a reader expects in a terminal:
+// "boot-loader", "--device", "부트로더".
+bool isTaken(const QString& text, qsizetype at) {
+    if (at <= 0 || at >= text.size()) {
+        return true;
+    }
+    if (text[at - 1].isSpace()) {
+        return !closesPhrase(text[at]) && !(at >= 2 && opensPhrase(text[at - 2]));
+    }
+    return isWrittenWithoutSpaces(pointBefore(text, at)) || isWrittenWithoutSpaces(pointAfter(text, at));
 }
 
 }  // namespace
@@ -85,7 +122,7 @@ std::vector<std::string> wrapText(std::string_view text, std::size_t columns) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
     qsizetype start = 0;
     for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary()) {
-        if (isKoreanWordInside(paragraph, at)) {
+        if (!isTaken(paragraph, at)) {
             continue;
         }
         const QString piece = paragraph.mid(start, at - start);

@@ -53,7 +53,8 @@ char32_t pointAfter(const QString& text, qsizetype at) {
 // without spaces, and a line may break between two of their characters.
 // Korean syllables are as wide, but Korean is written with spaces.
 bool isWrittenWithoutSpaces(char32_t point) {
-    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(point)) == 2 && QChar::script(point) != QChar::Script_Hangul;
+    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(point)) == 2 &&
+           QChar::script(point) != QChar::Script_Hangul;
 }
 
 // French sets a space inside « » and before ; : ! ?, where the Unicode rules

@@ -14,9 +14,6 @@ using OrderedJson = nlohmann::ordered_json;
 // The suffix of the field that carries a text's bytes when they are not UTF-8.
 constexpr std::string_view kBytesSuffix = "Bytes";
 
-// The text for a JSON string: bad bytes come out as U+FFFD when dumped.
-OrderedJson textValue(std::string_view text) { return OrderedJson(std::string(text)); }
-
 }  // namespace
 
 bool isUtf8(std::string_view text) {
@@ -52,7 +49,7 @@ std::string percentEncoded(std::string_view bytes) {
 }
 
 JsonLine& JsonLine::field(std::string_view name, std::string_view text) {
-    object_[std::string(name)] = textValue(text);
+    object_[std::string(name)] = std::string(text);
     if (!isUtf8(text)) {
         object_[std::string(name) + std::string(kBytesSuffix)] = percentEncoded(text);
     }
@@ -67,7 +64,7 @@ JsonLine& JsonLine::field(std::string_view name, bool value) {
 JsonLine& JsonLine::field(std::string_view name, std::span<const std::string> texts) {
     OrderedJson array = OrderedJson::array();
     for (const std::string& text : texts) {
-        array.push_back(textValue(text));
+        array.push_back(std::string(text));
     }
     object_[std::string(name)] = std::move(array);
     return *this;
@@ -136,8 +133,9 @@ std::optional<JsonObject> parseJsonObject(std::string_view line) {
     std::set<std::string, std::less<>> names;
     bool nameTwice = false;
     const nlohmann::json::parser_callback_t noteNames = [&](int depth, nlohmann::json::parse_event_t event,
-                                                            nlohmann::json& parsed) {
-        if (event == nlohmann::json::parse_event_t::key && depth == 1 && !names.insert(parsed.get<std::string>()).second) {
+                                                            nlohmann::json& value) {
+        const bool isName = event == nlohmann::json::parse_event_t::key && depth == 1;
+        if (isName && !names.insert(value.get<std::string>()).second) {
             nameTwice = true;
         }
         return true;

@@ -64,9 +64,11 @@ TEST(JsonLine, EveryLineIsStrictJsonWhateverTheBytesOfItsText) {
         // Not UTF-8: U+FFFD for each bad byte, and the bytes percent-encoded.
         {"Latin-1", "caf\xe9.hex", "{\"file\":\"caf\xef\xbf\xbd.hex\",\"fileBytes\":\"caf%E9.hex\"}"},
         {"a cut sequence", "\xe3\x83", "{\"file\":\"\xef\xbf\xbd\",\"fileBytes\":\"%E3%83\"}"},
-        {"a surrogate half", "\xed\xa0\x80", "{\"file\":\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\",\"fileBytes\":\"%ED%A0%80\"}"},
+        {"a surrogate half", "\xed\xa0\x80",
+         "{\"file\":\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\",\"fileBytes\":\"%ED%A0%80\"}"},
         {"an overlong slash", "\xc0\xaf", "{\"file\":\"\xef\xbf\xbd\xef\xbf\xbd\",\"fileBytes\":\"%C0%AF\"}"},
-        {"a percent sign and controls", "100%\n\xff", "{\"file\":\"100%\\n\xef\xbf\xbd\",\"fileBytes\":\"100%25%0A%FF\"}"},
+        {"a percent sign and controls", "100%\n\xff",
+         "{\"file\":\"100%\\n\xef\xbf\xbd\",\"fileBytes\":\"100%25%0A%FF\"}"},
     };
     for (const auto& c : cases) {
         const std::string line = JsonLine().field("file", c.raw).text();

@@ -48,8 +48,8 @@ ParsedCommandLine OptionParser::parse(std::span<const std::string> arguments) co
     std::vector<::option> longOptions;
     std::string shortOptions = "+:";  // stop at the first non-option; ':' for a missing value
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        longOptions.push_back({options_[i].name.c_str() + 2, options_[i].take ? required_argument : no_argument, nullptr,
-                               kFirstLongOption + static_cast<int>(i)});
+        const int takes = options_[i].take ? required_argument : no_argument;
+        longOptions.push_back({options_[i].name.c_str() + 2, takes, nullptr, kFirstLongOption + static_cast<int>(i)});
     }
     for (const std::string& name : helpNames_) {
         if (name.starts_with("--")) {

@@ -7,8 +7,8 @@
 #include "ReceiverProcess.h"
 
 #include "device/FileClaim.h"
+#include "jsonline/JsonLine.h"
 #include "toolcommon/ChildProcess.h"
-#include "toolcommon/JsonLine.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,10 @@ struct CliRun {
     std::vector<std::string> lines;
 
     // The JSON lines whose "event" is `event`.
-    std::vector<toolcommon::JsonObject> events(const std::string& event) const {
-        std::vector<toolcommon::JsonObject> found;
+    std::vector<jsonline::JsonObject> events(const std::string& event) const {
+        std::vector<jsonline::JsonObject> found;
         for (const std::string& line : lines) {
-            const auto object = toolcommon::parseJsonObject(line);
+            const auto object = jsonline::parseJsonObject(line);
             if (object && object->text("event") == event) {
                 found.push_back(*object);
             }
@@ -99,7 +99,7 @@ class CommandLine : public testing::Test {};
 // Every line naming a receiver names it by the path and port it has.
 void expectPortsOfPaths(const CliRun& run, const std::map<std::string, std::string>& ports) {
     for (const std::string& line : run.lines) {
-        const auto object = toolcommon::parseJsonObject(line);
+        const auto object = jsonline::parseJsonObject(line);
         if (!object || !object->text("path")) {
             continue;
         }

@@ -2,7 +2,7 @@
 
 #include "EmulatorProtocol.h"
 #include "protocol/IspPacket.h"
-#include "toolcommon/JsonLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,7 +23,7 @@
 
 namespace updater::emulator {
 
-using toolcommon::JsonLine;
+using jsonline::JsonLine;
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
 #include "device/HidBus.h"
+#include "jsonline/JsonLine.h"
 #include "protocol/IspPacket.h"
-#include "toolcommon/JsonLine.h"
 #include "toolcommon/OptionParser.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ namespace {
 using updater::sim::ArmedFault;
 using updater::sim::Fault;
 using updater::sim::SimulatedBootLoader;
-using updater::toolcommon::JsonLine;
+using updater::jsonline::JsonLine;
 using updater::uhid::DeviceEvent;
 using updater::uhid::Identity;
 using updater::uhid::UhidDevice;

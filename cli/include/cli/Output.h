@@ -87,17 +87,19 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors);
 // (a line each tenth of the image).
 std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
 
-// The terminal columns UTF-8 text takes (Chinese, Japanese and Korean
-// characters two each).
+// The terminal columns UTF-8 text takes, by Unicode's East Asian width:
+// Chinese, Japanese and Korean characters two each, combining marks none.
 std::size_t displayColumns(std::string_view text);
 
-// `text` in lines of at most `columns` terminal columns: broken at spaces,
-// and between Chinese or Japanese characters but not before a closing mark
-// or after an opening one. A word longer than a line has a line of its own.
-std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
+// The longest start of `text` that takes at most `columns` terminal columns.
+std::string cutToColumns(std::string_view text, std::size_t columns);
 
-// What a JSON string holds `text` as, quotes included.
-std::string jsonString(std::string_view text);
+// `text` in lines of at most `columns` terminal columns, broken where
+// Unicode's line-breaking rules allow: at spaces, and between Chinese or
+// Japanese characters but not before a closing mark or after an opening one,
+// never at a no-break space; Korean only at spaces. A word longer than a
+// line has a line of its own.
+std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
 
 // "[#####.....]  50%  30720/61440 B  15.0 KiB/s" for a bar `width` marks wide.
 std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed,

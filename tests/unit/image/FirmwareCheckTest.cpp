@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "HexRecords.h"
+#include "UniqueFd.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareCheck.h"
 #include "image/FirmwareFile.h"
@@ -211,8 +214,8 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
          ":2: record checksum 0x4C, expected 0xFC"},
         {write("receiver_0007.hex", good),
          ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
-        {folder_ / "missing.hex", ": not a file that can be read"},
-        {folder_, ": not a file that can be read"},
+        {folder_ / "missing.hex", ": cannot be opened: No such file or directory"},
+        {folder_, ": not a file that can be read (not a regular file)"},
     };
     for (const auto& row : rows) {
         const FirmwareCheckResult result = check(row.file);
@@ -230,6 +233,48 @@ TEST_F(FirmwareFileTest, AnOversizedFileIsRefusedUnread) {
     EXPECT_FALSE(result.firmware);
     EXPECT_NE(result.error.find("more than the"), std::string::npos) << result.error;
     EXPECT_EQ(pump_.calls, 0);
+}
+
+// Input that a size taken before the read does not bound: each is refused
+// without the thread blocking and without reading past the limit.
+TEST_F(FirmwareFileTest, InputWithoutABoundIsRefused) {
+    const auto fifo = folder_ / "swapped.hex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        const char* errorPart;
+    } rows[] = {
+        // A FIFO with no writer: an open without O_NONBLOCK waits for one.
+        {"FIFO", fifo, "not a regular file"},
+        {"character device", "/dev/zero", "not a regular file"},
+        // A regular file whose size says 0 and that streams without end.
+        {"/proc stream", "/proc/self/pagemap", "more than the 4194304 bytes an image file may have"},
+    };
+    for (const auto& row : rows) {
+        const FirmwareCheckResult result = check(row.file);
+        EXPECT_FALSE(result.firmware) << row.what;
+        EXPECT_NE(result.error.find(row.errorPart), std::string::npos) << row.what << ": " << result.error;
+    }
+    EXPECT_EQ(pump_.calls, 0);
+}
+
+TEST_F(FirmwareFileTest, AFileOfTheLimitIsReadOneLongerIsNot) {
+    const struct {
+        std::size_t bytes;
+        bool read;
+    } rows[] = {{0, true}, {100, true}, {101, false}, {200000, false}};
+    for (const auto& row : rows) {
+        const auto file = write("sized.hex", std::string(row.bytes, ':'));
+        const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        const FileTextResult result = readRegularFileText(fd.get(), "sized.hex", 100);
+        EXPECT_EQ(result.text.has_value(), row.read) << row.bytes << ": " << result.error;
+        if (result.text) {
+            EXPECT_EQ(result.text->size(), row.bytes);
+        } else {
+            EXPECT_NE(result.error.find("more than the 100"), std::string::npos) << result.error;
+        }
+    }
 }
 
 TEST(BuiltInFirmwareCheck, PassesAndIsTheStandIn) {

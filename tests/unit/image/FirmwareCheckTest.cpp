@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <span>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareCheck.h"
 #include "image/FirmwareFile.h"
+#include "image/StandIn.h"
+#include "StandInVariants.h"
 
 namespace updater {
 namespace {
@@ -46,42 +51,85 @@ TEST(Sha256, MatchesThePublishedVectors) {
     }
 }
 
-TEST(FirmwareCheck, TheBuiltInStandInIsRecognisedByTheDigestTheBuildComputed) {
+TEST(FirmwareCheck, TheBuiltInImageIsJudgedAsTheBuildJudgedIt) {
     auto image = test::makeImage();
     test::CountingPump pump;
     const auto summary = checkFirmwareImage(builtInFirmwareLines(), *image, pump);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->sum, kBuiltInFirmwareChecksum);
     EXPECT_EQ(summary->sum, 0xA34A);
+    EXPECT_EQ(summary->standIn, kBuiltInIsStandIn);
     EXPECT_TRUE(summary->standIn);
+    EXPECT_EQ(digestText(imageDigest(*image)), kBuiltInImageDigest);
+    // Every distinctive block of the stand-in is found in it.
+    EXPECT_EQ(countStandInBlocks(imageBytes(*image), standInBlocks()), standInBlocks().size());
 }
 
-TEST(FirmwareCheck, TheStandInIsRecognisedByItsContentNotItsRecords) {
-    // The stand-in's bytes in 32-byte records behind a segment address record:
-    // other lines, the same image.
+TEST(StandIn, TheBuildsBlocksAreOrderedDistinctiveAndDescribedAsTheProgramDescribesThem) {
+    const auto blocks = standInBlocks();
+    ASSERT_GE(blocks.size(), kStandInVerdictBlocks);
+    EXPECT_TRUE(std::is_sorted(blocks.begin(), blocks.end(),
+                               [](const StandInBlock& a, const StandInBlock& b) { return a.head < b.head; }));
+    // The build's digest of a block is the program's.
+    const std::vector<std::uint8_t> standIn = test::builtInBytes();
+    std::size_t distinctive = 0;
+    for (std::size_t at = 0; at + kStandInBlockBytes <= standIn.size(); at += kStandInBlockBytes) {
+        const auto block = std::span(standIn).subspan(at, kStandInBlockBytes);
+        const StandInBlock described = describeBlock(block);
+        const bool listed = std::any_of(blocks.begin(), blocks.end(), [&](const StandInBlock& entry) {
+            return entry.head == described.head && entry.digest == described.digest;
+        });
+        const std::set<std::uint8_t> values(block.begin(), block.end());
+        EXPECT_EQ(listed, values.size() >= kStandInDistinctBytes) << "block at " << at;
+        distinctive += listed ? 1 : 0;
+    }
+    EXPECT_EQ(distinctive, blocks.size());
+}
+
+class StandInVariantTest : public testing::TestWithParam<test::ImageVariant> {};
+
+TEST_P(StandInVariantTest, IsRecognised) {
+    const auto views = test::views(GetParam().lines);
     auto image = test::makeImage();
     test::CountingPump pump;
-    ASSERT_TRUE(checkFirmwareImage(builtInFirmwareLines(), *image, pump));
-    const std::vector<std::uint8_t> bytes(image->bytes.begin(), image->bytes.begin() + image->length);
-    std::vector<std::string> lines{segment(0)};
-    for (std::size_t at = 0; at < bytes.size(); at += 32) {
-        const std::size_t count = std::min<std::size_t>(32, bytes.size() - at);
-        lines.push_back(data(static_cast<std::uint16_t>(at), {bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                                              bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}));
-    }
-    lines.push_back(endOfFile());
-    const auto views = test::views(lines);
-    const auto summary = checkFirmwareImage(views, *image, pump);
-    ASSERT_TRUE(summary);
-    EXPECT_TRUE(summary->standIn);
+    HexLoadError error;
+    const auto summary = checkFirmwareImage(views, *image, pump, &error);
+    ASSERT_TRUE(summary) << error.describe("variant");
+    EXPECT_TRUE(summary->standIn) << countStandInBlocks(imageBytes(*image), standInBlocks()) << " blocks found";
+}
 
-    // One byte changed: no longer the stand-in.
-    lines[1] = data(0, {static_cast<std::uint8_t>(bytes[0] ^ 1)});
-    lines.insert(lines.end() - 1, data(1, {bytes.begin() + 1, bytes.begin() + 32}));
-    const auto changed = test::views(lines);
-    const auto other = checkFirmwareImage(changed, *image, pump);
-    ASSERT_TRUE(other);
-    EXPECT_FALSE(other->standIn);
+INSTANTIATE_TEST_SUITE_P(Copies, StandInVariantTest, testing::ValuesIn(test::standInVariants()),
+                         [](const auto& row) { return row.param.name; });
+
+class UnrelatedImageTest : public testing::TestWithParam<test::ImageVariant> {};
+
+TEST_P(UnrelatedImageTest, IsNotTheStandIn) {
+    const auto views = test::views(GetParam().lines);
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    HexLoadError error;
+    const auto summary = checkFirmwareImage(views, *image, pump, &error);
+    ASSERT_TRUE(summary) << error.describe("image");
+    EXPECT_FALSE(summary->standIn);
+    EXPECT_EQ(countStandInBlocks(imageBytes(*image), standInBlocks()), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, UnrelatedImageTest, testing::ValuesIn(test::unrelatedImages()),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(StandIn, TheVerdictNeedsEightBlocksOrHalfOfAShortImage) {
+    const struct {
+        std::size_t found;
+        std::size_t length;
+        bool standIn;
+    } rows[] = {
+        {0, 31, false},   {0, 18708, false}, {1, 40, true},     {1, 64, true},    {1, 66, false},
+        {2, 100, true},   {7, 18708, false}, {8, 18708, true},  {8, 69632, true}, {4, 256, true},
+        {3, 256, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(holdsStandIn(row.found, row.length), row.standIn) << row.found << " of " << row.length;
+    }
 }
 
 TEST(FirmwareCheck, SumCoversTheRangeWithGapsAsZeroAndTheLaterOfOverlappingRecords) {

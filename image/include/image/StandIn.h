@@ -17,15 +17,15 @@
 // nothing. It is the stand-in when it holds kStandInVerdictBlocks (8, 256
 // bytes) different distinctive blocks, or, when it is too short for that,
 // enough of them to cover half of it (at least one). A patched byte spoils
-// only the one block it lies in, so a copy with a few hundred bytes patched,
-// or trimmed to its last 256 distinctive bytes, is still recognised.
+// only the one block it lies in, so a copy with hundreds of bytes patched, or
+// trimmed down to a few hundred bytes, is still recognised.
 //
 // False positives: the distinctive blocks are the output of a pseudo-random
 // generator, which no firmware holds unless copied from the stand-in. An
 // image that holds none of them matches one only when a 32-byte window with
 // the same first 8 bytes has the same 64-bit digest: at most 69,632 offsets
 // (the whole flash) times 569 blocks in 2^64, below 2.2e-12 for one block;
-// the verdict needs eight (one only for an image shorter than 64 bytes).
+// the verdict needs eight (one only for an image of at most 64 bytes).
 //
 // The build judges the built-in image with the same blocks and the same rule
 // (firmware_holds_stand_in) to name its package; the two agree because the

@@ -193,8 +193,11 @@ class NothingWrittenTest(CliTestCase):
             # Ends past the flash the boot loader may write (0x11000).
             write_image(folder / "too-far.hex", 0x11000 - 16 * 8, data)
             (folder / "a-folder.hex").mkdir()
+            # Input with no bound: a FIFO (no writer: opening it must not wait)
+            # and a regular file of size 0 that streams without end.
+            os.mkfifo(folder / "a-fifo.hex")
             cases = ["missing.hex", "damaged.hex", "empty.hex", "text.hex", f"named_{wrong_sum:04X}.hex",
-                     "too-far.hex", "a-folder.hex"]
+                     "too-far.hex", "a-folder.hex", "a-fifo.hex", "/proc/self/pagemap"]
             for name in cases:
                 with self.subTest(file=name):
                     refused = run_cli(emulator, "update", "--firmware", str(folder / name))

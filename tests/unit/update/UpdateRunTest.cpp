@@ -3,6 +3,7 @@
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
+#include "StandInVariants.h"
 #include "image/BuiltInFirmware.h"
 #include "protocol/IspPacket.h"
 #include "update/UpdateRun.h"
@@ -288,6 +289,33 @@ INSTANTIATE_TEST_SUITE_P(
         // they are loaded, before any of the image is sent.
         StandInCase{"StandInPassedAsAnotherImage", false, false, true, UpdateOutcome::StandInRefused, -1}),
     [](const testing::TestParamInfo<StandInCase>& row) { return std::string(row.param.name); });
+
+// Copies of the stand-in passed as another image are refused before anything
+// of them is written to a real receiver; unrelated images are written.
+TEST(StandInRule, NoCopyOfTheStandInIsWrittenToARealReceiver) {
+    const auto runWith = [](const std::vector<std::string>& lines, std::uint16_t sum) {
+        RunRig rig;
+        rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(*rig.bus.receiverPath())->isVirtual = false;
+        const auto views = test::views(lines);
+        const UpdateOutcome outcome = rig.make(FirmwareSource{views, sum, /*standIn=*/false}).run(rig.observer);
+        EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), outcome == UpdateOutcome::Verified ? 1 : 0);
+        return outcome;
+    };
+    const auto sumOf = [](const std::vector<std::string>& lines) {
+        auto image = test::makeImage();
+        test::CountingPump pump;
+        const auto views = test::views(lines);
+        const auto summary = checkFirmwareImage(views, *image, pump);
+        return summary ? summary->sum : std::uint16_t{0};
+    };
+    for (const test::ImageVariant& copy : test::standInVariants()) {
+        EXPECT_EQ(runWith(copy.lines, sumOf(copy.lines)), UpdateOutcome::StandInRefused) << copy.name;
+    }
+    for (const test::ImageVariant& other : test::unrelatedImages()) {
+        EXPECT_EQ(runWith(other.lines, sumOf(other.lines)), UpdateOutcome::Verified) << other.name;
+    }
+}
 
 // The verdict once the receiver had time to come back.
 struct VerdictCase {

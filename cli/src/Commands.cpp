@@ -256,10 +256,12 @@ private:
             return;
         }
         std::set<std::string> present;
+        for (const HidInterfaceInfo& info : receivers->bootLoader) {
+            present.insert(info.path);
+        }
         std::set<std::string> occupiedPorts;
         for (const std::vector<HidInterfaceInfo>* mode : {&receivers->bootLoader, &receivers->normal}) {
             for (const HidInterfaceInfo& info : *mode) {
-                present.insert(info.path);
                 occupiedPorts.insert(info.port);
             }
         }

@@ -260,8 +260,8 @@ receiver):
                                 port (default usb-N, N its number counting the first
                                 as 1; each receiver's port differs), state, access,
                                 latency, fault (repeatable), reenumeration-delay,
-                                application, boot-loader-version, device-id, each as the option of
-                                that name. Example:
+                                application, boot-loader-version, device-id, each
+                                as the option of that name. Example:
                                 --receiver port=usb-1.2,state=bootloader,fault=NoAnswer:20,latency=1
   --help                        this text
 

@@ -37,7 +37,7 @@ enum class UpdateOutcome {
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
-    Verified,           // written and verified; the application was started
+    Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
 };
 
 std::string_view outcomeName(UpdateOutcome outcome);

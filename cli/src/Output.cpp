@@ -19,6 +19,7 @@ std::string_view reasonName(Reason reason) {
     case Reason::ConnectFailed: return "connect-failed";
     case Reason::NotBack: return "not-back";
     case Reason::NotMatched: return "not-matched";
+    case Reason::BackInBootLoader: return "back-in-bootloader";
     case Reason::NoAccess: return "no-access";
     case Reason::Busy: return "busy";
     case Reason::NoReceiver: return "no-receiver";
@@ -35,7 +36,8 @@ int exitStatusOf(Reason reason) {
     case Reason::ProgrammingFailed:
     case Reason::ConnectFailed:
     case Reason::NotBack:
-    case Reason::NotMatched: return kExitFailed;
+    case Reason::NotMatched:
+    case Reason::BackInBootLoader: return kExitFailed;
     case Reason::StandInRefused:
     case Reason::BadFirmware: return kExitUsage;
     case Reason::NoReceiver: return kExitNoReceiver;
@@ -133,6 +135,16 @@ public:
     }
     void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) override {
         write(JsonLine("progress").receiver(receiver).number("written", written).number("total", total));
+    }
+    // One line a wait: its time-out follows from these two.
+    void awaitingAnswer(const ReceiverName& receiver, std::chrono::milliseconds waited,
+                        std::chrono::milliseconds remaining, bool first) override {
+        if (first) {
+            write(JsonLine("waiting")
+                      .receiver(receiver)
+                      .number("waitedMs", static_cast<std::uint64_t>(waited.count()))
+                      .number("timeoutInMs", static_cast<std::uint64_t>(remaining.count())));
+        }
     }
     void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
         write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
@@ -244,7 +256,9 @@ public:
             Row& row = rows_[key(receiver)];
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - row.started);
             row.text = label(receiver) + "  " + progressBarText(written, total, elapsed, kBarWidth);
-            redraw(written == total);
+            row.percent = total == 0 ? 100 : static_cast<int>(std::uint64_t{written} * 100 / total);
+            redraw(written == total || row.waiting);
+            row.waiting = false;
             return;
         }
         // A line at each tenth passed, and at the end.
@@ -259,6 +273,25 @@ public:
              << text(CliText::tr("%1% written (%2 of %3 bytes)").arg(step * 100 / kPlainProgressSteps).arg(written).arg(total))
              << '\n'
              << std::flush;
+    }
+    // On a terminal the row shows the wait in place of the bar, counting
+    // down; in plain lines it is told once a wait.
+    void awaitingAnswer(const ReceiverName& receiver, std::chrono::milliseconds waited,
+                        std::chrono::milliseconds remaining, bool first) override {
+        static_cast<void>(waited);
+        const auto seconds = static_cast<int>((remaining.count() + 999) / 1000);
+        const std::string line = text(CliText::tr("waiting for an answer, time-out in %1 s").arg(seconds));
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            Row& row = rows_[key(receiver)];
+            row.text = label(receiver) + "  " + (row.percent >= 0 ? std::to_string(row.percent) + "%  " : "") + line;
+            row.waiting = true;
+            redraw(true);
+            return;
+        }
+        if (first) {
+            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+        }
     }
     void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
         const std::string line =
@@ -298,6 +331,8 @@ private:
     struct Row {
         std::string text;
         SteadyClock::time_point started;
+        int percent = -1;      // of the image acknowledged; -1 before the first
+        bool waiting = false;  // the row shows an answer wait
     };
 
     static std::string key(const ReceiverName& receiver) { return receiver.path; }

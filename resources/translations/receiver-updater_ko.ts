@@ -473,6 +473,31 @@
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>자세한 내용은 &apos;receiver-updater-cli --help&apos; 명령을 실행해 보세요.</translation>
     </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다. 뽑을 때까지 다시 업데이트되지 않습니다</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>프로그래밍이 검증된 후 중단되었습니다. 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>프로그래밍이 검증된 후 업데이트가 예기치 않게 끝났습니다(%1). 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -76,7 +76,7 @@ private:
         std::deque<Datagram> outgoing;
     };
 
-    enum class Step { LeaveBootLoader, ArriveNormal };
+    enum class Step { LeaveBootLoader, ArriveNormal, ArriveBootLoader };
     struct Scheduled {
         Clock::time_point at;
         Step step;

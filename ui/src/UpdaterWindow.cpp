@@ -417,6 +417,10 @@ void UpdaterWindow::onUpdateClicked() {
 }
 
 void UpdaterWindow::receiverOpened() {
+    // Shown only now that the run has set its first position: a run that
+    // makes no exchange (no receiver, no access, busy, the stand-in refused
+    // before the connect) never shows an earlier run's last one.
+    progressBar->show();
     updateButton->setEnabled(false);
     updateButton->hide();
     selectAnimation(Picture::Updating1, kUpdatingFrames);
@@ -432,7 +436,7 @@ void UpdaterWindow::runUpdate() {
     resultPending_ = false;
     hideCaptions();
     picture(Picture::UpdatingCaption)->show();
-    progressBar->show();
+    progressBar->hide();
     announceScreen(Picture::Updating1);
 
     const UpdateOutcome outcome = updateRun_.run(*this);
@@ -459,7 +463,6 @@ void UpdaterWindow::runUpdate() {
     }
     if (outcome == UpdateOutcome::NoReceiver || outcome == UpdateOutcome::NoAccess) {
         resultTimer.setEnabled(true);
-        progressBar->hide();
         return;
     }
     repaint();

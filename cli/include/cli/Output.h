@@ -31,6 +31,7 @@ enum class Reason {
     ConnectFailed,      // the boot loader did not answer the connect as it should
     NotBack,            // verified and started, but not back in normal mode in time
     NotMatched,         // something came back, but it cannot be told whether it is this receiver
+    BackInBootLoader,   // verified and started, but back on its port in boot-loader mode: the application did not start
     NoAccess,           // present, but this user may not open it
     Busy,               // present, but another process holds it
     NoReceiver,         // no receiver in boot-loader mode (or it went away)
@@ -68,6 +69,12 @@ public:
     virtual void found(const ReceiverName& receiver) = 0;
     virtual void connected(const ReceiverName& receiver, const TargetInfo& target) = 0;
     virtual void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) = 0;
+    // The receiver has not answered for `waited`; the answer time-out comes
+    // in `remaining`. Told about once a second while the wait lasts, `first`
+    // the first time for this wait; the next progress, verified or result
+    // ends it.
+    virtual void awaitingAnswer(const ReceiverName& receiver, std::chrono::milliseconds waited,
+                                std::chrono::milliseconds remaining, bool first) = 0;
     virtual void verified(const ReceiverName& receiver, std::uint16_t checksum) = 0;
     virtual void result(const ReceiverName& receiver, const Verdict& verdict) = 0;
     virtual void tally(int updated, int failed) = 0;

@@ -83,6 +83,7 @@ TEST(ExitStatus, SeveralReceiversGiveTheGravestConcern) {
         {{R::Updated, R::ProgrammingFailed, R::NoAccess}, false, kExitFailed},
         {{R::NotBack, R::Updated}, false, kExitFailed},
         {{R::NotMatched}, false, kExitFailed},
+        {{R::BackInBootLoader, R::Updated}, false, kExitFailed},
         {{R::Updated, R::Busy}, false, kExitNoAccess},
         {{R::NoAccess, R::StandInRefused}, false, kExitUsage},
         {{R::NoReceiver, R::NoAccess}, false, kExitNoAccess},

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace updater::test {
@@ -98,10 +99,13 @@ TEST(LanguageTest, TheUpdateButtonFitsItsLabelInEveryLanguage) {
 // The ready screen's arrow points at the middle of the Update button as wide
 // as the window makes it for the language's label, not at the middle of the
 // English one: tools/pictures/make_pictures.py draws each language's ready
-// screen for its button's width (UPDATE_BUTTON_WIDTHS).
+// screen for its button's width (UPDATE_BUTTON_WIDTHS). The lowest row of the
+// arrow's yellow lies a little off its tip, as in English, where the button
+// is where the pictures were drawn for.
 TEST(LanguageTest, TheReadyArrowPointsAtTheUpdateButton) {
-    // Half the width of the arrow's tip, where the lowest row of its yellow lies.
-    constexpr double kAimTolerance = 3.0;
+    // Rounding of the arrow's edge and of the button's middle, in pixels.
+    constexpr double kAimTolerance = 1.0;
+    std::optional<double> englishOffset;
     QStringList languages{QStringLiteral("en")};
     languages << translatedLanguages();
     for (const QString& language : languages) {
@@ -115,7 +119,13 @@ TEST(LanguageTest, TheReadyArrowPointsAtTheUpdateButton) {
             readyArrowTip(*form.picture(Picture::Ready), form.progressBar->x(), button.y());
         ASSERT_TRUE(tip.has_value()) << "no yellow arrow above the Update button";
         const double middle = button.x() + button.width() / 2.0;
-        EXPECT_NEAR(*tip, middle, kAimTolerance)
+        if (!englishOffset) {
+            ASSERT_EQ(button.width(), 75);
+            englishOffset = *tip - middle;
+            EXPECT_LE(std::abs(*englishOffset), 3.0) << "the English arrow misses the button's middle";
+            continue;
+        }
+        EXPECT_NEAR(*tip - middle, *englishOffset, kAimTolerance)
             << "the arrow points at x " << *tip << ", the middle of the Update button is at x " << middle
             << ": the button is " << button.width() << " px wide in " << language.toStdString()
             << "; write that width into UPDATE_BUTTON_WIDTHS in tools/pictures/make_pictures.py";

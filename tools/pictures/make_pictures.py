@@ -58,7 +58,7 @@ BUTTON = (8, 424, 75, 25)
 # the style's margins), and the ready screen's arrow points at its middle.
 # The window's test LanguageTest.TheReadyArrowPointsAtTheUpdateButton
 # measures the button and names the width to write here when it changes.
-UPDATE_BUTTON_WIDTHS = {}
+UPDATE_BUTTON_WIDTHS = {"de": 86, "fr": 85}
 PROGRESS_BAR = (128, 384, 481, 17)
 
 FULL_WINDOW = (0, 0, WIDTH, HEIGHT)

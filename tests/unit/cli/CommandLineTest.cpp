@@ -319,6 +319,27 @@ TEST(HelpText, FitsEachWidthInEachLanguage) {
     }
 }
 
+// French keeps a no-break space (U+00A0, or the narrow U+202F) before its
+// colons and semicolons, inside « » and between a number and %: a line never
+// breaks there, so no « or ; is left alone at a line's end or start.
+TEST(WrapText, NeverBreaksAtANoBreakSpace) {
+    using Lines = std::vector<std::string>;
+    struct Row {
+        std::string_view text;
+        std::size_t columns;
+        Lines lines;
+    };
+    const std::vector<Row> rows = {
+        {"avec «\u00a0accès refusé\u00a0»", 8, {"avec", "«\u00a0accès", "refusé\u00a0»"}},
+        {"terminé\u202f; rien n'a", 10, {"terminé\u202f;", "rien n'a"}},
+        {"Options\u00a0: list", 9, {"Options\u00a0:", "list"}},
+        {"50\u00a0% écrit", 5, {"50\u00a0%", "écrit"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(wrapText(row.text, row.columns), row.lines) << row.text;
+    }
+}
+
 TEST(ProgressBar, ShowsBytesPercentAndRate) {
     EXPECT_EQ(progressBarText(512, 1024, std::chrono::milliseconds(1000), 10),
               "[#####.....]  50%  512/1024 B  0.5 KiB/s");

@@ -487,17 +487,17 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>unterbrochen, nachdem die Programmierung geprüft wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>unterbrochen, nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung geprüft wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>warte auf Antwort, Zeitlimit in %1 s</translation>
+        <translation>Warten auf Antwort, Zeitlimit in %1 s</translation>
     </message>
 </context>
 <context>

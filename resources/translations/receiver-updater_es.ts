@@ -477,12 +477,12 @@
     <message>
         <source>came back in boot-loader mode: the application did not start</source>
         <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>volvió en modo de cargador de arranque: la aplicación no se inició</translation>
+        <translation>volvió en modo bootloader: la aplicación no se inició</translation>
     </message>
     <message>
         <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
         <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>volvió en modo de cargador de arranque: la aplicación no se inició; no se volverá a actualizar hasta que se desconecte</translation>
+        <translation>volvió en modo bootloader: la aplicación no se inició; no se volverá a actualizar hasta que se desconecte</translation>
     </message>
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>

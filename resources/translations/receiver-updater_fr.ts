@@ -477,27 +477,27 @@
     <message>
         <source>came back in boot-loader mode: the application did not start</source>
         <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>revenu en mode chargeur d&apos;amorçage : l&apos;application n&apos;a pas démarré</translation>
+        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré</translation>
     </message>
     <message>
         <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
         <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>revenu en mode chargeur d&apos;amorçage : l&apos;application n&apos;a pas démarré ; il ne sera pas mis à jour à nouveau avant d&apos;avoir été débranché</translation>
+        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré ; il ne sera pas mis à jour à nouveau avant d&apos;avoir été débranché</translation>
     </message>
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompu après la vérification de la programmation ; l&apos;application a peut-être démarré : vérifiez-le avec receiver-updater-cli list</translation>
+        <translation>interrompu après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) après la vérification de la programmation ; l&apos;application a peut-être démarré : vérifiez-le avec receiver-updater-cli list</translation>
+        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>en attente de réponse, délai dépassé dans %1 s</translation>
+        <translation>en attente de réponse, délai dépassé dans %1 s</translation>
     </message>
 </context>
 <context>

@@ -486,12 +486,12 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>프로그래밍이 검증된 후 중단되었습니다. 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+        <translation>플래시 기록이 검증된 후 중단되었습니다. 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>프로그래밍이 검증된 후 업데이트가 예기치 않게 끝났습니다(%1). 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+        <translation>플래시 기록이 검증된 후 업데이트가 예기치 않게 끝났습니다(%1). 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>

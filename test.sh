@@ -3,9 +3,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer.
 #   ./test.sh           both runs
 #   ./test.sh --quick   the plain run only
-# The full run also builds everything but the benchmarks with clang and runs
-# the unit tests there, and builds the fuzz targets with clang and runs each
-# briefly. Every build here treats warnings as errors (UPDATER_WERROR).
+# The full run also builds everything but the benchmarks with clang (with
+# CMake's default generator) and runs the unit tests there, and builds the
+# fuzz targets with clang and runs each briefly. Every build here treats warnings as errors (UPDATER_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -31,20 +31,38 @@ build() {  # build DIR [cmake options...]; later options override earlier ones
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUPDATER_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
+started=$SECONDS
+took() {  # took WHAT: how long WHAT took, from the last call
+  echo "test.sh: $1 took $((SECONDS - started)) s"
+  started=$SECONDS
+}
 
 build "$root/build"
+took "the plain build"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs")
+took "the plain run's tests"
 
 if [ "$quick" = 0 ]; then
   build "$root/build-sanitize" -DUPDATER_SANITIZE=ON -DUPDATER_BUILD_BENCH=OFF
   (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs")
+  took "the sanitizer build and its tests"
 fi
 
 if [ "$quick" = 0 ]; then
   # The second compiler keeps the code free of the warnings only it gives.
-  CC=clang CXX=clang++ build "$root/build-clang" -DCMAKE_BUILD_TYPE=Release -DUPDATER_BUILD_BENCH=OFF
+  # This build uses CMake's default generator, as a packager's or a new user's
+  # plain `cmake` does, so that the Makefiles see every dependency between
+  # targets that Ninja sees.
+  # A directory an earlier version of this script configured for Ninja.
+  if grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$root/build-clang/CMakeCache.txt"; then
+    rm -rf "$root/build-clang"
+  fi
+  CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-clang" -DCMAKE_BUILD_TYPE=Release -DUPDATER_WERROR=ON \
+    -DUPDATER_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$root/build-clang" -j "$jobs"
   (cd "$root/build-clang" && ctest --output-on-failure -L unit -j "$jobs")
+  took "the clang build (default generator) and its unit tests"
 fi
 
 if [ "$quick" = 0 ]; then
@@ -52,4 +70,5 @@ if [ "$quick" = 0 ]; then
     -DUPDATER_WERROR=ON -DUPDATER_FUZZ=ON -DUPDATER_BUILD_UI=OFF -DUPDATER_BUILD_BENCH=OFF >/dev/null
   cmake --build "$root/build-fuzz" -j "$jobs" --target fuzz_intel_hex fuzz_boot_loader
   (cd "$root/build-fuzz" && ctest --output-on-failure -L fuzz -j "$jobs")
+  took "the fuzz build and its runs"
 fi

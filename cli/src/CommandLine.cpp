@@ -90,9 +90,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
 
 namespace {
 
-// --help is laid out for a terminal this wide, and descriptions start in
-// these columns.
-constexpr std::size_t kHelpColumns = 79;
+// Descriptions in --help start in these columns.
 constexpr std::size_t kOptionColumn = 20;
 constexpr std::size_t kStatusColumn = 7;
 
@@ -101,20 +99,21 @@ struct Term {
     QString description;
 };
 
-void appendParagraph(std::string& help, const QString& paragraph) {
-    for (const std::string& line : wrapText(text(paragraph), kHelpColumns)) {
+void appendParagraph(std::string& help, const QString& paragraph, std::size_t columns) {
+    for (const std::string& line : wrapText(text(paragraph), columns)) {
         help += line + '\n';
     }
 }
 
 // Each term indented by two, its description beside it from `column` on (or
 // below it when the term reaches that far).
-void appendTerms(std::string& help, const QString& heading, const std::vector<Term>& terms, std::size_t column) {
+void appendTerms(std::string& help, const QString& heading, const std::vector<Term>& terms, std::size_t column,
+                 std::size_t columns) {
     help += text(heading) + '\n';
     const std::string indent(column, ' ');
     for (const Term& term : terms) {
         std::string first = "  " + std::string(term.name);
-        const std::vector<std::string> lines = wrapText(text(term.description), kHelpColumns - column);
+        const std::vector<std::string> lines = wrapText(text(term.description), columns - column);
         if (first.size() + 1 > column) {
             help += first + '\n';
             first = indent;
@@ -148,7 +147,7 @@ constexpr std::string_view kReasons =
 
 }  // namespace
 
-std::string helpText() {
+std::string helpText(std::size_t columns) {
     std::string help;
     // The forms under a heading of their own: a longer word for "usage" in
     // another language does not push them past the width.
@@ -160,7 +159,7 @@ std::string helpText() {
 
     appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
                                       "their boot loader. To put a receiver in boot-loader mode, hold its reset "
-                                      "button while you plug it in."));
+                                      "button while you plug it in."), columns);
     help += '\n';
     appendTerms(help, CliText::tr("Commands:"),
                 {{"list", CliText::tr("every receiver present: its mode (boot loader or normal), device path and "
@@ -172,7 +171,7 @@ std::string helpText() {
                                         "verifies it, starts the application and waits (at most 10 s) until the "
                                         "receiver is back in normal mode. With several receivers present, name one "
                                         "with --device or take all with --all.")}},
-                kOptionColumn);
+                kOptionColumn, columns);
     help += '\n';
     appendTerms(
         help, CliText::tr("Options:"),
@@ -186,15 +185,19 @@ std::string helpText() {
          {"-v, --verbose", CliText::tr("the protocol's diagnostics on standard error")},
          {"-h, --help", CliText::tr("this text")},
          {"--version", CliText::tr("the program's version")}},
-        kOptionColumn);
+        kOptionColumn, columns);
     help += '\n';
-    appendParagraph(help, CliText::tr("Ctrl-C during an update stops it at the next packet; the application is not "
-                                      "started, and the receiver stays in boot-loader mode, ready for another try."));
+    appendParagraph(help,
+                    CliText::tr("Ctrl-C during an update stops it at the next packet; the application is not started, "
+                                "and the receiver stays in boot-loader mode, ready for another try."),
+                    columns);
     help += '\n';
-    appendParagraph(help, CliText::tr("JSON lines (--json); every one has \"event\", and each about a receiver its "
-                                      "\"path\" and \"port\" (the port is \"\" when not known):"));
+    appendParagraph(help,
+                    CliText::tr("JSON lines (--json); every one has \"event\", and each about a receiver its "
+                                "\"path\" and \"port\" (the port is \"\" when not known):"),
+                    columns);
     help += kJsonForms;
-    appendParagraph(help, CliText::tr("R, the reason, is one of: %1.").arg(qs(std::string(kReasons))));
+    appendParagraph(help, CliText::tr("R, the reason, is one of: %1.").arg(qs(std::string(kReasons))), columns);
     help += '\n';
     appendTerms(help, CliText::tr("Exit status:"),
                 {{"0", CliText::tr("every update verified and every receiver back in normal mode")},
@@ -204,15 +207,15 @@ std::string helpText() {
                  {"3", CliText::tr("no receiver in boot-loader mode")},
                  {"4", CliText::tr("a receiver is present but cannot be opened, or another process holds it")},
                  {"130", CliText::tr("interrupted (Ctrl-C)")}},
-                kStatusColumn);
+                kStatusColumn, columns);
     appendParagraph(help, CliText::tr("With several receivers: 1 if any update failed, else 4 if any could not be "
                                       "opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID "
-                                      "devices cannot be listed at all)."));
+                                      "devices cannot be listed at all)."), columns);
     help += '\n';
     appendTerms(help, CliText::tr("Environment:"),
                 {{"RECEIVER_UPDATER_EMULATOR=SOCKET",
                   CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus")}},
-                kOptionColumn);
+                kOptionColumn, columns);
     return help;
 }
 

@@ -181,7 +181,7 @@ public:
           services_(services),
           finished_(makeEventDescriptor()),
           context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
-                   portless_,   commandLine.verbose, services.returnWait, finished_.get()} {}
+                   portless_,   commandLine.verbose, services.returnWait, commandLine.watch, finished_.get()} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
         for (const HidInterfaceInfo& info : chosen) {
@@ -245,7 +245,11 @@ private:
     }
 
     // --watch: every receiver in boot-loader mode not taken yet. A path
-    // that is gone is forgotten, so the next receiver given it is taken.
+    // that is gone is forgotten, so the next receiver given it is taken. A
+    // port with an update under way is left to that update, which judges
+    // what comes back on it; a port whose receiver came back in boot-loader
+    // mode is passed over until no receiver is on it: written again, it
+    // would only fail the same way.
     void takeArrivals() {
         const std::optional<Receivers> receivers = presentReceivers(services_.devices.bus);
         if (!receivers) {
@@ -255,9 +259,18 @@ private:
         for (const HidInterfaceInfo& info : receivers->bootLoader) {
             present.insert(info.path);
         }
+        std::set<std::string> occupiedPorts;
+        for (const std::vector<HidInterfaceInfo>* mode : {&receivers->bootLoader, &receivers->normal}) {
+            for (const HidInterfaceInfo& info : *mode) {
+                occupiedPorts.insert(info.port);
+            }
+        }
         std::erase_if(handled_, [&](const std::string& path) { return !present.contains(path) && !running(path); });
+        std::erase_if(portsUntilUnplugged_, [&](const std::string& port) { return !occupiedPorts.contains(port); });
         for (const HidInterfaceInfo& info : receivers->bootLoader) {
-            if (!handled_.contains(info.path)) {
+            const bool portPassedOver =
+                !info.port.empty() && (portsUntilUnplugged_.contains(info.port) || updatingOnPort(info.port));
+            if (!handled_.contains(info.path) && !portPassedOver) {
                 start(info);
             }
         }
@@ -265,6 +278,9 @@ private:
 
     bool running(const std::string& path) const {
         return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().path == path; });
+    }
+    bool updatingOnPort(const std::string& port) const {
+        return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().port == port; });
     }
 
     void reap() {
@@ -277,6 +293,9 @@ private:
             (*it)->join();
             const Verdict& verdict = (*it)->verdict();
             verdicts_.push_back(verdict.reason);
+            if (verdict.reason == Reason::BackInBootLoader) {
+                portsUntilUnplugged_.insert((*it)->receiver().port);  // told once, not flashed again
+            }
             (verdict.ok() ? updated_ : failed_) += 1;
             tallyChanged = true;
             it = updates_.erase(it);
@@ -294,6 +313,8 @@ private:
     UpdateContext context_;
     std::list<std::unique_ptr<ReceiverUpdate>> updates_;
     std::set<std::string> handled_;
+    // Ports whose receiver came back in boot-loader mode, until it is unplugged.
+    std::set<std::string> portsUntilUnplugged_;
     std::vector<Reason> verdicts_;
     int updated_ = 0;
     int failed_ = 0;

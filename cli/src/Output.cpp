@@ -2,6 +2,7 @@
 
 #include "CliText.h"
 #include "cli/CommandLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +19,7 @@ std::string_view reasonName(Reason reason) {
     case Reason::ConnectFailed: return "connect-failed";
     case Reason::NotBack: return "not-back";
     case Reason::NotMatched: return "not-matched";
+    case Reason::BackInBootLoader: return "back-in-bootloader";
     case Reason::NoAccess: return "no-access";
     case Reason::Busy: return "busy";
     case Reason::NoReceiver: return "no-receiver";
@@ -34,7 +36,8 @@ int exitStatusOf(Reason reason) {
     case Reason::ProgrammingFailed:
     case Reason::ConnectFailed:
     case Reason::NotBack:
-    case Reason::NotMatched: return kExitFailed;
+    case Reason::NotMatched:
+    case Reason::BackInBootLoader: return kExitFailed;
     case Reason::StandInRefused:
     case Reason::BadFirmware: return kExitUsage;
     case Reason::NoReceiver: return kExitNoReceiver;
@@ -43,150 +46,6 @@ int exitStatusOf(Reason reason) {
     case Reason::Interrupted: return kExitInterrupted;
     }
     return kExitFailed;
-}
-
-std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                quoted += escaped;
-            } else {
-                quoted += c;
-            }
-        }
-    }
-    return quoted + "\"";
-}
-
-// The terminal columns UTF-8 text takes: two for the wide characters of
-// Chinese, Japanese and Korean, one for the others.
-namespace {
-
-// One UTF-8 character: its code point and its length in bytes.
-struct Utf8Character {
-    char32_t point;
-    std::size_t length;
-};
-
-Utf8Character utf8CharacterAt(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    std::size_t k = 1;
-    for (; k < length && at + k < text.size(); ++k) {
-        point = (point << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-    }
-    return {point, k};
-}
-
-bool isHangul(char32_t point) { return (point >= 0x1100 && point <= 0x115F) || (point >= 0xAC00 && point <= 0xD7A3); }
-
-// Chinese and Japanese characters and full-width forms: two columns each,
-// and a line may break between any two of them.
-bool isIdeographic(char32_t point) {
-    return (point >= 0x2E80 && point <= 0xA4CF) || (point >= 0xF900 && point <= 0xFAFF) ||
-           (point >= 0xFE30 && point <= 0xFE4F) || (point >= 0xFF00 && point <= 0xFF60) ||
-           (point >= 0xFFE0 && point <= 0xFFE6);
-}
-
-std::size_t columnsOf(char32_t point) { return isHangul(point) || isIdeographic(point) ? 2 : 1; }
-
-// Characters a line may not start with (closing marks, small kana) or end
-// with (opening marks).
-bool mayNotStartLine(char32_t point) {
-    constexpr std::u32string_view kClosing = U"、。，．）」』〉》】！？：；ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ),.;:!?";
-    return kClosing.find(point) != std::u32string_view::npos;
-}
-bool mayNotEndLine(char32_t point) {
-    constexpr std::u32string_view kOpening = U"（「『〈《【(";
-    return kOpening.find(point) != std::u32string_view::npos;
-}
-
-}  // namespace
-
-std::size_t displayColumns(std::string_view text) {
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const Utf8Character character = utf8CharacterAt(text, i);
-        columns += columnsOf(character.point);
-        i += character.length;
-    }
-    return columns;
-}
-
-std::vector<std::string> wrapText(std::string_view text, std::size_t columns) {
-    // Pieces that stay whole: words between spaces, cut further between
-    // Chinese and Japanese characters where a line may break.
-    struct Piece {
-        std::string text;
-        std::size_t columns = 0;
-        bool afterSpace = false;
-    };
-    std::vector<Piece> pieces;
-    Piece piece;
-    bool space = false;
-    char32_t previous = 0;
-    const auto endPiece = [&] {
-        if (!piece.text.empty()) {
-            pieces.push_back(std::move(piece));
-        }
-        piece = Piece{};
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const Utf8Character character = utf8CharacterAt(text, i);
-        const std::string_view bytes = text.substr(i, character.length);
-        i += character.length;
-        if (character.point == U' ' || character.point == U'\n') {
-            endPiece();
-            space = true;
-            continue;
-        }
-        const bool breakHere = !piece.text.empty() &&
-                               (isIdeographic(character.point) || isIdeographic(previous)) &&
-                               !mayNotStartLine(character.point) && !mayNotEndLine(previous);
-        if (breakHere) {
-            endPiece();
-        }
-        if (piece.text.empty()) {
-            piece.afterSpace = space;
-            space = false;
-        }
-        piece.text += bytes;
-        piece.columns += columnsOf(character.point);
-        previous = character.point;
-    }
-    endPiece();
-
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t used = 0;
-    for (const Piece& next : pieces) {
-        const std::size_t gap = next.afterSpace && used > 0 ? 1 : 0;
-        if (used > 0 && used + gap + next.columns > columns) {
-            lines.push_back(std::move(line));
-            line.clear();
-            used = 0;
-        }
-        if (used > 0 && next.afterSpace) {
-            line += ' ';
-            ++used;
-        }
-        line += next.text;
-        used += next.columns;
-    }
-    if (!line.empty() || lines.empty()) {
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 namespace {
@@ -215,27 +74,31 @@ std::string accessName(ListedAccess access) {
     return "unknown";
 }
 
-// One JSON object under construction.
+// One JSON object under construction: "event" first, then the fields in order.
 class JsonLine {
 public:
-    explicit JsonLine(std::string_view event) { text_ = "{\"event\":" + jsonString(event); }
-    JsonLine& receiver(const ReceiverName& name) {
-        return field("path", jsonString(name.path)).field("port", jsonString(name.port));
-    }
-    JsonLine& string(std::string_view key, std::string_view value) { return field(key, jsonString(value)); }
-    JsonLine& number(std::string_view key, std::uint64_t value) { return field(key, std::to_string(value)); }
-    JsonLine& boolean(std::string_view key, bool value) { return field(key, value ? "true" : "false"); }
-    JsonLine& field(std::string_view key, std::string_view rawValue) {
-        text_ += ",";
-        text_ += jsonString(key);
-        text_ += ":";
-        text_ += rawValue;
+    explicit JsonLine(std::string_view event) { line_.field("event", event); }
+    JsonLine& receiver(const ReceiverName& name) { return string("path", name.path).string("port", name.port); }
+    JsonLine& string(std::string_view key, std::string_view value) {
+        line_.field(key, value);
         return *this;
     }
-    std::string done() const { return text_ + "}\n"; }
+    JsonLine& strings(std::string_view key, const std::vector<std::string>& values) {
+        line_.field(key, values);
+        return *this;
+    }
+    JsonLine& number(std::string_view key, std::uint64_t value) {
+        line_.field(key, value);
+        return *this;
+    }
+    JsonLine& boolean(std::string_view key, bool value) {
+        line_.field(key, value);
+        return *this;
+    }
+    std::string done() const { return line_.text() + "\n"; }
 
 private:
-    std::string text_;
+    jsonline::JsonLine line_;
 };
 
 class JsonOutput final : public Output {
@@ -248,8 +111,7 @@ public:
         if (receiver.target) {
             line.number("bootLoaderVersion", receiver.target->bootLoaderVersion)
                 .string("deviceId", hex32(receiver.target->deviceId))
-                .field("config", "[" + jsonString("0x" + hex32(receiver.target->config0)) + "," +
-                                     jsonString("0x" + hex32(receiver.target->config1)) + "]");
+                .strings("config", {"0x" + hex32(receiver.target->config0), "0x" + hex32(receiver.target->config1)});
         }
         write(line);
     }
@@ -273,6 +135,16 @@ public:
     }
     void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) override {
         write(JsonLine("progress").receiver(receiver).number("written", written).number("total", total));
+    }
+    // One line a wait: its time-out follows from these two.
+    void awaitingAnswer(const ReceiverName& receiver, std::chrono::milliseconds waited,
+                        std::chrono::milliseconds remaining, bool first) override {
+        if (first) {
+            write(JsonLine("waiting")
+                      .receiver(receiver)
+                      .number("waitedMs", static_cast<std::uint64_t>(waited.count()))
+                      .number("timeoutInMs", static_cast<std::uint64_t>(remaining.count())));
+        }
     }
     void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
         write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
@@ -384,7 +256,9 @@ public:
             Row& row = rows_[key(receiver)];
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - row.started);
             row.text = label(receiver) + "  " + progressBarText(written, total, elapsed, kBarWidth);
-            redraw(written == total);
+            row.percent = total == 0 ? 100 : static_cast<int>(std::uint64_t{written} * 100 / total);
+            redraw(written == total || row.waiting);
+            row.waiting = false;
             return;
         }
         // A line at each tenth passed, and at the end.
@@ -399,6 +273,25 @@ public:
              << text(CliText::tr("%1% written (%2 of %3 bytes)").arg(step * 100 / kPlainProgressSteps).arg(written).arg(total))
              << '\n'
              << std::flush;
+    }
+    // On a terminal the row shows the wait in place of the bar, counting
+    // down; in plain lines it is told once a wait.
+    void awaitingAnswer(const ReceiverName& receiver, std::chrono::milliseconds waited,
+                        std::chrono::milliseconds remaining, bool first) override {
+        static_cast<void>(waited);
+        const auto seconds = static_cast<int>((remaining.count() + 999) / 1000);
+        const std::string line = text(CliText::tr("waiting for an answer, time-out in %1 s").arg(seconds));
+        const std::lock_guard lock(mutex_);
+        if (terminal_) {
+            Row& row = rows_[key(receiver)];
+            row.text = label(receiver) + "  " + (row.percent >= 0 ? std::to_string(row.percent) + "%  " : "") + line;
+            row.waiting = true;
+            redraw(true);
+            return;
+        }
+        if (first) {
+            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+        }
     }
     void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
         const std::string line =
@@ -438,6 +331,8 @@ private:
     struct Row {
         std::string text;
         SteadyClock::time_point started;
+        int percent = -1;      // of the image acknowledged; -1 before the first
+        bool waiting = false;  // the row shows an answer wait
     };
 
     static std::string key(const ReceiverName& receiver) { return receiver.path; }
@@ -454,17 +349,7 @@ private:
     // A row cut to the terminal's width: a row that wrapped would take two
     // lines, and the next redraw would go up one too few.
     std::string fitted(const std::string& row) const {
-        const auto limit = static_cast<std::size_t>(std::max(columns_ - 1, 1));
-        std::size_t used = 0;
-        for (std::size_t i = 0; i < row.size();) {
-            const Utf8Character character = utf8CharacterAt(row, i);
-            used += columnsOf(character.point);
-            if (used > limit) {
-                return row.substr(0, i);
-            }
-            i += character.length;
-        }
-        return row;
+        return cutToColumns(row, static_cast<std::size_t>(std::max(columns_ - 1, 1)));
     }
 
     void printLine(std::ostream& stream, const std::string& line) {

@@ -18,31 +18,49 @@ namespace {
 // Without device notices the return is looked for this often.
 constexpr std::chrono::milliseconds kReturnRecheckWithoutNotices{100};
 
-// Lets nothing of the host run, but ends the run at its next wait or packet
-// once the user has asked the runs to stop.
-class StoppablePump final : public MessagePump {
+// Lets nothing of the host run but the answer-wait watch, and ends the run
+// at its next wait or packet once the user has asked the runs to stop; from
+// the verified programming on, no more: the start of the application goes to
+// its end (its write is bounded by kWriteWait), so that what it did is known.
+class ReceiverPump final : public MessagePump {
 public:
-    explicit StoppablePump(const StopState& stop) : stop_(stop) {}
+    ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
     void processMessages() override {
-        if (stop_.runsStopped()) {
+        waits_.look();
+        if (stop_.runsStopped() && !stopsHeld_) {
             throw RunStopped{};
         }
     }
+    void holdStops() { stopsHeld_ = true; }
 
 private:
     const StopState& stop_;
+    AnswerWaitWatch& waits_;
+    bool stopsHeld_ = false;
 };
 
 class ReceiverObserver final : public UpdateRunObserver {
 public:
-    ReceiverObserver(Output& output, const ReceiverName& receiver) : output_(output), receiver_(receiver) {}
+    ReceiverObserver(Output& output, const ReceiverName& receiver, ReceiverPump& pump, bool& verified)
+        : output_(output), receiver_(receiver), pump_(pump), verified_(verified) {}
     void receiverOpened() override {}
     void connected(const TargetInfo& target) override { output_.connected(receiver_, target); }
+    void programmingVerified() override {
+        verified_ = true;
+        pump_.holdStops();
+    }
 
 private:
     Output& output_;
     const ReceiverName& receiver_;
+    ReceiverPump& pump_;
+    bool& verified_;
 };
+
+std::string mayHaveStartedAfterStop() {
+    return text(CliText::tr("interrupted after programming was verified; the application may have started: check it "
+                            "with receiver-updater-cli list"));
+}
 
 std::vector<std::string> normalModePaths(HidBus& bus) {
     std::vector<std::string> paths;
@@ -61,6 +79,27 @@ std::string withDetail(const QString& message, const std::string& detail) {
 }
 
 }  // namespace
+
+void AnswerWaitWatch::look() {
+    if (!link_.answerWait) {
+        return;
+    }
+    const IspLink::AnswerWait& wait = *link_.answerWait;
+    // Unsigned 32-bit difference, as the exchange measures it.
+    const std::chrono::milliseconds waited{static_cast<std::uint32_t>(clock_.tickCount() - wait.startedAt)};
+    if (waited < kQuietBeforeTellingAWait) {
+        return;
+    }
+    const std::chrono::milliseconds remaining = std::max(wait.limit - waited, std::chrono::milliseconds{0});
+    const std::int64_t secondsLeft = (remaining.count() + 999) / 1000;
+    const bool first = toldWaitStart_ != wait.startedAt;
+    if (!first && secondsLeft == toldSecondsLeft_) {
+        return;
+    }
+    toldWaitStart_ = wait.startedAt;
+    toldSecondsLeft_ = secondsLeft;
+    output_.awaitingAnswer(receiver_, waited, remaining, first);
+}
 
 std::string noAccessMessage(const std::string& problem) {
     return text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without root, "
@@ -88,9 +127,13 @@ void ReceiverUpdate::run() {
         verdict_ = update();
     } catch (const std::exception& error) {
         verdict_ = {Reason::ProgrammingFailed,
-                    text(CliText::tr("the update ended unexpectedly (%1); the receiver stays in boot-loader mode, "
-                                     "ready for another try")
-                             .arg(QString::fromUtf8(error.what())))};
+                    verified_ ? text(CliText::tr("the update ended unexpectedly (%1) after programming was verified; "
+                                                 "the application may have started: check it with "
+                                                 "receiver-updater-cli list")
+                                         .arg(QString::fromUtf8(error.what())))
+                              : text(CliText::tr("the update ended unexpectedly (%1); the receiver stays in "
+                                                 "boot-loader mode, ready for another try")
+                                         .arg(QString::fromUtf8(error.what())))};
     }
     context_.output.result(receiver_, verdict_);
     finished_ = true;
@@ -113,10 +156,11 @@ Verdict ReceiverUpdate::update() {
     TargetInfo target;
     const auto image = std::make_unique<FirmwareImage>();
     SystemClock clock;
-    StoppablePump pump(context_.stop);
+    AnswerWaitWatch waits(link, clock, output, receiver_);
+    ReceiverPump pump(context_.stop, waits);
     ReceiverProgress progress(output, receiver_);
     ReceiverLog log(output, receiver_, context_.verbose);
-    ReceiverObserver observer(output, receiver_);
+    ReceiverObserver observer(output, receiver_, pump, verified_);
     UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{context_.bus, clock, pump, progress, log},
                   context_.firmware);
     run.setReceiverPath(receiver_.path);
@@ -138,6 +182,9 @@ Verdict ReceiverUpdate::update() {
     try {
         outcome = run.run(observer);
     } catch (const RunStopped&) {
+        if (verified_) {
+            return {Reason::Interrupted, mayHaveStartedAfterStop()};
+        }
         return {Reason::Interrupted, text(CliText::tr("interrupted; the application was not started: the receiver "
                                                       "stays in boot-loader mode, ready for another try"))};
     }
@@ -169,24 +216,35 @@ Verdict ReceiverUpdate::update() {
         return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode"))};
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);
-    return awaitReturn(notices.get(), normalPathsBefore);
+    return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());
 }
 
-Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore) {
+Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+                                    bool startSent) {
     using SteadyClock = std::chrono::steady_clock;
     const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;
-    const AwaitedReturn awaited{receiver_.path, receiver_.port, normalPathsBefore};
+    ReturnWatch watch(AwaitedReturn{receiver_.path, receiver_.port, normalPathsBefore});
     const int noticeDescriptor = notices != nullptr ? notices->fileDescriptor() : -1;
     for (;;) {
         if (context_.stop.runsStopped()) {
+            // A stop that came while RunApplication was on its way waited
+            // for its write: started when that write was taken.
             return {Reason::Interrupted,
-                    text(CliText::tr("interrupted while waiting for the receiver to come back; its firmware was "
-                                     "verified and started: check it with receiver-updater-cli list"))};
+                    startSent ? text(CliText::tr("interrupted while waiting for the receiver to come back; its "
+                                                 "firmware was verified and started: check it with "
+                                                 "receiver-updater-cli list"))
+                              : mayHaveStartedAfterStop()};
         }
         if (const auto present = context_.bus.describe()) {
             const int others = receiver_.port.empty() ? context_.portless.others() : 0;
-            switch (returnState(*present, awaited, others)) {
+            switch (watch.look(*present, others)) {
             case ReturnState::Back: return {Reason::Updated, text(CliText::tr("back in normal mode"))};
+            case ReturnState::BackInBootLoader:
+                return {Reason::BackInBootLoader,
+                        context_.watching
+                            ? text(CliText::tr("came back in boot-loader mode: the application did not start; it is "
+                                               "not updated again until it has been unplugged"))
+                            : text(CliText::tr("came back in boot-loader mode: the application did not start"))};
             case ReturnState::Unconfirmed:
                 return {Reason::NotMatched,
                         text(CliText::tr("verified and started, but the receiver that came back cannot be told from "

@@ -17,12 +17,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace updater::cli {
 
 // How long a receiver has, once its application was started, to come back in normal mode.
 inline constexpr std::chrono::milliseconds kReturnWait{10000};
+// How long a receiver may take to answer before its output says that its
+// answer is awaited, and how long until the time-out: answers come in
+// milliseconds, the one after the flash is erased in about a second.
+inline constexpr std::chrono::milliseconds kQuietBeforeTellingAWait{2000};
 
 using NoticeRegistration = std::function<std::unique_ptr<DeviceNoticeSource>()>;
 
@@ -66,6 +71,26 @@ private:
     std::string lastProblem_;
 };
 
+// Tells the output about a receiver whose answer is awaited past
+// kQuietBeforeTellingAWait: how long it has waited, and how long until the
+// answer time-out, once for each whole second that remains.
+class AnswerWaitWatch {
+public:
+    AnswerWaitWatch(const IspLink& link, Clock& clock, Output& output, const ReceiverName& receiver)
+        : link_(link), clock_(clock), output_(output), receiver_(receiver) {}
+    // Between the slices of every wait.
+    void look();
+
+private:
+    const IspLink& link_;
+    Clock& clock_;
+    Output& output_;
+    const ReceiverName& receiver_;
+    // The wait last told of, and the whole seconds it had left then.
+    std::optional<std::uint32_t> toldWaitStart_;
+    std::int64_t toldSecondsLeft_ = -1;
+};
+
 // What a user who may not open a receiver is told: the node, why, and the
 // commands that install the udev rule.
 std::string noAccessMessage(const std::string& problem);
@@ -101,6 +126,8 @@ struct UpdateContext {
     PortlessReturns& portless;
     bool verbose = false;
     std::chrono::milliseconds returnWait = kReturnWait;
+    // --watch: a receiver back in boot-loader mode is not taken again until unplugged.
+    bool watching = false;
     // Written (an eventfd count) when a receiver's update has ended.
     int finishedDescriptor = -1;
 };
@@ -122,12 +149,15 @@ public:
 private:
     void run();
     Verdict update();
-    Verdict awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore);
+    Verdict awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+                        bool startSent);
 
     UpdateContext& context_;
     const ReceiverName receiver_;
     Verdict verdict_;
     std::atomic<bool> finished_{false};
+    // Programming was verified: from then on the application may have started.
+    bool verified_ = false;
     std::thread thread_;
 };
 

@@ -7,6 +7,17 @@
 # Bytes of application flash the boot loader is told it may write.
 set(FIRMWARE_FLASH_LIMIT 69632)  # 0x11000
 
+# Recognising the demonstration stand-in by its content (image/include/image/
+# StandIn.h says why these values). The build hands them to the program, so
+# that both judge an image alike:
+# bytes of a block of the stand-in,
+set(FIRMWARE_STAND_IN_BLOCK_BYTES 32)
+# different byte values a block needs to count as distinctive,
+set(FIRMWARE_STAND_IN_DISTINCT_BYTES 16)
+# and distinctive blocks found that make an image the stand-in (fewer where the
+# image is too short to hold them: enough to cover half of it).
+set(FIRMWARE_STAND_IN_VERDICT_BLOCKS 8)
+
 # Stops the configure step with "<file>:<line>: <reason>" (no line: "<file>: <reason>").
 macro(_firmware_fail file line reason)
   if("${line}" STREQUAL "")
@@ -30,7 +41,8 @@ endfunction()
 
 # firmware_read_image(<file> <prefix>)
 # Sets <prefix>_START and <prefix>_LENGTH (the flash address of the first byte
-# and the number of bytes to write), <prefix>_SUM (the 16-bit additive sum of
+# and the number of bytes to write), <prefix>_BYTES (those bytes as upper-case
+# hex pairs, gaps as 00), <prefix>_SUM (the 16-bit additive sum of
 # those bytes, gaps as 0x00, as four upper-case hex digits) and <prefix>_DIGEST
 # (SHA-256 of the image's content, as imageDigest() computes it). A file that
 # breaks a rule stops the configure step, naming the file, the line and why.
@@ -104,6 +116,7 @@ function(firmware_read_image file prefix)
       if(record_end GREATER FIRMWARE_FLASH_LIMIT)
         _firmware_fail("${file}" ${line_number} "data ends at address ${record_end}, beyond the ${FIRMWARE_FLASH_LIMIT} bytes of flash")
       endif()
+      # A record without data adds nothing to the extent, as in the loader.
       if(count GREATER 0)
         if(lowest STREQUAL "" OR address LESS lowest)
           set(lowest ${address})
@@ -207,6 +220,92 @@ function(firmware_read_image file prefix)
   set(${prefix}_LENGTH ${length} PARENT_SCOPE)
   set(${prefix}_SUM ${sum_text} PARENT_SCOPE)
   set(${prefix}_DIGEST ${digest} PARENT_SCOPE)
+  set(${prefix}_BYTES "${bytes}" PARENT_SCOPE)
+endfunction()
+
+# firmware_stand_in_blocks(<bytes> <out>)
+# The distinctive blocks of an image's <bytes> (hex pairs, as <prefix>_BYTES):
+# its whole blocks of FIRMWARE_STAND_IN_BLOCK_BYTES from its first byte that
+# hold at least FIRMWARE_STAND_IN_DISTINCT_BYTES different values, as a sorted
+# list of hex texts without repeats.
+function(firmware_stand_in_blocks bytes out)
+  math(EXPR block_characters "2 * ${FIRMWARE_STAND_IN_BLOCK_BYTES}")
+  string(LENGTH "${bytes}" characters)
+  math(EXPR whole_blocks "${characters} / ${block_characters}")
+  set(blocks "")
+  if(whole_blocks GREATER 0)
+    math(EXPR last "${whole_blocks} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR at "${index} * ${block_characters}")
+      string(SUBSTRING "${bytes}" ${at} ${block_characters} block)
+      string(REGEX MATCHALL ".." values "${block}")
+      list(REMOVE_DUPLICATES values)
+      list(LENGTH values distinct)
+      if(distinct GREATER_EQUAL FIRMWARE_STAND_IN_DISTINCT_BYTES)
+        list(APPEND blocks "${block}")
+      endif()
+    endforeach()
+  endif()
+  list(REMOVE_DUPLICATES blocks)
+  list(SORT blocks)
+  set(${out} "${blocks}" PARENT_SCOPE)
+endfunction()
+
+# firmware_stand_in_table(<blocks> <out>)
+# The rows of the program's table of the stand-in's blocks, in the order of
+# <blocks> (firmware_stand_in_blocks), which is the order of their first
+# bytes: "{0x<first 8 bytes>ULL, 0x<first 8 bytes of SHA-256 of the block's
+# hex text>ULL}," each.
+function(firmware_stand_in_table blocks out)
+  set(rows "")
+  foreach(block IN LISTS blocks)
+    string(SUBSTRING "${block}" 0 16 head)
+    string(SHA256 digest "${block}")
+    string(SUBSTRING "${digest}" 0 16 digest)
+    string(APPEND rows "    {0x${head}ULL, 0x${digest}ULL},\n")
+  endforeach()
+  set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
+# firmware_holds_stand_in(<bytes> <blocks> <out>)
+# Whether an image's <bytes> is the stand-in whose distinctive <blocks> are
+# given, as the program judges (isStandInImage): how many of the blocks occur
+# in <bytes> at any byte offset, against FIRMWARE_STAND_IN_VERDICT_BLOCKS or,
+# for a short image, enough blocks to cover half of it.
+function(firmware_holds_stand_in bytes blocks out)
+  set(found 0)
+  foreach(block IN LISTS blocks)
+    set(rest "${bytes}")
+    set(base 0)
+    while(TRUE)
+      string(FIND "${rest}" "${block}" at)
+      if(at EQUAL -1)
+        break()
+      endif()
+      math(EXPR character "${base} + ${at}")
+      math(EXPR odd "${character} % 2")
+      if(odd EQUAL 0)  # at a byte, not half-way into one
+        math(EXPR found "${found} + 1")
+        break()
+      endif()
+      math(EXPR cut "${at} + 1")
+      string(SUBSTRING "${rest}" ${cut} -1 rest)
+      math(EXPR base "${base} + ${cut}")
+    endwhile()
+  endforeach()
+  string(LENGTH "${bytes}" characters)
+  # Blocks covering half the image, rounded up, at least 1, at most the verdict's.
+  math(EXPR needed "(${characters} / 4 + ${FIRMWARE_STAND_IN_BLOCK_BYTES} - 1) / ${FIRMWARE_STAND_IN_BLOCK_BYTES}")
+  if(needed LESS 1)
+    set(needed 1)
+  elseif(needed GREATER FIRMWARE_STAND_IN_VERDICT_BLOCKS)
+    set(needed ${FIRMWARE_STAND_IN_VERDICT_BLOCKS})
+  endif()
+  if(found GREATER_EQUAL needed)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # firmware_expected_checksum(<file> <declared> <out>)

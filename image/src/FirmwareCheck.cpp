@@ -1,6 +1,6 @@
 #include "image/FirmwareCheck.h"
 
-#include "image/BuiltInFirmwareFacts.h"
+#include "image/StandIn.h"
 
 #include <cctype>
 #include <string>
@@ -143,7 +143,10 @@ Sha256Digest imageDigest(const FirmwareImage& image) {
     return hasher.finish();
 }
 
-bool isStandInImage(const FirmwareImage& image) { return digestText(imageDigest(image)) == kStandInImageDigest; }
+bool isStandInImage(const FirmwareImage& image) {
+    const std::span<const std::uint8_t> content = imageBytes(image);
+    return holdsStandIn(countStandInBlocks(content, standInBlocks()), content.size());
+}
 
 std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_view> lines, FirmwareImage& image,
                                                   MessagePump& pump, HexLoadError* error) {

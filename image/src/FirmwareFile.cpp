@@ -2,9 +2,15 @@
 
 #include "image/BuiltInFirmware.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "UniqueFd.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace updater {
 namespace {
@@ -17,6 +23,28 @@ std::string hex(std::uint32_t value, int width) {
 }
 
 constexpr std::string_view kBuiltInName = "the built-in image";
+
+// Bytes asked of the kernel at a time.
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+// Bytes read past the limit to learn whether the file goes on: 8, not 1,
+// because some kernel files (/proc/<pid>/pagemap) answer only reads of a
+// multiple of 8 bytes and would otherwise fail instead of showing their excess.
+constexpr std::size_t kBeyondLimitProbeBytes = 8;
+
+std::string tooLarge(std::string_view shown, std::uintmax_t limit) {
+    return std::string(shown) + ": more than the " + std::to_string(limit) +
+           " bytes an image file may have (it goes on past them)";
+}
+
+// read() that resumes after a signal; -1 with errno otherwise.
+ssize_t readSome(int fd, char* into, std::size_t bytes) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, bytes);
+        if (got >= 0 || errno != EINTR) {
+            return got;
+        }
+    }
+}
 
 }  // namespace
 
@@ -42,27 +70,55 @@ std::string CheckedFirmware::describe() const {
            ", checksum 0x" + hex(expectedChecksum, 4);
 }
 
+FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return {std::nullopt, std::string(shown) + ": cannot be read: " + std::strerror(errno)};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {std::nullopt, std::string(shown) + ": not a file that can be read (not a regular file)"};
+    }
+    if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit) {
+        return {std::nullopt, std::string(shown) + ": " + std::to_string(status.st_size) + " bytes, more than the " +
+                                  std::to_string(limit) + " an image file may have"};
+    }
+    std::string text;
+    for (;;) {
+        const std::size_t room = text.size() < limit ? std::min<std::uintmax_t>(kReadChunkBytes, limit - text.size())
+                                                     : kBeyondLimitProbeBytes;
+        const std::size_t had = text.size();
+        text.resize(had + room);
+        const ssize_t got = readSome(fd, text.data() + had, room);
+        if (got < 0) {
+            return {std::nullopt, std::string(shown) + ": cannot be read: " + std::strerror(errno)};
+        }
+        text.resize(had + static_cast<std::size_t>(got));
+        if (got == 0) {
+            return {std::move(text), {}};
+        }
+        if (text.size() > limit) {
+            return {std::nullopt, tooLarge(shown, limit)};
+        }
+    }
+}
+
+FileTextResult readFirmwareFileText(const std::filesystem::path& file) {
+    const std::string shown = file.string();
+    const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd) {
+        return {std::nullopt, shown + ": cannot be opened: " + std::strerror(errno)};
+    }
+    return readRegularFileText(fd.get(), shown);
+}
+
 FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, FirmwareImage& scratch, MessagePump& pump) {
     const std::string shown = file.string();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return {std::nullopt, shown + ": not a file that can be read"};
-    }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) {
-        return {std::nullopt, shown + ": cannot be read: " + error.message()};
-    }
-    if (size > kMaxFirmwareFileBytes) {
-        return {std::nullopt, shown + ": " + std::to_string(size) + " bytes, more than the " +
-                                  std::to_string(kMaxFirmwareFileBytes) + " an image file may have"};
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (in.bad() || !in.is_open()) {
-        return {std::nullopt, shown + ": cannot be read"};
+    FileTextResult read = readFirmwareFileText(file);
+    if (!read.text) {
+        return {std::nullopt, std::move(read.error)};
     }
 
-    auto owned = std::make_shared<const FirmwareText>(std::move(text));
+    auto owned = std::make_shared<const FirmwareText>(std::move(*read.text));
     HexLoadError loadError;
     const std::optional<FirmwareSummary> summary = checkFirmwareImage(owned->lines(), scratch, pump, &loadError);
     if (!summary) {

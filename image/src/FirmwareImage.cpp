@@ -146,7 +146,12 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
         const std::string_view line = lines[index];
         if (!isRecordLine(line)) return fail(error, index, std::string(kNotARecord));
         const RecordHeader header = readHeader(line);
-        if (isType(header, RecordType::Data)) {
+        if (isType(header, RecordType::Data) && header.count == 0) {
+            // Holds no byte, so it adds nothing to the extent: one more
+            // ":00..." record must not change what is written, nor the
+            // image the stand-in is recognised in (the build's reader,
+            // image/cmake/firmware-image.cmake, skips it too).
+        } else if (isType(header, RecordType::Data)) {
             const std::uint32_t address = extension.absolute(header.offset);
             const std::uint64_t end = std::uint64_t{address} + header.count;
             if (firstData) {
@@ -181,7 +186,8 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
         if (isType(header, RecordType::Data)) {
             auto sum = static_cast<std::uint8_t>((header.offset >> 8) + header.offset + header.count + header.type);
             const std::uint32_t k = extension.absolute(header.offset) - image.startAddress;
-            if (k >= capacity || std::uint64_t{k} + header.count > capacity) {
+            // A record without data stores nothing, wherever it points; its checksum is still checked.
+            if (header.count != 0 && (k >= capacity || std::uint64_t{k} + header.count > capacity)) {
                 return fail(error, index, "data record ends " + std::to_string(std::uint64_t{k} + header.count) +
                                               " bytes after the image's start, beyond the " +
                                               std::to_string(capacity) + " bytes an image may hold");

@@ -123,16 +123,18 @@ bool connectBootLoader(BootLoaderSession& session) {
     return true;
 }
 
-void disconnectBootLoader(BootLoaderSession& session) {
+bool disconnectBootLoader(BootLoaderSession& session) {
     IspLink& link = session.link;
+    bool started = false;
     if (!link.deviceHandle.isReleased()) {
         if (link.connected) {
-            sendRunApplication(link, session.clock, session.pump);
+            started = sendRunApplication(link, session.clock, session.pump);
         }
         link.deviceHandle.release();
     }
     link.sequenceNumber = 1;
     link.connected = false;
+    return started;
 }
 
 bool queryChecksum(BootLoaderSession& session, std::uint32_t startAddress, std::uint32_t length,

@@ -123,8 +123,15 @@ bool sendPacket(IspLink& link, Clock& clock, MessagePump& pump) {
 bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
     link.lastError = IspError::Ok;
     link.inputReport.fill(0);
-    const auto limit = static_cast<std::uint32_t>(answerTimeout(link.currentCommand).count());
+    const std::chrono::milliseconds timeout = answerTimeout(link.currentCommand);
+    const auto limit = static_cast<std::uint32_t>(timeout.count());
     const std::uint32_t start = clock.tickCount();
+    // Told for as long as the wait lasts, whichever way it ends.
+    struct AnswerWaitRecord {
+        IspLink& link;
+        ~AnswerWaitRecord() { link.answerWait.reset(); }
+    } record{link};
+    link.answerWait = IspLink::AnswerWait{start, timeout};
     // Unsigned 32-bit difference: a wrap of the tick count during the wait is harmless.
     const auto timedOut = [&] { return static_cast<std::uint32_t>(clock.tickCount() - start) > limit; };
 

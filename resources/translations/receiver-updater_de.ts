@@ -11,12 +11,12 @@
     <message>
         <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>Halten Sie die Reset-Taste an der Unterseite des Empfängers gedrückt, während Sie ihn an einen USB-Anschluss stecken</translation>
+        <translation>Halten Sie die Reset-Taste an der Unterseite des Empfängers gedrückt, während Sie ihn in einen USB-Anschluss stecken</translation>
     </message>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Aktualisierung läuft. Empfänger nicht abziehen.</translation>
+        <translation>Update läuft. Empfänger nicht abziehen.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -56,7 +56,7 @@
     <message>
         <source>Updating</source>
         <extracomment>Read by screen readers: the name of the updating screen.</extracomment>
-        <translation>Aktualisierung läuft</translation>
+        <translation>Update läuft</translation>
     </message>
     <message>
         <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
@@ -71,7 +71,7 @@
     <message>
         <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers on the re-plug guide.</extracomment>
-        <translation>Der Empfänger ist nicht bereit für ein Update. Ziehen Sie ihn ab und halten Sie dann die Reset-Taste an der Unterseite des Empfängers gedrückt, während Sie ihn an einen USB-Anschluss stecken</translation>
+        <translation>Der Empfänger ist nicht bereit für ein Update. Ziehen Sie ihn ab und halten Sie dann die Reset-Taste an der Unterseite des Empfängers gedrückt, während Sie ihn in einen USB-Anschluss stecken</translation>
     </message>
     <message>
         <source>Writes the new firmware to the receiver</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>Warte auf Empfänger im Bootloader-Modus (halten Sie beim Einstecken die Reset-Taste gedrückt). Strg+C zum Beenden.</translation>
+        <translation>Warten auf Empfänger im Bootloader-Modus (beim Einstecken die Reset-Taste gedrückt halten). Strg+C zum Beenden.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,8 +115,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Keine weiteren Empfänger; %n laufendes Update wird abgeschlossen. Erneut Strg+C stoppt es.</numerusform>
-            <numerusform>Keine weiteren Empfänger; die %n laufenden Updates werden abgeschlossen. Erneut Strg+C stoppt sie.</numerusform>
+            <numerusform>Es werden keine weiteren Empfänger angenommen; %n laufendes Update wird abgeschlossen. Erneutes Strg+C bricht es ab.</numerusform>
+            <numerusform>Es werden keine weiteren Empfänger angenommen; die %n laufenden Updates werden abgeschlossen. Erneutes Strg+C bricht sie ab.</numerusform>
         </translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
     <message>
         <source>found, connecting</source>
         <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
-        <translation>gefunden, verbinde</translation>
+        <translation>gefunden, wird verbunden</translation>
     </message>
     <message>
         <source>found in boot-loader mode</source>
@@ -207,12 +207,12 @@
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
         <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
-        <translation>%1 % geschrieben (%2 von %3 Byte)</translation>
+        <translation>%1 % geschrieben (%2 von %3 Byte)</translation>
     </message>
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
         <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
-        <translation>geprüft (Prüfsumme %1), warte auf seine Rückkehr</translation>
+        <translation>verifiziert (Prüfsumme %1), Rückkehr wird abgewartet</translation>
     </message>
     <message>
         <source>updated</source>
@@ -237,7 +237,7 @@
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>der Empfänger kann nicht geöffnet werden (%1). Damit Ihr Benutzer Empfänger ohne root öffnen kann, installieren Sie die udev-Regel mit diesen Befehlen, ziehen Sie dann den Empfänger ab und stecken Sie ihn wieder ein:</translation>
+        <translation>der Empfänger kann nicht geöffnet werden (%1). Damit Ihr Benutzer Empfänger ohne Root-Rechte öffnen kann, installieren Sie die udev-Regel mit diesen Befehlen, ziehen Sie dann den Empfänger ab und stecken Sie ihn wieder ein:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -287,7 +287,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>unterbrochen beim Warten auf die Rückkehr des Empfängers; seine Firmware wurde geprüft und gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>unterbrochen beim Warten auf die Rückkehr des Empfängers; seine Firmware wurde verifiziert und gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -297,12 +297,12 @@
     <message>
         <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>geprüft und gestartet, aber der zurückgekehrte Empfänger lässt sich nicht von einem anderen unterscheiden (sein Anschluss ist unbekannt): Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>verifiziert und gestartet, aber der zurückgekehrte Empfänger lässt sich nicht von einem anderen unterscheiden (sein Anschluss ist unbekannt): Prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>geprüft und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>verifiziert und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
@@ -357,7 +357,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>kontrolliert das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, prüft es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
+        <translation>prüft das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, verifiziert es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -387,22 +387,22 @@
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
         <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
-        <translation>ein JSON-Objekt pro Zeile auf der Standardausgabe, auf Englisch (siehe unten)</translation>
+        <translation>ein JSON-Objekt pro Zeile auf die Standardausgabe schreiben, auf Englisch (siehe unten)</translation>
     </message>
     <message>
         <source>the protocol&apos;s diagnostics on standard error</source>
         <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
-        <translation>Diagnosemeldungen des Protokolls auf der Standardfehlerausgabe</translation>
+        <translation>Diagnosemeldungen des Protokolls auf die Standardfehlerausgabe schreiben</translation>
     </message>
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>diese Hilfe</translation>
+        <translation>diese Hilfe anzeigen</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>die Version des Programms</translation>
+        <translation>die Version des Programms anzeigen</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
@@ -427,7 +427,7 @@
     <message>
         <source>every update verified and every receiver back in normal mode</source>
         <extracomment>--help: what exit status 0 means, beside it.</extracomment>
-        <translation>alle Updates geprüft und alle Empfänger wieder im Normalmodus</translation>
+        <translation>alle Updates verifiziert und alle Empfänger wieder im Normalmodus</translation>
     </message>
     <message>
         <source>an update failed</source>
@@ -437,7 +437,7 @@
     <message>
         <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild und einem echten Empfänger)</translation>
+        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -474,6 +474,31 @@
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Weitere Informationen mit „receiver-updater-cli --help“.</translation>
     </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>im Bootloader-Modus zurückgekehrt: Die Anwendung ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>im Bootloader-Modus zurückgekehrt: Die Anwendung ist nicht gestartet; er wird erst wieder aktualisiert, nachdem er abgezogen wurde</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>unterbrochen, nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>Warten auf Antwort, Zeitlimit in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -486,8 +511,8 @@
         <source>Press and hold the &lt;hl&gt;Reset&lt;/hl&gt; button &lt;thin&gt;(underside)&lt;/thin&gt;
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
-        <translation>Halten Sie die &lt;hl&gt;Reset&lt;/hl&gt;-Taste &lt;thin&gt;(Unterseite)&lt;/thin&gt; gedrückt,
-während Sie den Empfänger an einen USB-Anschluss stecken</translation>
+        <translation>&lt;hl&gt;Reset&lt;/hl&gt;-Taste &lt;thin&gt;(Unterseite)&lt;/thin&gt; gedrückt halten
+und in einen USB-Anschluss stecken</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -502,7 +527,7 @@ während Sie den Empfänger an einen USB-Anschluss stecken</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Aktualisierung läuft. Empfänger nicht abziehen.</translation>
+        <translation>Update läuft. Empfänger nicht abziehen.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -568,7 +593,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>In receiver-updater ist ein Fehler aufgetreten: %1
 
-Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootloader-Modus: Ziehen Sie ihn ab, stecken Sie ihn mit gedrückter Reset-Taste wieder ein und klicken Sie auf „Aktualisieren“, um es erneut zu versuchen.</translation>
+Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootloader-Modus: Ziehen Sie ihn ab, stecken Sie ihn mit gedrückter Reset-Taste wieder ein und drücken Sie „Aktualisieren“, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -610,7 +635,7 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>Der Empfänger unter %1 ist eingesteckt, aber dieser Benutzer darf ihn nicht öffnen. Damit Ihr Benutzer Empfänger ohne root öffnen kann, führen Sie diese Befehle in einem Terminal aus, ziehen Sie dann den Empfänger ab und stecken Sie ihn wieder ein:
+        <translation>Der Empfänger unter %1 ist eingesteckt, aber dieser Benutzer darf ihn nicht öffnen. Damit Ihr Benutzer Empfänger ohne Root-Rechte öffnen kann, führen Sie diese Befehle in einem Terminal aus, ziehen Sie dann den Empfänger ab und stecken Sie ihn wieder ein:
 
 %2</translation>
     </message>

@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>Esperando receptores en modo de cargador de arranque (mantenga pulsado el botón Reset mientras conecta uno). Ctrl-C para detener.</translation>
+        <translation>Esperando receptores en modo bootloader (mantenga pulsado el botón Reset mientras conecta uno). Ctrl+C para detener.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,8 +115,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Ctrl-C de nuevo la detiene.</numerusform>
-            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Ctrl-C de nuevo las detiene.</numerusform>
+            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Ctrl+C de nuevo la detiene.</numerusform>
+            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Ctrl+C de nuevo las detiene.</numerusform>
         </translation>
     </message>
     <message>
@@ -132,22 +132,22 @@
     <message>
         <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
         <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
-        <translation>no hay ningún receptor en modo de cargador de arranque en %1; consulte receiver-updater-cli list</translation>
+        <translation>no hay ningún receptor en modo bootloader en %1; consulte receiver-updater-cli list</translation>
     </message>
     <message>
         <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
         <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
-        <translation>hay %1 receptores en modo de cargador de arranque; indique uno con --device PATH o actualícelos todos con --all:</translation>
+        <translation>hay %1 receptores en modo bootloader; indique uno con --device PATH o actualícelos todos con --all:</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
         <extracomment>Error of the command line.</extracomment>
-        <translation>ningún receptor en modo de cargador de arranque: mantenga pulsado el botón Reset del receptor mientras lo conecta</translation>
+        <translation>ningún receptor en modo bootloader: mantenga pulsado el botón Reset del receptor mientras lo conecta</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
         <extracomment>Error of the command line.</extracomment>
-        <translation>ningún receptor en modo de cargador de arranque; los receptores presentes están en modo normal: desconecte uno, mantenga pulsado su botón Reset y vuelva a conectarlo</translation>
+        <translation>ningún receptor en modo bootloader; los receptores presentes están en modo normal: desconecte uno, mantenga pulsado su botón Reset y vuelva a conectarlo</translation>
     </message>
     <message>
         <source>boot loader</source>
@@ -177,7 +177,7 @@
     <message>
         <source>no answer from the boot loader</source>
         <extracomment>In the command line&apos;s list.</extracomment>
-        <translation>sin respuesta del cargador de arranque</translation>
+        <translation>sin respuesta del bootloader</translation>
     </message>
     <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
@@ -197,17 +197,17 @@
     <message>
         <source>found in boot-loader mode</source>
         <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
-        <translation>encontrado en modo de cargador de arranque</translation>
+        <translation>encontrado en modo bootloader</translation>
     </message>
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: cargador de arranque versión %1, ID de dispositivo %2</translation>
+        <translation>conectado: bootloader versión %1, ID de dispositivo %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
         <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
-        <translation>%1 % escrito (%2 de %3 bytes)</translation>
+        <translation>%1 % escrito (%2 de %3 bytes)</translation>
     </message>
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
@@ -232,27 +232,27 @@
     <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
-        <translation>Resumen: %1 actualizados, %2 fallidos</translation>
+        <translation>Resumen (actualizados: %1, fallidos: %2)</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>no se puede abrir el receptor (%1). Para que su usuario pueda abrir receptores sin root, instale la regla de udev con estas órdenes y después desconecte el receptor y vuelva a conectarlo:</translation>
+        <translation>no se puede abrir el receptor (%1). Para que su usuario pueda abrir receptores sin privilegios de root, instale la regla de udev con estas órdenes y después desconecte el receptor y vuelva a conectarlo:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo de cargador de arranque, listo para otro intento</translation>
+        <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo de cargador de arranque, listo para otro intento</translation>
+        <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>la aplicación no se ha iniciado: el receptor permanece en modo de cargador de arranque, listo para otro intento</translation>
+        <translation>la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
         <source>programming failed</source>
@@ -262,7 +262,7 @@
     <message>
         <source>the boot loader did not answer as it should</source>
         <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>el cargador de arranque no respondió como debía</translation>
+        <translation>el bootloader no respondió como debía</translation>
     </message>
     <message>
         <source>the image did not load; nothing was written</source>
@@ -282,7 +282,7 @@
     <message>
         <source>the receiver is no longer there in boot-loader mode</source>
         <extracomment>The command line: why an update failed.</extracomment>
-        <translation>el receptor ya no está presente en modo de cargador de arranque</translation>
+        <translation>el receptor ya no está presente en modo bootloader</translation>
     </message>
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
@@ -342,7 +342,7 @@
     <message>
         <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
         <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
-        <translation>Reescribe el firmware de aplicación de los receptores de mandos inalámbricos a través de su cargador de arranque. Para poner un receptor en modo de cargador de arranque, mantenga pulsado su botón Reset mientras lo conecta.</translation>
+        <translation>Reescribe el firmware de aplicación de los receptores de mandos inalámbricos a través de su bootloader. Para poner un receptor en modo bootloader, mantenga pulsado su botón Reset mientras lo conecta.</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -352,12 +352,12 @@
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>todos los receptores presentes: su modo (bootloader o normal), ruta de dispositivo y puerto; para los que están en modo de cargador de arranque, también la versión del cargador de arranque, el ID de dispositivo y las palabras de configuración (solo lectura: no se escribe nada y la aplicación no se inicia). Un receptor que este usuario no puede abrir se muestra como «sin acceso»; uno que otro programa está actualizando, como «ocupado».</translation>
+        <translation>todos los receptores presentes: su modo (bootloader o normal), ruta de dispositivo y puerto; para los que están en modo bootloader, también la versión del bootloader, el ID de dispositivo y las palabras de configuración (solo lectura: no se escribe nada y la aplicación no se inicia). Un receptor que este usuario no puede abrir se muestra como «sin acceso»; uno que otro programa está actualizando, como «ocupado».</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>comprueba la imagen, la escribe en el receptor en modo de cargador de arranque, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
+        <translation>comprueba la imagen, la escribe en el receptor en modo bootloader, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -377,37 +377,37 @@
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>actualizar a la vez todos los receptores en modo de cargador de arranque</translation>
+        <translation>actualizar a la vez todos los receptores en modo bootloader</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>como --all, y después seguir esperando y actualizar cada receptor que llegue en modo de cargador de arranque, con un resumen continuo. Ctrl-C una vez: no aceptar más receptores y dejar que terminen las actualizaciones en curso; dos veces: detenerlas</translation>
+        <translation>como --all, y después seguir esperando y actualizar cada receptor que llegue en modo bootloader, con un resumen continuo. Ctrl+C una vez: no aceptar más receptores y dejar que terminen las actualizaciones en curso; dos veces: detenerlas</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
         <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
-        <translation>un objeto JSON por línea en la salida estándar, en inglés (véase abajo)</translation>
+        <translation>escribir un objeto JSON por línea en la salida estándar, en inglés (véase abajo)</translation>
     </message>
     <message>
         <source>the protocol&apos;s diagnostics on standard error</source>
         <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
-        <translation>diagnósticos del protocolo en la salida de error estándar</translation>
+        <translation>escribir los diagnósticos del protocolo en la salida de error estándar</translation>
     </message>
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>esta ayuda</translation>
+        <translation>mostrar esta ayuda</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>la versión del programa</translation>
+        <translation>mostrar la versión del programa</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>Ctrl-C durante una actualización la detiene en el siguiente paquete; la aplicación no se inicia y el receptor permanece en modo de cargador de arranque, listo para otro intento.</translation>
+        <translation>Ctrl+C durante una actualización la detiene en el siguiente paquete; la aplicación no se inicia y el receptor permanece en modo bootloader, listo para otro intento.</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -442,7 +442,7 @@
     <message>
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
-        <translation>ningún receptor en modo de cargador de arranque</translation>
+        <translation>ningún receptor en modo bootloader</translation>
     </message>
     <message>
         <source>a receiver is present but cannot be opened, or another process holds it</source>
@@ -452,7 +452,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>interrumpido (Ctrl-C)</translation>
+        <translation>interrumpido (Ctrl+C)</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -473,6 +473,31 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Pruebe «receiver-updater-cli --help» para más información.</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>volvió en modo bootloader: la aplicación no se inició</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>volvió en modo bootloader: la aplicación no se inició; no se volverá a actualizar hasta que se desconecte</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrumpido después de verificar la programación; puede que la aplicación se haya iniciado: compruébelo con receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>la actualización terminó de forma inesperada (%1) después de verificar la programación; puede que la aplicación se haya iniciado: compruébelo con receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>esperando respuesta, tiempo límite en %1 s</translation>
     </message>
 </context>
 <context>
@@ -568,7 +593,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Algo ha fallado dentro de receiver-updater: %1
 
-Si había una actualización en curso, ha terminado con error y el receptor permanece en modo de cargador de arranque: desconéctelo, vuelva a conectarlo mientras mantiene pulsado su botón Reset y pulse «Actualizar» para intentarlo de nuevo.</translation>
+Si había una actualización en curso, ha terminado con error y el receptor permanece en modo bootloader: desconéctelo, vuelva a conectarlo mientras mantiene pulsado su botón Reset y pulse «Actualizar» para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -610,7 +635,7 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>El receptor en %1 está conectado, pero este usuario no puede abrirlo. Para que su usuario pueda abrir receptores sin root, ejecute estas órdenes en un terminal y después desconecte el receptor y vuelva a conectarlo:
+        <translation>El receptor en %1 está conectado, pero este usuario no puede abrirlo. Para que su usuario pueda abrir receptores sin privilegios de root, ejecute estas órdenes en un terminal y después desconecte el receptor y vuelva a conectarlo:
 
 %2</translation>
     </message>

@@ -41,7 +41,7 @@
     <message>
         <source>The title of the window: Firmware Update</source>
         <extracomment>Read by screen readers: what the title picture shows.</extracomment>
-        <translation>Le titre de la fenêtre : Mise à jour du firmware</translation>
+        <translation>Le titre de la fenêtre : Mise à jour du firmware</translation>
     </message>
     <message>
         <source>Plug in the receiver</source>
@@ -51,7 +51,7 @@
     <message>
         <source>The receiver is ready for its update. Press Update to start.</source>
         <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Le récepteur est prêt pour la mise à jour. Appuyez sur « Mettre à jour » pour commencer.</translation>
+        <translation>Le récepteur est prêt pour la mise à jour. Appuyez sur « Mettre à jour » pour commencer.</translation>
     </message>
     <message>
         <source>Updating</source>
@@ -61,7 +61,7 @@
     <message>
         <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
         <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Échec de la mise à jour. Débranchez le récepteur, puis maintenez enfoncé le bouton Reset situé dessous pendant que vous le rebranchez, et appuyez sur « Mettre à jour » pour réessayer.</translation>
+        <translation>Échec de la mise à jour. Débranchez le récepteur, puis maintenez enfoncé le bouton Reset situé dessous pendant que vous le rebranchez, et appuyez sur « Mettre à jour » pour réessayer.</translation>
     </message>
     <message>
         <source>Plug in the receiver again</source>
@@ -94,7 +94,7 @@
     <message>
         <source>the HID devices cannot be listed; check that this system has hidraw devices (or that the receiver emulator is running)</source>
         <extracomment>Error of the command line. Keep hidraw as it is: it is the kind of device file.</extracomment>
-        <translation>impossible de lister les périphériques HID ; vérifiez que ce système a des périphériques hidraw (ou que l&apos;émulateur de récepteur est lancé)</translation>
+        <translation>impossible de lister les périphériques HID ; vérifiez que ce système a des périphériques hidraw (ou que l&apos;émulateur de récepteur est lancé)</translation>
     </message>
     <message>
         <source>No receiver is plugged in.</source>
@@ -104,50 +104,50 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>En attente de récepteurs en mode chargeur d&apos;amorçage (maintenez le bouton Reset enfoncé pendant que vous en branchez un). Ctrl-C pour arrêter.</translation>
+        <translation>En attente de récepteurs en mode bootloader (maintenez le bouton Reset enfoncé pendant que vous en branchez un). Ctrl+C pour arrêter.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
-        <translation>Arrêté ; aucune mise à jour n&apos;était en cours.</translation>
+        <translation>Arrêté ; aucune mise à jour n&apos;était en cours.</translation>
     </message>
     <message numerus="yes">
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; %n mise à jour en cours se termine. Ctrl-C à nouveau l&apos;arrête.</numerusform>
-            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; les %n mises à jour en cours se terminent. Ctrl-C à nouveau les arrête.</numerusform>
+            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; %n mise à jour en cours se termine. Ctrl+C à nouveau l&apos;arrête.</numerusform>
+            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; les %n mises à jour en cours se terminent. Ctrl+C à nouveau les arrête.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; nothing was written</source>
         <extracomment>Error of the command line: %1 says why the firmware file cannot be written.</extracomment>
-        <translation>%1 ; rien n&apos;a été écrit</translation>
+        <translation>%1 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>the receiver at %1 is in normal mode: unplug it, hold its reset button and plug it in again</source>
         <extracomment>Error of the command line. %1 is the device path the user gave.</extracomment>
-        <translation>le récepteur %1 est en mode normal : débranchez-le, maintenez son bouton Reset enfoncé et rebranchez-le</translation>
+        <translation>le récepteur %1 est en mode normal : débranchez-le, maintenez son bouton Reset enfoncé et rebranchez-le</translation>
     </message>
     <message>
         <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
         <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
-        <translation>aucun récepteur en mode chargeur d&apos;amorçage en %1 ; voir receiver-updater-cli list</translation>
+        <translation>aucun récepteur en mode bootloader en %1 ; voir receiver-updater-cli list</translation>
     </message>
     <message>
         <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
         <extracomment>Error of the command line, followed by the list of receivers. %1 is 2 or more. Keep --device PATH and --all: they are typed.</extracomment>
-        <translation>%1 récepteurs sont en mode chargeur d&apos;amorçage ; désignez-en un avec --device PATH, ou mettez-les tous à jour avec --all :</translation>
+        <translation>%1 récepteurs sont en mode bootloader ; désignez-en un avec --device PATH, ou mettez-les tous à jour avec --all :</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode: hold the receiver&apos;s reset button while you plug it in</source>
         <extracomment>Error of the command line.</extracomment>
-        <translation>aucun récepteur en mode chargeur d&apos;amorçage : maintenez le bouton Reset du récepteur enfoncé pendant que vous le branchez</translation>
+        <translation>aucun récepteur en mode bootloader : maintenez le bouton Reset du récepteur enfoncé pendant que vous le branchez</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode; the receivers present are in normal mode: unplug one, hold its reset button and plug it in again</source>
         <extracomment>Error of the command line.</extracomment>
-        <translation>aucun récepteur en mode chargeur d&apos;amorçage ; les récepteurs présents sont en mode normal : débranchez-en un, maintenez son bouton Reset enfoncé et rebranchez-le</translation>
+        <translation>aucun récepteur en mode bootloader ; les récepteurs présents sont en mode normal : débranchez-en un, maintenez son bouton Reset enfoncé et rebranchez-le</translation>
     </message>
     <message>
         <source>boot loader</source>
@@ -177,12 +177,12 @@
     <message>
         <source>no answer from the boot loader</source>
         <extracomment>In the command line&apos;s list.</extracomment>
-        <translation>pas de réponse du chargeur d&apos;amorçage</translation>
+        <translation>pas de réponse du bootloader</translation>
     </message>
     <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Firmware : %1 : %2 octets à partir de l&apos;adresse 0x%3, somme de contrôle 0x%4</translation>
+        <translation>Firmware : %1 : %2 octets à partir de l&apos;adresse 0x%3, somme de contrôle 0x%4</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -197,17 +197,17 @@
     <message>
         <source>found in boot-loader mode</source>
         <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
-        <translation>trouvé en mode chargeur d&apos;amorçage</translation>
+        <translation>trouvé en mode bootloader</translation>
     </message>
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connecté : chargeur d&apos;amorçage version %1, ID de périphérique %2</translation>
+        <translation>connecté : bootloader version %1, ID de périphérique %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
         <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
-        <translation>%1 % écrit (%2 octets sur %3)</translation>
+        <translation>%1 % écrit (%2 octets sur %3)</translation>
     </message>
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
@@ -222,37 +222,37 @@
     <message>
         <source>update stopped: %1</source>
         <extracomment>The command line: a receiver&apos;s result after Ctrl-C. %1 says where it stopped.</extracomment>
-        <translation>mise à jour arrêtée : %1</translation>
+        <translation>mise à jour arrêtée : %1</translation>
     </message>
     <message>
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
-        <translation>échec de la mise à jour : %1</translation>
+        <translation>échec de la mise à jour : %1</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
-        <translation>Bilan : %1 mis à jour, %2 en échec</translation>
+        <translation>Bilan : %1 mis à jour, %2 en échec</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>impossible d&apos;ouvrir le récepteur (%1). Pour que votre utilisateur puisse ouvrir les récepteurs sans root, installez la règle udev avec ces commandes, puis débranchez le récepteur et rebranchez-le :</translation>
+        <translation>impossible d&apos;ouvrir le récepteur (%1). Pour que votre utilisateur puisse ouvrir les récepteurs sans les droits root, installez la règle udev avec ces commandes, puis débranchez le récepteur et rebranchez-le :</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode chargeur d&apos;amorçage, prêt pour un nouvel essai</translation>
+        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompu ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode chargeur d&apos;amorçage, prêt pour un nouvel essai</translation>
+        <translation>interrompu ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode chargeur d&apos;amorçage, prêt pour un nouvel essai</translation>
+        <translation>l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
         <source>programming failed</source>
@@ -262,32 +262,32 @@
     <message>
         <source>the boot loader did not answer as it should</source>
         <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>le chargeur d&apos;amorçage n&apos;a pas répondu comme prévu</translation>
+        <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
     </message>
     <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
-        <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
+        <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>rien n&apos;a été écrit : l&apos;image intégrée contient des données de démonstration et n&apos;est jamais écrite sur un vrai récepteur ; indiquez le firmware du récepteur avec --firmware FILE.hex</translation>
+        <translation>rien n&apos;a été écrit : l&apos;image intégrée contient des données de démonstration et n&apos;est jamais écrite sur un vrai récepteur ; indiquez le firmware du récepteur avec --firmware FILE.hex</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1 ; un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
+        <translation>%1 ; un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
     </message>
     <message>
         <source>the receiver is no longer there in boot-loader mode</source>
         <extracomment>The command line: why an update failed.</extracomment>
-        <translation>le récepteur n&apos;est plus présent en mode chargeur d&apos;amorçage</translation>
+        <translation>le récepteur n&apos;est plus présent en mode bootloader</translation>
     </message>
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompu pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : vérifiez-le avec receiver-updater-cli list</translation>
+        <translation>interrompu pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -297,22 +297,22 @@
     <message>
         <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>vérifié et démarré, mais le récepteur revenu ne peut pas être distingué d&apos;un autre (son port est inconnu) : vérifiez-le avec receiver-updater-cli list</translation>
+        <translation>vérifié et démarré, mais le récepteur revenu ne peut pas être distingué d&apos;un autre (son port est inconnu) : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>vérifié et démarré, mais le récepteur n&apos;est pas revenu en mode normal dans les %1 s : débranchez-le, rebranchez-le et vérifiez-le avec receiver-updater-cli list</translation>
+        <translation>vérifié et démarré, mais le récepteur n&apos;est pas revenu en mode normal dans les %1 s : débranchez-le, rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>une commande est nécessaire : list ou update</translation>
+        <translation>une commande est nécessaire : list ou update</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;: use list or update</source>
         <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>commande inconnue « %1 » : utilisez list ou update</translation>
+        <translation>commande inconnue « %1 » : utilisez list ou update</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -327,47 +327,47 @@
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
-        <translation>option inconnue « %1 » pour %2</translation>
+        <translation>option inconnue « %1 » pour %2</translation>
     </message>
     <message>
         <source>--device names one receiver; it cannot go with --all or --watch</source>
         <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
-        <translation>--device désigne un seul récepteur ; il ne peut pas être combiné avec --all ou --watch</translation>
+        <translation>--device désigne un seul récepteur ; il ne peut pas être combiné avec --all ou --watch</translation>
     </message>
     <message>
         <source>usage:</source>
         <extracomment>--help: the heading of the usage lines, at the start of the first line, followed by a space and receiver-updater-cli. Keep the colon.</extracomment>
-        <translation>utilisation :</translation>
+        <translation>utilisation :</translation>
     </message>
     <message>
         <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
         <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
-        <translation>Réécrit le firmware applicatif des récepteurs de contrôleurs sans fil via leur chargeur d&apos;amorçage. Pour mettre un récepteur en mode chargeur d&apos;amorçage, maintenez son bouton Reset enfoncé pendant que vous le branchez.</translation>
+        <translation>Réécrit le firmware applicatif des récepteurs de manettes sans fil via leur bootloader. Pour mettre un récepteur en mode bootloader, maintenez son bouton Reset enfoncé pendant que vous le branchez.</translation>
     </message>
     <message>
         <source>Commands:</source>
         <extracomment>--help: section heading, over the commands list and update. Keep the colon.</extracomment>
-        <translation>Commandes :</translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>chaque récepteur présent : son mode (bootloader ou normal), son chemin de périphérique et son port ; pour un récepteur en mode chargeur d&apos;amorçage, aussi la version du chargeur d&apos;amorçage, l&apos;ID de périphérique et les mots de configuration (lecture seule : rien n&apos;est écrit, l&apos;application n&apos;est pas démarrée). Un récepteur que cet utilisateur n&apos;a pas le droit d&apos;ouvrir est affiché avec « accès refusé » ; un récepteur qu&apos;un autre programme met à jour, avec « occupé ».</translation>
+        <translation>chaque récepteur présent : son mode (bootloader ou normal), son chemin de périphérique et son port ; pour un récepteur en mode bootloader, aussi la version du bootloader, l&apos;ID de périphérique et les mots de configuration (lecture seule : rien n&apos;est écrit, l&apos;application n&apos;est pas démarrée). Un récepteur que cet utilisateur n&apos;a pas le droit d&apos;ouvrir est affiché avec « accès refusé » ; un récepteur qu&apos;un autre programme met à jour, avec « occupé ».</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>contrôle l&apos;image, puis l&apos;écrit sur le récepteur en mode chargeur d&apos;amorçage, la vérifie, démarre l&apos;application et attend (10 s au plus) que le récepteur revienne en mode normal. Si plusieurs récepteurs sont présents, désignez-en un avec --device ou mettez-les tous à jour avec --all.</translation>
+        <translation>contrôle l&apos;image, puis l&apos;écrit sur le récepteur en mode bootloader, la vérifie, démarre l&apos;application et attend (10 s au plus) que le récepteur revienne en mode normal. Si plusieurs récepteurs sont présents, désignez-en un avec --device ou mettez-les tous à jour avec --all.</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
-        <translation>Options :</translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>the firmware to write (Intel HEX); default: the built-in image</source>
         <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
-        <translation>le firmware à écrire (Intel HEX) ; par défaut : l&apos;image intégrée</translation>
+        <translation>le firmware à écrire (Intel HEX) ; par défaut : l&apos;image intégrée</translation>
     </message>
     <message>
         <source>update the receiver at PATH only (a path from list)</source>
@@ -377,52 +377,52 @@
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>mettre à jour en même temps tous les récepteurs en mode chargeur d&apos;amorçage</translation>
+        <translation>mettre à jour en même temps tous les récepteurs en mode bootloader</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode chargeur d&apos;amorçage, avec un bilan au fur et à mesure. Ctrl-C une fois : n&apos;accepter plus aucun récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
+        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode bootloader, avec un bilan au fur et à mesure. Ctrl+C une fois : n&apos;accepter plus aucun récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
         <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
-        <translation>un objet JSON par ligne sur la sortie standard, en anglais (voir ci-dessous)</translation>
+        <translation>écrire un objet JSON par ligne sur la sortie standard, en anglais (voir ci-dessous)</translation>
     </message>
     <message>
         <source>the protocol&apos;s diagnostics on standard error</source>
         <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
-        <translation>diagnostics du protocole sur la sortie d&apos;erreur standard</translation>
+        <translation>écrire les diagnostics du protocole sur la sortie d&apos;erreur standard</translation>
     </message>
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>cette aide</translation>
+        <translation>afficher cette aide</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>la version du programme</translation>
+        <translation>afficher la version du programme</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>Ctrl-C pendant une mise à jour l&apos;arrête au paquet suivant ; l&apos;application n&apos;est pas démarrée et le récepteur reste en mode chargeur d&apos;amorçage, prêt pour un nouvel essai.</translation>
+        <translation>Ctrl+C pendant une mise à jour l&apos;arrête au paquet suivant ; l&apos;application n&apos;est pas démarrée et le récepteur reste en mode bootloader, prêt pour un nouvel essai.</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
         <extracomment>--help: the line over the list of --json lines. Keep &quot;event&quot;, &quot;path&quot;, &quot;port&quot; and &quot;&quot; as they are: they are the names and the value a program reads.</extracomment>
-        <translation>Lignes JSON (--json) ; chacune contient &quot;event&quot;, et celles qui concernent un récepteur contiennent aussi son &quot;path&quot; et son &quot;port&quot; (le port vaut &quot;&quot; s&apos;il n&apos;est pas connu) :</translation>
+        <translation>Lignes JSON (--json) ; chacune contient &quot;event&quot;, et celles qui concernent un récepteur contiennent aussi son &quot;path&quot; et son &quot;port&quot; (le port vaut &quot;&quot; s&apos;il n&apos;est pas connu) :</translation>
     </message>
     <message>
         <source>R, the reason, is one of: %1.</source>
         <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
-        <translation>R, la raison, vaut l&apos;une des valeurs suivantes : %1.</translation>
+        <translation>R, la raison, vaut l&apos;une des valeurs suivantes : %1.</translation>
     </message>
     <message>
         <source>Exit status:</source>
         <extracomment>--help: section heading, over the exit statuses (the numbers the program ends with). Keep the colon.</extracomment>
-        <translation>Code de sortie :</translation>
+        <translation>Code de sortie :</translation>
     </message>
     <message>
         <source>every update verified and every receiver back in normal mode</source>
@@ -437,12 +437,12 @@
     <message>
         <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur)</translation>
+        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
-        <translation>aucun récepteur en mode chargeur d&apos;amorçage</translation>
+        <translation>aucun récepteur en mode bootloader</translation>
     </message>
     <message>
         <source>a receiver is present but cannot be opened, or another process holds it</source>
@@ -452,17 +452,17 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>interrompu (Ctrl-C)</translation>
+        <translation>interrompu (Ctrl+C)</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>Avec plusieurs récepteurs : 1 si une mise à jour a échoué, sinon 4 si un récepteur n&apos;a pas pu être ouvert, sinon 0. list se termine avec 0, même sans récepteur, ou avec 4 (ou 3 si les périphériques HID ne peuvent pas du tout être listés).</translation>
+        <translation>Avec plusieurs récepteurs : 1 si une mise à jour a échoué, sinon 4 si un récepteur n&apos;a pas pu être ouvert, sinon 0. list se termine avec 0, même sans récepteur, ou avec 4 (ou 3 si les périphériques HID ne peuvent pas du tout être listés).</translation>
     </message>
     <message>
         <source>Environment:</source>
         <extracomment>--help: section heading, over the environment variable. Keep the colon.</extracomment>
-        <translation>Environnement :</translation>
+        <translation>Environnement :</translation>
     </message>
     <message>
         <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
@@ -472,7 +472,32 @@
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
-        <translation>Essayez « receiver-updater-cli --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez « receiver-updater-cli --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré ; il ne sera pas mis à jour à nouveau avant d&apos;avoir été débranché</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrompu après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>en attente de réponse, délai dépassé dans %1 s</translation>
     </message>
 </context>
 <context>
@@ -520,7 +545,7 @@ pendant que vous le branchez sur un port USB</translation>
     <message>
         <source>receiver-updater: firmware</source>
         <extracomment>Title of the message boxes about the firmware file. Keep receiver-updater, the program&apos;s name.</extracomment>
-        <translation>receiver-updater : firmware</translation>
+        <translation>receiver-updater : firmware</translation>
     </message>
     <message>
         <source>The receiver&apos;s firmware file</source>
@@ -538,14 +563,14 @@ pendant que vous le branchez sur un port USB</translation>
     <message>
         <source>This receiver-updater carries a demonstration image, not the receiver&apos;s firmware: writing it to a real receiver would leave the receiver without a working application. Choose the receiver&apos;s firmware file (Intel HEX, .hex), or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box before the file dialog. Keep receiver-updater, --firmware and FILE.hex as they are.</extracomment>
-        <translation>Ce receiver-updater contient une image de démonstration, pas le firmware du récepteur : l&apos;écrire sur un vrai récepteur le laisserait sans application fonctionnelle. Choisissez le fichier de firmware du récepteur (Intel HEX, .hex), ou lancez receiver-updater avec --firmware FILE.hex.</translation>
+        <translation>Ce receiver-updater contient une image de démonstration, pas le firmware du récepteur : l&apos;écrire sur un vrai récepteur le laisserait sans application fonctionnelle. Choisissez le fichier de firmware du récepteur (Intel HEX, .hex), ou lancez receiver-updater avec --firmware FILE.hex.</translation>
     </message>
     <message>
         <source>This firmware file cannot be written; nothing was written.
 
 %1</source>
         <extracomment>Message box at start-up. %1 says why.</extracomment>
-        <translation>Ce fichier de firmware ne peut pas être écrit ; rien n&apos;a été écrit.
+        <translation>Ce fichier de firmware ne peut pas être écrit ; rien n&apos;a été écrit.
 
 %1</translation>
     </message>
@@ -566,9 +591,9 @@ pendant que vous le branchez sur un port USB</translation>
 
 If an update was under way it has ended as a failure, and the receiver stays in boot-loader mode: unplug it, plug it in again while holding its reset button, and press &quot;Update&quot; to try again.</source>
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Une erreur s&apos;est produite dans receiver-updater : %1
+        <translation>Une erreur s&apos;est produite dans receiver-updater : %1
 
-Si une mise à jour était en cours, elle a échoué et le récepteur reste en mode chargeur d&apos;amorçage : débranchez-le, rebranchez-le en maintenant son bouton Reset enfoncé, puis cliquez sur « Mettre à jour » pour réessayer.</translation>
+Si une mise à jour était en cours, elle a échoué et le récepteur reste en mode bootloader : débranchez-le, rebranchez-le en maintenant son bouton Reset enfoncé, puis appuyez sur « Mettre à jour » pour réessayer.</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -581,7 +606,7 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
     <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
-        <translation>Rien n&apos;a été écrit : ceci est l&apos;image de démonstration, qui n&apos;est jamais écrite sur un vrai récepteur. Déposez le fichier de firmware du récepteur (.hex) sur la fenêtre, ou lancez receiver-updater avec --firmware FILE.hex.</translation>
+        <translation>Rien n&apos;a été écrit : ceci est l&apos;image de démonstration, qui n&apos;est jamais écrite sur un vrai récepteur. Déposez le fichier de firmware du récepteur (.hex) sur la fenêtre, ou lancez receiver-updater avec --firmware FILE.hex.</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:
@@ -590,7 +615,7 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 
 %2 bytes from address 0x%3, checksum 0x%4.</source>
         <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>La prochaine mise à jour écrira ce fichier de firmware :
+        <translation>La prochaine mise à jour écrira ce fichier de firmware :
 
 %1
 
@@ -601,7 +626,7 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 
 %1</source>
         <extracomment>Message box after a file was dropped on the window. %1 says why.</extracomment>
-        <translation>Ce fichier ne peut pas être écrit ; le firmware reste inchangé.
+        <translation>Ce fichier ne peut pas être écrit ; le firmware reste inchangé.
 
 %1</translation>
     </message>
@@ -610,14 +635,14 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>Le récepteur %1 est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Pour que votre utilisateur puisse ouvrir les récepteurs sans root, exécutez ces commandes dans un terminal, puis débranchez le récepteur et rebranchez-le :
+        <translation>Le récepteur %1 est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. Pour que votre utilisateur puisse ouvrir les récepteurs sans les droits root, exécutez ces commandes dans un terminal, puis débranchez le récepteur et rebranchez-le :
 
 %2</translation>
     </message>
     <message>
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Rien n&apos;a été écrit : un autre programme met à jour ce récepteur (%1). Attendez qu&apos;il ait terminé, puis appuyez à nouveau sur « Mettre à jour ».</translation>
+        <translation>Rien n&apos;a été écrit : un autre programme met à jour ce récepteur (%1). Attendez qu&apos;il ait terminé, puis appuyez à nouveau sur « Mettre à jour ».</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>In attesa di ricevitori in modalità boot loader (tieni premuto il tasto Reset mentre ne colleghi uno). Ctrl-C per fermare.</translation>
+        <translation>In attesa di ricevitori in modalità boot loader (tieni premuto il tasto Reset mentre ne colleghi uno). Ctrl+C per fermare.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,8 +115,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Nessun altro ricevitore verrà accettato; %n aggiornamento in corso verrà completato. Ctrl-C di nuovo lo ferma.</numerusform>
-            <numerusform>Nessun altro ricevitore verrà accettato; i %n aggiornamenti in corso verranno completati. Ctrl-C di nuovo li ferma.</numerusform>
+            <numerusform>Nessun altro ricevitore verrà accettato; %n aggiornamento in corso verrà completato. Ctrl+C di nuovo lo ferma.</numerusform>
+            <numerusform>Nessun altro ricevitore verrà accettato; i %n aggiornamenti in corso verranno completati. Ctrl+C di nuovo li ferma.</numerusform>
         </translation>
     </message>
     <message>
@@ -232,12 +232,12 @@
     <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
-        <translation>Riepilogo: %1 aggiornati, %2 non riusciti</translation>
+        <translation>Riepilogo (aggiornati: %1, non riusciti: %2)</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>impossibile aprire il ricevitore (%1). Per permettere al tuo utente di aprire i ricevitori senza root, installa la regola udev con questi comandi, poi scollega il ricevitore e ricollegalo:</translation>
+        <translation>impossibile aprire il ricevitore (%1). Per permettere al tuo utente di aprire i ricevitori senza privilegi di root, installa la regola udev con questi comandi, poi scollega il ricevitore e ricollegalo:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -367,7 +367,7 @@
     <message>
         <source>the firmware to write (Intel HEX); default: the built-in image</source>
         <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
-        <translation>il firmware da scrivere (Intel HEX); predefinito: l&apos;immagine integrata</translation>
+        <translation>indica il firmware da scrivere (Intel HEX); se manca, usa l&apos;immagine integrata</translation>
     </message>
     <message>
         <source>update the receiver at PATH only (a path from list)</source>
@@ -382,32 +382,32 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>come --all, poi resta in attesa e aggiorna ogni ricevitore che arriva in modalità boot loader, con un riepilogo progressivo. Ctrl-C una volta: non accetta altri ricevitori e lascia finire gli aggiornamenti in corso; due volte: li interrompe</translation>
+        <translation>come --all, poi resta in attesa e aggiorna ogni ricevitore che arriva in modalità boot loader, con un riepilogo progressivo. Ctrl+C una volta: non accetta altri ricevitori e lascia finire gli aggiornamenti in corso; due volte: li interrompe</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
         <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
-        <translation>un oggetto JSON per riga sullo standard output, in inglese (vedi sotto)</translation>
+        <translation>scrive un oggetto JSON per riga sullo standard output, in inglese (vedi sotto)</translation>
     </message>
     <message>
         <source>the protocol&apos;s diagnostics on standard error</source>
         <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
-        <translation>messaggi diagnostici del protocollo sullo standard error</translation>
+        <translation>scrive i messaggi diagnostici del protocollo sullo standard error</translation>
     </message>
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>questo aiuto</translation>
+        <translation>mostra questo aiuto</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>la versione del programma</translation>
+        <translation>mostra la versione del programma</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>Ctrl-C durante un aggiornamento lo interrompe al pacchetto successivo; l&apos;applicazione non viene avviata e il ricevitore resta in modalità boot loader, pronto per un altro tentativo.</translation>
+        <translation>Ctrl+C durante un aggiornamento lo interrompe al pacchetto successivo; l&apos;applicazione non viene avviata e il ricevitore resta in modalità boot loader, pronto per un altro tentativo.</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -452,7 +452,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>interrotto (Ctrl-C)</translation>
+        <translation>interrotto (Ctrl+C)</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -473,6 +473,31 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Prova «receiver-updater-cli --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>tornato in modalità boot loader: l&apos;applicazione non si è avviata</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>tornato in modalità boot loader: l&apos;applicazione non si è avviata; non verrà aggiornato di nuovo finché non sarà stato scollegato</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrotto dopo la verifica della programmazione; l&apos;applicazione potrebbe essersi avviata: controllalo con receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>l&apos;aggiornamento è terminato in modo imprevisto (%1) dopo la verifica della programmazione; l&apos;applicazione potrebbe essersi avviata: controllalo con receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>in attesa di risposta, timeout tra %1 s</translation>
     </message>
 </context>
 <context>
@@ -610,7 +635,7 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>Il ricevitore in %1 è collegato, ma questo utente non può aprirlo. Per permettere al tuo utente di aprire i ricevitori senza root, esegui questi comandi in un terminale, poi scollega il ricevitore e ricollegalo:
+        <translation>Il ricevitore in %1 è collegato, ma questo utente non può aprirlo. Per permettere al tuo utente di aprire i ricevitori senza privilegi di root, esegui questi comandi in un terminale, poi scollega il ricevitore e ricollegalo:
 
 %2</translation>
     </message>

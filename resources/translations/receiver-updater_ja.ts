@@ -41,7 +41,7 @@
     <message>
         <source>The title of the window: Firmware Update</source>
         <extracomment>Read by screen readers: what the title picture shows.</extracomment>
-        <translation>ウィンドウのタイトル: ファームウェア更新</translation>
+        <translation>ウィンドウのタイトル：ファームウェア更新</translation>
     </message>
     <message>
         <source>Plug in the receiver</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>ブートローダーモードのレシーバーを待っています（リセットボタンを押したまま差し込んでください）。Ctrl-C で停止します。</translation>
+        <translation>ブートローダーモードのレシーバーを待っています（リセットボタンを押したまま差し込んでください）。Ctrl+C で停止します。</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,7 +115,7 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>これ以上レシーバーを受け付けません。実行中の %n 件の更新は最後まで続きます。もう一度 Ctrl-C を押すと停止します。</numerusform>
+            <numerusform>これ以上レシーバーを受け付けません。実行中の %n 件の更新は最後まで続きます。もう一度 Ctrl+C を押すと停止します。</numerusform>
         </translation>
     </message>
     <message>
@@ -236,7 +236,7 @@
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>レシーバーを開けません (%1)。root なしでレシーバーを開けるようにするには、次のコマンドで udev ルールをインストールしてから、レシーバーを取り外して差し込み直してください:</translation>
+        <translation>レシーバーを開けません（%1）。root 権限なしでレシーバーを開けるようにするには、次のコマンドで udev ルールをインストールしてから、レシーバーを取り外して差し込み直してください:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -366,7 +366,7 @@
     <message>
         <source>the firmware to write (Intel HEX); default: the built-in image</source>
         <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
-        <translation>書き込むファームウェア（Intel HEX）。省略時: 内蔵イメージ</translation>
+        <translation>書き込むファームウェア（Intel HEX）を指定します。省略時は内蔵イメージを使います</translation>
     </message>
     <message>
         <source>update the receiver at PATH only (a path from list)</source>
@@ -381,7 +381,7 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>--all と同様に更新した後も待機を続け、ブートローダーモードで差し込まれたレシーバーを順次更新し、集計を随時表示します。Ctrl-C を 1 回: 新しいレシーバーを受け付けず、実行中の更新は最後まで続けます。2 回: 実行中の更新を停止します</translation>
+        <translation>--all と同様に更新した後も待機を続け、ブートローダーモードで差し込まれたレシーバーを順次更新し、集計を随時表示します。Ctrl+C を 1 回: 新しいレシーバーを受け付けず、実行中の更新は最後まで続けます。2 回: 実行中の更新を停止します</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
@@ -396,17 +396,17 @@
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>このヘルプ</translation>
+        <translation>このヘルプを表示します</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>プログラムのバージョン</translation>
+        <translation>プログラムのバージョンを表示します</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>更新中に Ctrl-C を押すと、次のパケットで更新を停止します。アプリケーションは起動されず、レシーバーはブートローダーモードのままで、再試行できます。</translation>
+        <translation>更新中に Ctrl+C を押すと、次のパケットで更新を停止します。アプリケーションは起動されず、レシーバーはブートローダーモードのままで、再試行できます。</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -451,7 +451,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>中断された（Ctrl-C）</translation>
+        <translation>中断された（Ctrl+C）</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -472,6 +472,31 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>詳しくは「receiver-updater-cli --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>ブートローダーモードで戻りました。アプリケーションは起動しませんでした</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>ブートローダーモードで戻りました。アプリケーションは起動しませんでした。取り外されるまで再び更新されません</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>書き込みの検証後に中断しました。アプリケーションは起動した可能性があります。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>書き込みの検証後に更新が予期せず終了しました（%1）。アプリケーションは起動した可能性があります。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>応答を待っています。あと %1 秒でタイムアウト</translation>
     </message>
 </context>
 <context>
@@ -519,7 +544,7 @@ USBポートに差し込んでください</translation>
     <message>
         <source>receiver-updater: firmware</source>
         <extracomment>Title of the message boxes about the firmware file. Keep receiver-updater, the program&apos;s name.</extracomment>
-        <translation>receiver-updater: ファームウェア</translation>
+        <translation>receiver-updater：ファームウェア</translation>
     </message>
     <message>
         <source>The receiver&apos;s firmware file</source>
@@ -537,7 +562,7 @@ USBポートに差し込んでください</translation>
     <message>
         <source>This receiver-updater carries a demonstration image, not the receiver&apos;s firmware: writing it to a real receiver would leave the receiver without a working application. Choose the receiver&apos;s firmware file (Intel HEX, .hex), or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box before the file dialog. Keep receiver-updater, --firmware and FILE.hex as they are.</extracomment>
-        <translation>この receiver-updater に含まれているのはデモ用イメージで、レシーバーのファームウェアではありません。実際のレシーバーに書き込むと、レシーバーは動作するアプリケーションを失います。レシーバーのファームウェアファイル（Intel HEX、.hex）を選択するか、receiver-updater を --firmware FILE.hex を付けて起動してください。</translation>
+        <translation>この receiver-updater に含まれているのはデモ用イメージで、レシーバーのファームウェアではありません。実際のレシーバーに書き込むと、レシーバーは動作するアプリケーションを失います。レシーバーのファームウェアファイル（Intel HEX、.hex）を選択するか、--firmware FILE.hex を付けて receiver-updater を起動してください。</translation>
     </message>
     <message>
         <source>This firmware file cannot be written; nothing was written.
@@ -565,7 +590,7 @@ USBポートに差し込んでください</translation>
 
 If an update was under way it has ended as a failure, and the receiver stays in boot-loader mode: unplug it, plug it in again while holding its reset button, and press &quot;Update&quot; to try again.</source>
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>receiver-updater の内部で問題が発生しました: %1
+        <translation>receiver-updater の内部で問題が発生しました：%1
 
 更新中だった場合、更新は失敗として終了し、レシーバーはブートローダーモードのままです。レシーバーを取り外し、リセットボタンを押したまま差し込み直してから、「更新」を押してもう一度お試しください。</translation>
     </message>
@@ -580,7 +605,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     <message>
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
-        <translation>何も書き込まれていません。これはデモ用イメージで、実際のレシーバーには書き込まれません。レシーバーのファームウェアファイル（.hex）をウィンドウにドロップするか、receiver-updater を --firmware FILE.hex を付けて起動してください。</translation>
+        <translation>何も書き込まれていません。これはデモ用イメージで、実際のレシーバーには書き込まれません。レシーバーのファームウェアファイル（.hex）をウィンドウにドロップするか、--firmware FILE.hex を付けて receiver-updater を起動してください。</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:
@@ -589,7 +614,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2 bytes from address 0x%3, checksum 0x%4.</source>
         <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>次回の更新では、このファームウェアファイルを書き込みます:
+        <translation>次回の更新では、このファームウェアファイルを書き込みます：
 
 %1
 
@@ -609,7 +634,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>%1 のレシーバーは接続されていますが、このユーザーには開く権限がありません。root なしでレシーバーを開けるようにするには、端末で次のコマンドを実行してから、レシーバーを取り外して差し込み直してください:
+        <translation>%1 のレシーバーは接続されていますが、このユーザーには開く権限がありません。root 権限なしでレシーバーを開けるようにするには、端末で次のコマンドを実行してから、レシーバーを取り外して差し込み直してください：
 
 %2</translation>
     </message>

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>업데이트 중입니다. 수신기를 분리하지 마세요.</translation>
+        <translation>업데이트 중입니다. 수신기를 뽑지 마세요.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -71,7 +71,7 @@
     <message>
         <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers on the re-plug guide.</extracomment>
-        <translation>수신기가 업데이트할 준비가 되지 않았습니다. 수신기를 뽑은 다음 밑면의 리셋 버튼을 누른 채로 USB 포트에 꽂으세요</translation>
+        <translation>수신기가 업데이트를 받을 준비가 되지 않았습니다. 수신기를 뽑은 다음 밑면의 리셋 버튼을 누른 채로 USB 포트에 꽂으세요</translation>
     </message>
     <message>
         <source>Writes the new firmware to the receiver</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>부트로더 모드의 수신기를 기다리는 중입니다(리셋 버튼을 누른 채로 꽂으세요). 중지하려면 Ctrl-C를 누르세요.</translation>
+        <translation>부트로더 모드의 수신기를 기다리는 중입니다(리셋 버튼을 누른 채로 꽂으세요). 중지하려면 Ctrl+C를 누르세요.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,7 +115,7 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>더 이상 수신기를 받지 않습니다. 진행 중인 업데이트 %n개는 끝까지 진행됩니다. Ctrl-C를 다시 누르면 중지합니다.</numerusform>
+            <numerusform>더 이상 수신기를 받지 않습니다. 진행 중인 업데이트 %n개는 끝까지 진행됩니다. Ctrl+C를 다시 누르면 중지합니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -236,7 +236,7 @@
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>수신기를 열 수 없습니다 (%1). root 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
+        <translation>수신기를 열 수 없습니다(%1). root 권한 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -256,7 +256,7 @@
     <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>프로그래밍 실패</translation>
+        <translation>플래시 기록 실패</translation>
     </message>
     <message>
         <source>the boot loader did not answer as it should</source>
@@ -311,7 +311,7 @@
     <message>
         <source>unknown command &apos;%1&apos;: use list or update</source>
         <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>알 수 없는 명령 &apos;%1&apos;: list 또는 update를 사용하세요</translation>
+        <translation>알 수 없는 명령 &quot;%1&quot;: list 또는 update를 사용하세요</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -326,7 +326,7 @@
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
-        <translation>%2에 대한 알 수 없는 옵션 &apos;%1&apos;</translation>
+        <translation>%2에 대한 알 수 없는 옵션 &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--device names one receiver; it cannot go with --all or --watch</source>
@@ -351,12 +351,12 @@
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>꽂혀 있는 모든 수신기: 모드(부트로더 또는 일반), 장치 경로, 포트. 부트로더 모드인 수신기는 부트로더 버전, 장치 ID, 구성 워드도 표시합니다(읽기 전용: 아무것도 기록하지 않으며 애플리케이션을 시작하지 않음). 이 사용자가 열 수 없는 수신기는 &apos;접근 권한 없음&apos;으로, 다른 프로그램이 업데이트하고 있는 수신기는 &apos;사용 중&apos;으로 표시됩니다.</translation>
+        <translation>꽂혀 있는 모든 수신기: 모드(부트로더 또는 일반), 장치 경로, 포트. 부트로더 모드인 수신기는 부트로더 버전, 장치 ID, 구성 워드도 표시합니다(읽기 전용: 아무것도 기록하지 않으며 애플리케이션을 시작하지 않음). 이 사용자가 열 수 없는 수신기는 &quot;접근 권한 없음&quot;으로, 다른 프로그램이 업데이트하고 있는 수신기는 &quot;사용 중&quot;으로 표시됩니다.</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 모드로 돌아올 때까지 (최대 10초) 기다립니다. 수신기가 여러 개 있으면 --device로 하나를 지정하거나 --all로 모두 업데이트하세요.</translation>
+        <translation>이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 모드로 돌아올 때까지(최대 10초) 기다립니다. 수신기가 여러 개 있으면 --device로 하나를 지정하거나 --all로 모두 업데이트하세요.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -366,7 +366,7 @@
     <message>
         <source>the firmware to write (Intel HEX); default: the built-in image</source>
         <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
-        <translation>기록할 펌웨어(Intel HEX). 기본값: 내장 이미지</translation>
+        <translation>기록할 펌웨어(Intel HEX)를 지정합니다. 지정하지 않으면 내장 이미지를 사용합니다</translation>
     </message>
     <message>
         <source>update the receiver at PATH only (a path from list)</source>
@@ -381,7 +381,7 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>--all처럼 업데이트한 뒤 계속 기다리며, 부트로더 모드로 꽂히는 수신기를 하나씩 업데이트하고 합계를 계속 표시합니다. Ctrl-C 한 번: 더 이상 수신기를 받지 않고 진행 중인 업데이트는 끝까지 진행합니다. 두 번: 진행 중인 업데이트를 중지합니다</translation>
+        <translation>--all처럼 업데이트한 뒤 계속 기다리며, 부트로더 모드로 꽂히는 수신기를 하나씩 업데이트하고 합계를 계속 표시합니다. Ctrl+C 한 번: 더 이상 수신기를 받지 않고 진행 중인 업데이트는 끝까지 진행합니다. 두 번: 진행 중인 업데이트를 중지합니다</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
@@ -396,17 +396,17 @@
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>이 도움말</translation>
+        <translation>이 도움말을 표시합니다</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>프로그램 버전</translation>
+        <translation>프로그램 버전을 표시합니다</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>업데이트 중에 Ctrl-C를 누르면 다음 패킷에서 업데이트를 중지합니다. 애플리케이션은 시작되지 않으며 수신기는 부트로더 모드에 머물러 있어 다시 시도할 수 있습니다.</translation>
+        <translation>업데이트 중에 Ctrl+C를 누르면 다음 패킷에서 업데이트를 중지합니다. 애플리케이션은 시작되지 않으며 수신기는 부트로더 모드에 머물러 있어 다시 시도할 수 있습니다.</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -451,7 +451,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>중단됨(Ctrl-C)</translation>
+        <translation>중단됨(Ctrl+C)</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -471,7 +471,32 @@
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
-        <translation>자세한 내용은 &apos;receiver-updater-cli --help&apos; 명령을 실행해 보세요.</translation>
+        <translation>자세한 내용은 &quot;receiver-updater-cli --help&quot; 명령을 실행해 보세요.</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다. 뽑을 때까지 다시 업데이트되지 않습니다</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>플래시 기록이 검증된 후 중단되었습니다. 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>플래시 기록이 검증된 후 업데이트가 예기치 않게 끝났습니다(%1). 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
     </message>
 </context>
 <context>
@@ -491,7 +516,7 @@ USB 포트에 꽂으세요</translation>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
         <extracomment>A label under the receiver, pointing at the button.</extracomment>
-        <translation>&lt;hl&gt;리셋 버튼&lt;/hl&gt; (밑면)</translation>
+        <translation>&lt;hl&gt;리셋 버튼&lt;/hl&gt;(밑면)</translation>
     </message>
     <message>
         <source>Ready to update firmware</source>
@@ -501,7 +526,7 @@ USB 포트에 꽂으세요</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>업데이트 중입니다. 수신기를 분리하지 마세요.</translation>
+        <translation>업데이트 중입니다. 수신기를 뽑지 마세요.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -609,7 +634,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>%1의 수신기가 꽂혀 있지만 이 사용자는 열 수 없습니다. root 없이 수신기를 열 수 있게 하려면 터미널에서 다음 명령을 실행한 다음 수신기를 뽑았다가 다시 꽂으세요:
+        <translation>%1의 수신기가 꽂혀 있지만 이 사용자는 열 수 없습니다. root 권한 없이 수신기를 열 수 있게 하려면 터미널에서 다음 명령을 실행한 다음 수신기를 뽑았다가 다시 꽂으세요:
 
 %2</translation>
     </message>

@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>Aguardando receptores no modo de bootloader (mantenha pressionado o botão Reset enquanto conecta um). Ctrl-C para parar.</translation>
+        <translation>Aguardando receptores no modo de bootloader (mantenha pressionado o botão Reset enquanto conecta um). Ctrl+C para parar.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,8 +115,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Nenhum outro receptor será aceito; %n atualização em andamento será concluída. Ctrl-C de novo a interrompe.</numerusform>
-            <numerusform>Nenhum outro receptor será aceito; as %n atualizações em andamento serão concluídas. Ctrl-C de novo as interrompe.</numerusform>
+            <numerusform>Nenhum outro receptor será aceito; %n atualização em andamento será concluída. Ctrl+C de novo a interrompe.</numerusform>
+            <numerusform>Nenhum outro receptor será aceito; as %n atualizações em andamento serão concluídas. Ctrl+C de novo as interrompe.</numerusform>
         </translation>
     </message>
     <message>
@@ -232,12 +232,12 @@
     <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
-        <translation>Resumo: %1 atualizados, %2 com falha</translation>
+        <translation>Resumo (atualizados: %1, com falha: %2)</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>não é possível abrir o receptor (%1). Para que seu usuário possa abrir receptores sem root, instale a regra do udev com estes comandos e depois desconecte o receptor e conecte-o novamente:</translation>
+        <translation>não é possível abrir o receptor (%1). Para que seu usuário possa abrir receptores sem privilégios de root, instale a regra do udev com estes comandos e depois desconecte o receptor e conecte-o novamente:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -382,32 +382,32 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>como --all, e depois continuar aguardando e atualizar cada receptor que chegar no modo de bootloader, com um resumo contínuo. Ctrl-C uma vez: não aceitar mais receptores e deixar terminar as atualizações em andamento; duas vezes: interrompê-las</translation>
+        <translation>como --all, e depois continuar aguardando e atualizar cada receptor que chegar no modo de bootloader, com um resumo contínuo. Ctrl+C uma vez: não aceitar mais receptores e deixar terminar as atualizações em andamento; duas vezes: interrompê-las</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
         <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
-        <translation>um objeto JSON por linha na saída padrão, em inglês (veja abaixo)</translation>
+        <translation>escrever um objeto JSON por linha na saída padrão, em inglês (veja abaixo)</translation>
     </message>
     <message>
         <source>the protocol&apos;s diagnostics on standard error</source>
         <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
-        <translation>diagnósticos do protocolo na saída de erro padrão</translation>
+        <translation>escrever os diagnósticos do protocolo na saída de erro padrão</translation>
     </message>
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>esta ajuda</translation>
+        <translation>mostrar esta ajuda</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>a versão do programa</translation>
+        <translation>mostrar a versão do programa</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>Ctrl-C durante uma atualização a interrompe no próximo pacote; o aplicativo não é iniciado e o receptor continua no modo de bootloader, pronto para outra tentativa.</translation>
+        <translation>Ctrl+C durante uma atualização a interrompe no próximo pacote; o aplicativo não é iniciado e o receptor continua no modo de bootloader, pronto para outra tentativa.</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -452,7 +452,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>interrompido (Ctrl-C)</translation>
+        <translation>interrompido (Ctrl+C)</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -473,6 +473,31 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Tente &quot;receiver-updater-cli --help&quot; para mais informações.</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>voltou no modo de bootloader: o aplicativo não iniciou</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>voltou no modo de bootloader: o aplicativo não iniciou; ele não será atualizado de novo até ser desconectado</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrompido depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>a atualização terminou inesperadamente (%1) depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>aguardando resposta, tempo limite em %1 s</translation>
     </message>
 </context>
 <context>
@@ -568,7 +593,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Algo deu errado no receiver-updater: %1
 
-Se havia uma atualização em andamento, ela terminou com falha e o receptor continua no modo de bootloader: desconecte-o, conecte-o novamente mantendo pressionado o botão Reset e clique em &quot;Atualizar&quot; para tentar de novo.</translation>
+Se havia uma atualização em andamento, ela terminou com falha e o receptor continua no modo de bootloader: desconecte-o, conecte-o novamente mantendo pressionado o botão Reset e pressione &quot;Atualizar&quot; para tentar de novo.</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -610,7 +635,7 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>O receptor em %1 está conectado, mas este usuário não tem permissão para abri-lo. Para que seu usuário possa abrir receptores sem root, execute estes comandos em um terminal e depois desconecte o receptor e conecte-o novamente:
+        <translation>O receptor em %1 está conectado, mas este usuário não tem permissão para abri-lo. Para que seu usuário possa abrir receptores sem privilégios de root, execute estes comandos em um terminal e depois desconecte o receptor e conecte-o novamente:
 
 %2</translation>
     </message>

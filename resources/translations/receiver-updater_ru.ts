@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>Ожидание приёмников в режиме загрузчика (вставляйте приёмник, удерживая кнопку Reset). Ctrl-C — остановить.</translation>
+        <translation>Ожидание приёмников в режиме загрузчика (вставляйте приёмник, удерживая кнопку Reset). Ctrl+C — остановить.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,9 +115,9 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное Ctrl-C остановит его.</numerusform>
-            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное Ctrl-C остановит их.</numerusform>
-            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное Ctrl-C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное Ctrl+C остановит его.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное Ctrl+C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное Ctrl+C остановит их.</numerusform>
         </translation>
     </message>
     <message>
@@ -133,7 +133,7 @@
     <message>
         <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
         <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
-        <translation>по адресу %1 нет приёмника в режиме загрузчика; см. receiver-updater-cli list</translation>
+        <translation>по пути %1 нет приёмника в режиме загрузчика; см. receiver-updater-cli list</translation>
     </message>
     <message>
         <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
@@ -203,7 +203,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>подключено: загрузчик версии %1, ID устройства %2</translation>
+        <translation>подключён: загрузчик версии %1, ID устройства %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -238,7 +238,7 @@
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>не удаётся открыть приёмник (%1). Чтобы ваш пользователь мог открывать приёмники без root, установите правило udev этими командами, затем извлеките приёмник и вставьте его снова:</translation>
+        <translation>не удаётся открыть приёмник (%1). Чтобы ваш пользователь мог открывать приёмники без прав root, установите правило udev этими командами, затем извлеките приёмник и вставьте его снова:</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -258,7 +258,7 @@
     <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>ошибка программирования</translation>
+        <translation>ошибка записи во флеш-память</translation>
     </message>
     <message>
         <source>the boot loader did not answer as it should</source>
@@ -343,7 +343,7 @@
     <message>
         <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
         <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
-        <translation>Перезаписывает основную прошивку приёмников беспроводных контроллеров через их загрузчик. Чтобы перевести приёмник в режим загрузчика, вставьте его, удерживая кнопку Reset.</translation>
+        <translation>Перезаписывает основную прошивку приёмников беспроводных геймпадов через их загрузчик. Чтобы перевести приёмник в режим загрузчика, вставьте его, удерживая кнопку Reset.</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -383,32 +383,32 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>как --all, затем продолжать работу и обновлять каждый приёмник, появившийся в режиме загрузчика, показывая текущий итог. Ctrl-C один раз: больше не принимать приёмники и дать завершиться идущим обновлениям; дважды: остановить их</translation>
+        <translation>как --all, затем продолжать работу и обновлять каждый приёмник, появившийся в режиме загрузчика, показывая текущий итог. Ctrl+C один раз: больше не принимать приёмники и дать завершиться идущим обновлениям; дважды: остановить их</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
         <extracomment>--help: what --json does, beside it. &quot;Below&quot; is the list of JSON lines further down in --help.</extracomment>
-        <translation>по одному объекту JSON на строку в стандартный вывод, на английском (см. ниже)</translation>
+        <translation>выводить по одному объекту JSON на строку в стандартный вывод, на английском (см. ниже)</translation>
     </message>
     <message>
         <source>the protocol&apos;s diagnostics on standard error</source>
         <extracomment>--help: what -v, --verbose does, beside it.</extracomment>
-        <translation>диагностика протокола в стандартный поток ошибок</translation>
+        <translation>выводить диагностику протокола в стандартный поток ошибок</translation>
     </message>
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>эта справка</translation>
+        <translation>показать эту справку</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>версия программы</translation>
+        <translation>показать версию программы</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>Ctrl-C во время обновления останавливает его на следующем пакете; программа приёмника не запускается, и приёмник остаётся в режиме загрузчика, готовый к новой попытке.</translation>
+        <translation>Ctrl+C во время обновления останавливает его на следующем пакете; программа приёмника не запускается, и приёмник остаётся в режиме загрузчика, готовый к новой попытке.</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -453,7 +453,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>прервано (Ctrl-C)</translation>
+        <translation>прервано (Ctrl+C)</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -474,6 +474,31 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Попробуйте «receiver-updater-cli --help» для получения справки.</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>вернулся в режиме загрузчика: программа приёмника не запустилась</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>вернулся в режиме загрузчика: программа приёмника не запустилась; он не будет обновлён снова, пока его не извлекут</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>прервано после проверки записи; программа приёмника, возможно, запустилась: проверьте его командой receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>обновление неожиданно прервалось (%1) после проверки записи; программа приёмника, возможно, запустилась: проверьте его командой receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>ожидание ответа, тайм-аут через %1 с</translation>
     </message>
 </context>
 <context>
@@ -611,7 +636,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>Приёмник %1 подключён, но этому пользователю нельзя его открыть. Чтобы ваш пользователь мог открывать приёмники без root, выполните эти команды в терминале, затем извлеките приёмник и вставьте его снова:
+        <translation>Приёмник %1 подключён, но этому пользователю нельзя его открыть. Чтобы ваш пользователь мог открывать приёмники без прав root, выполните эти команды в терминале, затем извлеките приёмник и вставьте его снова:
 
 %2</translation>
     </message>

@@ -104,7 +104,7 @@
     <message>
         <source>Waiting for receivers in boot-loader mode (hold the reset button while you plug one in). Ctrl-C to stop.</source>
         <extracomment>The command line waits for receivers (--watch). Ctrl-C is the key that stops it: write it as your keyboards name it.</extracomment>
-        <translation>正在等待处于引导加载程序模式的接收器（插入时按住复位按钮）。按 Ctrl-C 停止。</translation>
+        <translation>正在等待处于引导加载程序模式的接收器（插入时按住复位按钮）。按 Ctrl+C 停止。</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -115,7 +115,7 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>不再接收新的接收器；正在进行的 %n 个更新将继续完成。再次按 Ctrl-C 可停止它们。</numerusform>
+            <numerusform>不再接受新的接收器；正在进行的 %n 个更新将继续完成。再次按 Ctrl+C 可停止它们。</numerusform>
         </translation>
     </message>
     <message>
@@ -196,7 +196,7 @@
     <message>
         <source>found in boot-loader mode</source>
         <extracomment>The command line: a receiver&apos;s line, after its name.</extracomment>
-        <translation>发现处于引导加载程序模式</translation>
+        <translation>已找到，处于引导加载程序模式</translation>
     </message>
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
@@ -236,7 +236,7 @@
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>无法打开接收器（%1）。要让您的用户无需 root 即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
+        <translation>无法打开接收器（%1）。要让您的用户无需 root 权限即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
@@ -256,7 +256,7 @@
     <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>编程失败</translation>
+        <translation>写入闪存失败</translation>
     </message>
     <message>
         <source>the boot loader did not answer as it should</source>
@@ -281,7 +281,7 @@
     <message>
         <source>the receiver is no longer there in boot-loader mode</source>
         <extracomment>The command line: why an update failed.</extracomment>
-        <translation>接收器已不再处于引导加载程序模式</translation>
+        <translation>已找不到处于引导加载程序模式的接收器</translation>
     </message>
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
@@ -341,7 +341,7 @@
     <message>
         <source>Rewrites the application firmware of wireless-controller receivers through their boot loader. To put a receiver in boot-loader mode, hold its reset button while you plug it in.</source>
         <extracomment>--help: the paragraph under the usage lines, saying what the program does. &quot;The application firmware&quot; is the receiver&apos;s own program, as opposed to its boot loader.</extracomment>
-        <translation>通过引导加载程序重写无线控制器接收器的应用程序固件。要使接收器进入引导加载程序模式，请在插入时按住其复位按钮。</translation>
+        <translation>通过引导加载程序重写无线游戏手柄接收器的应用程序固件。要使接收器进入引导加载程序模式，请在插入时按住其复位按钮。</translation>
     </message>
     <message>
         <source>Commands:</source>
@@ -366,7 +366,7 @@
     <message>
         <source>the firmware to write (Intel HEX); default: the built-in image</source>
         <extracomment>--help: what --firmware FILE does, beside it.</extracomment>
-        <translation>要写入的固件（Intel HEX）；默认：内置映像</translation>
+        <translation>指定要写入的固件（Intel HEX）；默认使用内置映像</translation>
     </message>
     <message>
         <source>update the receiver at PATH only (a path from list)</source>
@@ -381,7 +381,7 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>与 --all 相同，之后继续等待并更新每个以引导加载程序模式接入的接收器，同时显示实时统计。按一次 Ctrl-C：不再接收新的接收器，让正在进行的更新完成；按两次：停止这些更新</translation>
+        <translation>与 --all 相同，之后继续等待并更新每个以引导加载程序模式接入的接收器，同时显示实时统计。按一次 Ctrl+C：不再接受新的接收器，让正在进行的更新完成；按两次：停止这些更新</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
@@ -396,17 +396,17 @@
     <message>
         <source>this text</source>
         <extracomment>--help: what -h, --help does, beside it: it shows this help.</extracomment>
-        <translation>本帮助</translation>
+        <translation>显示本帮助</translation>
     </message>
     <message>
         <source>the program&apos;s version</source>
         <extracomment>--help: what --version does, beside it: it shows the program&apos;s version.</extracomment>
-        <translation>程序版本</translation>
+        <translation>显示程序版本</translation>
     </message>
     <message>
         <source>Ctrl-C during an update stops it at the next packet; the application is not started, and the receiver stays in boot-loader mode, ready for another try.</source>
         <extracomment>--help: a paragraph after the options. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>更新期间按 Ctrl-C 会在下一个数据包处停止更新；应用程序不会启动，接收器仍处于引导加载程序模式，可以再次尝试。</translation>
+        <translation>更新期间按 Ctrl+C 会在下一个数据包处停止更新；应用程序不会启动，接收器仍处于引导加载程序模式，可以再次尝试。</translation>
     </message>
     <message>
         <source>JSON lines (--json); every one has &quot;event&quot;, and each about a receiver its &quot;path&quot; and &quot;port&quot; (the port is &quot;&quot; when not known):</source>
@@ -451,7 +451,7 @@
     <message>
         <source>interrupted (Ctrl-C)</source>
         <extracomment>--help: what exit status 130 means, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages.</extracomment>
-        <translation>已中断（Ctrl-C）</translation>
+        <translation>已中断（Ctrl+C）</translation>
     </message>
     <message>
         <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
@@ -472,6 +472,31 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>请尝试执行“receiver-updater-cli --help”获取更多信息。</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>以引导加载程序模式重新出现：应用程序未能启动</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>以引导加载程序模式重新出现：应用程序未能启动；在拔下之前不会再次更新它</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>在写入校验通过后被中断；应用程序可能已启动：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>在写入校验通过后更新意外结束（%1）；应用程序可能已启动：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>waiting for an answer, time-out in %1 s</source>
+        <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
+        <translation>正在等待应答，%1 秒后超时</translation>
     </message>
 </context>
 <context>
@@ -609,7 +634,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</source>
         <extracomment>Message box. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the commands to run: both stay as they are.</extracomment>
-        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。要让您的用户无需 root 即可打开接收器，请在终端中运行以下命令，然后拔下接收器并重新插入：
+        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。要让您的用户无需 root 权限即可打开接收器，请在终端中运行以下命令，然后拔下接收器并重新插入：
 
 %2</translation>
     </message>

@@ -3,11 +3,15 @@
 update of one receiver, and every way a command ends before anything is
 written (usage errors, bad firmware files, no receiver in boot-loader mode)."""
 
+import json
+import os
+import subprocess
 import tempfile
+import urllib.parse
 from pathlib import Path
 
 from cli_harness import (EXIT_NO_RECEIVER, EXIT_UPDATED, EXIT_USAGE, IMAGE_CHECKSUM, IMAGE_LENGTH, CliTestCase,
-                         Emulator, main, receiver, run_cli, write_image)
+                         Emulator, Programs, cli_environment, main, receiver, run_cli, write_image)
 
 
 class ListTest(CliTestCase):
@@ -189,8 +193,11 @@ class NothingWrittenTest(CliTestCase):
             # Ends past the flash the boot loader may write (0x11000).
             write_image(folder / "too-far.hex", 0x11000 - 16 * 8, data)
             (folder / "a-folder.hex").mkdir()
+            # Input with no bound: a FIFO (no writer: opening it must not wait)
+            # and a regular file of size 0 that streams without end.
+            os.mkfifo(folder / "a-fifo.hex")
             cases = ["missing.hex", "damaged.hex", "empty.hex", "text.hex", f"named_{wrong_sum:04X}.hex",
-                     "too-far.hex", "a-folder.hex"]
+                     "too-far.hex", "a-folder.hex", "a-fifo.hex", "/proc/self/pagemap"]
             for name in cases:
                 with self.subTest(file=name):
                     refused = run_cli(emulator, "update", "--firmware", str(folder / name))
@@ -225,6 +232,51 @@ class NothingWrittenTest(CliTestCase):
                     self.assertEqual([e["event"] for e in as_json.json()], ["firmware", "error"], str(as_json))
                     self.assertEqual(as_json.events("error")[0]["reason"], "no-receiver")
                     self.assertUntouched(emulator)
+
+
+class NamesAsBytesTest(CliTestCase):
+    """--json lines are strict JSON in UTF-8 whatever the bytes of a file name
+    or device path: one that is not UTF-8 has U+FFFD for each bad byte and a
+    "...Bytes" field with every byte percent-encoded."""
+
+    def run_json(self, emulator, *arguments):
+        """The lines of a --json run, each read by strict readers: UTF-8, then JSON."""
+        ran = subprocess.run([Programs.cli, *arguments, "--json"], env=cli_environment(emulator),
+                             stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+        self.assertEqual(ran.returncode, EXIT_NO_RECEIVER, ran.stderr)
+        lines = [json.loads(line.decode("utf-8", "strict")) for line in ran.stdout.splitlines()]
+        self.assertEqual([line["event"] for line in lines], ["firmware", "error"], lines)
+        return lines
+
+    def test_file_names_of_every_kind(self):
+        emulator = self.emulator([])
+        names = [
+            b"plain.hex",
+            b'say "hi" \\ back.hex',
+            b"tab\there\x01\x1f.hex",
+            "Gerät прошивка ブート 固件 펌웨어.hex".encode(),
+            b"caf\xe9.hex",  # Latin-1
+            b"cut\xe3\x83.hex",  # a UTF-8 sequence cut short
+            b"100%\xff.hex",
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for name in names:
+                with self.subTest(name=name):
+                    path = os.path.join(os.fsencode(folder), name)
+                    write_image(Path(os.fsdecode(path)), 0, bytes(range(32)))
+                    firmware = self.run_json(emulator, "update", "--firmware", path)[0]
+                    try:
+                        self.assertEqual(firmware["file"], name.decode("utf-8"))
+                        self.assertNotIn("fileBytes", firmware)
+                    except UnicodeDecodeError:
+                        self.assertEqual(firmware["file"], name.decode("utf-8", "replace"))
+                        self.assertEqual(urllib.parse.unquote_to_bytes(firmware["fileBytes"]), name)
+
+    def test_a_device_path_that_is_not_utf8(self):
+        emulator = self.emulator([])
+        error = self.run_json(emulator, "update", "--device", b"emu/receiver-\xff")[1]
+        self.assertEqual(error["reason"], "no-receiver")
+        self.assertIn("emu/receiver-\ufffd", error["message"])
 
 
 class HelpTest(CliTestCase):

@@ -19,6 +19,11 @@ class OneReceiverFailureTest(CliTestCase):
                          [("usb-1", False, "programming-failed")], str(failed))
         self.assertIn(STAYS_IN_BOOT_LOADER, results[0]["message"])
         self.assertEqual(failed.events("verified"), [])
+        # While its answer was awaited it said so once, with the time left until the time-out.
+        waiting = failed.events("waiting", "usb-1")
+        self.assertEqual(len(waiting), 1, str(failed))
+        self.assertGreaterEqual(waiting[0]["waitedMs"], 2000)
+        self.assertEqual(waiting[0]["waitedMs"] + waiting[0]["timeoutInMs"], 20000)
         # Not one request after the one that went unanswered: the run gave up, it did not go on blind.
         self.assertEqual(len(emulator.requests("usb-1")), MID_IMAGE_REQUEST, emulator.summary())
         self.assertEqual(emulator.named("runApplication"), [])

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Ctrl-C (SIGINT): outside --watch it stops the run at the next packet, no
-RunApplication, status 130; in --watch the first lets the run under way
-finish (its verdict decides the status) and takes no new receiver, a second
-stops it."""
+RunApplication, status 130; once programming is verified the start of the
+application is let go to its end, and nothing false is said of it; in --watch
+the first lets the run under way finish (its verdict decides the status) and
+takes no new receiver, a second stops it."""
+
+import time
 
 from cli_harness import (EXIT_FAILED, EXIT_INTERRUPTED, EXIT_UPDATED, REQUESTS_PER_RUN, STAYS_IN_BOOT_LOADER,
                          CliTestCase, main, receiver)
@@ -12,6 +15,10 @@ from cli_harness import (EXIT_FAILED, EXIT_INTERRUPTED, EXIT_UPDATED, REQUESTS_P
 SLOW_ANSWER_MS = 5
 # A re-enumeration far longer than the CLI needs to notice a stop.
 SLOW_REENUMERATION_MS = 5000
+# From the emulator's holding the write of RunApplication to Ctrl-C: time for
+# the CLI to take the checksum's answer and start that write, which then
+# waits out its 1 s bound.
+RUN_APPLICATION_WRITE_REACHED_S = 0.4
 # The stop request comes between the second and the last requests only when
 # the run goes on this far at least after it.
 FAULT_AFTER_INTERRUPT = 250
@@ -52,6 +59,24 @@ class InterruptTest(CliTestCase):
         self.assertIn("verified and started", result[0]["message"])
         # It ended on the request, not on the receiver's return (or the 10 s bound).
         self.assertEqual(emulator.named("plugged", "usb-1"), [], emulator.summary())
+
+    def test_ctrl_c_while_run_application_is_on_its_way(self):
+        # The emulator stops reading before RunApplication: its write stays
+        # pending for the write's whole bound (1 s), and Ctrl-C comes inside it.
+        emulator = self.emulator([receiver("usb-1", faults=f"WritePending:{REQUESTS_PER_RUN}")])
+        running = self.start(emulator, "update", "--json")
+        emulator.wait_for(lambda: emulator.named("fault", "usb-1"), "the write of RunApplication to be held")
+        time.sleep(RUN_APPLICATION_WRITE_REACHED_S)
+        running.interrupt()
+        finished = running.finish()
+        self.assertStatus(finished, EXIT_INTERRUPTED)
+        self.assertEqual(len(finished.events("verified", "usb-1")), 1, str(finished))
+        result = finished.events("result", "usb-1")
+        self.assertEqual([(r["ok"], r["reason"]) for r in result], [(False, "interrupted")], str(finished))
+        # The report may have reached the receiver: neither "not started" nor "started".
+        self.assertNotIn(STAYS_IN_BOOT_LOADER, result[0]["message"])
+        self.assertNotIn("not started", result[0]["message"])
+        self.assertIn("may have started", result[0]["message"])
 
 
 class WatchInterruptTest(CliTestCase):

@@ -20,6 +20,9 @@ IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 LEFTOVER_FILE = "HXD3W517_V10_20150203_A34A.hex"
+# What an older tool left under that name: exactly the built-in image (the
+# updater removes nothing else).
+BUILT_IN_TEXT = Path(__file__).resolve().parents[2] / "resources" / "firmware" / "application.hex"
 PROMPT_TITLE = "receiver-updater: firmware"
 # The image given with --firmware: this many bytes from this address.
 GIVEN_LENGTH = 1000
@@ -89,7 +92,7 @@ def run(args, work, processes, display, given):
         image_length, image_sum = GIVEN_LENGTH, write_given_image(given_file, IMAGE_SUM)
         command += ["--firmware", LEFTOVER_FILE]  # relative to the start-up directory
     else:
-        (start_dir / LEFTOVER_FILE).write_text(":00000001FF\n")
+        (start_dir / LEFTOVER_FILE).write_bytes(BUILT_IN_TEXT.read_bytes())
 
     env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path))
     log = open(work.parent / "updater.log", "a")

@@ -10,7 +10,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "host/SystemClock.h"
-#include "toolcommon/JsonLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <gtest/gtest.h>
 
@@ -333,7 +333,7 @@ TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMo
     ASSERT_TRUE(ran.has_value());
     const std::uint16_t imageSum =
         additiveChecksum16(image_->bytes.data(), static_cast<std::int32_t>(image_->length));
-    const auto report = toolcommon::parseJsonObject(*ran);
+    const auto report = jsonline::parseJsonObject(*ran);
     ASSERT_TRUE(report.has_value()) << *ran;
     EXPECT_EQ(report->integer("length"), image_->length);
     EXPECT_EQ(report->integer("sum"), imageSum);
@@ -358,7 +358,7 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
 
     const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
     ASSERT_TRUE(ran.has_value());
-    const auto report = toolcommon::parseJsonObject(*ran);
+    const auto report = jsonline::parseJsonObject(*ran);
     ASSERT_TRUE(report.has_value()) << *ran;
     EXPECT_EQ(report->boolean("complete"), false);
     EXPECT_EQ(awaitNotices(notices, 2, milliseconds(600)), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});

@@ -17,10 +17,10 @@ constexpr auto kCliLimit = 120s;
 
 }  // namespace
 
-std::vector<toolcommon::JsonObject> CliRun::events(const std::string& event) const {
-    std::vector<toolcommon::JsonObject> found;
+std::vector<jsonline::JsonObject> CliRun::events(const std::string& event) const {
+    std::vector<jsonline::JsonObject> found;
     for (const std::string& line : lines) {
-        const auto object = toolcommon::parseJsonObject(line);
+        const auto object = jsonline::parseJsonObject(line);
         if (object && object->text("event") == event) {
             found.push_back(*object);
         }

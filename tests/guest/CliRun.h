@@ -1,7 +1,7 @@
 #pragma once
 // receiver-updater-cli run to its end by a guest check, its output collected.
 
-#include "toolcommon/JsonLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@ struct CliRun {
     std::vector<std::string> lines;
 
     // The JSON lines whose "event" is `event`.
-    std::vector<toolcommon::JsonObject> events(const std::string& event) const;
+    std::vector<jsonline::JsonObject> events(const std::string& event) const;
     std::string text() const;
 };
 

@@ -8,7 +8,7 @@
 #include "ReceiverProcess.h"
 
 #include "device/FileClaim.h"
-#include "toolcommon/JsonLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class CommandLine : public testing::Test {};
 // Every line naming a receiver names it by the path and port it has.
 void expectPortsOfPaths(const CliRun& run, const std::map<std::string, std::string>& ports) {
     for (const std::string& line : run.lines) {
-        const auto object = toolcommon::parseJsonObject(line);
+        const auto object = jsonline::parseJsonObject(line);
         if (!object || !object->text("path")) {
             continue;
         }

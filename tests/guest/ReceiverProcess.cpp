@@ -7,7 +7,7 @@ namespace updater::guest {
 namespace {
 
 Report parseReport(const std::string& line) {
-    return toolcommon::parseJsonObject(line).value_or(Report());
+    return jsonline::parseJsonObject(line).value_or(Report());
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // uhid-receiver run as a child of a test: its devices exist while this object
 // lives, and its report lines are collected as they come.
 
+#include "jsonline/JsonLine.h"
 #include "toolcommon/CollectedChild.h"
-#include "toolcommon/JsonLine.h"
 
 #include <chrono>
 #include <optional>
@@ -14,7 +14,7 @@ namespace updater::guest {
 
 // One report line, read (a line that is not a JSON object reads as one
 // without fields).
-using Report = toolcommon::JsonObject;
+using Report = jsonline::JsonObject;
 
 class ReceiverProcess {
 public:

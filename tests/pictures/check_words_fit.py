@@ -36,7 +36,7 @@ sys.path.insert(0, str(TOOLS / "pictures"))
 sys.path.insert(0, str(TOOLS / "translations"))
 import words as word_table  # noqa: E402
 from contact_sheet import BACKDROP, STACKS  # noqa: E402
-from make_pictures import BUTTON, CATALOGUE, PROGRESS_BAR  # noqa: E402
+from make_pictures import CATALOGUE, PICTURES_OF_EACH_LANGUAGE, PROGRESS_BAR, update_button  # noqa: E402
 
 MARGIN = 3  # px between the words and their picture's edge
 GAP = 2  # px between two blocks of words, or words and a control
@@ -113,7 +113,7 @@ def check_language(language, folder, faults):
         things = [*placed.get(BACKDROP, []), *placed.get(screen, []), *placed.get(caption, [])]
         controls = []
         if button:
-            controls.append(("the Update button", box(*BUTTON)))
+            controls.append(("the Update button", box(*update_button(language))))
         if progress is not None:
             controls.append(("the progress bar", box(*PROGRESS_BAR)))
         for i, (label, rect) in enumerate(things):
@@ -131,13 +131,14 @@ def main():
 
     words = word_table.load()
     english_with_words = sorted(p.name for p in args.english.glob("*.svg") if "<text " in p.read_text())
+    of_each_language = sorted({*english_with_words, *PICTURES_OF_EACH_LANGUAGE})
     faults = []
     measured = check_language(word_table.SOURCE_LANGUAGE, args.english, faults)
     for language in words.languages:
         folder = args.translated / language
         present = sorted(p.name for p in folder.glob("*.svg"))
-        if present != english_with_words:
-            faults.append(f"{language}: has {present}, expected the pictures with words {english_with_words}")
+        if present != of_each_language:
+            faults.append(f"{language}: has {present}, expected the pictures of each language {of_each_language}")
         measured += check_language(language, folder, faults)
 
     for fault in faults:

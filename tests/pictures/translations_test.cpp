@@ -77,7 +77,7 @@ TEST(Translations, PicturesFollowTheDefaultLocale) {
             EXPECT_NE(translated, pictureIn(english, Picture::ReadyCaption, doubleSize));
         }
         EXPECT_NE(pictureIn(language, Picture::PlugInGuide1), pictureIn(english, Picture::PlugInGuide1));
-        EXPECT_EQ(pictureIn(language, Picture::Ready), pictureIn(english, Picture::Ready));
+        EXPECT_EQ(pictureIn(language, Picture::Success), pictureIn(english, Picture::Success));
     }
     EXPECT_EQ(pictureIn(QStringLiteral("nl_NL"), Picture::ReadyCaption), pictureIn(english, Picture::ReadyCaption));
     EXPECT_NE(pictureIn(QStringLiteral("zh_CN"), Picture::ReadyCaption),

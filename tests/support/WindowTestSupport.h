@@ -151,6 +151,7 @@ public:
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
     std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
+    std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
     std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     NullLog log;
     // Every position the progress bar took, in order.

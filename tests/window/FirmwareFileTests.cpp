@@ -293,6 +293,34 @@ TEST_F(StartupFirmwareTest, TheDialogAsksAgainUntilAFilePasses) {
     ASSERT_EQ(prompts_.explained.size(), 3U);  // the notice, then each refused file
     EXPECT_NE(prompts_.explained[1].find("damaged.hex:1: record checksum 0xFE, expected 0xFF"), std::string::npos);
     EXPECT_NE(prompts_.explained[2].find("the demonstration image again"), std::string::npos);
+    // All three were offered, the refused ones too.
+    ASSERT_EQ(chosen.offered.size(), 3U);
+    EXPECT_EQ(chosen.offered[0].path, folder_ / "damaged.hex");
+    EXPECT_EQ(chosen.offered[1].path, folder_ / "again.hex");
+    EXPECT_TRUE(chosen.offered[1].identity);
+}
+
+// A file the user picked in the dialog and that was refused (the stand-in,
+// under the leftover's name) is the user's: the window keeps it on close.
+TEST_F(StartupFirmwareTest, AFileRefusedInTheDialogSurvivesTheClose) {
+    CurrentDirectory restore;
+    const std::string leftover{kLeftoverFirmwareFileName};
+    fs::create_directories(folder_ / "start");
+    const fs::path picked = write("start/" + leftover, standInText());
+    prompts_.answers = {picked, write("receiver.hex", sampleText())};
+    StartupFirmware chosen = choose({}, /*realHidBus=*/true);
+    ASSERT_TRUE(chosen.file);
+    fs::current_path(folder_ / "start");
+    WindowHarness harness;
+    harness.firmwareFile = std::move(chosen.file);
+    harness.offeredFiles = chosen.offered;
+    harness.build().close();
+    EXPECT_TRUE(fs::exists(picked));
+
+    // Not offered, the same file is the leftover and goes.
+    WindowHarness other;
+    other.build().close();
+    EXPECT_FALSE(fs::exists(picked));
 }
 
 TEST_F(StartupFirmwareTest, TheEmulatorTakesTheStandInWithoutAsking) {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 namespace updater::test {
 namespace {
 
@@ -27,6 +30,28 @@ int firstDrawnColumn(const QLabel& picture) {
         }
     }
     return picture.x() + picture.width();
+}
+
+// Where the ready screen's yellow arrow ends, in window coordinates: the middle
+// of the lowest row of its yellow left of `right` and above `bottom`.
+std::optional<double> readyArrowTip(const QLabel& picture, int right, int bottom) {
+    const QImage image = picture.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const double ratio = image.devicePixelRatio();
+    for (int y = static_cast<int>((bottom - picture.y()) * ratio) - 1; y >= 0; --y) {
+        double sum = 0;
+        int count = 0;
+        for (int x = 0; x < static_cast<int>((right - picture.x()) * ratio) && x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) > 140 && qBlue(pixel) < 140) {
+                sum += x;
+                ++count;
+            }
+        }
+        if (count > 0) {
+            return picture.x() + sum / count / ratio;
+        }
+    }
+    return std::nullopt;
 }
 
 // For English and every translated language, with its translator installed
@@ -68,6 +93,42 @@ TEST(LanguageTest, TheUpdateButtonFitsItsLabelInEveryLanguage) {
         EXPECT_LT(button.geometry().right(), form.progressBar->x());
         EXPECT_LT(button.geometry().right(), firstDrawnColumn(*form.picture(Picture::ReadyCaption)))
             << "the button covers the ready caption's words";
+    }
+}
+
+// The ready screen's arrow points at the middle of the Update button as wide
+// as the window makes it for the language's label, not at the middle of the
+// English one: tools/pictures/make_pictures.py draws each language's ready
+// screen for its button's width (UPDATE_BUTTON_WIDTHS). The lowest row of the
+// arrow's yellow lies a little off its tip, as in English, where the button
+// is where the pictures were drawn for.
+TEST(LanguageTest, TheReadyArrowPointsAtTheUpdateButton) {
+    // Rounding of the arrow's edge and of the button's middle, in pixels.
+    constexpr double kAimTolerance = 1.0;
+    std::optional<double> englishOffset;
+    QStringList languages{QStringLiteral("en")};
+    languages << translatedLanguages();
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const LocaleTranslations translations({language});
+        WindowHarness harness;
+        harness.bus.plugReceiver(ReceiverMode::BootLoader);
+        UpdaterWindow& form = harness.build();
+        const QPushButton& button = *form.updateButton;
+        const std::optional<double> tip =
+            readyArrowTip(*form.picture(Picture::Ready), form.progressBar->x(), button.y());
+        ASSERT_TRUE(tip.has_value()) << "no yellow arrow above the Update button";
+        const double middle = button.x() + button.width() / 2.0;
+        if (!englishOffset) {
+            ASSERT_EQ(button.width(), 75);
+            englishOffset = *tip - middle;
+            EXPECT_LE(std::abs(*englishOffset), 3.0) << "the English arrow misses the button's middle";
+            continue;
+        }
+        EXPECT_NEAR(*tip - middle, *englishOffset, kAimTolerance)
+            << "the arrow points at x " << *tip << ", the middle of the Update button is at x " << middle
+            << ": the button is " << button.width() << " px wide in " << language.toStdString()
+            << "; write that width into UPDATE_BUTTON_WIDTHS in tools/pictures/make_pictures.py";
     }
 }
 

@@ -3,12 +3,20 @@
 
 #include "WindowTestSupport.h"
 
+#include "image/BuiltInFirmware.h"
+#include "ui/LeftoverFile.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
 
 namespace updater::test {
 namespace {
@@ -78,7 +86,19 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    static void touch(const fs::path& file) { std::ofstream(file) << ":00000001FF\n"; }
+    static void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    // What an older updater left behind: exactly the built-in image.
+    static void leaveLeftover(const fs::path& file) { write(file, builtInText()); }
+    static std::string builtInText() {
+        std::string text;
+        for (const std::string_view line : builtInFirmwareLines()) (text += line) += '\n';
+        return text;
+    }
+    static StartDirectory openDirectory(const fs::path& directory) {
+        CurrentDirectory restore;
+        fs::current_path(directory);
+        return StartDirectory::openCurrent();
+    }
 
     fs::path root_;
     const std::string name_{kLeftoverFirmwareFileName};
@@ -86,9 +106,9 @@ protected:
 
 TEST_F(LeftoverFileTest, RemovedFromTheStartDirectoryOnly) {
     CurrentDirectory restore;
-    touch(root_ / "start" / name_);
-    touch(root_ / "later" / name_);
-    touch(root_ / "start" / (name_ + ".bak"));
+    leaveLeftover(root_ / "start" / name_);
+    leaveLeftover(root_ / "later" / name_);
+    leaveLeftover(root_ / "start" / (name_ + ".bak"));
     fs::current_path(root_ / "start");
     WindowHarness harness;
     UpdaterWindow& form = harness.build();
@@ -100,36 +120,114 @@ TEST_F(LeftoverFileTest, RemovedFromTheStartDirectoryOnly) {
     EXPECT_TRUE(fs::exists(root_ / "start" / (name_ + ".bak")));
 }
 
-TEST_F(LeftoverFileTest, OnlyAFileOrALinkOfThatNameIsRemoved) {
+// The directory is held from the start: renamed, and another put in its
+// place, the removal still happens in the one the window started in.
+TEST_F(LeftoverFileTest, TheStartDirectoryIsHeldNotLookedUpAgain) {
     CurrentDirectory restore;
-    // A link goes, not what it points at; a folder of that name stays.
-    touch(root_ / "later" / "target");
-    fs::create_symlink(root_ / "later" / "target", root_ / "start" / name_);
-    removeLeftoverFirmwareFile(root_ / "start");
-    EXPECT_FALSE(fs::is_symlink(root_ / "start" / name_));
-    EXPECT_TRUE(fs::exists(root_ / "later" / "target"));
+    leaveLeftover(root_ / "start" / name_);
+    fs::current_path(root_ / "start");
+    WindowHarness harness;
+    UpdaterWindow& form = harness.build();
+    fs::current_path(root_);
+    fs::rename(root_ / "start", root_ / "moved");
+    fs::create_directories(root_ / "start");
+    leaveLeftover(root_ / "start" / name_);
 
-    fs::create_directory(root_ / "start" / name_);
-    removeLeftoverFirmwareFile(root_ / "start");
-    EXPECT_TRUE(fs::is_directory(root_ / "start" / name_));
-
-    // Nothing there at all: passed over without a fault.
-    fs::remove(root_ / "start" / name_);
-    EXPECT_NO_THROW(removeLeftoverFirmwareFile(root_ / "start"));
+    form.close();
+    EXPECT_FALSE(fs::exists(root_ / "moved" / name_));
+    EXPECT_TRUE(fs::exists(root_ / "start" / name_));
 }
 
-TEST_F(LeftoverFileTest, UnreadableStartDirectoryRemovesNothingLater) {
+// Only a regular file of this user holding exactly the built-in image goes;
+// a user's own firmware under that name, anything else and anything offered
+// stays.
+TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
+    const fs::path leftover = root_ / "start" / name_;
+    const std::string otherImage = ":0400000001020304F2\n:00000001FF\n";
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kAnotherUser = 65534;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        LeftoverVerdict verdict;
+        std::function<std::vector<OfferedFile>()> offered = [] { return std::vector<OfferedFile>{}; };
+    } rows[] = {
+        {"TheBuiltInImage", [&] { leaveLeftover(leftover); }, LeftoverVerdict::Removed},
+        {"TheBuiltInImageWithWindowsLineEnds",
+         [&] {
+             std::string text = builtInText();
+             for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+             write(leftover, text);
+         },
+         LeftoverVerdict::Removed},
+        {"TheUsersOwnFirmware", [&] { write(leftover, otherImage); }, LeftoverVerdict::NotTheBuiltInImage},
+        {"TheBuiltInImageWithOneMoreByte",
+         [&] {
+             std::string text = builtInText();
+             text.insert(text.rfind(":04000005"), ":01491400A200\n");
+             write(leftover, text);
+         },
+         LeftoverVerdict::NotTheBuiltInImage},
+        {"NotIntelHex", [&] { write(leftover, "notes\n"); }, LeftoverVerdict::NotTheBuiltInImage},
+        {"AnotherUsersCopy",
+         [&] {
+             leaveLeftover(leftover);
+             if (root) {
+                 ASSERT_EQ(::chown(leftover.c_str(), kAnotherUser, kAnotherUser), 0);
+             }
+         },
+         root ? LeftoverVerdict::OwnedByAnotherUser : LeftoverVerdict::Removed},
+        {"ALinkToACopy",
+         [&] {
+             leaveLeftover(root_ / "later" / "target.hex");
+             fs::create_symlink(root_ / "later" / "target.hex", leftover);
+         },
+         LeftoverVerdict::NotARegularFile},
+        {"AFolder", [&] { fs::create_directory(leftover); }, LeftoverVerdict::NotARegularFile},
+        {"AFifo", [&] { ASSERT_EQ(::mkfifo(leftover.c_str(), 0600), 0); }, LeftoverVerdict::NotARegularFile},
+        {"Nothing", [] {}, LeftoverVerdict::Absent},
+        {"OfferedByAnotherPath",
+         [&] {
+             leaveLeftover(leftover);
+             fs::create_hard_link(leftover, root_ / "later" / "receiver.hex");
+         },
+         LeftoverVerdict::Offered, [&] { return std::vector{offeredFile(root_ / "later" / "receiver.hex")}; }},
+        {"OfferedByItsPathBeforeItWasThere", [&] { leaveLeftover(leftover); }, LeftoverVerdict::Offered,
+         [&] { return std::vector{OfferedFile{leftover, std::nullopt}}; }},
+    };
+    if (!root) {
+        std::cout << "Not run as root: another user's file cannot be made; that row expects removal instead\n";
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(root_ / "start");
+        fs::remove_all(root_ / "later");
+        fs::create_directories(root_ / "start");
+        fs::create_directories(root_ / "later");
+        row.make();
+        const fs::path target = root_ / "later" / "target.hex";
+        const bool hadTarget = fs::exists(target);
+        const bool wasThere = fs::exists(fs::symlink_status(leftover));
+        const std::vector<OfferedFile> offered = row.offered();
+        EXPECT_EQ(removeLeftoverFirmwareFile(openDirectory(root_ / "start"), offered), row.verdict);
+        EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), wasThere && row.verdict != LeftoverVerdict::Removed);
+        EXPECT_EQ(fs::exists(target), hadTarget) << "what a link points at is never removed";
+    }
+}
+
+TEST_F(LeftoverFileTest, AStartDirectoryThatCannotBeOpenedRemovesNothingLater) {
     CurrentDirectory restore;
     fs::create_directories(root_ / "gone");
     fs::current_path(root_ / "gone");
     fs::remove(root_ / "gone");  // the current directory no longer exists
     WindowHarness harness;
     UpdaterWindow& form = harness.build();
-    EXPECT_TRUE(form.workingDirectory().empty());
-    touch(root_ / "later" / name_);
+    EXPECT_TRUE(form.startDirectory().path().empty());
+    leaveLeftover(root_ / "later" / name_);
     fs::current_path(root_ / "later");
     form.close();
     EXPECT_TRUE(fs::exists(root_ / "later" / name_));
+    EXPECT_EQ(removeLeftoverFirmwareFile(StartDirectory{}), LeftoverVerdict::NoStartDirectory);
 }
 
 }  // namespace

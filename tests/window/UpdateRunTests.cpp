@@ -261,6 +261,108 @@ INSTANTIATE_TEST_SUITE_P(
                                 Picture::PlugInGuide1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A second receiver on a port of its own, plugged in after the run: only
+// the receiver updated decides the verdict, whatever the other one shows.
+struct SecondReceiverCase {
+    const char* name;
+    ReceiverMode other;
+    std::optional<ReceiverMode> oursAtResult;
+    Picture result;
+};
+
+void PrintTo(const SecondReceiverCase& row, std::ostream* out) { *out << row.name; }
+
+class SecondReceiverTest : public testing::TestWithParam<SecondReceiverCase> {};
+
+TEST_P(SecondReceiverTest, OnlyTheReceiverUpdatedDecidesTheVerdict) {
+    const SecondReceiverCase& row = GetParam();
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    form.onUpdateClicked();
+    ASSERT_TRUE(form.updateSucceeded());
+
+    FakeInterface other;
+    other.path = "fake/other-receiver";
+    other.port = "usb-3";
+    other.attributes = row.other == ReceiverMode::BootLoader
+                           ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
+                                           static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100}
+                           : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
+                                           static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
+    harness.bus.plug(other, 0);  // first in enumeration order
+    harness.bus.unplugReceiver();
+    if (row.oursAtResult) {
+        harness.bus.plugReceiver(*row.oursAtResult);
+    }
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{row.result});
+    // Judged at the result timer's tick, a full result delay after the run, as before.
+    EXPECT_EQ(harness.resultEngine().interval(), kResultDelay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, SecondReceiverTest,
+    testing::Values(
+        SecondReceiverCase{"AnotherInNormalModeOursNotBack", ReceiverMode::Normal, std::nullopt, Picture::Failure},
+        SecondReceiverCase{"OursBackAnotherInBootLoaderMode", ReceiverMode::BootLoader, ReceiverMode::Normal,
+                           Picture::Success},
+        SecondReceiverCase{"OursBackInBootLoaderModeAnotherInNormalMode", ReceiverMode::Normal,
+                           ReceiverMode::BootLoader, Picture::Failure}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A run that makes no exchange shows no progress bar, neither an earlier
+// run's last position nor any other, through its result wait.
+struct NoExchangeCase {
+    const char* name;
+    std::function<void(FakeInterface&)> arrange;
+};
+
+void PrintTo(const NoExchangeCase& row, std::ostream* out) { *out << row.name; }
+
+class NoExchangeTest : public testing::TestWithParam<NoExchangeCase> {};
+
+TEST_P(NoExchangeTest, ShowsNoProgressBar) {
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    form.onUpdateClicked();  // a good run leaves its last position in the bar
+    const int lastPosition = form.progressBar->value();
+    ASSERT_GT(lastPosition, 0);
+    harness.bus.unplugReceiver();
+    harness.bus.plugReceiver(ReceiverMode::Normal);
+    harness.resultEngine().tick();
+    harness.presenceEngine().tick();
+    const std::string path = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    GetParam().arrange(*harness.bus.find(path));
+    harness.notices->send(DeviceNotice::ArrivalHid);
+    WindowHarness::processEvents();
+    ASSERT_EQ(harness.shownScreens(), Names{Picture::Ready});
+    const std::size_t requestsBefore = harness.bus.bootLoader().requests().size();
+    bool barShownMidRun = false;
+    duringRun(form, [&] { barShownMidRun = !form.progressBar->isHidden(); });
+
+    form.onUpdateClicked();
+    WindowHarness::processEvents();
+
+    EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no exchange";
+    EXPECT_FALSE(form.updateSucceeded());
+    EXPECT_FALSE(barShownMidRun);
+    EXPECT_TRUE(form.progressBar->isHidden());
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    EXPECT_TRUE(form.progressBar->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, NoExchangeTest,
+    testing::Values(NoExchangeCase{"ReceiverBusy", [](FakeInterface& receiver) {
+                                       receiver.claimStatus = ClaimStatus::Busy;
+                                   }},
+                    NoExchangeCase{"StandInRefusedBeforeTheConnect",
+                                   [](FakeInterface& receiver) { receiver.isVirtual = false; }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // ---- what arrives while a run is in progress ----
 
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {

@@ -4,8 +4,8 @@
 # on a machine without USB. The guest's root is this machine's root, shared
 # read-only; /proc, /sys, /dev, /run and /tmp are fresh in the guest.
 #
-#   run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--share DIR]...
-#                   [--needs PATH]... [--] COMMAND [ARG]...
+#   run-in-guest.sh [--timeout SECONDS] [--silence SECONDS] [--writable DIR]...
+#                   [--share DIR]... [--needs PATH]... [--] COMMAND [ARG]...
 #
 # The command runs as root in the current directory. The guest has fresh
 # /tmp, /run, /proc, /sys and /dev, so files there are not seen inside unless
@@ -23,6 +23,19 @@
 # past the time-out, panicked, could not mount its root) or that could not be
 # started fails with status 125, showing why.
 #
+# Two bounds stop a guest: --timeout (default 600 s) for the whole command, and
+# --silence (default 90 s) for a guest whose console stays silent: the guest
+# prints a heartbeat every few seconds, so a silent console means that the
+# guest no longer runs. Either way the message gives the last console lines.
+#
+# The accelerator is chosen by evidence: where /dev/kvm can be opened, the
+# guest starts on KVM, and a KVM guest that prints nothing within a short
+# bound (some machines have a /dev/kvm that accepts a guest and never runs it)
+# is stopped and started again on TCG, software emulation. Standard error says
+# which one ran and why. The verdict is kept for the machine's current boot
+# (keyed by its boot id), never longer. For tests, RUN_IN_GUEST_QEMU names the
+# qemu program and RUN_IN_GUEST_KVM_DEVICE the KVM device to try.
+#
 # The kernel and the boot image are cached under
 # ${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest.
 set -euo pipefail
@@ -32,19 +45,26 @@ repo=$(cd "$here/../.." && pwd)
 
 say() { echo "run-in-guest: $*" >&2; }
 usage() {
-  say "usage: run-in-guest.sh [--timeout SECONDS] [--writable DIR]... [--share DIR]... [--needs PATH]... [--] COMMAND [ARG]..."
+  say "usage: run-in-guest.sh [--timeout SECONDS] [--silence SECONDS] [--writable DIR]... [--share DIR]... [--needs PATH]... [--] COMMAND [ARG]..."
   exit 2
 }
 absolute() { realpath --canonicalize-missing --no-symlinks -- "$1"; }
 
 timeout_seconds=600
+silence_seconds=90
+# A KVM guest prints its first line within a second or two; one that has said
+# nothing after this long is taken for a KVM that does not run guests.
+kvm_life_seconds=${RUN_IN_GUEST_KVM_LIFE_SECONDS:-20}
+qemu=${RUN_IN_GUEST_QEMU:-qemu-system-x86_64}
+kvm_device=${RUN_IN_GUEST_KVM_DEVICE:-/dev/kvm}
 writable=()
 readable=()
 needed=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --timeout|--writable|--share|--needs) [ $# -ge 2 ] || usage ;;&
+    --timeout|--silence|--writable|--share|--needs) [ $# -ge 2 ] || usage ;;&
     --timeout) timeout_seconds=$2; shift 2 ;;
+    --silence) silence_seconds=$2; shift 2 ;;
     --writable) writable+=("$(cd "$2" && pwd)"); shift 2 ;;
     --share) readable+=("$(cd "$2" && pwd)"); shift 2 ;;
     --needs) needed+=("$(absolute "$2")"); shift 2 ;;
@@ -178,7 +198,10 @@ init_script() {
 mount -t proc proc /proc
 mount -t sysfs sysfs /sys
 mount -t devtmpfs devtmpfs /dev
+echo "guest-init: started"
 fail() { echo "guest-init: $*"; poweroff -f; sleep 60; }
+# The host stops a guest whose console stays silent: say that this one runs.
+( while sleep 5; do echo "guest-init: alive"; done ) &
 while read -r m parameters; do
   # shellcheck disable=SC2086 # the parameters are words of their own
   insmod "/modules/$m.ko" $parameters || echo "guest-init: loading $m failed"
@@ -279,26 +302,132 @@ for i in "${!share_paths[@]}"; do
   virtfs+=(-virtfs "local,path=${share_paths[$i]},mount_tag=share$i,security_model=none${readonly_option},multidevs=remap")
 done
 
-accel=(-accel tcg)
-if [ -r /dev/kvm ] && [ -w /dev/kvm ]; then
-  accel=(-accel kvm -accel tcg)
-fi
+# The accelerator's verdict for this boot of this machine, for this qemu and
+# KVM device: "works" or "hangs". Never reused after a reboot or elsewhere.
+boot_id=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
+verdict_key="$boot_id $kvm_device $(command -v "$qemu" || echo "$qemu")"
+verdict_file=$cache/kvm-verdicts
+kvm_verdict() {
+  [ -f "$verdict_file" ] || return 0
+  awk -v key="$verdict_key" 'substr($0, 1, length(key) + 1) == key " " { v = substr($0, length(key) + 2) } END { print v }' \
+    "$verdict_file"
+}
+remember_kvm_verdict() {  # remember_kvm_verdict works|hangs
+  local kept
+  kept=$(grep -F -v -- "$verdict_key " "$verdict_file" 2>/dev/null | grep -F -- "$boot_id " || true)
+  { [ -z "$kept" ] || printf '%s\n' "$kept"; echo "$verdict_key $1"; } >"$verdict_file.$$" \
+    && mv "$verdict_file.$$" "$verdict_file"
+}
 
-set +e
-timeout --kill-after=10 "$timeout_seconds" \
-  qemu-system-x86_64 -nodefaults -no-user-config -display none -no-reboot \
-    "${accel[@]}" -m 1024 -smp 2 \
+console=$work/console
+qemu_pid=
+stop_qemu() {
+  [ -n "$qemu_pid" ] || return 0
+  kill -TERM "$qemu_pid" 2>/dev/null
+  local waited=0
+  while kill -0 "$qemu_pid" 2>/dev/null && [ "$waited" -lt 10 ]; do sleep 1; waited=$((waited + 1)); done
+  kill -KILL "$qemu_pid" 2>/dev/null
+  wait "$qemu_pid" 2>/dev/null
+  qemu_pid=
+}
+trap 'stop_qemu; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM HUP
+
+show_last_console_lines() {
+  local running
+  running=$(tr -d '\r' <"$console" | sed -n 's/^in-guest: \([^ ]*\) \.\.\.$/\1/p' | tail -1)
+  [ -z "$running" ] || say "the check running last: $running"
+  say "the last console lines:"
+  tr -d '\r' <"$console" | grep -v '^guest-init: alive$' | tail -n 20 | sed 's/^/  | /' >&2
+}
+
+# run_guest ACCEL LIFE_SECONDS: boots the guest on ACCEL (kvm or tcg) and
+# waits for it to end. Returns 0 when the guest powered off by itself, 3 when
+# it printed nothing within LIFE_SECONDS (0: no such bound), 4 when it stayed
+# silent for --silence seconds, 5 past --timeout, 6 when qemu ended before the
+# guest printed anything (an accelerator qemu could not start, say).
+run_guest() {
+  local accel=$1 life_seconds=$2
+  : >"$console"
+  rm -f "$work/status"
+  # no_timer_check: on a busy host an emulated CPU can miss the kernel's
+  # IO-APIC timer check, and the kernel then panics at boot (seen on TCG).
+  "$qemu" -nodefaults -no-user-config -display none -no-reboot \
+    -accel "$accel" -m 1024 -smp 2 \
     -kernel "$kernel_dir/vmlinuz" -initrd "$initramfs" \
-    -append "console=ttyS0 quiet loglevel=3 panic=-1 guest.work=$work" \
-    -serial "file:$work/console" "${virtfs[@]}" </dev/null >"$work/qemu.log" 2>&1
-qemu_status=$?
-set -e
+    -append "console=ttyS0 quiet loglevel=3 panic=-1 no_timer_check guest.work=$work" \
+    -serial "file:$console" "${virtfs[@]}" </dev/null >"$work/qemu.log" 2>&1 &
+  qemu_pid=$!
+  local started=$SECONDS size last_size=0 last_change=$SECONDS alive=0
+  while kill -0 "$qemu_pid" 2>/dev/null; do
+    sleep 1
+    size=$(stat -c %s "$console" 2>/dev/null || echo 0)
+    if [ "$size" != "$last_size" ]; then
+      last_size=$size
+      last_change=$SECONDS
+      alive=1
+    fi
+    if [ "$alive" = 0 ] && [ "$life_seconds" -gt 0 ] && [ $((SECONDS - started)) -ge "$life_seconds" ]; then
+      stop_qemu
+      return 3
+    fi
+    if [ $((SECONDS - last_change)) -ge "$silence_seconds" ]; then
+      stop_qemu
+      return 4
+    fi
+    if [ $((SECONDS - started)) -ge "$timeout_seconds" ]; then
+      stop_qemu
+      return 5
+    fi
+  done
+  wait "$qemu_pid"
+  qemu_status=$?
+  qemu_pid=
+  [ -s "$console" ] || return 6
+  return 0
+}
 
-tr -d '\r' <"$work/console"
-if [ "$qemu_status" -eq 124 ] || [ "$qemu_status" -eq 137 ]; then
-  say "the guest did not finish within ${timeout_seconds} s and was stopped"
-  exit 125
+qemu_status=0
+accel=tcg
+why="$kvm_device cannot be opened"
+if [ -r "$kvm_device" ] && [ -w "$kvm_device" ]; then
+  case "$(kvm_verdict)" in
+    hangs) why="a KVM guest on this machine showed no sign of life earlier since it booted" ;;
+    *) accel=kvm; why="$kvm_device can be opened" ;;
+  esac
 fi
+say "starting the guest on $accel ($why)"
+set +e
+run_guest "$accel" "$([ "$accel" = kvm ] && echo "$kvm_life_seconds" || echo 0)"
+outcome=$?
+if [ "$accel" = kvm ] && { [ "$outcome" -eq 3 ] || [ "$outcome" -eq 6 ]; }; then
+  remember_kvm_verdict hangs
+  if [ "$outcome" -eq 3 ]; then
+    say "the KVM guest printed nothing within $kvm_life_seconds s and was stopped; starting again on tcg"
+  else
+    say "qemu ended on KVM before the guest printed anything (qemu status $qemu_status: $(tail -n 1 "$work/qemu.log")); starting again on tcg"
+  fi
+  accel=tcg
+  run_guest tcg 0
+  outcome=$?
+elif [ "$accel" = kvm ]; then
+  remember_kvm_verdict works
+fi
+set -e
+say "the guest ran on $accel"
+
+case "$outcome" in
+  3|6) cat "$work/qemu.log" >&2
+     say "the guest did not start (qemu status $qemu_status)"
+     exit 125 ;;
+  4) say "the guest printed nothing for ${silence_seconds} s and was stopped"
+     show_last_console_lines
+     exit 125 ;;
+  5) say "the guest did not finish within ${timeout_seconds} s and was stopped"
+     show_last_console_lines
+     exit 125 ;;
+esac
+tr -d '\r' <"$console" | grep -v '^guest-init: alive$'
 if [ ! -s "$work/status" ]; then
   cat "$work/qemu.log" >&2
   say "the guest ended (qemu status $qemu_status) without reporting the command's exit status"

@@ -6,11 +6,12 @@
 
 DIR holds the rendered <name>.png and receiver-updater-<size>.png files (the
 build writes them to <build>/resources/pictures); LANGDIR holds one
-language's pictures with words (<build>/resources/pictures/<lang>), which
-replace the English ones on that language's sheet, as the window shows them. Next to SHEET.png a folder
-SHEET-screens/ receives each stacked screen at full size. The window's button
-and progress bar are drawn as simple stand-ins at their places, so that one
-can see what they cover. Needs ImageMagick's convert and montage.
+language's own pictures (<build>/resources/pictures/<lang>), which replace the
+English ones on that language's sheet, as the window shows them. Next to
+SHEET.png a folder SHEET-screens/ receives each stacked screen at full size.
+The window's button (as wide as its label makes it, with the label in the
+language) and progress bar are drawn as simple stand-ins at their places, so
+that one can see what they cover. Needs ImageMagick's convert and montage.
 """
 
 import argparse
@@ -21,7 +22,8 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_pictures import BUTTON, CATALOGUE, PROGRESS_BAR  # noqa: E402
+from make_pictures import CATALOGUE, FONT, PROGRESS_BAR, SCRIPT_FONTS, update_button  # noqa: E402
+import words as word_table  # noqa: E402
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
@@ -48,8 +50,17 @@ def run(*args):
     subprocess.run([str(a) for a in args], check=True)
 
 
-def controls(button, progress):
-    """ImageMagick draw commands for the stand-ins of the button and progress bar."""
+def button_label(language):
+    """The Update button's label in `language`, and the file of a font that has its characters."""
+    label = word_table.load().translate("AccessibleTexts", "Update", language)
+    family = SCRIPT_FONTS.get(language, FONT)
+    font = subprocess.run(["fc-match", "--format=%{file}", family], check=True, capture_output=True, text=True).stdout
+    return label, font
+
+
+def controls(button, progress, language):
+    """ImageMagick draw commands for the stand-ins of the button, as wide as the
+    window makes it for its label in `language`, and of the progress bar."""
     draw = []
     if progress is not None:
         x, y, w, h = PROGRESS_BAR
@@ -57,11 +68,12 @@ def controls(button, progress):
                  "-fill", "#2fb344", "-stroke", "none",
                  "-draw", f"rectangle {x + 2},{y + 2} {x + 2 + int((w - 5) * progress)},{y + h - 3}"]
     if button:
-        x, y, w, h = BUTTON
+        x, y, w, h = update_button(language)
+        label, font = button_label(language)
         draw += ["-fill", "#e1e1e1", "-stroke", "#707070",
                  "-draw", f"roundrectangle {x},{y} {x + w - 1},{y + h - 1} 3,3",
-                 "-fill", "black", "-stroke", "none", "-font", "DejaVu-Sans", "-pointsize", "11",
-                 "-draw", f"text {x + 20},{y + 17} 'Update'"]
+                 "-fill", "black", "-stroke", "none", "-font", font, "-pointsize", "11",
+                 "-gravity", "NorthWest", "-annotate", f"+{x + 8}+{y + 6}", label]
     return draw
 
 
@@ -78,12 +90,12 @@ class PictureFolders:
         return self.english / file_name
 
 
-def stack(pictures, out, screen, caption, button, progress):
+def stack(pictures, out, screen, caption, button, progress, language):
     args = ["convert", pictures / f"{BACKDROP}.png", pictures / f"{screen}.png", "-composite"]
     if caption is not None:
         left, top, _, _ = CATALOGUE[caption]
         args += [pictures / f"{caption}.png", "-geometry", f"+{left}+{top}", "-composite"]
-    args += controls(button, progress)
+    args += controls(button, progress, language)
     args.append(out)
     run(*args)
 
@@ -114,7 +126,7 @@ def main():
         tmp = pathlib.Path(tmp)
         for i, (label, screen, caption, button, progress) in enumerate(STACKS):
             out = screens_dir / f"{i + 1:02d}-{screen}.png"
-            stack(args.pictures, out, screen, caption, button, progress)
+            stack(args.pictures, out, screen, caption, button, progress, args.language)
             parts = screen if caption is None else f"{screen} + {caption}"
             tiles += ["-label", f"{label} ({parts})", out]
         for name in CATALOGUE:

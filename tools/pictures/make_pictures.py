@@ -10,11 +10,13 @@ so a change to one element's look is one change and every picture follows.
     make_pictures.py --check          exits 1 if the committed sources differ from
                                       what this script makes
     make_pictures.py --lang LANG --out DIR
-                                      writes the pictures that carry words, with the
-                                      words in LANG (the build does this for every
-                                      language of the table)
-    make_pictures.py --list-with-words
-                                      names those pictures, for the build
+                                      writes the pictures that change with the
+                                      language, with the words in LANG (the build
+                                      does this for every language of the table)
+    make_pictures.py --list-of-language
+                                      names those pictures (and the ready screen,
+                                      whose arrow follows the Update button's
+                                      width in the language), for the build
 
 The words come from the table resources/translations/words.json (context
 "Pictures"); each language's are set in a font that covers its script. Every
@@ -50,6 +52,13 @@ SCRIPT_FONTS = {
 # Places of the window's own controls and of the captions, which the screens
 # keep their important content clear of (left, top, width, height).
 BUTTON = (8, 424, 75, 25)
+# The Update button's width in each language whose label makes it wider than
+# BUTTON's: the window sizes it to its label (ui/src/UpdaterWindow.cpp,
+# updateButtonWidth: the label's advance at 11 px in the window's font, with
+# the style's margins), and the ready screen's arrow points at its middle.
+# The window's test LanguageTest.TheReadyArrowPointsAtTheUpdateButton
+# measures the button and names the width to write here when it changes.
+UPDATE_BUTTON_WIDTHS = {"de": 86, "fr": 85}
 PROGRESS_BAR = (128, 384, 481, 17)
 
 FULL_WINDOW = (0, 0, WIDTH, HEIGHT)
@@ -829,10 +838,17 @@ def link_scene(lit):
     return parts, pc, stick
 
 
-def ready_screen():
+def update_button(language):
+    """The Update button's place (left, top, width, height) in `language`."""
+    x, y, w, h = BUTTON
+    return x, y, UPDATE_BUTTON_WIDTHS.get(language, w), h
+
+
+def ready_screen(lettering):
     parts, _, _ = link_scene(0)
-    # points down at the window's Update button, the one thing to press now
-    x, y, w, _ = BUTTON
+    # points down at the middle of the window's Update button as wide as it is
+    # drawn in this language, the one thing to press now
+    x, y, w, _ = update_button(lettering.language)
     parts.append(yellow_arrow((x + w / 2 + 26, y - 78), (x + w / 2 + 22, y - 40), (x + w / 2, y - 6), 0.7))
     return svg(WIDTH, HEIGHT, "".join(parts), "ready: ready to update")
 
@@ -948,7 +964,7 @@ def pictures(lettering):
     out = {"backdrop.svg": backdrop(lettering)}
     for frame in range(1, 5):
         out[f"plug-in-guide-{frame}.svg"] = plug_in_guide(lettering, frame)
-    out["ready.svg"] = ready_screen()
+    out["ready.svg"] = ready_screen(lettering)
     for lit in range(1, 5):
         out[f"updating-{lit}.svg"] = updating_screen(lit)
     out["success.svg"] = result_screen(True)
@@ -966,10 +982,17 @@ def pictures(lettering):
     return out
 
 
-def pictures_with_words(lettering):
-    """The pictures whose words change with the language: each language's set
-    holds only these, the rest come from the English set."""
-    return {name: content for name, content in pictures(lettering).items() if "<text " in content}
+# Pictures without words that change with the language all the same.
+PICTURES_OF_EACH_LANGUAGE = ("ready.svg",)
+
+
+def pictures_of_language(lettering):
+    """The pictures that change with the language: those with words, and the
+    ready screen, whose arrow points at the Update button as wide as the
+    language's label makes it. Each language's set holds only these, the rest
+    come from the English set."""
+    return {name: content for name, content in pictures(lettering).items()
+            if "<text " in content or name in PICTURES_OF_EACH_LANGUAGE}
 
 
 def main():
@@ -979,16 +1002,17 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="compare with the sources in --out instead of writing them")
     parser.add_argument("--lang", default=word_table.SOURCE_LANGUAGE,
-                        help="the language of the words; other than English, only the pictures with words")
-    parser.add_argument("--list-with-words", action="store_true",
-                        help="print the names of the pictures with words, one a line, and write nothing")
+                        help="the language of the words; other than English, only the pictures that change with the language")
+    parser.add_argument("--list-of-language", action="store_true",
+                        help="print the names of the pictures that change with the language, one a line, "
+                             "and write nothing")
     args = parser.parse_args()
 
     lettering = Lettering(word_table.load(), args.lang)
-    if args.list_with_words:
-        print("\n".join(name.removesuffix(".svg") for name in pictures_with_words(lettering)))
+    if args.list_of_language:
+        print("\n".join(name.removesuffix(".svg") for name in pictures_of_language(lettering)))
         return 0
-    made = pictures(lettering) if args.lang == word_table.SOURCE_LANGUAGE else pictures_with_words(lettering)
+    made = pictures(lettering) if args.lang == word_table.SOURCE_LANGUAGE else pictures_of_language(lettering)
     args.out.mkdir(parents=True, exist_ok=True)
     stale = []
     for name, content in made.items():

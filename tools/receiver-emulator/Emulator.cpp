@@ -2,7 +2,7 @@
 
 #include "EmulatorProtocol.h"
 #include "protocol/IspPacket.h"
-#include "toolcommon/JsonLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -23,7 +23,7 @@
 
 namespace updater::emulator {
 
-using toolcommon::JsonLine;
+using jsonline::JsonLine;
 
 namespace {
 
@@ -570,11 +570,15 @@ void Emulator::runScheduled() {
             const bool comesBack = receiver.bootLoader.imageComplete();
             unplugReceiver(receiver);
             if (comesBack) {
-                scheduled_.push_back({now + options_.reenumerationGap, Step::ArriveNormal, &receiver});
+                // An application that does not start falls back into the boot loader.
+                const Step arrival =
+                    receiver.options.applicationStarts ? Step::ArriveNormal : Step::ArriveBootLoader;
+                scheduled_.push_back({now + options_.reenumerationGap, arrival, &receiver});
             }
             break;
         }
         case Step::ArriveNormal: plugReceiver(receiver, ReceiverState::Normal); break;
+        case Step::ArriveBootLoader: plugReceiver(receiver, ReceiverState::BootLoader); break;
         }
     }
 }

@@ -6,8 +6,8 @@
 #include "UniqueFd.h"
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
+#include "jsonline/JsonLine.h"
 #include "simulated/SimulatedBootLoader.h"
-#include "toolcommon/JsonLine.h"
 
 #include <chrono>
 #include <cstdint>
@@ -76,7 +76,7 @@ private:
         std::deque<Datagram> outgoing;
     };
 
-    enum class Step { LeaveBootLoader, ArriveNormal };
+    enum class Step { LeaveBootLoader, ArriveNormal, ArriveBootLoader };
     struct Scheduled {
         Clock::time_point at;
         Step step;
@@ -113,7 +113,7 @@ private:
     bool handleCommandInput(int fd);
     void handleCommand(const std::string& line);
 
-    void emit(const toolcommon::JsonLine& line);
+    void emit(const jsonline::JsonLine& line);
 
     Options options_;
     std::ostream& out_;

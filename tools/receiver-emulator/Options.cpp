@@ -23,6 +23,12 @@ std::optional<bool> parseAccessDenied(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<bool> parseApplicationStarts(std::string_view text) {
+    if (text == "starts") return true;
+    if (text == "falls-back") return false;
+    return std::nullopt;
+}
+
 std::optional<ReceiverState> parseState(std::string_view text) {
     if (text == "bootloader") return ReceiverState::BootLoader;
     if (text == "normal") return ReceiverState::Normal;
@@ -90,6 +96,10 @@ std::variant<ReceiverOptions, UsageError> parseReceiverDeclaration(std::string_v
             const auto denied = parseAccessDenied(value);
             understood = denied.has_value();
             receiver.accessDenied = denied.value_or(receiver.accessDenied);
+        } else if (key == "application") {
+            const auto starts = parseApplicationStarts(value);
+            understood = starts.has_value();
+            receiver.applicationStarts = starts.value_or(receiver.applicationStarts);
         } else if (key == "boot-loader-version") {
             const auto version = parseInteger<std::uint8_t>(value);
             understood = version.has_value();
@@ -143,6 +153,12 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
                     const auto denied = parseAccessDenied(value);
                     first.accessDenied = denied.value_or(first.accessDenied);
                     return denied.has_value();
+                })
+        .option("--application",
+                [&](std::string_view value) {
+                    const auto starts = parseApplicationStarts(value);
+                    first.applicationStarts = starts.value_or(first.applicationStarts);
+                    return starts.has_value();
                 })
         .option("--receiver",
                 [&](std::string_view value) {
@@ -208,8 +224,9 @@ Plays one or more wireless-controller receivers, plus any number of unrelated
 HID interfaces, behind a Unix SOCK_SEQPACKET socket at PATH. The updater uses it
 instead of the real HID bus when RECEIVER_UPDATER_EMULATOR=PATH is set.
 
-Options (--port, --state, --access, --boot-loader-version, --device-id,
---latency, --fault and --reenumeration-delay set the first receiver):
+Options (--port, --state, --access, --application, --boot-loader-version,
+--device-id, --latency, --fault and --reenumeration-delay set the first
+receiver):
   --socket PATH                 where to listen (an old socket file there is replaced)
   --port PORT                   the port the first receiver is plugged into (default usb-1)
   --state STATE                 bootloader (0416:a316, default), normal (0c12:1cf6)
@@ -218,6 +235,10 @@ Options (--port, --state, --access, --boot-loader-version, --device-id,
                                 open, as a node the user may not write to does
                                 (OPEN answers "ERR denied", ACCESS "DENIED"); a
                                 claim of it is NoAccess (default ok)
+  --application starts|falls-back
+                                falls-back: the application written does not
+                                start; after RunApplication the receiver comes
+                                back in boot-loader mode (default starts)
   --boot-loader-version N       version the boot loader reports (decimal, default 38)
   --device-id HEX               device ID it reports (default 00a31601)
   --latency MS                  delay before each answer is sent (default 0)
@@ -239,8 +260,8 @@ Options (--port, --state, --access, --boot-loader-version, --device-id,
                                 port (default usb-N, N its number counting the first
                                 as 1; each receiver's port differs), state, access,
                                 latency, fault (repeatable), reenumeration-delay,
-                                boot-loader-version, device-id, each as the option of
-                                that name. Example:
+                                application, boot-loader-version, device-id, each
+                                as the option of that name. Example:
                                 --receiver port=usb-1.2,state=bootloader,fault=NoAnswer:20,latency=1
   --help                        this text
 
@@ -258,8 +279,9 @@ reported busy.
 
 After RunApplication a receiver leaves boot-loader mode on its own: when the
 image it received was complete, it re-enumerates in normal mode on the same
-port under a new path (a removal, then 100 ms later an arrival); when it was
-not, it disappears.
+port under a new path (a removal, then 100 ms later an arrival), or, with
+--application falls-back, in boot-loader mode again; when it was not, it
+disappears.
 
 Faults: NoAnswer (no answer comes), ShortAnswer (the answer is 64 bytes),
 WrongEcho (the checksum echo is off by one), LateAnswer (an answer with an

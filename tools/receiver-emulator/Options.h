@@ -27,6 +27,10 @@ struct ReceiverOptions {
     std::chrono::milliseconds reenumerationDelay{1000};
     // Listed, but refuses OPEN, as a node the user may not write to does.
     bool accessDenied = false;
+    // False: the application it is given does not start, and the receiver
+    // falls back into boot-loader mode after RunApplication, as a receiver
+    // given firmware that does not suit it does.
+    bool applicationStarts = true;
 };
 
 struct Options {

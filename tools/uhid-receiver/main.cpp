@@ -18,8 +18,8 @@
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
 #include "device/HidBus.h"
+#include "jsonline/JsonLine.h"
 #include "protocol/IspPacket.h"
-#include "toolcommon/JsonLine.h"
 #include "toolcommon/OptionParser.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ namespace {
 using updater::sim::ArmedFault;
 using updater::sim::Fault;
 using updater::sim::SimulatedBootLoader;
-using updater::toolcommon::JsonLine;
+using updater::jsonline::JsonLine;
 using updater::uhid::DeviceEvent;
 using updater::uhid::GadgetDevice;
 using updater::uhid::HostNode;

@@ -67,6 +67,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
                                       std::ostream& errors, FirmwareImage& scratch, MessagePump& pump) {
     StartupFirmware chosen;
     if (commandLine.firmwareFile) {
+        chosen.offered.push_back(offeredFile(*commandLine.firmwareFile));
         FirmwareCheckResult checked = checkFirmwareFile(*commandLine.firmwareFile, scratch, pump);
         if (!checked.firmware) {
             errors << "receiver-updater: " << checked.error << "\nNothing was written.\n";
@@ -102,6 +103,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             chosen.exitStatus = kExitSuccess;
             return chosen;
         }
+        chosen.offered.push_back(offeredFile(*file));
         FirmwareCheckResult checked = checkFirmwareFile(*file, scratch, pump);
         if (checked.firmware && checked.firmware->summary.standIn) {
             checked = {std::nullopt, file->string() + ": the demonstration image again, not the receiver's firmware"};

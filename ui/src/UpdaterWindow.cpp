@@ -87,31 +87,6 @@ QString executableCaption(const QString& executablePath) {
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
-void removeLeftoverFirmwareFile(const std::filesystem::path& directory,
-                                std::span<const std::filesystem::path> userFiles) {
-    if (directory.empty()) {
-        return;  // never fall back to whatever the current directory is by now
-    }
-    const std::filesystem::path file = directory / kLeftoverFirmwareFileName;
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    if (error) {
-        return;
-    }
-    // A file the user gave is never the leftover, whatever its name: compared
-    // by path, and by identity, so that another spelling or a link to it counts.
-    for (const std::filesystem::path& given : userFiles) {
-        std::error_code sameError;
-        if (given.lexically_normal() == file.lexically_normal() ||
-            std::filesystem::equivalent(file, given, sameError)) {
-            return;
-        }
-    }
-    if (std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)) {
-        std::filesystem::remove(file, error);  // a link is removed, never what it points at
-    }
-}
-
 std::array<QLabel*, kPictures.size()> UpdaterWindow::makePictures() {
     std::array<QLabel*, kPictures.size()> made{};
     // Created in paint order, so that later pictures lie above earlier ones.
@@ -180,11 +155,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
 
     // Qt widgets paint through a back buffer already: switching pictures
     // does not flicker.
-    std::error_code error;
-    workingDirectory_ = std::filesystem::current_path(error);
-    if (error) {
-        workingDirectory_.clear();
-    }
+    startDirectory_ = StartDirectory::openCurrent();
     progressBar->hide();
     setWindowTitle(executableCaption(QCoreApplication::applicationFilePath()));
     setAccessibleName(windowTitle());
@@ -195,6 +166,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
         noticeNotifier_ = std::make_unique<QSocketNotifier>(notices_->fileDescriptor(), QSocketNotifier::Read);
         connect(noticeNotifier_.get(), &QSocketNotifier::activated, this, [this] { onNoticesReady(); });
     }
+    offeredFiles_ = services_.offeredFiles;
     prompts_ = services_.prompts;
     if (!prompts_) {
         auto qtPrompts = std::make_shared<QtPrompts>();
@@ -203,7 +175,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     }
     if (services_.firmwareFile) {
         firmwareFile_ = services_.firmwareFile;
-        userFiles_.push_back(std::filesystem::absolute(firmwareFile_->file, error));
+        offeredFiles_.push_back(offeredFile(firmwareFile_->file));
         updateRun_.setFirmware(firmwareSourceOf(*firmwareFile_));
     }
     setAcceptDrops(true);
@@ -445,6 +417,10 @@ void UpdaterWindow::onUpdateClicked() {
 }
 
 void UpdaterWindow::receiverOpened() {
+    // Shown only now that the run has set its first position: a run that
+    // makes no exchange (no receiver, no access, busy, the stand-in refused
+    // before the connect) never shows an earlier run's last one.
+    progressBar->show();
     updateButton->setEnabled(false);
     updateButton->hide();
     selectAnimation(Picture::Updating1, kUpdatingFrames);
@@ -460,7 +436,7 @@ void UpdaterWindow::runUpdate() {
     resultPending_ = false;
     hideCaptions();
     picture(Picture::UpdatingCaption)->show();
-    progressBar->show();
+    progressBar->hide();
     announceScreen(Picture::Updating1);
 
     const UpdateOutcome outcome = updateRun_.run(*this);
@@ -487,7 +463,6 @@ void UpdaterWindow::runUpdate() {
     }
     if (outcome == UpdateOutcome::NoReceiver || outcome == UpdateOutcome::NoAccess) {
         resultTimer.setEnabled(true);
-        progressBar->hide();
         return;
     }
     repaint();
@@ -591,10 +566,8 @@ bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
     }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-    // Given, so never deleted, even when it is refused below.
-    if (!error && std::find(userFiles_.begin(), userFiles_.end(), absolute) == userFiles_.end()) {
-        userFiles_.push_back(absolute);
-    }
+    // Offered, so never deleted, even when it is refused below.
+    offeredFiles_.push_back(offeredFile(file));
     // The image record is free between runs; the next run loads it afresh.
     // Nothing else is handled meanwhile (a click on "Update" would load the
     // same record): a file of a whole flash checks in milliseconds.
@@ -669,7 +642,12 @@ void UpdaterWindow::shutDown() {
     notices_.reset();
     updateRun_.disconnect();
     records_.link.deviceHandle.reset();
-    removeLeftoverFirmwareFile(workingDirectory_, userFiles_);
+    const LeftoverVerdict leftover = removeLeftoverFirmwareFile(startDirectory_, offeredFiles_);
+    if (leftover != LeftoverVerdict::Absent) {
+        services_.log.write(LogArea::Image,
+                            std::string(kLeftoverFirmwareFileName) + " in the start directory: " +
+                                std::string(describe(leftover)));
+    }
     // A closed window takes no more ticks: none may reopen the receiver.
     animationTimer.setEnabled(false);
     presenceTimer.setEnabled(false);

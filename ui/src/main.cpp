@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         WindowServices services{*backend.bus, backend.registerNotices, clock, log};
         services.firmware = firmware.source;
         services.firmwareFile = std::move(firmware.file);
+        services.offeredFiles = std::move(firmware.offered);
         UpdaterWindow window({*link, target, *image}, std::move(services));
         window.show();
         window.confirmFirmwareFile();

@@ -14,11 +14,19 @@ bool isNormalModeInterface(const HidInterfaceInfo& info) {
 
 ReturnState returnState(const std::vector<HidInterfaceInfo>& present, const AwaitedReturn& awaited,
                         int othersAwaitedWithoutPort) {
-    const bool stillInBootLoader = std::ranges::any_of(present, [&](const HidInterfaceInfo& info) {
-        return isBootLoaderInterface(info) &&
-               (info.path == awaited.bootLoaderPath || (!awaited.port.empty() && info.port == awaited.port));
+    const auto onItsPort = std::ranges::find_if(present, [&](const HidInterfaceInfo& info) {
+        return isBootLoaderInterface(info) && !awaited.port.empty() && info.port == awaited.port;
     });
-    if (stillInBootLoader) {
+    if (onItsPort != present.end()) {
+        // Under a new path, or after it was seen gone: it left and came back
+        // in boot-loader mode. Otherwise it has not left yet.
+        const bool cameBack = awaited.leftBootLoader || onItsPort->path != awaited.bootLoaderPath;
+        return cameBack ? ReturnState::BackInBootLoader : ReturnState::Pending;
+    }
+    const bool atItsPath = std::ranges::any_of(present, [&](const HidInterfaceInfo& info) {
+        return isBootLoaderInterface(info) && info.path == awaited.bootLoaderPath;
+    });
+    if (atItsPath) {
         return ReturnState::Pending;
     }
     if (!awaited.port.empty()) {
@@ -35,6 +43,19 @@ ReturnState returnState(const std::vector<HidInterfaceInfo>& present, const Awai
         return ReturnState::Pending;
     }
     return arrived == 1 && othersAwaitedWithoutPort == 0 ? ReturnState::Back : ReturnState::Unconfirmed;
+}
+
+ReturnState ReturnWatch::look(const std::vector<HidInterfaceInfo>& present, int othersAwaitedWithoutPort) {
+    const ReturnState state = returnState(present, awaited_, othersAwaitedWithoutPort);
+    // Gone from its port; without a port, from its path.
+    const bool inBootLoaderHere = std::ranges::any_of(present, [&](const HidInterfaceInfo& info) {
+        return isBootLoaderInterface(info) &&
+               (awaited_.port.empty() ? info.path == awaited_.bootLoaderPath : info.port == awaited_.port);
+    });
+    if (!inBootLoaderHere) {
+        awaited_.leftBootLoader = true;
+    }
+    return state;
 }
 
 }  // namespace updater

@@ -38,7 +38,9 @@ UpdateRun::UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSou
 }
 
 void UpdateRun::disconnect() {
-    disconnectBootLoader(session_);
+    if (disconnectBootLoader(session_)) {
+        applicationStartSent_ = true;
+    }
     claim_.reset();
 }
 
@@ -58,8 +60,20 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
 
 namespace {
 
-bool isBootLoader(const HidInterfaceInfo& info) {
-    return info.vendorId == kBootLoaderVendorId && info.productId == kBootLoaderProductId;
+// What tells the receiver at `path` when it comes back: its port, and the
+// normal-mode interfaces present before it left.
+AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path) {
+    AwaitedReturn awaited{path, {}, {}};
+    if (const auto present = bus.describe()) {
+        for (const HidInterfaceInfo& info : *present) {
+            if (info.path == path) {
+                awaited.port = info.port;
+            } else if (isNormalModeInterface(info)) {
+                awaited.normalPathsBefore.push_back(info.path);
+            }
+        }
+    }
+    return awaited;
 }
 
 }  // namespace
@@ -70,6 +84,7 @@ std::optional<UpdateOutcome> UpdateRun::openReceiver() {
     HidBus& bus = services_.bus;
     openedPath_.clear();
     accessProblem_.clear();
+    awaited_.reset();
     claim_.reset();
 
     // The run always works on a freshly opened handle.
@@ -80,7 +95,7 @@ std::optional<UpdateOutcome> UpdateRun::openReceiver() {
             // Present but refusing the open (no udev rule, say): the user is
             // told that, not that nothing is plugged in.
             if (const auto present = bus.describe()) {
-                const auto found = std::ranges::find_if(*present, isBootLoader);
+                const auto found = std::ranges::find_if(*present, isBootLoaderInterface);
                 if (found != present->end()) {
                     openedPath_ = found->path;
                     accessProblem_ = found->path + ": cannot be opened";
@@ -131,11 +146,14 @@ std::optional<UpdateOutcome> UpdateRun::openReceiver() {
 UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     IspLink& link = records_.link;
     Log& log = services_.log;
+    applicationStartSent_ = false;
 
     if (const std::optional<UpdateOutcome> failed = openReceiver()) {
         disconnect();
         return *failed;
     }
+    // Looked at before the application starts: the receiver is still where it was opened.
+    awaited_ = awaitedReturnOf(services_.bus, openedPath_);
     if (!mayWriteTo(firmware_, *link.deviceHandle.get())) {
         // Before the connect's first packet: a real receiver given the
         // demonstration image would be left without a working application.
@@ -181,7 +199,9 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     services_.progress.setPosition(kProgressConnected);
     const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
                                              firmware_.expectedChecksum);
-    if (!verified) {
+    if (verified) {
+        observer.programmingVerified();
+    } else {
         // A partly written or unverified application must not be started.
         link.connected = false;
     }
@@ -196,15 +216,22 @@ bool UpdateRun::receiverCameBack(bool programmingVerified) {
     IspLink& link = records_.link;
     link.deviceHandle.reset();
     link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
-    if (!link.deviceHandle.isEmpty()) {
-        services_.log.write(LogArea::Update, "the receiver is still in boot-loader mode");
-        return false;
+    const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
+    const ReturnState state =
+        present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
+    switch (state) {
+    case ReturnState::Back: break;
+    case ReturnState::Pending:
+        services_.log.write(LogArea::Update, "the receiver updated did not come back in normal mode");
+        break;
+    case ReturnState::Unconfirmed:
+        services_.log.write(LogArea::Update, "a receiver came back, but it cannot be told whether it is the one updated");
+        break;
+    case ReturnState::BackInBootLoader:
+        services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
+        break;
     }
-    const bool normalModeBack = openHidDevice(services_.bus, kNormalModeVendorId, kNormalModeProductId) != nullptr;
-    if (!normalModeBack) {
-        services_.log.write(LogArea::Update, "the receiver did not come back in normal mode");
-    }
-    return normalModeBack && programmingVerified;
+    return state == ReturnState::Back && programmingVerified;
 }
 
 }  // namespace updater

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of receiver-updater-cli, read into what it asks for.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -37,7 +38,11 @@ struct ParsedCommandLine {
 // Reads the arguments after the program's name.
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
-// The text of --help.
-std::string helpText();
+// The terminal width --help is laid out for.
+inline constexpr std::size_t kHelpColumns = 79;
+
+// The text of --help, its paragraphs wrapped to `columns` (the forms of the
+// command line and of the JSON lines are as they are).
+std::string helpText(std::size_t columns = kHelpColumns);
 
 }  // namespace updater::cli

@@ -31,6 +31,7 @@ enum class Reason {
     ConnectFailed,      // the boot loader did not answer the connect as it should
     NotBack,            // verified and started, but not back in normal mode in time
     NotMatched,         // something came back, but it cannot be told whether it is this receiver
+    BackInBootLoader,   // verified and started, but back on its port in boot-loader mode: the application did not start
     NoAccess,           // present, but this user may not open it
     Busy,               // present, but another process holds it
     NoReceiver,         // no receiver in boot-loader mode (or it went away)
@@ -68,6 +69,12 @@ public:
     virtual void found(const ReceiverName& receiver) = 0;
     virtual void connected(const ReceiverName& receiver, const TargetInfo& target) = 0;
     virtual void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) = 0;
+    // The receiver has not answered for `waited`; the answer time-out comes
+    // in `remaining`. Told about once a second while the wait lasts, `first`
+    // the first time for this wait; the next progress, verified or result
+    // ends it.
+    virtual void awaitingAnswer(const ReceiverName& receiver, std::chrono::milliseconds waited,
+                                std::chrono::milliseconds remaining, bool first) = 0;
     virtual void verified(const ReceiverName& receiver, std::uint16_t checksum) = 0;
     virtual void result(const ReceiverName& receiver, const Verdict& verdict) = 0;
     virtual void tally(int updated, int failed) = 0;
@@ -87,17 +94,19 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors);
 // (a line each tenth of the image).
 std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
 
-// The terminal columns UTF-8 text takes (Chinese, Japanese and Korean
-// characters two each).
+// The terminal columns UTF-8 text takes, by Unicode's East Asian width:
+// Chinese, Japanese and Korean characters two each, combining marks none.
 std::size_t displayColumns(std::string_view text);
 
-// `text` in lines of at most `columns` terminal columns: broken at spaces,
-// and between Chinese or Japanese characters but not before a closing mark
-// or after an opening one. A word longer than a line has a line of its own.
-std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
+// The longest start of `text` that takes at most `columns` terminal columns.
+std::string cutToColumns(std::string_view text, std::size_t columns);
 
-// What a JSON string holds `text` as, quotes included.
-std::string jsonString(std::string_view text);
+// `text` in lines of at most `columns` terminal columns, broken where
+// Unicode's line-breaking rules allow: at spaces, and between Chinese or
+// Japanese characters but not before a closing mark or after an opening one,
+// never at a no-break space; Korean only at spaces. A word longer than a
+// line has a line of its own.
+std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
 
 // "[#####.....]  50%  30720/61440 B  15.0 KiB/s" for a bar `width` marks wide.
 std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed,

@@ -35,7 +35,7 @@ std::uint16_t imageSum(const FirmwareImage& image);
 Sha256Digest imageDigest(const FirmwareImage& image);
 
 // True when `image` holds the demonstration stand-in, however it was named,
-// laid out in records or passed.
+// laid out in records, padded, trimmed, moved or patched (image/StandIn.h).
 bool isStandInImage(const FirmwareImage& image);
 
 // What is known of an image that passed every check.

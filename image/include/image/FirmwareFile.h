@@ -18,9 +18,26 @@ namespace updater {
 
 class MessagePump;
 
-// Larger files are refused unread: a full flash image in Intel HEX is about
-// 200 KB.
+// Larger files are refused: a full flash image in Intel HEX is about 200 KB.
 inline constexpr std::uintmax_t kMaxFirmwareFileBytes = 4 * 1024 * 1024;
+
+// A file's text, or why it was not read: "<shown>: <reason>".
+struct FileTextResult {
+    std::optional<std::string> text;
+    std::string error;
+};
+
+// Reads the file open on `fd`, named `shown` in errors: a regular file only,
+// as fstat on the descriptor says (a name checked before the open could have
+// been swapped since), and never more than `limit` bytes: what a file holds
+// beyond its size (a /proc file says 0 and streams) is found by reading past
+// the limit, and the file is refused. A file whose size already says more is
+// refused unread.
+FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit = kMaxFirmwareFileBytes);
+
+// Opens `file` for reading without blocking (a FIFO put in its place cannot
+// hold the thread at the open) and reads it as readRegularFileText does.
+FileTextResult readFirmwareFileText(const std::filesystem::path& file);
 
 // The text of a file split into lines (line feeds removed, and a carriage
 // return before them), owned together.

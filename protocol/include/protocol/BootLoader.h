@@ -60,8 +60,8 @@ bool connectBootLoader(BootLoaderSession& session);
 // disconnect afterwards starts no application. On failure as connect.
 bool identifyBootLoader(BootLoaderSession& session);
 // Starts the application when connected, releases the handle, and leaves the
-// link closed.
-void disconnectBootLoader(BootLoaderSession& session);
+// link closed. True when RunApplication was sent and its write was taken.
+bool disconnectBootLoader(BootLoaderSession& session);
 // Writes `image` and compares the checksum the boot loader reports with
 // `expectedChecksum`. Starts the packet count at 1 itself. True only when
 // every packet was taken and the checksums are equal; a failure says in the

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace updater {
@@ -44,6 +45,14 @@ struct IspLink {
     std::array<std::uint8_t, kReportBufferSize> outputReport{};
     std::array<std::uint8_t, kReportBufferSize> inputReport{};
     bool connected = false;
+    // The answer wait under way, for a host that shows it between slices:
+    // when it began (on the clock's tick count) and how long it may last.
+    // Empty between waits.
+    struct AnswerWait {
+        std::uint32_t startedAt = 0;
+        std::chrono::milliseconds limit{0};
+    };
+    std::optional<AnswerWait> answerWait;
 
     // Packet byte `offset` of the request being built / the answer received.
     std::uint8_t* requestPacket() { return outputReport.data() + 1; }

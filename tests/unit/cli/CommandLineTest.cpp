@@ -4,10 +4,17 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "translations/Translations.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QChar>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -76,6 +83,7 @@ TEST(ExitStatus, SeveralReceiversGiveTheGravestConcern) {
         {{R::Updated, R::ProgrammingFailed, R::NoAccess}, false, kExitFailed},
         {{R::NotBack, R::Updated}, false, kExitFailed},
         {{R::NotMatched}, false, kExitFailed},
+        {{R::BackInBootLoader, R::Updated}, false, kExitFailed},
         {{R::Updated, R::Busy}, false, kExitNoAccess},
         {{R::NoAccess, R::StandInRefused}, false, kExitUsage},
         {{R::NoReceiver, R::NoAccess}, false, kExitNoAccess},
@@ -108,7 +116,6 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
               "{\"event\":\"result\",\"path\":\"/dev/hidraw3\",\"port\":\"usb-1.2\",\"ok\":false,"
               "\"reason\":\"programming-failed\",\"message\":\"chunk \\\"7\\\"\\nfailed\"}\n");
     EXPECT_EQ(errors.str(), "for people\n") << "standard output carries JSON only";
-    EXPECT_EQ(jsonString(std::string_view("\x01", 1)), "\"\\u0001\"");
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {
@@ -143,11 +150,29 @@ TEST(TextOutput, BarsOnATerminalRedrawInPlaceAndFitItsWidth) {
     EXPECT_EQ(lastRow.size(), 39u + 1u) << lastRow;
 }
 
-TEST(TextOutput, ColumnsCountWideCharactersTwice) {
-    EXPECT_EQ(displayColumns("boot loader"), 11u);
-    EXPECT_EQ(displayColumns("Geräte-ID"), 9u);
-    EXPECT_EQ(displayColumns("ブートローダー"), 14u);
-    EXPECT_EQ(displayColumns("부트로더"), 8u);
+TEST(TextOutput, ColumnsComeFromEachCharactersEastAsianWidth) {
+    const struct {
+        const char* what;
+        std::string_view text;
+        std::size_t columns;
+    } rows[] = {
+        {"English", "boot loader", 11},
+        {"German", "Geräte-ID", 9},
+        {"Russian", "загрузчик", 9},
+        {"Japanese kana", "ブートローダー", 14},
+        {"Chinese", "引导加载程序", 12},
+        {"Korean syllables", "부트로더", 8},
+        {"full-width Latin and punctuation", "ＡＢ，。", 8},
+        {"a combining accent takes none", "e\u0301", 1},
+        {"a character beyond 16 bits", "\U0001F600", 2},
+        {"a byte that is not UTF-8", "caf\xe9", 4},
+        {"no-break spaces", "10\u00a0s 10\u202fs", 9},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(displayColumns(row.text), row.columns) << row.what;
+    }
+    EXPECT_EQ(cutToColumns("ブートローダー", 5), "ブー") << "a wide character that would pass the edge stays out";
+    EXPECT_EQ(cutToColumns("Gera\u0301t", 4), "Gera\u0301") << "the accent goes with its letter";
 }
 
 TEST(TextOutput, RowsAreCutByColumnsNotCharacters) {
@@ -182,6 +207,133 @@ TEST(WrapText, BreaksAtSpacesAndBetweenChineseAndJapaneseCharacters) {
         {"USBポート（底面）", 12, {"USBポート", "（底面）"}},
         // A closing mark goes down with the character before it.
         {"按住复位按钮，同时插入", 12, {"按住复位按", "钮，同时插入"}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(wrapText(row.text, row.columns), row.lines) << row.text;
+    }
+}
+
+// Help texts in each script the help is written in: words between spaces,
+// Chinese and Japanese without them, Korean with them. "10 s" has a no-break
+// space in German and a narrow one in Russian.
+TEST(WrapText, EachLanguageBreaksWhereItsLinesMayBreak) {
+    const struct {
+        const char* language;
+        std::string_view text;
+        bool spaced;  // breaks only at spaces
+    } rows[] = {
+        {"en", "checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the "
+               "application and waits (at most 10 s) until the receiver is back in normal mode.",
+         true},
+        {"de", "kontrolliert das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, prüft es, startet "
+               "die Anwendung und wartet (höchstens 10\u00a0s), bis der Empfänger wieder im Normalmodus ist.",
+         true},
+        {"ru", "проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, "
+               "запускает программу приёмника и ждёт (не более 10\u202fс), пока приёмник не вернётся в обычный режим.",
+         true},
+        {"ko", "이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 "
+               "모드로 돌아올 때까지 (최대 10초) 기다립니다.",
+         true},
+        // French sets spaces inside « » and before ";": the marks stay with their words.
+        {"fr", "Un récepteur que cet utilisateur n'a pas le droit d'ouvrir est affiché avec « accès refusé » ; un "
+               "récepteur qu'un autre programme met à jour, avec « occupé ».",
+         true},
+        {"ja", "イメージを確認してから、ブートローダーモードのレシーバーに書き込んで検証し、アプリケーションを起動して、"
+               "レシーバーが通常モードに戻るまで（最大 10 秒）待ちます。",
+         false},
+        {"zh_CN", "检查映像，然后将其写入处于引导加载程序模式的接收器并加以校验，再启动应用程序，并等待（最多 10 秒）接收器"
+                  "恢复正常模式。",
+         false},
+    };
+    const auto joined = [](const std::vector<std::string>& lines, std::string_view between) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += (text.empty() ? "" : std::string(between)) + line;
+        }
+        return text;
+    };
+    const auto withoutSpaces = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    for (const auto& row : rows) {
+        for (const std::size_t columns : {40u, 60u, 79u}) {
+            const std::vector<std::string> lines = wrapText(row.text, columns);
+            const std::string where = std::string(row.language) + " at " + std::to_string(columns);
+            ASSERT_GT(lines.size(), 1u) << where;
+            for (const std::string& line : lines) {
+                EXPECT_LE(displayColumns(line), columns) << where << ": " << line;
+                const QString shown = QString::fromStdString(line);
+                const QChar first = shown.front();
+                const QChar last = shown.back();
+                EXPECT_FALSE(first.category() == QChar::Punctuation_Close ||
+                             first.category() == QChar::Punctuation_FinalQuote || first == u'、' || first == u'。' ||
+                             first == u'，' || first == u';')
+                    << where << ": a closing mark starts " << line;
+                EXPECT_FALSE(last.category() == QChar::Punctuation_Open ||
+                             last.category() == QChar::Punctuation_InitialQuote)
+                    << where << ": an opening mark ends " << line;
+            }
+            if (row.spaced) {
+                EXPECT_EQ(joined(lines, " "), row.text) << where << ": broken only at spaces, none lost";
+            } else {
+                EXPECT_EQ(withoutSpaces(joined(lines, "")), withoutSpaces(std::string(row.text))) << where;
+                EXPECT_NE(joined(lines, " "), row.text) << where << ": broken between characters";
+            }
+        }
+    }
+}
+
+// Whole --help, translated, at each width: every paragraph and description
+// within it; the forms (usage, JSON lines) are as they are.
+TEST(HelpText, FitsEachWidthInEachLanguage) {
+    int argc = 1;
+    char name[] = "cli_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const auto isForm = [](std::string_view line) {
+        const std::size_t start = line.find_first_not_of(' ');
+        return start != std::string_view::npos &&
+               (line.substr(start).starts_with("receiver-updater-cli") || line[start] == '{' || line[start] == '"' ||
+                line[start] == '[');
+    };
+    for (const char* language : {"en", "de", "ru", "ja", "zh_CN", "ko"}) {
+        const LocaleTranslations translations(QStringList{QString::fromLatin1(language)});
+        ASSERT_EQ(translations.language(), language == std::string_view("en") ? QString() : QString(language));
+        for (const std::size_t columns : {40u, 60u, 79u}) {
+            std::istringstream help(helpText(columns));
+            std::size_t wide = 0;
+            for (std::string line; std::getline(help, line);) {
+                if (line.empty() || isForm(line)) {
+                    continue;
+                }
+                // Wider only when it is one word that cannot be broken.
+                const std::string words = line.substr(line.find_first_not_of(' '));
+                if (wrapText(words, 1).size() > 1) {
+                    EXPECT_LE(displayColumns(line), columns) << language << " at " << columns << ": " << line;
+                }
+                wide = std::max(wide, displayColumns(line));
+            }
+            EXPECT_GT(wide, columns - 10) << language << " at " << columns << ": lines fill the width";
+        }
+    }
+}
+
+// French keeps a no-break space (U+00A0, or the narrow U+202F) before its
+// colons and semicolons, inside « » and between a number and %: a line never
+// breaks there, so no « or ; is left alone at a line's end or start.
+TEST(WrapText, NeverBreaksAtANoBreakSpace) {
+    using Lines = std::vector<std::string>;
+    struct Row {
+        std::string_view text;
+        std::size_t columns;
+        Lines lines;
+    };
+    const std::vector<Row> rows = {
+        {"avec «\u00a0accès refusé\u00a0»", 8, {"avec", "«\u00a0accès", "refusé\u00a0»"}},
+        {"terminé\u202f; rien n'a", 10, {"terminé\u202f;", "rien n'a"}},
+        {"Options\u00a0: list", 9, {"Options\u00a0:", "list"}},
+        {"50\u00a0% écrit", 5, {"50\u00a0%", "écrit"}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(wrapText(row.text, row.columns), row.lines) << row.text;

@@ -3,17 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <span>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "HexRecords.h"
+#include "UniqueFd.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareCheck.h"
 #include "image/FirmwareFile.h"
+#include "image/StandIn.h"
+#include "StandInVariants.h"
 
 namespace updater {
 namespace {
@@ -43,42 +51,85 @@ TEST(Sha256, MatchesThePublishedVectors) {
     }
 }
 
-TEST(FirmwareCheck, TheBuiltInStandInIsRecognisedByTheDigestTheBuildComputed) {
+TEST(FirmwareCheck, TheBuiltInImageIsJudgedAsTheBuildJudgedIt) {
     auto image = test::makeImage();
     test::CountingPump pump;
     const auto summary = checkFirmwareImage(builtInFirmwareLines(), *image, pump);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->sum, kBuiltInFirmwareChecksum);
     EXPECT_EQ(summary->sum, 0xA34A);
+    EXPECT_EQ(summary->standIn, kBuiltInIsStandIn);
     EXPECT_TRUE(summary->standIn);
+    EXPECT_EQ(digestText(imageDigest(*image)), kBuiltInImageDigest);
+    // Every distinctive block of the stand-in is found in it.
+    EXPECT_EQ(countStandInBlocks(imageBytes(*image), standInBlocks()), standInBlocks().size());
 }
 
-TEST(FirmwareCheck, TheStandInIsRecognisedByItsContentNotItsRecords) {
-    // The stand-in's bytes in 32-byte records behind a segment address record:
-    // other lines, the same image.
+TEST(StandIn, TheBuildsBlocksAreOrderedDistinctiveAndDescribedAsTheProgramDescribesThem) {
+    const auto blocks = standInBlocks();
+    ASSERT_GE(blocks.size(), kStandInVerdictBlocks);
+    EXPECT_TRUE(std::is_sorted(blocks.begin(), blocks.end(),
+                               [](const StandInBlock& a, const StandInBlock& b) { return a.head < b.head; }));
+    // The build's digest of a block is the program's.
+    const std::vector<std::uint8_t> standIn = test::builtInBytes();
+    std::size_t distinctive = 0;
+    for (std::size_t at = 0; at + kStandInBlockBytes <= standIn.size(); at += kStandInBlockBytes) {
+        const auto block = std::span(standIn).subspan(at, kStandInBlockBytes);
+        const StandInBlock described = describeBlock(block);
+        const bool listed = std::any_of(blocks.begin(), blocks.end(), [&](const StandInBlock& entry) {
+            return entry.head == described.head && entry.digest == described.digest;
+        });
+        const std::set<std::uint8_t> values(block.begin(), block.end());
+        EXPECT_EQ(listed, values.size() >= kStandInDistinctBytes) << "block at " << at;
+        distinctive += listed ? 1 : 0;
+    }
+    EXPECT_EQ(distinctive, blocks.size());
+}
+
+class StandInVariantTest : public testing::TestWithParam<test::ImageVariant> {};
+
+TEST_P(StandInVariantTest, IsRecognised) {
+    const auto views = test::views(GetParam().lines);
     auto image = test::makeImage();
     test::CountingPump pump;
-    ASSERT_TRUE(checkFirmwareImage(builtInFirmwareLines(), *image, pump));
-    const std::vector<std::uint8_t> bytes(image->bytes.begin(), image->bytes.begin() + image->length);
-    std::vector<std::string> lines{segment(0)};
-    for (std::size_t at = 0; at < bytes.size(); at += 32) {
-        const std::size_t count = std::min<std::size_t>(32, bytes.size() - at);
-        lines.push_back(data(static_cast<std::uint16_t>(at), {bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                                              bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}));
-    }
-    lines.push_back(endOfFile());
-    const auto views = test::views(lines);
-    const auto summary = checkFirmwareImage(views, *image, pump);
-    ASSERT_TRUE(summary);
-    EXPECT_TRUE(summary->standIn);
+    HexLoadError error;
+    const auto summary = checkFirmwareImage(views, *image, pump, &error);
+    ASSERT_TRUE(summary) << error.describe("variant");
+    EXPECT_TRUE(summary->standIn) << countStandInBlocks(imageBytes(*image), standInBlocks()) << " blocks found";
+}
 
-    // One byte changed: no longer the stand-in.
-    lines[1] = data(0, {static_cast<std::uint8_t>(bytes[0] ^ 1)});
-    lines.insert(lines.end() - 1, data(1, {bytes.begin() + 1, bytes.begin() + 32}));
-    const auto changed = test::views(lines);
-    const auto other = checkFirmwareImage(changed, *image, pump);
-    ASSERT_TRUE(other);
-    EXPECT_FALSE(other->standIn);
+INSTANTIATE_TEST_SUITE_P(Copies, StandInVariantTest, testing::ValuesIn(test::standInVariants()),
+                         [](const auto& row) { return row.param.name; });
+
+class UnrelatedImageTest : public testing::TestWithParam<test::ImageVariant> {};
+
+TEST_P(UnrelatedImageTest, IsNotTheStandIn) {
+    const auto views = test::views(GetParam().lines);
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    HexLoadError error;
+    const auto summary = checkFirmwareImage(views, *image, pump, &error);
+    ASSERT_TRUE(summary) << error.describe("image");
+    EXPECT_FALSE(summary->standIn);
+    EXPECT_EQ(countStandInBlocks(imageBytes(*image), standInBlocks()), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, UnrelatedImageTest, testing::ValuesIn(test::unrelatedImages()),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(StandIn, TheVerdictNeedsEightBlocksOrHalfOfAShortImage) {
+    const struct {
+        std::size_t found;
+        std::size_t length;
+        bool standIn;
+    } rows[] = {
+        {0, 31, false},   {0, 18708, false}, {1, 40, true},     {1, 64, true},    {1, 66, false},
+        {2, 100, true},   {7, 18708, false}, {8, 18708, true},  {8, 69632, true}, {4, 256, true},
+        {3, 256, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(holdsStandIn(row.found, row.length), row.standIn) << row.found << " of " << row.length;
+    }
 }
 
 TEST(FirmwareCheck, SumCoversTheRangeWithGapsAsZeroAndTheLaterOfOverlappingRecords) {
@@ -211,8 +262,8 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
          ":2: record checksum 0x4C, expected 0xFC"},
         {write("receiver_0007.hex", good),
          ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
-        {folder_ / "missing.hex", ": not a file that can be read"},
-        {folder_, ": not a file that can be read"},
+        {folder_ / "missing.hex", ": cannot be opened: No such file or directory"},
+        {folder_, ": not a file that can be read (not a regular file)"},
     };
     for (const auto& row : rows) {
         const FirmwareCheckResult result = check(row.file);
@@ -230,6 +281,48 @@ TEST_F(FirmwareFileTest, AnOversizedFileIsRefusedUnread) {
     EXPECT_FALSE(result.firmware);
     EXPECT_NE(result.error.find("more than the"), std::string::npos) << result.error;
     EXPECT_EQ(pump_.calls, 0);
+}
+
+// Input that a size taken before the read does not bound: each is refused
+// without the thread blocking and without reading past the limit.
+TEST_F(FirmwareFileTest, InputWithoutABoundIsRefused) {
+    const auto fifo = folder_ / "swapped.hex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        const char* errorPart;
+    } rows[] = {
+        // A FIFO with no writer: an open without O_NONBLOCK waits for one.
+        {"FIFO", fifo, "not a regular file"},
+        {"character device", "/dev/zero", "not a regular file"},
+        // A regular file whose size says 0 and that streams without end.
+        {"/proc stream", "/proc/self/pagemap", "more than the 4194304 bytes an image file may have"},
+    };
+    for (const auto& row : rows) {
+        const FirmwareCheckResult result = check(row.file);
+        EXPECT_FALSE(result.firmware) << row.what;
+        EXPECT_NE(result.error.find(row.errorPart), std::string::npos) << row.what << ": " << result.error;
+    }
+    EXPECT_EQ(pump_.calls, 0);
+}
+
+TEST_F(FirmwareFileTest, AFileOfTheLimitIsReadOneLongerIsNot) {
+    const struct {
+        std::size_t bytes;
+        bool read;
+    } rows[] = {{0, true}, {100, true}, {101, false}, {200000, false}};
+    for (const auto& row : rows) {
+        const auto file = write("sized.hex", std::string(row.bytes, ':'));
+        const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+        const FileTextResult result = readRegularFileText(fd.get(), "sized.hex", 100);
+        EXPECT_EQ(result.text.has_value(), row.read) << row.bytes << ": " << result.error;
+        if (result.text) {
+            EXPECT_EQ(result.text->size(), row.bytes);
+        } else {
+            EXPECT_NE(result.error.find("more than the 100"), std::string::npos) << result.error;
+        }
+    }
 }
 
 TEST(BuiltInFirmwareCheck, PassesAndIsTheStandIn) {

@@ -117,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LengthCoversTheLongerRecordAtTheHighestAddress",
                  {data(0x0000, run(0x01, 4)), data(0x0010, run(0x11, 2)), data(0x0010, run(0x31, 8)), endOfFile()}, 0, 0x18,
                  {{0x00, run(0x01, 4)}, {0x10, run(0x31, 8)}}},
+        // A record without data adds nothing to the extent, wherever it
+        // points (the build's reader agrees), even past the capacity.
+        LoadCase{"ZeroLengthDataRecordsLeaveTheExtentAlone",
+                 {data(0x0000, {}), data(0x0100, run(1, 4)), data(0x2000, {}), linear(0x00FF), data(0xFFFF, {}), endOfFile()},
+                 0x0100, 4, {{0, run(1, 4)}}},
         LoadCase{"RecordEndingExactlyAtCapacity", {data(0x0000, {0x01}), linear(0x0007), data(0xFFF0, run(1, 16)), endOfFile()},
                  0, imageCapacity, {{0, {0x01}}, {0x7FFF0, run(1, 16)}}},
         LoadCase{"RecordEndingExactlyAtASmallerCapacity", {data(0x0000, run(1, 16)), data(0x0010, run(0x11, 16)), endOfFile()},
@@ -171,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {data(0x0000, run(0x01, 16)), record(0x00, 0x0010, run(0x11, 16), 0x00), data(0x0020, run(0x21, 16)),
                      endOfFile()},
                     true, 0, 0x30, true, {{0, run(0x01, 32)}}},
+        FailureCase{"WrongChecksumOfARecordWithoutData",
+                    {data(0x0000, run(0x01, 16)), record(0x00, 0x0010, {}, 0x00), endOfFile()}, true, 0, 0x10, true,
+                    {{0, run(0x01, 16)}}},
         FailureCase{"DataStartingAtCapacity",
                     {data(0x0000, run(0x01, 16)), linear(0x0008), data(0x0000, {0xFF}), endOfFile()}, true, 0, 0x80001, true,
                     {{0, run(0x01, 16)}}},

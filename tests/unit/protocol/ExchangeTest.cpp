@@ -294,5 +294,31 @@ TEST(Exchange, AHandleTheHostLetGoOfDuringAWaitEndsTheExchange) {
     EXPECT_EQ(rig.pump.calls(), 3);
 }
 
+TEST(Exchange, TheAnswerWaitUnderWayIsToldWithItsStartAndLimitAndClearedWhenItEnds) {
+    for (const IspError ending : {IspError::Ok, IspError::Timeout}) {
+        SCOPED_TRACE(errorName(ending));
+        test::Rig rig;
+        rig.clock.setStepPerTick(0);
+        rig.open(test::withLatency(std::chrono::milliseconds{50}));
+        if (ending == IspError::Timeout) {
+            rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
+        }
+        rig.link.currentCommand = code(IspCommand::UpdateApplication);
+        const std::uint32_t started = rig.clock.now();
+        std::vector<IspLink::AnswerWait> seen;
+        rig.pump.onProcess = [&] {
+            ASSERT_TRUE(rig.link.answerWait.has_value());
+            seen.push_back(*rig.link.answerWait);
+        };
+        EXPECT_EQ(syncPacketNumber(rig.link, rig.clock, rig.pump), ending == IspError::Ok);
+        ASSERT_FALSE(seen.empty());
+        for (const IspLink::AnswerWait& wait : seen) {
+            EXPECT_EQ(wait.startedAt, started);
+            EXPECT_EQ(wait.limit, kAnswerTimeoutProgramming);
+        }
+        EXPECT_FALSE(rig.link.answerWait.has_value());
+    }
+}
+
 }  // namespace
 }  // namespace updater

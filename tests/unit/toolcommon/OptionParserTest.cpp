@@ -70,6 +70,11 @@ TEST(OptionParser, ReadsNumbersFlagsAndRepeatedOptions) {
 
     EXPECT_TRUE(parse({"--id", "ff"}, given).ok()) << "the 0x prefix is optional";
     EXPECT_EQ(given.id, 0xFFu);
+
+    Given cut;
+    EXPECT_TRUE(parse({"--verb", "--co=2"}, cut).ok()) << "a long name may be cut to a unique prefix";
+    EXPECT_TRUE(cut.verbose);
+    EXPECT_EQ(cut.count, 2);
 }
 
 TEST(OptionParser, SaysWhatIsWrongWithTheFirstMistake) {

@@ -29,7 +29,8 @@ TEST(ReturnMatch, AReceiverWithAPortIsBackOnlyInNormalModeOnItsOwnPort) {
         {"gone, nothing back yet", {unrelated("/dev/hidraw0", "usb-1.2")}, ReturnState::Pending},
         {"back on its port", {normal("/dev/hidraw5", "usb-1.2")}, ReturnState::Back},
         {"another receiver back on another port", {normal("/dev/hidraw5", "usb-1.3")}, ReturnState::Pending},
-        {"in boot-loader mode again under a new path", {bootLoader("/dev/hidraw6", "usb-1.2")}, ReturnState::Pending},
+        {"in boot-loader mode again under a new path", {bootLoader("/dev/hidraw6", "usb-1.2")},
+         ReturnState::BackInBootLoader},
         {"its old path now another port's boot loader", {bootLoader("/dev/hidraw3", "usb-1.4"),
                                                           normal("/dev/hidraw5", "usb-1.2")},
          ReturnState::Pending},
@@ -41,6 +42,22 @@ TEST(ReturnMatch, AReceiverWithAPortIsBackOnlyInNormalModeOnItsOwnPort) {
         // Receivers without a port elsewhere change nothing for one with a port.
         EXPECT_EQ(returnState(row.present, awaited, 3), row.expected);
     }
+}
+
+TEST(ReturnMatch, AReceiverSeenGoneAndBackInBootLoaderModeUnderItsOldPathCameBackInIt) {
+    // hidraw hands a freed node number out again: the same path can be the
+    // receiver back in boot-loader mode, once it was seen gone in between.
+    const std::vector<HidInterfaceInfo> stillThere{bootLoader("/dev/hidraw3", "usb-1.2")};
+    ReturnWatch watch({"/dev/hidraw3", "usb-1.2", {}});
+    EXPECT_EQ(watch.look(stillThere, 0), ReturnState::Pending);
+    EXPECT_EQ(watch.look(stillThere, 0), ReturnState::Pending);
+    EXPECT_EQ(watch.look({unrelated("/dev/hidraw0", "usb-1.5")}, 0), ReturnState::Pending);
+    EXPECT_EQ(watch.look(stillThere, 0), ReturnState::BackInBootLoader);
+
+    // Without a port nothing says the boot loader at its old path is this receiver.
+    ReturnWatch portless({"emu/receiver-1", "", {}});
+    EXPECT_EQ(portless.look({}, 0), ReturnState::Pending);
+    EXPECT_EQ(portless.look({bootLoader("emu/receiver-1", "")}, 0), ReturnState::Pending);
 }
 
 TEST(ReturnMatch, WithoutAPortOnlyASingleNewNormalModeReceiverIsTakenAndOnlyWhenNoOtherIsAwaited) {

@@ -3,6 +3,7 @@
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
+#include "StandInVariants.h"
 #include "image/BuiltInFirmware.h"
 #include "protocol/IspPacket.h"
 #include "update/UpdateRun.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,7 +26,11 @@ using testing::HasSubstr;
 struct CountingObserver final : UpdateRunObserver {
     void receiverOpened() override { ++opened; }
     void connected(const TargetInfo& target) override { connectedTo.push_back(target.deviceId); }
+    void programmingVerified() override { verifiedBeforeTheStart.push_back(startsSent()); }
     int opened = 0;
+    // At each call: how many RunApplication requests the receiver had by then.
+    std::vector<int> verifiedBeforeTheStart;
+    std::function<int()> startsSent = [] { return 0; };
     std::vector<std::uint32_t> connectedTo;
 };
 
@@ -61,10 +67,15 @@ TEST(UpdateRun, WritesTheBuiltInImageByteForByteVerifiesItAndStartsIt) {
         rig.bus.plugReceiver(ReceiverMode::BootLoader);
         // Left over from an earlier run: the run opens afresh and counts from 1.
         rig.link.sequenceNumber = 40;
+        rig.observer.startsSent = [&rig] { return rig.simulated->runApplicationCount(); };
 
-        EXPECT_EQ(rig.make().run(rig.observer), UpdateOutcome::Verified);
+        UpdateRun& run = rig.make();
+        EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
 
         EXPECT_EQ(rig.observer.opened, 1);
+        // Told once, before the start: a host that stops runs holds its stop from there.
+        EXPECT_EQ(rig.observer.verifiedBeforeTheStart, std::vector<int>{0});
+        EXPECT_TRUE(run.applicationStartSent());
         EXPECT_EQ(rig.simulated->startAddress(), 0u);
         EXPECT_EQ(rig.simulated->declaredLength(), 18708u);
         EXPECT_TRUE(rig.simulated->imageComplete());
@@ -113,6 +124,8 @@ TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
 
     EXPECT_EQ(run.run(rig.observer), row.outcome);
     EXPECT_EQ(rig.observer.opened, row.observerCalled ? 1 : 0);
+    EXPECT_EQ(rig.observer.verifiedBeforeTheStart, std::vector<int>{});
+    EXPECT_FALSE(run.applicationStartSent());
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_FALSE(rig.link.connected);
     EXPECT_EQ(rig.bus.openHandleCount(), 0);
@@ -289,10 +302,39 @@ INSTANTIATE_TEST_SUITE_P(
         StandInCase{"StandInPassedAsAnotherImage", false, false, true, UpdateOutcome::StandInRefused, -1}),
     [](const testing::TestParamInfo<StandInCase>& row) { return std::string(row.param.name); });
 
-// The verdict once the receiver had time to come back.
+// Copies of the stand-in passed as another image are refused before anything
+// of them is written to a real receiver; unrelated images are written.
+TEST(StandInRule, NoCopyOfTheStandInIsWrittenToARealReceiver) {
+    const auto runWith = [](const std::vector<std::string>& lines, std::uint16_t sum) {
+        RunRig rig;
+        rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(*rig.bus.receiverPath())->isVirtual = false;
+        const auto views = test::views(lines);
+        const UpdateOutcome outcome = rig.make(FirmwareSource{views, sum, /*standIn=*/false}).run(rig.observer);
+        EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), outcome == UpdateOutcome::Verified ? 1 : 0);
+        return outcome;
+    };
+    const auto sumOf = [](const std::vector<std::string>& lines) {
+        auto image = test::makeImage();
+        test::CountingPump pump;
+        const auto views = test::views(lines);
+        const auto summary = checkFirmwareImage(views, *image, pump);
+        return summary ? summary->sum : std::uint16_t{0};
+    };
+    for (const test::ImageVariant& copy : test::standInVariants()) {
+        EXPECT_EQ(runWith(copy.lines, sumOf(copy.lines)), UpdateOutcome::StandInRefused) << copy.name;
+    }
+    for (const test::ImageVariant& other : test::unrelatedImages()) {
+        EXPECT_EQ(runWith(other.lines, sumOf(other.lines)), UpdateOutcome::Verified) << other.name;
+    }
+}
+
+// The verdict once the receiver had time to come back: the receiver the run
+// updated, on its port, whatever else is plugged in.
 struct VerdictCase {
     const char* name;
-    std::optional<ReceiverMode> present;
+    std::optional<ReceiverMode> ours;   // the updated receiver, back under a new path on its port
+    std::optional<ReceiverMode> other;  // another receiver, on a port of its own
     bool verified;
     bool cameBack;
 };
@@ -301,26 +343,61 @@ void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.name; }
 
 class UpdateVerdict : public testing::TestWithParam<VerdictCase> {};
 
-TEST_P(UpdateVerdict, NeedsTheNormalModeReceiverAndAVerifiedProgramming) {
+FakeInterface otherReceiver(ReceiverMode mode) {
+    FakeInterface other;
+    other.path = "fake/other-receiver";
+    other.port = "usb-3";
+    other.attributes = mode == ReceiverMode::BootLoader
+                           ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
+                                           static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100}
+                           : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
+                                           static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
+    return other;
+}
+
+TEST_P(UpdateVerdict, NeedsTheReceiverUpdatedBackInNormalModeAndAVerifiedProgramming) {
     const VerdictCase& row = GetParam();
     RunRig rig;
-    if (row.present) {
-        rig.bus.plugReceiver(*row.present);
+    const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+    ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
+    ASSERT_TRUE(run.awaitedReturn().has_value());
+    EXPECT_EQ(run.awaitedReturn()->bootLoaderPath, updated);
+    EXPECT_EQ(run.awaitedReturn()->port, kFakeReceiverPort);
+
+    rig.bus.unplugReceiver();
+    if (row.ours) {
+        rig.bus.plugReceiver(*row.ours);
     }
-    rig.link.deviceHandle.release();
-    EXPECT_EQ(rig.make().receiverCameBack(row.verified), row.cameBack);
-    // A receiver still in boot-loader mode stays held for the next try.
-    EXPECT_EQ(rig.link.deviceHandle.get() != nullptr, row.present == ReceiverMode::BootLoader);
-    EXPECT_EQ(rig.bus.openHandleCount(), row.present == ReceiverMode::BootLoader ? 1 : 0);
+    if (row.other) {
+        rig.bus.plug(otherReceiver(*row.other), 0);
+    }
+    EXPECT_EQ(run.receiverCameBack(row.verified), row.cameBack);
+    // The first receiver in boot-loader mode, if any, stays held for the next try.
+    const bool anyInBootLoader = row.ours == ReceiverMode::BootLoader || row.other == ReceiverMode::BootLoader;
+    EXPECT_EQ(rig.link.deviceHandle.get() != nullptr, anyInBootLoader);
+    EXPECT_EQ(rig.bus.openHandleCount(), anyInBootLoader ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, UpdateVerdict,
-    testing::Values(VerdictCase{"BackAndVerified", ReceiverMode::Normal, true, true},
-                    VerdictCase{"BackButNotVerified", ReceiverMode::Normal, false, false},
-                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, true, false},
-                    VerdictCase{"NotBackYet", std::nullopt, true, false}),
+    testing::Values(
+        VerdictCase{"BackAndVerified", ReceiverMode::Normal, std::nullopt, true, true},
+        VerdictCase{"BackButNotVerified", ReceiverMode::Normal, std::nullopt, false, false},
+        VerdictCase{"BackInBootLoaderMode", ReceiverMode::BootLoader, std::nullopt, true, false},
+        VerdictCase{"NotBackYet", std::nullopt, std::nullopt, true, false},
+        VerdictCase{"NotBackAnotherInNormalMode", std::nullopt, ReceiverMode::Normal, true, false},
+        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, true}),
     [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
+
+TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::Normal);
+    UpdateRun& run = rig.make();
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::NoReceiver);
+    EXPECT_FALSE(run.awaitedReturn().has_value());
+    EXPECT_FALSE(run.receiverCameBack(true));
+}
 
 }  // namespace
 }  // namespace updater

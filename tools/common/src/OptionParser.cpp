@@ -1,5 +1,7 @@
 #include "toolcommon/OptionParser.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -16,6 +18,12 @@ std::string joined(std::initializer_list<std::string_view> parts) {
     }
     return text;
 }
+
+// What getopt_long returns for the help names given as long options (the
+// short ones return their letter), and for the other options:
+// kFirstLongOption + their index.
+constexpr int kHelpOption = 0x10000;
+constexpr int kFirstLongOption = 0x10001;
 
 }  // namespace
 
@@ -34,49 +42,71 @@ OptionParser& OptionParser::help(std::vector<std::string> names) {
     return *this;
 }
 
-const OptionParser::Option* OptionParser::find(std::string_view name) const {
-    const auto found =
-        std::find_if(options_.begin(), options_.end(), [&](const Option& option) { return option.name == name; });
-    return found == options_.end() ? nullptr : &*found;
-}
-
 ParsedCommandLine OptionParser::parse(std::span<const std::string> arguments) const {
+    // getopt_long's tables: long options by name without "--", help names
+    // of one dash as short options.
+    std::vector<::option> longOptions;
+    std::string shortOptions = "+:";  // stop at the first non-option; ':' for a missing value
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const int takes = options_[i].take ? required_argument : no_argument;
+        longOptions.push_back({options_[i].name.c_str() + 2, takes, nullptr, kFirstLongOption + static_cast<int>(i)});
+    }
+    for (const std::string& name : helpNames_) {
+        if (name.starts_with("--")) {
+            longOptions.push_back({name.c_str() + 2, no_argument, nullptr, kHelpOption});
+        } else {
+            shortOptions += name.substr(1);
+        }
+    }
+    longOptions.push_back({});
+
+    // getopt_long takes argv as C strings; it does not change them with "+".
+    std::vector<std::string> texts{"tool"};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) {
+        argv.push_back(text.data());
+    }
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(texts.size());
+
+    // getopt_long keeps its place in globals: start afresh, and quietly.
+    optind = 0;
+    opterr = 0;
     const auto failed = [](std::initializer_list<std::string_view> message) {
         return ParsedCommandLine{false, joined(message)};
     };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (std::find(helpNames_.begin(), helpNames_.end(), argument) != helpNames_.end()) {
-            return {true, std::nullopt};
+    for (;;) {
+        const int found = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+        if (found == -1) {
+            break;
         }
-        if (!argument.starts_with('-')) {
-            return failed({"unexpected argument ", argument});
-        }
-        // --name=VALUE is split at the first '='; the value may hold more.
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = std::string_view(argument).substr(0, equals);
-        const Option* option = find(name);
-        if (option == nullptr) {
-            return failed({"unknown option ", name});
-        }
-        if (!option->take) {
-            if (equals != std::string::npos) {
-                return failed({name, " takes no value"});
-            }
-            option->set();
-            continue;
-        }
-        std::string_view value;
-        if (equals != std::string::npos) {
-            value = std::string_view(argument).substr(equals + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
+        // The argument getopt_long has just read.
+        const std::string_view argument = texts[static_cast<std::size_t>(optind - 1)];
+        const std::string_view name = argument.substr(0, argument.find('='));
+        if (found == ':') {
             return failed({"missing value after ", argument});
         }
-        if (!option->take(value)) {
-            return failed({"bad value for ", name, ": ", value});
+        if (found == '?') {
+            const auto known = std::find_if(options_.begin(), options_.end(),
+                                            [&](const Option& option) { return option.name == name; });
+            if (known != options_.end() && !known->take) {
+                return failed({name, " takes no value"});
+            }
+            return failed({"unknown option ", name});
         }
+        if (found < kFirstLongOption) {  // a help name, long or short
+            return {true, std::nullopt};
+        }
+        const Option& option = options_[static_cast<std::size_t>(found - kFirstLongOption)];
+        if (!option.take) {
+            option.set();
+        } else if (!option.take(optarg)) {
+            return failed({"bad value for ", option.name, ": ", optarg});
+        }
+    }
+    if (optind < argc) {
+        return failed({"unexpected argument ", texts[static_cast<std::size_t>(optind)]});
     }
     return {};
 }

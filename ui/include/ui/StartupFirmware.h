@@ -5,6 +5,7 @@
 // firmware file before it touches any device.
 
 #include "image/FirmwareFile.h"
+#include "ui/LeftoverFile.h"
 #include "ui/Prompts.h"
 #include "update/UpdateRun.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace updater {
 
@@ -40,6 +42,7 @@ std::string usageText();
 struct StartupFirmware {
     FirmwareSource source;                     // what the window writes
     std::optional<CheckedFirmware> file;       // a file the user gave, to confirm and never delete
+    std::vector<OfferedFile> offered;          // every file offered (argument, dialog), taken or refused
     std::optional<int> exitStatus;             // set: do not open the window, exit with this
 };
 

@@ -13,6 +13,7 @@
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
 #include "ui/Announcer.h"
+#include "ui/LeftoverFile.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
 #include "ui/WindowTimer.h"
@@ -58,8 +59,6 @@ inline constexpr std::chrono::milliseconds kPlugInGuideFrameInterval{500};
 // still paints and answers the desktop meanwhile.
 inline constexpr std::chrono::milliseconds kResultPause{4000};
 inline constexpr int kProgressMaximum = 550;
-// Removed from the start-up directory when the window closes.
-inline constexpr std::string_view kLeftoverFirmwareFileName = "HXD3W517_V10_20150203_A34A.hex";
 
 // The animated screens: the animation timer shows `firstFrame + frameIndex`.
 struct ScreenAnimation {
@@ -91,6 +90,9 @@ struct WindowServices {
     // A checked file the user gave (--firmware, or the file dialog at
     // start-up): written instead of `firmware`, and never deleted.
     std::optional<CheckedFirmware> firmwareFile = {};
+    // Every file the user offered before the window opened, taken or
+    // refused: never deleted either.
+    std::vector<OfferedFile> offeredFiles = {};
     // Empty: Qt's message boxes, belonging to the window.
     std::shared_ptr<Prompts> prompts = {};
 };
@@ -153,7 +155,8 @@ public:
     bool closeDeferred() const { return closeRequested_; }
     bool pausingOnResult() const { return pausing_; }
     bool noticesRegistered() const { return notices_ != nullptr; }
-    const std::filesystem::path& workingDirectory() const { return workingDirectory_; }
+    const StartDirectory& startDirectory() const { return startDirectory_; }
+    std::span<const OfferedFile> offeredFiles() const { return offeredFiles_; }
 
     QLabel* picture(Picture which) const { return pictures_.at(static_cast<std::size_t>(which)); }
 
@@ -216,23 +219,15 @@ private:
     bool pausing_ = false;
     std::vector<HeldEvent> held_;       // during a run
     std::vector<HeldEvent> heldInPause_;  // during the result pause
-    std::filesystem::path workingDirectory_;
+    StartDirectory startDirectory_;
     std::unique_ptr<DeviceNoticeSource> notices_;
     std::unique_ptr<QSocketNotifier> noticeNotifier_;
     std::shared_ptr<Prompts> prompts_;
     std::optional<CheckedFirmware> firmwareFile_;
-    // Every file the user gave, as absolute paths: never deleted on close.
-    std::vector<std::filesystem::path> userFiles_;
+    // Every file the user offered, taken or refused: never deleted on close.
+    std::vector<OfferedFile> offeredFiles_;
     // Receivers the user was told cannot be opened, while they stay plugged in.
     std::set<std::string> toldRefusingOpen_;
 };
-
-// Deletes the leftover firmware file from `directory`: only a regular file or
-// a symbolic link of exactly that name; an empty directory (one that could
-// not be read at start-up) deletes nothing, and neither does a leftover that
-// is one of `userFiles` (the same path, or the same file by another path or
-// link). Failures are passed over.
-void removeLeftoverFirmwareFile(const std::filesystem::path& directory,
-                                std::span<const std::filesystem::path> userFiles = {});
 
 }  // namespace updater

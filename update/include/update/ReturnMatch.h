@@ -7,11 +7,14 @@
 // port. With the port known the match is by port. Without it, a new
 // normal-mode interface can be taken for the receiver only while no other
 // receiver is expected back at the same time; otherwise the return cannot be
-// confirmed.
+// confirmed. A receiver whose new application does not start comes back in
+// boot-loader mode on its port: told apart from one that has not left yet by
+// its new path, or by having been seen gone in between.
 
 #include "device/HidBus.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace updater {
@@ -20,12 +23,17 @@ struct AwaitedReturn {
     std::string bootLoaderPath;                   // where the receiver was updated
     std::string port;                             // where it is plugged in; empty when not known
     std::vector<std::string> normalPathsBefore;  // normal-mode interfaces present before it left
+    // Seen gone from boot-loader mode since it was updated: a boot loader on
+    // its port from then on is the receiver back in that mode, even when the
+    // node's path was given to it again.
+    bool leftBootLoader = false;
 };
 
 enum class ReturnState {
     Pending,      // not back (yet)
     Back,         // back in normal mode on its own port, or, without a port, the one new normal-mode interface
     Unconfirmed,  // something came back, but it cannot be told whose it is
+    BackInBootLoader,  // back on its own port, but in boot-loader mode: the application did not start
 };
 
 // The awaited receiver's state among the interfaces `present` now.
@@ -33,6 +41,18 @@ enum class ReturnState {
 // same time whose port is not known either.
 ReturnState returnState(const std::vector<HidInterfaceInfo>& present, const AwaitedReturn& awaited,
                         int othersAwaitedWithoutPort);
+
+// Follows one receiver's return over successive looks, noting when it was
+// seen gone from boot-loader mode.
+class ReturnWatch {
+public:
+    explicit ReturnWatch(AwaitedReturn awaited) : awaited_(std::move(awaited)) {}
+    ReturnState look(const std::vector<HidInterfaceInfo>& present, int othersAwaitedWithoutPort);
+    const AwaitedReturn& awaited() const { return awaited_; }
+
+private:
+    AwaitedReturn awaited_;
+};
 
 bool isBootLoaderInterface(const HidInterfaceInfo& info);
 bool isNormalModeInterface(const HidInterfaceInfo& info);

@@ -11,6 +11,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "update/ReturnMatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ enum class UpdateOutcome {
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
-    Verified,           // written and verified; the application was started
+    Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
 };
 
 std::string_view outcomeName(UpdateOutcome outcome);
@@ -49,6 +50,10 @@ public:
     virtual void receiverOpened() = 0;
     // The boot loader answered the connect; `target` holds what it reported.
     virtual void connected(const TargetInfo& target) { static_cast<void>(target); }
+    // Programming was verified; the application is started next. A host that
+    // stops runs lets this start go to its end: cut short, it could not be
+    // told whether the receiver got it.
+    virtual void programmingVerified() {}
 };
 
 // The firmware to write: Intel HEX lines, the checksum the boot loader
@@ -112,11 +117,17 @@ public:
 
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
+    // Whether the last run's RunApplication was sent and its write taken.
+    bool applicationStartSent() const { return applicationStartSent_; }
+    // The receiver the last run worked on, as its return is looked for;
+    // nullopt when it opened none.
+    const std::optional<AwaitedReturn>& awaitedReturn() const { return awaited_; }
 
-    // The verdict once the receiver has had time to re-enumerate: true when no
-    // receiver in boot-loader mode is present, one in normal mode is, and
-    // programming was verified. A receiver still in boot-loader mode is left
-    // open in the link's slot.
+    // The verdict once the receiver has had time to re-enumerate: true when
+    // programming was verified and the receiver the last run worked on is
+    // back in normal mode (update/ReturnMatch.h: on its port), whatever other
+    // receivers are plugged in. The first receiver in boot-loader mode found,
+    // if any, is left open in the link's slot.
     bool receiverCameBack(bool programmingVerified);
 
 private:
@@ -133,6 +144,8 @@ private:
     std::string receiverPath_;
     std::string openedPath_;
     std::string accessProblem_;
+    std::optional<AwaitedReturn> awaited_;
+    bool applicationStartSent_ = false;
     // Held from the open until the disconnect, so that no other process
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;

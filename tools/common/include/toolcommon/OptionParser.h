@@ -1,7 +1,9 @@
 #pragma once
-// A tool's command line: options with a value (`--name VALUE` or
-// `--name=VALUE`), flags (`--name`), and the names that ask for the help text;
-// each mistake comes back as one message meant for the user.
+// A tool's command line, read by getopt_long: options with a value
+// (`--name VALUE` or `--name=VALUE`), flags (`--name`), and the names that ask
+// for the help text; each mistake comes back as one message meant for the
+// user. As getopt_long does, a long name may be cut to a prefix that is
+// unique, and the value after a space is taken whatever it looks like.
 
 #include <charconv>
 #include <concepts>
@@ -70,8 +72,6 @@ private:
         TakeValue take;             // empty for a flag
         std::function<void()> set;  // for a flag
     };
-
-    const Option* find(std::string_view name) const;
 
     std::vector<Option> options_;
     std::vector<std::string> helpNames_;

@@ -1,9 +1,19 @@
 #pragma once
-// The tools report on standard output one flat JSON object a line, and their
-// test harnesses read those lines back: the writer and the reader of them.
+// One flat JSON object a line: what receiver-updater-cli --json and the
+// tools print, and what the tools' harnesses read back.
 //
 // Flat means: the values are strings, whole numbers, true/false, null and
-// arrays of strings; no nested objects. That is all the tools print.
+// arrays of strings; no nested objects.
+//
+// Every line written is valid JSON and valid UTF-8. A text field whose bytes
+// are not UTF-8 (a file name, a device path) holds the text with each bad
+// byte as U+FFFD, and is followed by a field of the same name with "Bytes"
+// added that holds every byte: printable ASCII other than '%' as it is, any
+// other byte as %XX (upper-case hex), as in a URL. So
+//   "file":"caf\uFFFD.hex","fileBytes":"caf%E9.hex"
+// (U+FFFD written as UTF-8). Text that is UTF-8 has no such field.
+
+#include <nlohmann/json.hpp>
 
 #include <concepts>
 #include <cstdint>
@@ -12,12 +22,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
-namespace updater::toolcommon {
+namespace updater::jsonline {
 
 // One object, its fields in the order they are added:
 //   JsonLine().field("event", "plugged").field("index", 3).text()
@@ -32,9 +41,11 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     JsonLine& field(std::string_view name, T value) {
-        return number(name, std::is_signed_v<T> ? Number{static_cast<std::int64_t>(value)}
-                                                : Number{static_cast<std::uint64_t>(value)});
+        object_[std::string(name)] = value;
+        return *this;
     }
+    // Texts that are not UTF-8 have their bad bytes as U+FFFD, without a
+    // "Bytes" field: the tools list only paths they made themselves.
     JsonLine& field(std::string_view name, std::span<const std::string> texts);
     JsonLine& field(std::string_view name, const std::vector<std::string>& texts) {
         return field(name, std::span<const std::string>(texts));
@@ -44,16 +55,14 @@ public:
     std::string text() const;
 
 private:
-    using Number = std::variant<std::int64_t, std::uint64_t>;
-    JsonLine& number(std::string_view name, Number value);
-    void key(std::string_view name);
-
-    std::string fields_;
+    nlohmann::ordered_json object_ = nlohmann::ordered_json::object();
 };
 
-// `text` as a JSON string, quotes included. Quotes, backslashes and control
-// characters are escaped; other bytes (UTF-8 included) are kept as they are.
-std::string jsonQuoted(std::string_view text);
+// Whether `text` is well-formed UTF-8.
+bool isUtf8(std::string_view text);
+
+// `bytes` as the "Bytes" field above holds them: "caf%E9.hex".
+std::string percentEncoded(std::string_view bytes);
 
 using JsonValue = std::variant<std::nullptr_t, bool, std::int64_t, std::string, std::vector<std::string>>;
 
@@ -80,9 +89,9 @@ private:
 };
 
 // Reads one flat object (whitespace around it allowed); nullopt when the line
-// is not one: malformed JSON, a nested object, an array of other than
-// strings, a fraction or exponent, a number beyond std::int64_t, or a name
-// given twice.
+// is not one: malformed JSON or UTF-8, a nested object, an array of other
+// than strings, a fraction or exponent, a number beyond std::int64_t, or a
+// name given twice.
 std::optional<JsonObject> parseJsonObject(std::string_view line);
 
-}  // namespace updater::toolcommon
+}  // namespace updater::jsonline

@@ -1,16 +1,32 @@
-// The JSON lines the tools print and their harnesses read back.
+// The JSON lines the command line and the tools print, and their harnesses
+// read back.
 
-#include "toolcommon/JsonLine.h"
+#include "jsonline/JsonLine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <limits>
 
-namespace updater::toolcommon {
+namespace updater::jsonline {
 namespace {
 
 using namespace std::string_literals;
+
+// What a reader of the "Bytes" field does: %XX back to its byte.
+std::string percentDecoded(std::string_view encoded) {
+    std::string bytes;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == '%' && i + 2 < encoded.size()) {
+            bytes += static_cast<char>(std::stoi(std::string(encoded.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += encoded[i];
+        }
+    }
+    return bytes;
+}
 
 TEST(JsonLine, WritesTheFieldsInOrderEachKindAsJson) {
     const std::vector<std::string> paths{"emu/hid-0", "emu/receiver-1"};
@@ -29,23 +45,47 @@ TEST(JsonLine, WritesTheFieldsInOrderEachKindAsJson) {
     EXPECT_EQ(JsonLine().text(), "{}");
 }
 
-TEST(JsonLine, EscapesQuotesBackslashesAndControlCharactersOnly) {
+TEST(JsonLine, EveryLineIsStrictJsonWhateverTheBytesOfItsText) {
     const struct {
+        const char* what;
         std::string raw;
-        std::string quoted;
+        std::string line;  // JsonLine().field("file", raw)
     } cases[] = {
-        {R"(say "hi")", R"("say \"hi\"")"},
-        {R"(C:\dir)", R"("C:\\dir")"},
-        {"line\nbreak\ttab\r", R"("line\u000abreak\u0009tab\u000d")"},
-        {"nul\0x"s, R"("nul\u0000x")"},
-        {"\x1f", R"("\u001f")"},
-        // UTF-8 and DEL are no business of JSON's escapes.
-        {"caf\xc3\xa9 \x7f", "\"caf\xc3\xa9 \x7f\""},
+        {"plain ASCII", "given.hex", R"({"file":"given.hex"})"},
+        {"quotes and a backslash", R"(say "hi" C:\dir)", R"({"file":"say \"hi\" C:\\dir"})"},
+        {"control characters", "line\nbreak\ttab\r\b\f", R"({"file":"line\nbreak\ttab\r\b\f"})"},
+        {"a NUL and unit separator", "nul\0x\x1f"s, R"({"file":"nul\u0000x\u001f"})"},
+        // DEL and UTF-8 are no business of JSON's escapes.
+        {"DEL", "\x7f", "{\"file\":\"\x7f\"}"},
+        {"German, Russian, Japanese", "Ger\xc3\xa4t \xd0\xbf\xd1\x80\xd0\xb8 \xe3\x83\x9d",
+         "{\"file\":\"Ger\xc3\xa4t \xd0\xbf\xd1\x80\xd0\xb8 \xe3\x83\x9d\"}"},
+        {"a character beyond 16 bits", "\xf0\x9f\x98\x80", "{\"file\":\"\xf0\x9f\x98\x80\"}"},
+        {"U+FFFD in UTF-8 text is text", "\xef\xbf\xbd", "{\"file\":\"\xef\xbf\xbd\"}"},
+        // Not UTF-8: U+FFFD for each bad byte, and the bytes percent-encoded.
+        {"Latin-1", "caf\xe9.hex", "{\"file\":\"caf\xef\xbf\xbd.hex\",\"fileBytes\":\"caf%E9.hex\"}"},
+        {"a cut sequence", "\xe3\x83", "{\"file\":\"\xef\xbf\xbd\",\"fileBytes\":\"%E3%83\"}"},
+        {"a surrogate half", "\xed\xa0\x80",
+         "{\"file\":\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\",\"fileBytes\":\"%ED%A0%80\"}"},
+        {"an overlong slash", "\xc0\xaf", "{\"file\":\"\xef\xbf\xbd\xef\xbf\xbd\",\"fileBytes\":\"%C0%AF\"}"},
+        {"a percent sign and controls", "100%\n\xff",
+         "{\"file\":\"100%\\n\xef\xbf\xbd\",\"fileBytes\":\"100%25%0A%FF\"}"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(jsonQuoted(c.raw), c.quoted);
+        const std::string line = JsonLine().field("file", c.raw).text();
+        EXPECT_EQ(line, c.line) << c.what;
+        // A strict reader takes it back: the text, or its bytes from "fileBytes".
+        const nlohmann::json read = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(read.is_discarded()) << c.what << ": " << line;
+        if (isUtf8(c.raw)) {
+            EXPECT_EQ(read.at("file"), c.raw) << c.what;
+            EXPECT_FALSE(read.contains("fileBytes")) << c.what;
+        } else {
+            EXPECT_EQ(percentDecoded(read.at("fileBytes").get<std::string>()), c.raw) << c.what;
+        }
     }
     EXPECT_EQ(JsonLine().field("we\"ird", 1).text(), R"({"we\"ird":1})") << "names are escaped too";
+    EXPECT_EQ(JsonLine().field("paths", std::vector<std::string>{"a\xff"}).text(), "{\"paths\":[\"a\xef\xbf\xbd\"]}")
+        << "texts in an array: U+FFFD alone";
 }
 
 TEST(JsonLine, WhatItWritesReadsBackAsItWas) {
@@ -132,6 +172,7 @@ TEST(JsonObjectReader, RefusesWhatIsNotOneFlatObject) {
         {"a high surrogate alone", R"({"a":"\ud83d"})"},
         {"a low surrogate alone", R"({"a":"\ude00"})"},
         {"a raw control character", "{\"a\":\"tab\there\"}"},
+        {"a byte that is not UTF-8", "{\"a\":\"caf\xe9\"}"},
         {"a nested object", R"({"a":{"b":1}})"},
         {"an array of numbers", R"({"a":[1]})"},
         {"a fraction", R"({"a":1.5})"},
@@ -149,4 +190,4 @@ TEST(JsonObjectReader, RefusesWhatIsNotOneFlatObject) {
 }
 
 }  // namespace
-}  // namespace updater::toolcommon
+}  // namespace updater::jsonline

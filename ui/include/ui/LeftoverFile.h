@@ -1,0 +1,80 @@
+#pragma once
+// The leftover firmware file an older updater left in the directory it was
+// started in. This program never writes that file; it removes it on close,
+// and only when it is surely such a leftover: a regular file of this user
+// whose content is exactly the built-in image (so nothing is lost with it),
+// and not a file the user offered. A user's own firmware under that name in
+// the home directory (where the menu starts the window), a file of another
+// user (the window run as root in /tmp), a link or anything else stays.
+//
+// The directory is held open from the start and the file is checked and
+// removed through that descriptor, never by a path resolved again: a
+// directory renamed or replaced meanwhile does not redirect the removal.
+
+#include "UniqueFd.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace updater {
+
+inline constexpr std::string_view kLeftoverFirmwareFileName = "HXD3W517_V10_20150203_A34A.hex";
+
+// Which file a path named when it was looked up.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A file the user offered (on the command line, in the start-up dialog or by
+// a drop), taken or refused: never removed as the leftover.
+struct OfferedFile {
+    std::filesystem::path path;             // absolute
+    std::optional<FileIdentity> identity;   // when the path named a file then
+};
+
+// Records `file` as offered now: its absolute path and, when it exists, its identity.
+OfferedFile offeredFile(const std::filesystem::path& file);
+
+// The directory the program was started in, held open (O_PATH) from then on.
+class StartDirectory {
+public:
+    StartDirectory() = default;  // none: nothing is removed
+    // The current directory; none when it cannot be opened.
+    static StartDirectory openCurrent();
+
+    bool isOpen() const { return fd_.valid(); }
+    int fd() const { return fd_.get(); }
+    // Its path when it was opened; empty when that was not known (a removed directory).
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    UniqueFd fd_;
+    std::filesystem::path path_;
+};
+
+// What became of the leftover on close.
+enum class LeftoverVerdict {
+    Removed,
+    Absent,
+    NoStartDirectory,
+    NotARegularFile,     // a link, a folder, a FIFO, ...
+    OwnedByAnotherUser,
+    Offered,             // the user offered this file
+    NotTheBuiltInImage,  // other content: the user's file
+    Unreadable,
+    Replaced,            // the name came to name another file during the check
+    NotRemoved,          // unlinkat failed
+};
+
+std::string_view describe(LeftoverVerdict verdict);
+
+// Removes the leftover from `directory` when it is one, as above.
+LeftoverVerdict removeLeftoverFirmwareFile(const StartDirectory& directory, std::span<const OfferedFile> offered = {});
+
+}  // namespace updater

@@ -1,0 +1,123 @@
+#include "ui/LeftoverFile.h"
+
+#include "host/Host.h"
+#include "image/BuiltInFirmware.h"
+#include "image/FirmwareFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace updater {
+namespace {
+
+FileIdentity identityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+// True when `text` is Intel HEX whose image is exactly the built-in one
+// (start, length and every byte), however its records are laid out.
+bool holdsTheBuiltInImage(std::string text) {
+    const FirmwareText lines(std::move(text));
+    auto image = std::make_unique<FirmwareImage>();  // 512 KiB: kept off the stack
+    NullMessagePump noEvents;
+    return checkFirmwareImage(lines.lines(), *image, noEvents) && digestText(imageDigest(*image)) == kBuiltInImageDigest;
+}
+
+}  // namespace
+
+OfferedFile offeredFile(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    OfferedFile offered{error ? file : absolute, std::nullopt};
+    struct stat status {};
+    if (::stat(offered.path.c_str(), &status) == 0) {
+        offered.identity = identityOf(status);
+    }
+    return offered;
+}
+
+StartDirectory StartDirectory::openCurrent() {
+    StartDirectory directory;
+    directory.fd_.reset(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::error_code error;
+    directory.path_ = std::filesystem::current_path(error);
+    if (error) {
+        directory.path_.clear();
+    }
+    return directory;
+}
+
+std::string_view describe(LeftoverVerdict verdict) {
+    switch (verdict) {
+    case LeftoverVerdict::Removed: return "removed";
+    case LeftoverVerdict::Absent: return "not there";
+    case LeftoverVerdict::NoStartDirectory: return "kept: the start directory could not be opened";
+    case LeftoverVerdict::NotARegularFile: return "kept: not a regular file";
+    case LeftoverVerdict::OwnedByAnotherUser: return "kept: another user's file";
+    case LeftoverVerdict::Offered: return "kept: a file the user offered";
+    case LeftoverVerdict::NotTheBuiltInImage: return "kept: it does not hold exactly the built-in image";
+    case LeftoverVerdict::Unreadable: return "kept: it could not be read";
+    case LeftoverVerdict::Replaced: return "kept: it was replaced while it was checked";
+    case LeftoverVerdict::NotRemoved: return "it could not be removed";
+    }
+    return "?";
+}
+
+LeftoverVerdict removeLeftoverFirmwareFile(const StartDirectory& directory, std::span<const OfferedFile> offered) {
+    if (!directory.isOpen()) {
+        return LeftoverVerdict::NoStartDirectory;
+    }
+    const std::string name(kLeftoverFirmwareFileName);
+    // Opened without following a link and without waiting on a FIFO; what it
+    // is comes from the descriptor, so it cannot change between check and read.
+    const UniqueFd file(
+        ::openat(directory.fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) {
+        switch (errno) {
+        case ENOENT: return LeftoverVerdict::Absent;
+        case ELOOP: return LeftoverVerdict::NotARegularFile;
+        default: return LeftoverVerdict::Unreadable;
+        }
+    }
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0) {
+        return LeftoverVerdict::Unreadable;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        return LeftoverVerdict::NotARegularFile;
+    }
+    if (opened.st_uid != ::geteuid()) {
+        return LeftoverVerdict::OwnedByAnotherUser;
+    }
+    const FileIdentity identity = identityOf(opened);
+    const std::filesystem::path asPath = (directory.path() / name).lexically_normal();
+    const bool wasOffered = std::any_of(offered.begin(), offered.end(), [&](const OfferedFile& given) {
+        return given.identity == identity || (!directory.path().empty() && given.path.lexically_normal() == asPath);
+    });
+    if (wasOffered) {
+        return LeftoverVerdict::Offered;
+    }
+    FileTextResult text = readRegularFileText(file.get(), name);
+    if (!text.text) {
+        return LeftoverVerdict::Unreadable;
+    }
+    if (!holdsTheBuiltInImage(std::move(*text.text))) {
+        return LeftoverVerdict::NotTheBuiltInImage;
+    }
+    // The name must still be the file that was checked.
+    struct stat named {};
+    if (::fstatat(directory.fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || identityOf(named) != identity) {
+        return LeftoverVerdict::Replaced;
+    }
+    if (::unlinkat(directory.fd(), name.c_str(), 0) != 0) {
+        return LeftoverVerdict::NotRemoved;
+    }
+    return LeftoverVerdict::Removed;
+}
+
+}  // namespace updater

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs usb_exchange_bench in the qemu guest, where the USB gadget stack is
 # (see README.md, "Tests on the real HID stack"), with udev running as for the
-# guest checks, and says which accelerator qemu had.
+# guest checks; the runner says which accelerator qemu had.
 #   bench/usb/run-usb-bench.sh BUILD_DIR [BENCH_OPTION]...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +16,5 @@ if [ "${1:-}" = --in-guest ]; then
   "$build/bench/usb/usb_exchange_bench" "$@"
   exit
 fi
-accelerator=TCG
-[ -r /dev/kvm ] && [ -w /dev/kvm ] && accelerator="KVM when it starts, else TCG"
-echo "accelerator: $accelerator"
+# The runner says which accelerator the guest ran on.
 "$here/../../tools/guest/run-in-guest.sh" --timeout 1200 --share "$build" -- "$here/run-usb-bench.sh" "$build" --in-guest "$@"

@@ -72,6 +72,8 @@ UpdaterWindow& WindowHarness::build() {
     WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
     services.firmware.expectedChecksum = expectedChecksum;
     services.firmwareFile = firmwareFile;
+    services.emulatorSocket = emulatorSocket;
+    services.udevRuleDirectories = udevRuleDirectories;
     services.prompts = prompts;
     services.makeTimer = [this](QObject&, std::function<void()> onTick) {
         auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick));

@@ -200,7 +200,7 @@ bool UpdateRun::receiverCameBack(bool programmingVerified) {
         services_.log.write(LogArea::Update, "the receiver is still in boot-loader mode");
         return false;
     }
-    const bool normalModeBack = openHidDevice(services_.bus, kNormalModeVendorId, kNormalModeProductId) != nullptr;
+    const bool normalModeBack = isHidDevicePresent(services_.bus, kNormalModeVendorId, kNormalModeProductId);
     if (!normalModeBack) {
         services_.log.write(LogArea::Update, "the receiver did not come back in normal mode");
     }

@@ -17,12 +17,14 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for, wait_for_clean_exit
+from x11_session import (EMULATED_CAPTION, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for,
+                         wait_for_clean_exit)
 
 import pyatspi
 from gi.repository import GLib
 
-CAPTION = "receiver-updater"
+APPLICATION = "receiver-updater"
+CAPTION = EMULATED_CAPTION  # the window, named by its caption
 # What the announcer says through a good run, in order, after the ready screen.
 READY = "Ready to update firmware"
 RUN_ANNOUNCEMENTS = ["Updating", "Update successful", "Plug in the receiver again"]
@@ -55,7 +57,7 @@ class Listener:
         try:
             source = event.source
             app = source.getApplication()
-            if app is None or app.name != CAPTION:
+            if app is None or app.name != APPLICATION:
                 return
             role = source.getRole()
             name = source.name
@@ -90,7 +92,7 @@ def pump_until(condition, limit, what):
 def updater_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == CAPTION:
+        if app is not None and app.name == APPLICATION:
             for window in app:
                 if window is not None and window.name == CAPTION:
                     return window

@@ -19,6 +19,9 @@ from pathlib import Path
 
 WINDOW_SIZE = (640, 480)
 START_LIMIT = 30.0
+# The window's caption against the emulator, in English: it says that the
+# receivers are the emulator's.
+EMULATED_CAPTION = "receiver-updater (receiver emulator, no real receiver)"
 
 
 # language -> the locale variables a user of it has, for the tests that run

@@ -17,8 +17,8 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import (EMULATED_CAPTION, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for,
-                         wait_for_clean_exit)
+from x11_session import (EMULATED_CAPTION, EMULATED_CAPTION_PATTERN, START_LIMIT, Failure, main_of, start_emulator,
+                         start_xvfb, wait_for, wait_for_clean_exit)
 
 import pyatspi
 from gi.repository import GLib
@@ -165,7 +165,7 @@ def run(args, work, processes):
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
-    x_window = display.wait_for_window(CAPTION, updater, "the updater's window")
+    x_window = display.wait_for_window(EMULATED_CAPTION_PATTERN, updater, "the updater's window")
     window = pump_until(updater_window, START_LIMIT, "the window in the accessible tree")
 
     # The window gets the keyboard as a desktop gives it on a click; then

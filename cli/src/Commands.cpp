@@ -139,13 +139,9 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services) {
         if (isBootLoaderInterface(info)) {
             listed = identify(bus, info, commandLine.verbose, services.output, problem);
         } else if (isNormalModeInterface(info)) {
+            // Nothing to read in normal mode, and nothing opens it: its
+            // node's rights stand in no one's way.
             listed = {nameOf(info), ListedMode::Normal, ListedAccess::Ok, std::nullopt};
-            // Nothing to read in normal mode; only whether this user may open it.
-            const ClaimAttempt attempt = bus.claim(info.path);
-            if (attempt.status == ClaimStatus::NoAccess) {
-                listed.access = ListedAccess::NoAccess;
-                problem = attempt.detail;
-            }
         } else {
             continue;
         }

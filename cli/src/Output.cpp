@@ -103,7 +103,8 @@ private:
 
 class JsonOutput final : public Output {
 public:
-    JsonOutput(std::ostream& out, std::ostream& errors) : out_(out), errors_(errors) {}
+    JsonOutput(std::ostream& out, std::ostream& errors, bool emulated)
+        : out_(out), errors_(errors), emulated_(emulated) {}
 
     void listed(const ListedReceiver& receiver) override {
         JsonLine line("receiver");
@@ -174,7 +175,10 @@ public:
     }
 
 private:
-    void write(const JsonLine& line) {
+    void write(JsonLine line) {
+        if (emulated_) {
+            line.boolean("emulator", true);  // every line, so that none passes for a real receiver's
+        }
         const std::lock_guard lock(mutex_);
         out_ << line.done() << std::flush;
     }
@@ -182,6 +186,7 @@ private:
     std::mutex mutex_;
     std::ostream& out_;
     std::ostream& errors_;
+    bool emulated_;
 };
 
 // A tenth of the image: how often a plain line tells the progress.
@@ -417,8 +422,8 @@ std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chr
     return bar + figures;
 }
 
-std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors) {
-    return std::make_unique<JsonOutput>(out, errors);
+std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, bool emulated) {
+    return std::make_unique<JsonOutput>(out, errors, emulated);
 }
 
 std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns) {

@@ -101,12 +101,31 @@ void AnswerWaitWatch::look() {
     output_.awaitingAnswer(receiver_, waited, remaining, first);
 }
 
-std::string noAccessMessage(const std::string& problem) {
-    return text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without root, "
-                            "install the udev rule with these commands, then unplug the receiver and plug it in "
-                            "again:")
-                    .arg(qs(problem))) +
-           "\n" + udevRuleInstallCommands();
+std::string noAccessMessage(const std::string& problem) { return noAccessMessage(problem, installedUdevRule()); }
+
+std::string noAccessMessage(const std::string& problem, const std::optional<std::filesystem::path>& installedRule) {
+    std::string message;
+    if (installedRule) {
+        // Installing it again into /etc would shadow the package's rule and
+        // outlive the package: what remains is the re-plug at the seat.
+        message = text(CliText::tr("the receiver cannot be opened (%1). The udev rule that lets users open "
+                                   "receivers is installed (%2): logged in at the computer's seat, unplug the "
+                                   "receiver and plug it in again.")
+                           .arg(qs(problem), qs(installedRule->string())));
+    } else {
+        message = text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without "
+                                   "root, install the udev rule with these commands, then unplug the receiver and "
+                                   "plug it in again:")
+                           .arg(qs(problem))) +
+                  "\n" + udevRuleInstallCommands();
+        message.pop_back();  // the commands' last line break: the note ends the line
+    }
+    // A session without a seat (ssh) is never given the node by uaccess.
+    return message + "\n" +
+           text(CliText::tr("Without a seat (over ssh, say), the rule lets in the members of the group %1: add "
+                            "your user with this command, then log in again:")
+                    .arg(qs(std::string(kUdevRuleGroup)))) +
+           "\n" + udevRuleGroupCommand();
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)

@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <chrono>
@@ -91,9 +93,13 @@ private:
     std::int64_t toldSecondsLeft_ = -1;
 };
 
-// What a user who may not open a receiver is told: the node, why, and the
-// commands that install the udev rule.
+// What a user who may not open a receiver is told: the node, why, and what
+// lets the user in: the re-plug at the seat when the udev rule is installed
+// (`installedRule`), the commands that install it when not, and the group the
+// rule grants for a session without a seat. The first form looks for the
+// installed rule where udev reads it.
 std::string noAccessMessage(const std::string& problem);
+std::string noAccessMessage(const std::string& problem, const std::optional<std::filesystem::path>& installedRule);
 
 // Counts the receivers awaited back at the same time whose port is not known:
 // while there are two, neither can be told from the other.

@@ -106,8 +106,17 @@ int main(int argc, char* argv[]) {
 
     StandardErrorLog deviceLog(commandLine.verbose);
     DeviceBackend backend = selectDeviceBackend(deviceLog);
+    const bool emulated = !backend.emulatorSocket.empty();
+    if (emulated) {
+        // A stale export must not pass an emulated update off as a real one.
+        std::cerr << "receiver-updater-cli: "
+                  << text(CliText::tr("the receivers are the receiver emulator's at %1, not real ones "
+                                      "(RECEIVER_UPDATER_EMULATOR is set)")
+                              .arg(qs(backend.emulatorSocket)))
+                  << '\n';
+    }
     const std::unique_ptr<Output> output = commandLine.json
-                                               ? makeJsonOutput(std::cout, std::cerr)
+                                               ? makeJsonOutput(std::cout, std::cerr, emulated)
                                                : makeTextOutput(std::cout, std::cerr, terminalColumns());
     CommandServices services{Devices{*backend.bus, backend.registerNotices}, *output, stopRequests};
     return commandLine.command == Command::List ? listReceivers(commandLine, services)

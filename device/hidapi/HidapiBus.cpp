@@ -2,12 +2,16 @@
 
 #include "device/FileClaim.h"
 #include "device/VirtualDevice.h"
+#include "UniqueFd.h"
 
+#include <fcntl.h>
 #include <hidapi.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -61,6 +65,9 @@ std::string hidapiErrorText(hid_device* device) {
 }
 
 namespace {
+
+// Where a process finds the files its descriptors hold, by number.
+constexpr std::string_view kOwnDescriptors = "/proc/self/fd/";
 
 // Report bytes after the report ID.
 constexpr std::size_t kReportDataSize = kReportSize - 1;
@@ -297,15 +304,23 @@ std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
     if (!library_->initialised()) {
         return nullptr;
     }
+    // The node is opened once by name, here; hidapi opens the very file this
+    // descriptor holds, so that whether the device is virtual is decided on
+    // the device the reports go to, whatever the name pointed at meanwhile.
+    const UniqueFd node(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!node) {
+        log_.write(LogArea::Device, "cannot open " + path + ": " + std::strerror(errno));
+        return nullptr;
+    }
+    const std::string openedFile = std::string(kOwnDescriptors) + std::to_string(node.get());
     const std::lock_guard calls(library_->calls);
-    DevicePtr device(hid_open_path(path.c_str()));
+    DevicePtr device(hid_open_path(openedFile.c_str()));
     if (!device) {
         log_.write(LogArea::Device, "cannot open " + path + ": " + hidapiErrorText(nullptr));
         return nullptr;
     }
     auto handle = std::make_unique<HidapiHandle>(library_, std::move(device), path, log_);
-    const std::optional<std::string> sysfsDevice = sysfsDeviceOfHidraw(path);
-    handle->markVirtual(sysfsDevice && isVirtualSysfsDevice(*sysfsDevice));
+    handle->markVirtual(isVirtualCharDevice(node.get()));
     return handle;
 }
 

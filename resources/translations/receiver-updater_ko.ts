@@ -239,6 +239,21 @@
         <translation>수신기를 열 수 없습니다(%1). root 권한 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). The udev rule that lets users open receivers is installed (%2): logged in at the computer&apos;s seat, unplug the receiver and plug it in again.</source>
+        <extracomment>Error of the command line when the rule is installed already. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;; %2 the rule file&apos;s path. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
+        <translation>수신기를 열 수 없습니다(%1). 사용자가 수신기를 열 수 있게 하는 udev 규칙은 설치되어 있습니다(%2). 이 컴퓨터에 직접 로그인한 상태에서 수신기를 뽑았다가 다시 꽂으세요.</translation>
+    </message>
+    <message>
+        <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
+        <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
+        <translation>로컬로 로그인하지 않은 경우(예: ssh), 이 규칙은 %1 그룹의 구성원에게 접근을 허용합니다. 다음 명령으로 사용자를 추가한 다음 다시 로그인하세요:</translation>
+    </message>
+    <message>
+        <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
+        <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
+        <translation>수신기는 %1의 수신기 에뮬레이터가 제공하는 것으로, 실제 수신기가 아닙니다(RECEIVER_UPDATER_EMULATOR가 설정되어 있습니다)</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
@@ -599,6 +614,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Stands for %1 in the message above when the error has no description.</extracomment>
         <translation>알 수 없는 오류</translation>
     </message>
+    <message>
+        <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
+        <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
+        <translation>수신기는 %1의 수신기 에뮬레이터가 제공하는 것으로, 실제 수신기가 아닙니다(RECEIVER_UPDATER_EMULATOR가 설정되어 있습니다)</translation>
+    </message>
 </context>
 <context>
     <name>UpdaterWindow</name>
@@ -637,6 +657,25 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>%1의 수신기가 꽂혀 있지만 이 사용자는 열 수 없습니다. root 권한 없이 수신기를 열 수 있게 하려면 터미널에서 다음 명령을 실행한 다음 수신기를 뽑았다가 다시 꽂으세요:
 
 %2</translation>
+    </message>
+    <message>
+        <source>The receiver at %1 is plugged in, but this user may not open it. The udev rule that lets users open receivers is installed (%2): if you are logged in at this computer&apos;s seat, unplug the receiver and plug it in again.</source>
+        <extracomment>Message box when the rule is installed already. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the rule file&apos;s path: both stay as they are. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
+        <translation>%1의 수신기가 꽂혀 있지만 이 사용자는 열 수 없습니다. 사용자가 수신기를 열 수 있게 하는 udev 규칙은 설치되어 있습니다(%2). 이 컴퓨터에 직접 로그인한 경우 수신기를 뽑았다가 다시 꽂으세요.</translation>
+    </message>
+    <message>
+        <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
+
+%2</source>
+        <extracomment>Second part of the message box when a receiver cannot be opened. %1 is the group&apos;s name (plugdev), %2 the command: both stay as they are. Without a seat: not logged in at the computer itself.</extracomment>
+        <translation>로컬로 로그인하지 않은 경우(예: 원격 세션), 이 규칙은 %1 그룹의 구성원에게 접근을 허용합니다. 터미널에서 다음 명령으로 사용자를 추가한 다음 다시 로그인하세요:
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 (receiver emulator, no real receiver)</source>
+        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
+        <translation>%1(수신기 에뮬레이터, 실제 수신기 아님)</translation>
     </message>
     <message>
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>

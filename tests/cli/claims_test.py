@@ -102,8 +102,9 @@ class NoAccessTest(CliTestCase):
         denied = emulator.boot_loader_path("usb-1")
         listed = run_cli(emulator, "list", "--json")
         self.assertStatus(listed, EXIT_NO_ACCESS)
+        # A receiver in normal mode is never opened: what its node allows does not matter.
         self.assertEqual([(line["port"], line["access"]) for line in listed.events("receiver")],
-                         [("usb-1", "no-access"), ("usb-2", "no-access"), ("usb-3", "ok")], str(listed))
+                         [("usb-1", "no-access"), ("usb-2", "ok"), ("usb-3", "ok")], str(listed))
         text = run_cli(emulator, "list")
         self.assertStatus(text, EXIT_NO_ACCESS)
         self.assertIn("no access", text.out.splitlines()[0])

@@ -49,6 +49,23 @@ class ListTest(CliTestCase):
             self.assertOnlyReadOnly(emulator, port)
         self.assertEqual(emulator.requests("usb-1.2"), [])
 
+    def test_says_that_the_receivers_are_the_emulators(self):
+        # A stale export of RECEIVER_UPDATER_EMULATOR must not pass an emulated
+        # update off as a real one: one line on standard error, and a field in
+        # every JSON line.
+        emulator = self.emulator([receiver("usb-1"), receiver("usb-2", state="normal")])
+        for arguments in (["list"], ["list", "--json"], ["update", "--json"]):
+            with self.subTest(arguments=arguments):
+                finished = run_cli(emulator, *arguments)
+                self.assertStatus(finished, EXIT_UPDATED)
+                notes = [line for line in finished.err.splitlines() if "receiver emulator" in line]
+                self.assertEqual(len(notes), 1, str(finished))
+                self.assertIn(str(emulator.socket), notes[0])
+                if "--json" in arguments:
+                    lines = finished.json()
+                    self.assertTrue(lines, str(finished))
+                    self.assertEqual({line.get("emulator") for line in lines}, {True}, str(finished))
+
     def test_nothing_plugged_in_is_no_error(self):
         emulator = self.emulator([])
         for arguments in (["list"], ["list", "--json"]):

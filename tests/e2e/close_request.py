@@ -13,9 +13,10 @@ import subprocess
 import sys
 import time
 
-from x11_session import Failure, main_of, start_emulator, start_xvfb, wait_for, wait_for_clean_exit
+from x11_session import (EMULATED_CAPTION_PATTERN, Failure, main_of, start_emulator, start_xvfb, wait_for,
+                         wait_for_clean_exit)
 
-CAPTION = "receiver-updater"
+CAPTION = EMULATED_CAPTION_PATTERN
 # Each answer this much later: the built-in image's 341 requests take about 7 s.
 ANSWER_LATENCY_MS = 20
 # The close request goes out once this many data packets were answered.

@@ -17,12 +17,14 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, main_of, start_emulator, start_xvfb, wait_for, wait_for_clean_exit
+from x11_session import (EMULATED_CAPTION, EMULATED_CAPTION_PATTERN, START_LIMIT, Failure, main_of, start_emulator,
+                         start_xvfb, wait_for, wait_for_clean_exit)
 
 import pyatspi
 from gi.repository import GLib
 
-CAPTION = "receiver-updater"
+APPLICATION = "receiver-updater"
+CAPTION = EMULATED_CAPTION  # the window, named by its caption
 # What the announcer says through a good run, in order, after the ready screen.
 READY = "Ready to update firmware"
 RUN_ANNOUNCEMENTS = ["Updating", "Update successful", "Plug in the receiver again"]
@@ -55,7 +57,7 @@ class Listener:
         try:
             source = event.source
             app = source.getApplication()
-            if app is None or app.name != CAPTION:
+            if app is None or app.name != APPLICATION:
                 return
             role = source.getRole()
             name = source.name
@@ -90,7 +92,7 @@ def pump_until(condition, limit, what):
 def updater_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == CAPTION:
+        if app is not None and app.name == APPLICATION:
             for window in app:
                 if window is not None and window.name == CAPTION:
                     return window
@@ -163,7 +165,7 @@ def run(args, work, processes):
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
-    x_window = display.wait_for_window(CAPTION, updater, "the updater's window")
+    x_window = display.wait_for_window(EMULATED_CAPTION_PATTERN, updater, "the updater's window")
     window = pump_until(updater_window, START_LIMIT, "the window in the accessible tree")
 
     # The window gets the keyboard as a desktop gives it on a click; then

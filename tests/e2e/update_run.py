@@ -13,8 +13,8 @@ import sys
 import time
 from pathlib import Path
 
-from x11_session import (START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict, wait_for,
-                         wait_for_clean_exit)
+from x11_session import (EMULATED_CAPTION_PATTERN, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict,
+                         wait_for, wait_for_clean_exit)
 
 IMAGE_LENGTH = 18708
 IMAGE_SUM = 0xA34A
@@ -100,7 +100,7 @@ def run(args, work, processes, display, given):
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
 
-    window = display.wait_for_window("receiver-updater", updater, "the updater's window")
+    window = display.wait_for_window(EMULATED_CAPTION_PATTERN, updater, "the updater's window")
     if given:
         # The file is confirmed in a box beside the window; it is closed before the run.
         box = wait_for(lambda: display.find_window(PROMPT_TITLE), START_LIMIT, "the firmware file's confirmation")

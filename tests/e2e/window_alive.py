@@ -21,7 +21,8 @@ import threading
 import time
 from pathlib import Path
 
-from x11_session import START_LIMIT, Failure, XConnection, main_of, start_emulator, start_xvfb, verdict, wait_for
+from x11_session import (EMULATED_CAPTION_PATTERN, START_LIMIT, Failure, XConnection, main_of, start_emulator,
+                         start_xvfb, verdict, wait_for)
 
 UPDATE_BUTTON_CENTRE = (8 + 75 // 2, 424 + 25 // 2)
 # The built-in image takes 341 requests; the one that gets no answer is a
@@ -232,7 +233,7 @@ def run(args, work, processes):
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
 
-    window = display.wait_for_window("receiver-updater", updater, "the updater's window")
+    window = display.wait_for_window(EMULATED_CAPTION_PATTERN, updater, "the updater's window")
     origin = display.window_origin(window)
     # The ready screen stands still once it is painted.
     wait_for(lambda: display.window_pixels(origin) == display.window_pixels(origin), START_LIMIT, "the ready screen")

@@ -19,6 +19,12 @@ from pathlib import Path
 
 WINDOW_SIZE = (640, 480)
 START_LIMIT = 30.0
+# The window's caption against the emulator, in English: it says that the
+# receivers are the emulator's.
+EMULATED_CAPTION = "receiver-updater (receiver emulator, no real receiver)"
+# The same as a pattern for find_window and wait_for_window, which take
+# extended regular expressions.
+EMULATED_CAPTION_PATTERN = r"receiver-updater \(receiver emulator, no real receiver\)"
 
 
 # language -> the locale variables a user of it has, for the tests that run

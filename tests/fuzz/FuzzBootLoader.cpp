@@ -164,6 +164,10 @@ class FuzzBus final : public HidBus {
 public:
     explicit FuzzBus(Input& input) : input_(input) {}
     std::optional<std::vector<std::string>> enumerate() override { return std::vector<std::string>{"fuzz"}; }
+    std::optional<std::vector<HidInterfaceInfo>> describe() override {
+        return std::vector<HidInterfaceInfo>{{"fuzz", static_cast<std::uint16_t>(kBootLoaderVendorId),
+                                              static_cast<std::uint16_t>(kBootLoaderProductId), "fuzz"}};
+    }
     std::unique_ptr<HidHandle> open(const std::string&) override {
         return std::make_unique<FuzzHandle>(input_, asked_);
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The udev rules file, as udev applies it to the virtual receiver, played as a
 # uhid device and as a USB device (a USB HID gadget on dummy_hcd): the hidraw
-# node of the boot-loader receiver and of the normal-mode receiver gets the
-# "uaccess" tag (so the logged-in user may open it), and no unrelated HID
-# device's node does, not even one that shares a vendor or product ID.
+# node of the boot-loader receiver gets the "uaccess" tag (so the logged-in
+# user may open it); the normal-mode receiver's, which is never opened, does
+# not, and no unrelated HID device's node does, not even one that shares a
+# vendor or product ID.
 #   check-rules.sh UHID_RECEIVER RULES_FILE
 # Needs a writable /run (the rules are placed in /run/udev/rules.d).
 set -uo pipefail
@@ -46,7 +47,7 @@ for run in "5 --transport uhid --identity boot-loader --unrelated 4" \
     ids=$(sed -n 's/.*"vendorId":"\([^"]*\)","productId":"\([^"]*\)".*/\1:\2/p' <<<"$line")
     node=/sys/class/hidraw/$(basename "$path")
     want=no
-    [ "$mode" != hid ] && want=yes
+    [ "$mode" = bootloader ] && want=yes
     output=$(udevadm test --action=add "$node" 2>&1)
     got=no
     grep -Eq '^(CURRENT_)?TAGS=.*:uaccess:' <<<"$output" && got=yes

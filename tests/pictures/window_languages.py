@@ -33,7 +33,8 @@ def screens_in(args, work, processes, display, language):
     updater = subprocess.Popen([args.updater], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
     processes.append(updater)
-    window = display.wait_for_window("receiver-updater", updater, f"the {language} window")
+    # The caption goes on with the language's words for "receiver emulator".
+    window = display.wait_for_window("receiver-updater.+", updater, f"the {language} window")
     origin = display.window_origin(window)
     ready = wait_for(lambda: (lambda a, b: a if a == b else None)(display.window_pixels(origin),
                                                                    display.window_pixels(origin)),

@@ -73,6 +73,8 @@ UpdaterWindow& WindowHarness::build() {
     services.firmware.expectedChecksum = expectedChecksum;
     services.firmwareFile = firmwareFile;
     services.offeredFiles = offeredFiles;
+    services.emulatorSocket = emulatorSocket;
+    services.udevRuleDirectories = udevRuleDirectories;
     services.prompts = prompts;
     services.makeTimer = [this](QObject&, std::function<void()> onTick) {
         auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick));

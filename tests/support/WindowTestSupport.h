@@ -152,6 +152,10 @@ public:
     std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
     std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
     std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
+    std::string emulatorSocket;                   // set: the receivers are the emulator's
+    // Where the window looks for an installed udev rule: none, unless a test
+    // places one, whatever this machine has installed.
+    std::vector<std::filesystem::path> udevRuleDirectories;
     std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     NullLog log;
     // Every position the progress bar took, in order.

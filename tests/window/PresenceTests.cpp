@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace updater::test {
@@ -75,8 +79,7 @@ TEST_P(StartPresenceTest, FirstProbeChoosesTheScreen) {
     }
     harness.build();
     expectOutcome(harness, row.outcome, row.screens);
-    // Only the held boot-loader receiver stays open; the normal-mode probe's
-    // handle is closed at once.
+    // Only the held boot-loader receiver is open; normal mode is never opened.
     EXPECT_EQ(harness.bus.openHandleCount(), row.bootLoader ? 1 : 0);
 }
 
@@ -211,6 +214,7 @@ TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTh
     EXPECT_NE(harness.prompts->shown[0].text.find(receiver), std::string::npos);
     EXPECT_NE(harness.prompts->shown[0].text.find("udevadm control --reload-rules"), std::string::npos);
     EXPECT_NE(harness.prompts->shown[0].text.find("0003:0416:A316"), std::string::npos) << "the rule itself";
+    EXPECT_NE(harness.prompts->shown[0].text.find("plugdev"), std::string::npos) << "the group, for remote sessions";
 
     // Further probes of the same receiver say nothing more ...
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
@@ -223,6 +227,48 @@ TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTh
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
     ASSERT_EQ(harness.prompts->shown.size(), 2u);
     EXPECT_NE(harness.prompts->shown[1].text.find(again), std::string::npos);
+}
+
+TEST(PresenceTest, WithTheRuleInstalledTheAdviceIsTheReplugAndTheGroupNotASecondCopy) {
+    const std::filesystem::path rules =
+        std::filesystem::temp_directory_path() / ("window-rules-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(rules);
+    std::ofstream(rules / "70-receiver-updater.rules") << "# the package's rule\n";
+    WindowHarness harness;
+    harness.udevRuleDirectories = {rules};
+    const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.bus.find(receiver)->opens = false;
+    harness.build();
+    std::filesystem::remove_all(rules);
+
+    ASSERT_EQ(harness.prompts->shown.size(), 1u);
+    const std::string& text = harness.prompts->shown[0].text;
+    EXPECT_NE(text.find(receiver), std::string::npos) << text;
+    EXPECT_NE(text.find((rules / "70-receiver-updater.rules").string()), std::string::npos) << text;
+    EXPECT_NE(text.find("unplug the receiver and plug it in again"), std::string::npos) << text;
+    EXPECT_EQ(text.find("/etc/udev"), std::string::npos) << text;
+    EXPECT_EQ(text.find("udevadm"), std::string::npos) << text;
+    EXPECT_NE(text.find("sudo usermod -aG plugdev \"$USER\""), std::string::npos) << "for a session without a seat";
+}
+
+TEST(PresenceTest, ProbesOpenNoDeviceButTheBootLoaderReceiverAndReadNormalModeFromTheListing) {
+    WindowHarness harness;
+    harness.bus.plugUnrelated();
+    harness.bus.plugUnrelated();
+    const std::string normal = harness.bus.plugReceiver(ReceiverMode::Normal);
+    harness.bus.find(normal)->opens = false;  // no right on its node: none is needed
+    UpdaterWindow& form = harness.build();
+
+    expectOutcome(harness, Outcome::ReplugGuide, {Picture::ReplugGuide1});
+    EXPECT_TRUE(harness.prompts->shown.empty()) << "no access advice for a receiver that is never opened";
+    form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    form.onDeviceNotice(DeviceNotice::RemovalOther);
+    EXPECT_TRUE(harness.bus.openRequests().empty());
+
+    const std::string bootLoader = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
+    EXPECT_EQ(harness.bus.openRequests(), std::vector<std::string>{bootLoader});
 }
 
 TEST(PresenceTest, NoticeKindsReachTheirHandlers) {

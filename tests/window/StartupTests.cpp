@@ -38,6 +38,20 @@ TEST(StartupTest, CaptionIsTheExecutableNameWithoutItsExtension) {
     }
 }
 
+TEST(StartupTest, TheCaptionSaysWhenTheReceiversAreTheEmulatorsAndTheScreenReaderHearsIt) {
+    EXPECT_EQ(windowCaption("/usr/bin/receiver-updater", false).toStdString(), "receiver-updater");
+    for (const bool emulated : {false, true}) {
+        WindowHarness harness;
+        if (emulated) {
+            harness.emulatorSocket = "/run/user/1000/receiver-emulator.sock";
+        }
+        const UpdaterWindow& form = harness.build();
+        EXPECT_EQ(form.windowTitle().contains(QStringLiteral("receiver emulator, no real receiver")), emulated)
+            << form.windowTitle().toStdString();
+        EXPECT_EQ(form.accessibleName(), form.windowTitle());
+    }
+}
+
 TEST(StartupTest, RegistersForNoticesBeforeTheFirstProbe) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);

@@ -81,6 +81,13 @@ QIcon makeWindowIcon() {
 
 }  // namespace
 
+QString windowCaption(const QString& executablePath, bool emulated) {
+    const QString caption = executableCaption(executablePath);
+    return emulated ? QCoreApplication::translate("UpdaterWindow", "%1 (receiver emulator, no real receiver)")
+                          .arg(caption)
+                    : caption;
+}
+
 QString executableCaption(const QString& executablePath) {
     const QString fileName = QFileInfo(executablePath).fileName();
     const auto dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -157,7 +164,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     // does not flicker.
     startDirectory_ = StartDirectory::openCurrent();
     progressBar->hide();
-    setWindowTitle(executableCaption(QCoreApplication::applicationFilePath()));
+    setWindowTitle(windowCaption(QCoreApplication::applicationFilePath(), !services_.emulatorSocket.empty()));
     setAccessibleName(windowTitle());
     if (services_.registerNotices) {
         notices_ = services_.registerNotices();
@@ -241,8 +248,9 @@ void UpdaterWindow::showPresence() {
         bootLoaderPresent();
         return;
     }
-    if (openHidDevice(services_.bus, kNormalModeVendorId, kNormalModeProductId)) {
-        normalModePresent();  // the probe's handle is closed as it goes out of scope
+    // Normal mode is read from the listing alone: nothing needs to open it.
+    if (isHidDevicePresent(services_.bus, kNormalModeVendorId, kNormalModeProductId)) {
+        normalModePresent();
         return;
     }
     nothingPresent();
@@ -289,11 +297,29 @@ void UpdaterWindow::nothingPresent() {
 
 namespace {
 
-QString refusedOpenText(const std::string& node) {
-    return QCoreApplication::translate("UpdaterWindow", "The receiver at %1 is plugged in, but this user may not open it. To let your user "
+QString refusedOpenText(const std::string& node, const std::optional<std::filesystem::path>& installedRule) {
+    // With the rule installed, a copy in /etc would only shadow the package's
+    // and outlive it: what remains is the re-plug at the seat.
+    const QString remedy =
+        installedRule
+            ? QCoreApplication::translate("UpdaterWindow",
+                                          "The receiver at %1 is plugged in, but this user may not open it. The "
+                                          "udev rule that lets users open receivers is installed (%2): if you are "
+                                          "logged in at this computer's seat, unplug the receiver and plug it in "
+                                          "again.")
+                  .arg(QString::fromStdString(node), QString::fromStdString(installedRule->string()))
+            : QCoreApplication::translate("UpdaterWindow", "The receiver at %1 is plugged in, but this user may not open it. To let your user "
                              "open receivers without root, run these commands in a terminal, then unplug the "
                              "receiver and plug it in again:\n\n%2")
-        .arg(QString::fromStdString(node), QString::fromStdString(udevRuleInstallCommands()));
+                  .arg(QString::fromStdString(node), QString::fromStdString(udevRuleInstallCommands()).trimmed());
+    // A session without a seat (remote) is never given the node by uaccess.
+    return remedy + QStringLiteral("\n\n") +
+           QCoreApplication::translate("UpdaterWindow",
+                                       "Without a seat (a remote session, say), the rule lets in the members of the "
+                                       "group %1: add your user with this command in a terminal, then log in "
+                                       "again:\n\n%2")
+               .arg(QString::fromUtf8(kUdevRuleGroup.data(), static_cast<qsizetype>(kUdevRuleGroup.size())),
+                    QString::fromStdString(udevRuleGroupCommand()));
 }
 
 }  // namespace
@@ -305,14 +331,16 @@ void UpdaterWindow::tellOfReceiverThatRefusesOpen() {
     }
     std::set<std::string> receivers;
     for (const HidInterfaceInfo& info : *present) {
-        if (isBootLoaderInterface(info) || isNormalModeInterface(info)) {
+        // A receiver in normal mode is never opened: its node's rights do not matter.
+        if (isBootLoaderInterface(info)) {
             receivers.insert(info.path);
         }
     }
     std::erase_if(toldRefusingOpen_, [&](const std::string& path) { return !receivers.contains(path); });
     for (const std::string& path : receivers) {
         if (toldRefusingOpen_.insert(path).second) {
-            prompts_->show(PromptKind::Warning, refusedOpenText(path));
+            prompts_->show(PromptKind::Warning,
+                           refusedOpenText(path, installedUdevRule(services_.udevRuleDirectories)));
             return;
         }
     }
@@ -340,7 +368,7 @@ void UpdaterWindow::onDeviceRemoved() {
         showPresence();
         return;
     }
-    if (openHidDevice(services_.bus, kNormalModeVendorId, kNormalModeProductId)) {
+    if (isHidDevicePresent(services_.bus, kNormalModeVendorId, kNormalModeProductId)) {
         return;
     }
     if (openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId)) {
@@ -453,7 +481,8 @@ void UpdaterWindow::runUpdate() {
     }
     if (outcome == UpdateOutcome::NoAccess) {
         toldRefusingOpen_.insert(updateRun_.openedPath());
-        prompts_->show(PromptKind::Warning, refusedOpenText(updateRun_.openedPath()));
+        prompts_->show(PromptKind::Warning,
+                       refusedOpenText(updateRun_.openedPath(), installedUdevRule(services_.udevRuleDirectories)));
     }
     if (outcome == UpdateOutcome::ReceiverBusy) {
         prompts_->show(PromptKind::Warning,

@@ -52,7 +52,17 @@ int main(int argc, char** argv) {
         }
 
         DeviceBackend backend = selectDeviceBackend(log);
+        if (!backend.emulatorSocket.empty()) {
+            // A stale export must not pass an emulated update off as a real one.
+            std::cerr << "receiver-updater: "
+                      << QCoreApplication::translate("UpdaterApplication", "the receivers are the receiver emulator's at %1, "
+                                                             "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
+                             .arg(QString::fromStdString(backend.emulatorSocket))
+                             .toStdString()
+                      << '\n';
+        }
         WindowServices services{*backend.bus, backend.registerNotices, clock, log};
+        services.emulatorSocket = backend.emulatorSocket;
         services.firmware = firmware.source;
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);

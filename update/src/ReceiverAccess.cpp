@@ -2,7 +2,29 @@
 
 #include "UdevRuleText.h"
 
+#include <system_error>
+
 namespace updater {
+
+std::vector<std::filesystem::path> udevRuleDirectories() {
+    return {"/usr/lib/udev/rules.d", "/lib/udev/rules.d", "/etc/udev/rules.d"};
+}
+
+std::optional<std::filesystem::path> installedUdevRule(std::span<const std::filesystem::path> directories) {
+    for (const std::filesystem::path& directory : directories) {
+        const std::filesystem::path rule = directory / kUdevRuleFileName;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(rule, error)) {
+            return rule;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> installedUdevRule() {
+    const std::vector<std::filesystem::path> directories = udevRuleDirectories();
+    return installedUdevRule(directories);
+}
 
 std::string udevRuleInstallCommands() {
     std::string commands = "sudo tee /etc/udev/rules.d/" + std::string(kUdevRuleFileName) + " >/dev/null <<'EOF'\n";
@@ -12,5 +34,7 @@ std::string udevRuleInstallCommands() {
     commands += "sudo udevadm trigger --subsystem-match=hidraw\n";
     return commands;
 }
+
+std::string udevRuleGroupCommand() { return "sudo usermod -aG " + std::string(kUdevRuleGroup) + " \"$USER\""; }
 
 }  // namespace updater

@@ -86,8 +86,9 @@ public:
     virtual void diagnostic(const ReceiverName& receiver, std::string_view line) = 0;
 };
 
-// --json: every event as one line on `out`.
-std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors);
+// --json: every event as one line on `out`. With `emulated` (the receivers
+// are the receiver emulator's), every line carries "emulator":true.
+std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, bool emulated = false);
 
 // Text in the user's language: on a terminal `terminalColumns` wide,
 // progress bars that redraw in place; with 0 (not a terminal), plain lines

@@ -25,6 +25,7 @@ DeviceBackend selectDeviceBackend(Log& log) {
     if (socketPath != nullptr && *socketPath != '\0') {
         std::string path(socketPath);
         DeviceBackend backend;
+        backend.emulatorSocket = path;
         backend.bus = std::make_unique<EmulatorBus>(path);
         backend.registerNotices = [path]() -> std::unique_ptr<DeviceNoticeSource> {
             return std::make_unique<EmulatorNoticeSource>(path);

@@ -12,9 +12,9 @@ namespace updater {
 
 namespace {
 
-// Lock files are shared by whoever may use the receiver: read-write for all,
-// as far as the umask lets.
-constexpr mode_t kLockFileMode = 0666;
+// A lock file is the user's own: another user's process neither takes nor
+// blocks it.
+constexpr mode_t kLockFileMode = 0600;
 
 class FileClaim final : public ReceiverClaim {
 public:
@@ -68,7 +68,9 @@ ClaimAttempt claimDeviceNode(const std::string& node) {
 }
 
 ClaimAttempt claimLockFile(const std::string& lockFile, const std::string& name) {
-    UniqueFd fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode));
+    // A link placed where the lock file goes is refused, not followed: the
+    // open must not create or lock a file elsewhere on the user's behalf.
+    UniqueFd fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
     if (!fd) {
         return {ClaimStatus::NoAccess, nullptr, reasonOf(lockFile, errno)};
     }

@@ -1,5 +1,7 @@
 #include "device/HidBus.h"
 
+#include <algorithm>
+
 namespace updater {
 
 ClaimAttempt HidBus::claim(const std::string& path) {
@@ -7,35 +9,49 @@ ClaimAttempt HidBus::claim(const std::string& path) {
     return {ClaimStatus::Claimed, std::make_unique<ReceiverClaim>(), {}};
 }
 
+namespace {
+
+bool carries(const HidInterfaceInfo& info, std::uint32_t vendorId, std::uint32_t productId) {
+    return info.vendorId == vendorId && info.productId == productId;
+}
+
+}  // namespace
+
 std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId,
                                          std::string* openedPath) {
-    for (int index = 0; index < kMaxEnumerationIndexes; ++index) {
-        // A fresh enumeration per index: each index is looked up among the
-        // interfaces present at that moment.
-        const std::optional<std::vector<std::string>> present = bus.enumerate();
-        if (!present) {
+    // The IDs come from the listing, so that no other device is opened just to
+    // read them.
+    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
+    if (!present) {
+        return nullptr;
+    }
+    const std::size_t examined = std::min(present->size(), static_cast<std::size_t>(kMaxEnumerationIndexes));
+    for (std::size_t index = 0; index < examined; ++index) {
+        const HidInterfaceInfo& info = (*present)[index];
+        if (!carries(info, vendorId, productId)) {
             continue;
         }
-        if (static_cast<std::size_t>(index) >= present->size()) {
-            return nullptr;
-        }
-        const std::string& path = (*present)[static_cast<std::size_t>(index)];
-        std::unique_ptr<HidHandle> handle = bus.open(path);
+        std::unique_ptr<HidHandle> handle = bus.open(info.path);
         if (!handle) {
             continue;
         }
         const std::optional<HidAttributes> attributes = handle->queryAttributes();
-        if (!attributes) {
+        if (!attributes || attributes->vendorId != vendorId || attributes->productId != productId) {
             continue;  // the handle closes as it goes out of scope
         }
-        if (attributes->vendorId == vendorId && attributes->productId == productId) {
-            if (openedPath != nullptr) {
-                *openedPath = path;
-            }
-            return handle;
+        if (openedPath != nullptr) {
+            *openedPath = info.path;
         }
+        return handle;
     }
     return nullptr;
+}
+
+bool isHidDevicePresent(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId) {
+    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
+    return present && std::ranges::any_of(*present, [&](const HidInterfaceInfo& info) {
+               return carries(info, vendorId, productId);
+           });
 }
 
 }  // namespace updater

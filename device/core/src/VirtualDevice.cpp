@@ -1,5 +1,8 @@
 #include "device/VirtualDevice.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <system_error>
 
 namespace updater {
@@ -13,18 +16,24 @@ bool isVirtualSysfsDevice(std::string_view devicePath, std::string_view sysfsRoo
            devicePath.size() > prefix.size();
 }
 
-std::optional<std::string> sysfsDeviceOfHidraw(std::string_view node, const std::filesystem::path& sysfsRoot) {
-    const std::string name = std::filesystem::path(node).filename().string();
-    if (!name.starts_with("hidraw")) {
-        return std::nullopt;
-    }
+std::optional<std::string> sysfsDeviceOfCharDevice(dev_t device, const std::filesystem::path& sysfsRoot) {
+    const std::string number = std::to_string(major(device)) + ":" + std::to_string(minor(device));
     std::error_code error;
-    const std::filesystem::path device =
-        std::filesystem::canonical(sysfsRoot / "class" / "hidraw" / name / "device", error);
+    const std::filesystem::path resolved =
+        std::filesystem::canonical(sysfsRoot / "dev" / "char" / number / "device", error);
     if (error) {
         return std::nullopt;
     }
-    return device.string();
+    return resolved.string();
+}
+
+bool isVirtualCharDevice(int fd, const std::filesystem::path& sysfsRoot) {
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode)) {
+        return false;
+    }
+    const std::optional<std::string> device = sysfsDeviceOfCharDevice(opened.st_rdev, sysfsRoot);
+    return device && isVirtualSysfsDevice(*device, sysfsRoot.string());
 }
 
 }  // namespace updater

@@ -15,6 +15,9 @@ struct DeviceBackend {
     std::unique_ptr<HidBus> bus;
     // Registers for device notices; called once by the window at start-up.
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
+    // The socket of the receiver emulator when it stands in for the real bus
+    // (the programs say so wherever they show receivers); empty otherwise.
+    std::string emulatorSocket;
 };
 
 // The real HID bus (hidapi over hidraw, notices from udev), or, when the

@@ -26,9 +26,10 @@ ClaimStatus claimStatusOfOpenError(int error);
 // use by another process". The claim holds the open node.
 ClaimAttempt claimDeviceNode(const std::string& node);
 
-// Locks `lockFile`, created when missing (a receiver with no node of its own,
-// as the emulator's); `name` is the receiver's path in the Busy detail.
-// NoAccess when the lock file cannot be made or opened.
+// Locks `lockFile`, created when missing, readable and writable by the user
+// only (a receiver with no node of its own, as the emulator's); `name` is the
+// receiver's path in the Busy detail. NoAccess when the lock file cannot be
+// made or opened, and when it is a symbolic link, which is never followed.
 ClaimAttempt claimLockFile(const std::string& lockFile, const std::string& name);
 
 }  // namespace updater

@@ -52,10 +52,11 @@ public:
     // nullptr when it cannot be opened (gone, or held exclusively).
     virtual std::unique_ptr<HidHandle> open(const std::string& path) = 0;
 
-    // The interfaces present now, in enumeration order, with their IDs and
-    // port, none of them opened: a receiver whose node refuses the open is
-    // still recognised. nullopt when the set cannot be had, or when this bus
-    // cannot tell the IDs without opening.
+    // The interfaces present now, in enumeration order, each once, with their
+    // IDs and port, none of them opened: a receiver whose node refuses the
+    // open is still recognised, and the search for a receiver opens no other
+    // device. nullopt when the set cannot be had, or when this bus cannot tell
+    // the IDs without opening (then no receiver is found on it).
     virtual std::optional<std::vector<HidInterfaceInfo>> describe() { return std::nullopt; }
 
     // Takes the exclusive advisory hold on the interface at `path`, without blocking.
@@ -70,14 +71,23 @@ inline constexpr std::uint32_t kBootLoaderProductId = 0xA316;
 inline constexpr std::uint32_t kNormalModeVendorId = 0x0C12;
 inline constexpr std::uint32_t kNormalModeProductId = 0x1CF6;
 
-// Enumeration indexes examined by openHidDevice: 0 to 126.
+// Interfaces examined by openHidDevice: the first 127 of the listing, each
+// node once, at indexes 0 to 126.
 inline constexpr int kMaxEnumerationIndexes = 127;
 
-// The first present HID interface, by enumeration index, whose attributes carry
-// both IDs, opened; nullptr when there is none. Each index is looked up in a
-// fresh enumeration; no handle of a device that did not match is left open.
-// When `openedPath` is given, it receives the path of the interface opened.
+// The first present HID interface, by its place in the bus's listing
+// (describe()), whose IDs are both of these, opened; nullptr when there is
+// none. Only interfaces whose listed IDs match are opened, so no other device
+// is touched; one whose open fails, or whose opened attributes no longer carry
+// the IDs (its node was given to another device meanwhile), is passed over and
+// no handle of it stays open. Nothing is opened when the bus cannot list the
+// interfaces with their IDs. When `openedPath` is given, it receives the path
+// of the interface opened.
 std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId,
                                          std::string* openedPath = nullptr);
+
+// Whether an interface with both IDs is present, from the bus's listing
+// alone: nothing is opened. False when the listing cannot be had.
+bool isHidDevicePresent(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId);
 
 }  // namespace updater

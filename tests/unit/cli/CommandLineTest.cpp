@@ -5,6 +5,8 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "translations/Translations.h"
+#include "ReceiverUpdate.h"
+#include "update/ReceiverAccess.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -116,6 +122,47 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
               "{\"event\":\"result\",\"path\":\"/dev/hidraw3\",\"port\":\"usb-1.2\",\"ok\":false,"
               "\"reason\":\"programming-failed\",\"message\":\"chunk \\\"7\\\"\\nfailed\"}\n");
     EXPECT_EQ(errors.str(), "for people\n") << "standard output carries JSON only";
+}
+
+TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommandsInstallIt) {
+    const std::string packaged = "/usr/lib/udev/rules.d/70-receiver-updater.rules";
+    const std::string installed = noAccessMessage("/dev/hidraw3: Permission denied", packaged);
+    EXPECT_THAT(installed, testing::HasSubstr("/dev/hidraw3: Permission denied"));
+    EXPECT_THAT(installed, testing::HasSubstr("is installed (" + packaged + ")"));
+    EXPECT_THAT(installed, testing::HasSubstr("unplug the receiver and plug it in again"));
+    // Nothing that would put a second copy into /etc, where it shadows the
+    // package's rule and outlives the package.
+    EXPECT_THAT(installed, testing::Not(testing::HasSubstr("/etc/udev")));
+    EXPECT_THAT(installed, testing::Not(testing::HasSubstr("udevadm")));
+
+    const std::string missing = noAccessMessage("/dev/hidraw3: Permission denied", std::nullopt);
+    EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
+    EXPECT_THAT(missing, testing::HasSubstr("udevadm trigger"));
+
+    // Either way, a user without a seat (ssh) is told of the group.
+    for (const std::string& message : {installed, missing}) {
+        EXPECT_THAT(message, testing::HasSubstr("group plugdev"));
+        EXPECT_THAT(message, testing::EndsWith("\nsudo usermod -aG plugdev \"$USER\""));
+    }
+}
+
+TEST(AccessAdvice, TheRuleIsFoundWhereUdevReadsItAndOnlyThere) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("rule-lookup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    const std::vector<std::filesystem::path> directories{root / "usr/lib/udev/rules.d", root / "lib/udev/rules.d",
+                                                         root / "etc/udev/rules.d"};
+    for (const auto& directory : directories) {
+        std::filesystem::create_directories(directory);
+    }
+    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
+    std::filesystem::create_directory(directories[0] / "70-receiver-updater.rules");  // a directory is no rule
+    std::ofstream(root / "70-receiver-updater.rules") << "elsewhere\n";
+    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
+
+    std::ofstream(directories[1] / "70-receiver-updater.rules") << "rule\n";
+    EXPECT_EQ(installedUdevRule(directories), directories[1] / "70-receiver-updater.rules");
+    std::filesystem::remove_all(root);
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {

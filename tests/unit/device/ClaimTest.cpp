@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -102,6 +103,32 @@ TEST(LockFileClaim, MakesItsFileAndRefusesOneItCannotMake) {
     const ClaimAttempt refused = claimLockFile(unreachable, "x");
     EXPECT_EQ(refused.status, ClaimStatus::NoAccess);
     EXPECT_EQ(refused.detail, unreachable + ": No such file or directory");
+}
+
+TEST(LockFileClaim, IsTheUsersOwnAndNeverFollowsALink) {
+    const TemporaryDirectory directory("claim-test");
+    const std::string lockFile = fileIn(directory, "socket.lock.emu_receiver-1");
+    const mode_t umaskBefore = ::umask(0);  // the mode asked for, not the umask, keeps others out
+    const ClaimAttempt held = claimLockFile(lockFile, "emu/receiver-1");
+    ::umask(umaskBefore);
+    ASSERT_EQ(held.status, ClaimStatus::Claimed) << held.detail;
+    EXPECT_EQ(std::filesystem::status(lockFile).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // A link where the lock file goes, to a file of the user's or to a place
+    // where none is yet: refused, and nothing is made or locked there.
+    const std::string victim = fileIn(directory, "victim");
+    const std::string linked = fileIn(directory, "socket.lock.emu_receiver-2");
+    const std::string dangling = fileIn(directory, "socket.lock.emu_receiver-3");
+    const OpenFile victimFile(victim);
+    std::filesystem::create_symlink(victim, linked);
+    std::filesystem::create_symlink(fileIn(directory, "made"), dangling);
+    for (const std::string& link : {linked, dangling}) {
+        const ClaimAttempt refused = claimLockFile(link, "emu/receiver-2");
+        EXPECT_EQ(refused.status, ClaimStatus::NoAccess) << link;
+        EXPECT_EQ(refused.detail, link + ": Too many levels of symbolic links");
+    }
+    EXPECT_FALSE(std::filesystem::exists(fileIn(directory, "made")));
 }
 
 TEST(FakeBusClaim, HoldsOneClaimPerInterfaceAndCountsThem) {

@@ -10,7 +10,11 @@
 
 #include <ostream>
 
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <thread>
 
@@ -21,12 +25,28 @@ NullLog silentLog;  // the adapter tests look at hidapi, not at the log
 
 using std::chrono::milliseconds;
 
+namespace fs = std::filesystem;
+
+// The directory the tests' nodes lie in: the adapter opens a node itself
+// before hidapi does, so a node that opens must exist (a regular file does).
+fs::path nodeDirectory() { return fs::temp_directory_path() / ("hidapi-adapter-" + std::to_string(getpid())); }
+
+std::string node(int number) { return (nodeDirectory() / ("hidraw" + std::to_string(number))).string(); }
+
+void createNode(const std::string& path) { std::ofstream(path) << ""; }
+
 class HidapiAdapter : public testing::Test {
 protected:
-    void SetUp() override { standin::reset(); }
+    void SetUp() override {
+        standin::reset();
+        fs::remove_all(nodeDirectory());
+        fs::create_directories(nodeDirectory());
+    }
+    void TearDown() override { fs::remove_all(nodeDirectory()); }
 
     static standin::ScriptedDevice& device(const std::string& path, unsigned short vendorId = 0x0416,
                                            unsigned short productId = 0xA316) {
+        createNode(path);
         standin::hidapi().present.push_back(path);
         standin::hidapi().listed[path] = {vendorId, productId};
         auto& scripted = standin::hidapi().openable[path];
@@ -45,18 +65,18 @@ protected:
 };
 
 TEST_F(HidapiAdapter, EnumeratesPathsInOrderAndFindsTheReceiverAmongThem) {
-    device("/dev/hidraw0", 0x1209, 0x0001);
-    device("/dev/hidraw1", 0x0416, 0xA317);
-    device("/dev/hidraw2");
-    standin::hidapi().present.push_back("/dev/hidraw3");  // present, but cannot be opened
+    device(node(0), 0x1209, 0x0001);
+    device(node(1), 0x0416, 0xA317);
+    device(node(2));
+    standin::hidapi().present.push_back(node(3));  // present, but cannot be opened
     HidapiBus bus(silentLog);
 
-    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{"/dev/hidraw0", "/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw3"}));
+    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{node(0), node(1), node(2), node(3)}));
     auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->queryAttributes()->versionNumber, 0x0100);
     EXPECT_EQ(standin::hidapi().openDevices, 1) << "the passed-over devices were closed";
-    EXPECT_EQ(bus.open("/dev/hidraw3"), nullptr);
+    EXPECT_EQ(bus.open(node(3)), nullptr);
 }
 
 TEST_F(HidapiAdapter, NoListFromHidapiIsAnEmptyEnumeration) {
@@ -67,56 +87,56 @@ TEST_F(HidapiAdapter, NoListFromHidapiIsAnEmptyEnumeration) {
 
 TEST_F(HidapiAdapter, WithoutHidapiNothingCanBeHad) {
     standin::hidapi().initFails = true;
-    device("/dev/hidraw0");
+    device(node(0));
     HidapiBus bus(silentLog);
     EXPECT_EQ(bus.enumerate(), std::nullopt);
-    EXPECT_EQ(bus.open("/dev/hidraw0"), nullptr);
+    EXPECT_EQ(bus.open(node(0)), nullptr);
 }
 
 TEST_F(HidapiAdapter, DescribesEachPresentPathOnceWithItsIdsAndPortWithoutOpeningAny) {
-    device("/dev/hidraw0", 0x1209, 0x0001);
-    standin::hidapi().present.push_back("/dev/hidraw0");  // a second usage of the same node
-    standin::hidapi().present.push_back("/dev/hidraw1");  // a receiver whose node refuses the open
-    standin::hidapi().listed["/dev/hidraw1"] = {0x0416, 0xA316};
-    device("/dev/hidraw2", 0x0C12, 0x1CF6);
+    device(node(0), 0x1209, 0x0001);
+    standin::hidapi().present.push_back(node(0));  // a second usage of the same node
+    standin::hidapi().present.push_back(node(1));  // a receiver whose node refuses the open
+    standin::hidapi().listed[node(1)] = {0x0416, 0xA316};
+    device(node(2), 0x0C12, 0x1CF6);
     std::vector<std::string> asked;
     HidapiBus bus(silentLog, [&](const std::string& path) {
         asked.push_back(path);
-        return path == "/dev/hidraw2" ? std::string() : "1-" + path.substr(path.size() - 1);
+        return path == node(2) ? std::string() : "1-" + path.substr(path.size() - 1);
     });
 
-    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"/dev/hidraw0", 0x1209, 0x0001, "1-0"},
-                                                              {"/dev/hidraw1", 0x0416, 0xA316, "1-1"},
-                                                              {"/dev/hidraw2", 0x0C12, 0x1CF6, ""}}));
-    EXPECT_EQ(asked, (std::vector<std::string>{"/dev/hidraw0", "/dev/hidraw1", "/dev/hidraw2"}));
+    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{node(0), 0x1209, 0x0001, "1-0"},
+                                                              {node(1), 0x0416, 0xA316, "1-1"},
+                                                              {node(2), 0x0C12, 0x1CF6, ""}}));
+    EXPECT_EQ(asked, (std::vector<std::string>{node(0), node(1), node(2)}));
     EXPECT_EQ(standin::hidapi().openCalls, 0);
 }
 
 TEST_F(HidapiAdapter, DescriptionsWithoutALookupHaveNoPortAndWithoutHidapiThereAreNone) {
-    device("/dev/hidraw0");
+    device(node(0));
     EXPECT_EQ(HidapiBus(silentLog).describe(),
-              (std::vector<HidInterfaceInfo>{{"/dev/hidraw0", 0x0416, 0xA316, ""}}));
+              (std::vector<HidInterfaceInfo>{{node(0), 0x0416, 0xA316, ""}}));
     standin::hidapi().enumerationFails = true;
     EXPECT_EQ(HidapiBus(silentLog).describe(), std::vector<HidInterfaceInfo>{});
 
     standin::reset();
     standin::hidapi().initFails = true;
-    device("/dev/hidraw0");
+    device(node(0));
     EXPECT_EQ(HidapiBus(silentLog).describe(), std::nullopt);
 }
 
 TEST_F(HidapiAdapter, AFailedInfoQueryIsAFailedAttributeQuery) {
-    device("/dev/hidraw0").infoAvailable = false;
+    device(node(0)).infoAvailable = false;
     HidapiBus bus(silentLog);
-    auto handle = bus.open("/dev/hidraw0");
+    auto handle = bus.open(node(0));
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->queryAttributes(), std::nullopt);
 }
 
 TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
-    device("/dev/hidraw0");
+    device(node(0));
     auto bus = std::make_unique<HidapiBus>(silentLog);
-    auto handle = bus->open("/dev/hidraw0");
+    auto handle = bus->open(node(0));
     bus.reset();
     EXPECT_EQ(standin::hidapi().exitCalls, 0);
     handle.reset();
@@ -126,34 +146,53 @@ TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
 }
 
 TEST_F(HidapiAdapter, TwoBusesShareHidapiAndTheFirstGoneDoesNotTearItDown) {
-    device("/dev/hidraw0");
+    device(node(0));
     auto first = std::make_unique<HidapiBus>(silentLog);
     auto second = std::make_unique<HidapiBus>(silentLog);
     first.reset();
     EXPECT_EQ(standin::hidapi().exitCalls, 0);
-    EXPECT_NE(second->open("/dev/hidraw0"), nullptr) << "the second bus still has hidapi";
+    EXPECT_NE(second->open(node(0)), nullptr) << "the second bus still has hidapi";
     second.reset();
     EXPECT_EQ(standin::hidapi().initCalls, 1);
     EXPECT_EQ(standin::hidapi().exitCalls, 1);
 }
 
 TEST_F(HidapiAdapter, AFailedOpenIsLoggedWithHidapisOwnWords) {
-    standin::hidapi().present.push_back("/dev/hidraw7");  // present, but cannot be opened
-    standin::hidapi().errorText = L"Permission denied";
+    createNode(node(7));
+    standin::hidapi().present.push_back(node(7));  // present, but hidapi refuses it
+    standin::hidapi().errorText = L"not a HIDRAW device?";
     RecordingLog log;
     HidapiBus bus(log);
-    EXPECT_EQ(bus.open("/dev/hidraw7"), nullptr);
+    EXPECT_EQ(bus.open(node(7)), nullptr);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].area, LogArea::Device);
-    EXPECT_EQ(log.entries[0].message, "cannot open /dev/hidraw7: Permission denied");
+    EXPECT_EQ(log.entries[0].message, "cannot open " + node(7) + ": not a HIDRAW device?");
+}
+
+TEST_F(HidapiAdapter, TheNodeIsOpenedOnceByNameAndHidapiOpensThatDescriptorsFile) {
+    device(node(0));
+    RecordingLog log;
+    HidapiBus bus(log);
+    auto handle = bus.open(node(0));
+    ASSERT_NE(handle, nullptr);
+    ASSERT_EQ(standin::hidapi().openedPaths.size(), 1u);
+    EXPECT_TRUE(standin::hidapi().openedPaths[0].starts_with(standin::kOwnDescriptors))
+        << standin::hidapi().openedPaths[0];
+    EXPECT_FALSE(handle->isVirtual()) << "a regular file is no virtual device";
+
+    // A node that cannot be opened never reaches hidapi; the system's words say why.
+    EXPECT_EQ(bus.open(node(8)), nullptr);
+    EXPECT_EQ(standin::hidapi().openCalls, 1);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message, "cannot open " + node(8) + ": No such file or directory");
 }
 
 TEST_F(HidapiAdapter, AReadIsWaitedForInsideHidapiForAtMostTheSlice) {
-    auto& scripted = device("/dev/hidraw0");
+    auto& scripted = device(node(0));
     scripted.reads.push_back({0, {}});
     scripted.reads.push_back({64, std::vector<std::uint8_t>(64, 0x11)});
     HidapiBus bus(silentLog);
-    auto handle = bus.open("/dev/hidraw0");
+    auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> buffer{};
 
     EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
@@ -185,12 +224,12 @@ void PrintTo(const ReadChat& row, std::ostream* out) { *out << row.name; }
 class HidapiReads : public HidapiAdapter, public testing::WithParamInterface<ReadChat> {};
 
 TEST_P(HidapiReads, CarryTheReportIdZeroInByte0) {
-    auto& scripted = device("/dev/hidraw0");
+    auto& scripted = device(node(0));
     for (const auto& step : GetParam().hidapiReads) {
         scripted.reads.push_back(step);
     }
     HidapiBus bus(silentLog);
-    auto handle = bus.open("/dev/hidraw0");
+    auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> buffer{};
     buffer.fill(0xEE);
 
@@ -227,9 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadChat>& row) { return std::string(row.param.name); });
 
 TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
-    device("/dev/hidraw0").reads = {{-1, {}}, {64, reportData(64)}};
+    device(node(0)).reads = {{-1, {}}, {64, reportData(64)}};
     HidapiBus bus(silentLog);
-    auto handle = bus.open("/dev/hidraw0");
+    auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> buffer{};
 
     EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Failed);
@@ -238,9 +277,9 @@ TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
 }
 
 TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
-    device("/dev/hidraw0");
+    device(node(0));
     HidapiBus bus(silentLog);
-    auto handle = bus.open("/dev/hidraw0");
+    auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> report{};
     report[1] = 0xA6;
     report[64] = 0x5A;
@@ -255,10 +294,10 @@ TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
 }
 
 TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCaller) {
-    device("/dev/hidraw0");
+    device(node(0));
     standin::hidapi().writesBlock = true;
     auto bus = std::make_unique<HidapiBus>(silentLog);
-    auto handle = bus->open("/dev/hidraw0");
+    auto handle = bus->open(node(0));
     std::array<std::uint8_t, kReportSize> report{};
 
     ASSERT_EQ(handle->startWrite(report), IoStatus::Pending);
@@ -286,10 +325,10 @@ TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCall
 }
 
 TEST_F(HidapiAdapter, CancelWithdrawsAWriteNotYetBegun) {
-    device("/dev/hidraw0");
+    device(node(0));
     standin::hidapi().writesBlock = true;
     HidapiBus bus(silentLog);
-    auto handle = bus.open("/dev/hidraw0");
+    auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> first{};
     first[1] = 1;
     std::array<std::uint8_t, kReportSize> second{};

@@ -1,5 +1,7 @@
 #include "HidapiStandIn.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -62,9 +64,17 @@ void hid_free_enumeration(hid_device_info* devices) {
     }
 }
 
-hid_device* hid_open_path(const char* path) {
+hid_device* hid_open_path(const char* givenPath) {
     standin::Hidapi& h = standin::hidapi();
     ++h.openCalls;
+    // The adapter hands over a descriptor of its own as /proc/self/fd/N: the
+    // device scripted is the one under the name that descriptor was opened by.
+    std::string path = givenPath;
+    if (path.starts_with(standin::kOwnDescriptors)) {
+        std::error_code error;
+        path = std::filesystem::read_symlink(path, error).string();
+    }
+    h.openedPaths.push_back(givenPath);
     const auto found = h.openable.find(path);
     if (found == h.openable.end()) {
         return nullptr;

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace standin {
@@ -53,6 +54,7 @@ struct Hidapi {
     std::atomic<int> exitCalls = 0;  // a writer thread may close the last device
     std::atomic<int> openDevices = 0;
     std::atomic<int> openCalls = 0;  // hid_open_path, successful or not
+    std::vector<std::string> openedPaths;  // what hid_open_path was given, in order
     std::vector<ReadCall> readCalls;
 
     // Writes: recorded; while `writesBlock`, hid_write waits until it is cleared.
@@ -62,6 +64,9 @@ struct Hidapi {
     int writesInside = 0;
     std::vector<std::vector<std::uint8_t>> written;
 };
+
+// Where a process finds the files its descriptors hold.
+inline constexpr std::string_view kOwnDescriptors = "/proc/self/fd/";
 
 // The one stand-in library of the test process, cleared by reset().
 Hidapi& hidapi();

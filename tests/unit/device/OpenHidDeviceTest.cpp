@@ -1,5 +1,6 @@
 // The search for a receiver among the present HID interfaces: its order, its
-// index limit, what it passes over, and that it leaves no stray handle open.
+// index limit, that it opens only interfaces listed with the receiver's IDs,
+// what it passes over, and that it leaves no stray handle open.
 
 #include "FakeHidBus.h"
 
@@ -40,6 +41,25 @@ TEST(OpenHidDevice, OfTwoMatchingReceiversTheLowerIndexWinsAndTheOtherIsNeverOpe
     EXPECT_EQ(bus.openHandleCount(), 0);
 }
 
+TEST(OpenHidDevice, OpensNoInterfaceListedWithOtherIdsAndListsOnce) {
+    // Security keys, keyboards, the receiver in the other mode: their IDs are
+    // known without opening them, so they are never opened.
+    FakeHidBus bus;
+    bus.plugUnrelated();
+    bus.plugUnrelated();
+    bus.plugReceiver(ReceiverMode::Normal);
+    bus.plugUnrelated();
+
+    EXPECT_EQ(openBootLoader(bus), nullptr);
+    EXPECT_TRUE(bus.openRequests().empty());
+    EXPECT_EQ(bus.enumerationCount(), 1);
+
+    const std::string receiver = bus.plugReceiver(ReceiverMode::BootLoader, 1);
+    bus.plugUnrelated(0);
+    EXPECT_NE(openBootLoader(bus), nullptr);
+    EXPECT_EQ(bus.openRequests(), std::vector<std::string>{receiver});
+}
+
 TEST(OpenHidDevice, ExaminesIndexes0To126AndNeverOneBeyond) {
     FakeHidBus bus;
     for (int i = 0; i < 126; ++i) {
@@ -52,21 +72,20 @@ TEST(OpenHidDevice, ExaminesIndexes0To126AndNeverOneBeyond) {
     bus.plugUnrelated();
     bus.plug(receiverAt("at-127"));
     bus.plug(receiverAt("at-128"));
-    const int enumerationsBefore = bus.enumerationCount();
     const std::size_t opensBefore = bus.openRequests().size();
 
     EXPECT_EQ(openBootLoader(bus), nullptr);
-    EXPECT_EQ(bus.enumerationCount() - enumerationsBefore, 127);
-    EXPECT_EQ(bus.openRequests().size() - opensBefore, 127u);
-    EXPECT_EQ(std::count(bus.openRequests().begin(), bus.openRequests().end(), "at-127"), 0);
+    EXPECT_EQ(bus.openRequests().size(), opensBefore) << "nothing beyond index 126 is opened";
     EXPECT_EQ(bus.openHandleCount(), 0);
 }
 
-// Each row places one interface that must be passed over at index 0, and the
-// boot-loader receiver at index 1.
+// Each row places one interface at index 0, listed with the boot-loader
+// receiver's IDs or not, that must be passed over; the boot-loader receiver
+// sits at index 1.
 struct PassedOver {
     const char* name;
     FakeInterface interface;
+    bool opened;  // the interface was opened (and closed again) on the way
 };
 
 void PrintTo(const PassedOver& row, std::ostream* out) { *out << row.name; }
@@ -81,7 +100,9 @@ TEST_P(OpenHidDevicePassesOver, AndClosesWhatItOpened) {
     auto handle = openBootLoader(bus);
 
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(bus.openRequests(), (std::vector<std::string>{"bad", "receiver"}));
+    const std::vector<std::string> opened =
+        GetParam().opened ? std::vector<std::string>{"bad", "receiver"} : std::vector<std::string>{"receiver"};
+    EXPECT_EQ(bus.openRequests(), opened);
     EXPECT_EQ(bus.openHandleCount(), 1) << "only the receiver's handle is left open";
 }
 
@@ -98,26 +119,13 @@ FakeInterface badInterface(std::uint32_t vendorId, std::uint32_t productId, bool
 INSTANTIATE_TEST_SUITE_P(
     Interfaces, OpenHidDevicePassesOver,
     testing::Values(
-        PassedOver{"ThatCannotBeOpened", badInterface(kBootLoaderVendorId, kBootLoaderProductId, false)},
-        PassedOver{"WhoseAttributeQueryFails", badInterface(kBootLoaderVendorId, kBootLoaderProductId, true, false)},
-        PassedOver{"WithTheVendorIdOnly", badInterface(kBootLoaderVendorId, 0xA317)},
-        PassedOver{"WithTheProductIdOnly", badInterface(0x0417, kBootLoaderProductId)},
-        PassedOver{"OfTheNormalModeReceiver", badInterface(kNormalModeVendorId, kNormalModeProductId)}),
+        PassedOver{"ThatCannotBeOpened", badInterface(kBootLoaderVendorId, kBootLoaderProductId, false), true},
+        PassedOver{"WhoseAttributeQueryFails", badInterface(kBootLoaderVendorId, kBootLoaderProductId, true, false),
+                   true},
+        PassedOver{"WithTheVendorIdOnly", badInterface(kBootLoaderVendorId, 0xA317), false},
+        PassedOver{"WithTheProductIdOnly", badInterface(0x0417, kBootLoaderProductId), false},
+        PassedOver{"OfTheNormalModeReceiver", badInterface(kNormalModeVendorId, kNormalModeProductId), false}),
     [](const testing::TestParamInfo<PassedOver>& row) { return std::string(row.param.name); });
-
-TEST(OpenHidDevice, WithoutAMatchReturnsNullAfterOneEnumerationPerInterfaceAndOneMore) {
-    FakeHidBus bus;
-    bus.plugUnrelated();
-    bus.plugReceiver(ReceiverMode::Normal);
-    bus.plugUnrelated();
-
-    EXPECT_EQ(openBootLoader(bus), nullptr);
-    EXPECT_EQ(bus.enumerationCount(), 4);
-    EXPECT_EQ(bus.openHandleCount(), 0);
-
-    auto normal = openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId);
-    EXPECT_NE(normal, nullptr);
-}
 
 TEST(OpenHidDevice, ComparesThe32BitIdsWithTheDeviceIdsZeroExtended) {
     FakeHidBus bus;
@@ -128,44 +136,27 @@ TEST(OpenHidDevice, ComparesThe32BitIdsWithTheDeviceIdsZeroExtended) {
     EXPECT_EQ(bus.openHandleCount(), 0);
 }
 
-TEST(OpenHidDevice, AnEnumerationThatCannotBeHadSkipsItsIndexOnly) {
-    FakeHidBus bus;
-    bus.plug(receiverAt("first", 0x0001));
-    bus.plug(receiverAt("second", 0x0002));
-    bus.failEnumerations(1);
-
-    auto handle = openBootLoader(bus);
-
-    ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(handle->queryAttributes()->versionNumber, 0x0002) << "index 0 went by with the failed enumeration";
-    EXPECT_EQ(bus.openRequests(), std::vector<std::string>{"second"});
-}
-
-TEST(OpenHidDevice, WhenNoEnumerationCanBeHadGivesUpAfter127) {
+TEST(OpenHidDevice, WithoutAListingFindsNothingAndOpensNothing) {
     FakeHidBus bus;
     bus.plugReceiver(ReceiverMode::BootLoader);
-    bus.failEnumerations(1000);
+    bus.failEnumerations(2);
 
     EXPECT_EQ(openBootLoader(bus), nullptr);
-    EXPECT_EQ(bus.enumerationCount(), 127);
+    EXPECT_FALSE(isHidDevicePresent(bus, kBootLoaderVendorId, kBootLoaderProductId));
     EXPECT_TRUE(bus.openRequests().empty());
+    EXPECT_NE(openBootLoader(bus), nullptr) << "the next search lists anew";
 }
 
-TEST(OpenHidDevice, LooksUpEachIndexInAFreshEnumeration) {
-    // An interface ahead of the receiver goes away after index 0 was examined:
-    // the receiver moves to index 0, which is behind the search.
+TEST(HidDevicePresence, IsReadFromTheListingWithoutOpeningAnything) {
     FakeHidBus bus;
-    const std::string other = bus.plugUnrelated();
-    bus.plugReceiver(ReceiverMode::BootLoader);
-    bus.onEnumerate([&](int earlierCalls) {
-        if (earlierCalls == 1) {
-            bus.unplug(other);
-        }
-    });
+    bus.plugUnrelated();
+    EXPECT_FALSE(isHidDevicePresent(bus, kNormalModeVendorId, kNormalModeProductId));
+    const std::string normal = bus.plugReceiver(ReceiverMode::Normal);
+    bus.find(normal)->opens = false;  // no right on its node: presence does not need one
 
-    EXPECT_EQ(openBootLoader(bus), nullptr);
-    EXPECT_EQ(bus.enumerationCount(), 2);
-    EXPECT_EQ(bus.openHandleCount(), 0);
+    EXPECT_TRUE(isHidDevicePresent(bus, kNormalModeVendorId, kNormalModeProductId));
+    EXPECT_FALSE(isHidDevicePresent(bus, kBootLoaderVendorId, kBootLoaderProductId));
+    EXPECT_TRUE(bus.openRequests().empty());
 }
 
 TEST(FakeHidBus, AnUnpluggedInterfaceFailsTheHandlesStillOpenOnIt) {

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace updater {
 namespace {
@@ -36,42 +40,71 @@ TEST(VirtualDevice, OnlyDevicesUnderTheVirtualTreeAreVirtual) {
     EXPECT_TRUE(isVirtualSysfsDevice("/tmp/sys/devices/virtual/misc/uhid/x", "/tmp/sys/"));
 }
 
-// A sysfs tree as the kernel lays it out: /sys/class/hidraw/<node>/device is a
-// link into /sys/devices.
+// A sysfs tree as the kernel lays it out: /sys/dev/char/MAJ:MIN is a link to
+// a hidraw class device, whose "device" link leads to its HID device. The
+// descriptors examined are of /dev/null, a character device every system has,
+// opened through a link named like a hidraw node.
 class HidrawTree : public testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("sysfs-" + std::to_string(getpid()));
         fs::remove_all(root_);
-        place("hidraw0", "devices/virtual/misc/uhid/0003:0416:A316.0001");
-        place("hidraw1", "devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:0416:A316.0002");
+        fs::create_directories(root_ / "dev" / "char");
+        fs::create_directories(root_ / "class" / "hidraw");
+        nodes_ = root_ / "nodes";
+        fs::create_directories(nodes_);
+        struct stat null {};
+        ASSERT_EQ(::stat("/dev/null", &null), 0);
+        nullNumber_ = std::to_string(major(null.st_rdev)) + ":" + std::to_string(minor(null.st_rdev));
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    void place(const std::string& node, const std::string& device) {
-        fs::create_directories(root_ / device / "hidraw" / node);
-        fs::create_directories(root_ / "class" / "hidraw");
-        fs::create_directory_symlink(root_ / device / "hidraw" / node, root_ / "class" / "hidraw" / node);
-        fs::create_directory_symlink("../..", root_ / device / "hidraw" / node / "device");
+    // Places the hidraw class device `node` under the HID device `device`,
+    // under the character device number `number`.
+    void place(const std::string& node, const std::string& device, const std::string& number) {
+        const fs::path classDevice = root_ / device / "hidraw" / node;
+        fs::create_directories(classDevice);
+        fs::create_directory_symlink("../..", classDevice / "device");
+        fs::create_directory_symlink(classDevice, root_ / "class" / "hidraw" / node);
+        fs::create_directory_symlink(classDevice, root_ / "dev" / "char" / number);
     }
 
-    bool virtualNode(const std::string& node) {
-        const auto device = sysfsDeviceOfHidraw(node, root_);
-        return device && isVirtualSysfsDevice(*device, root_.string());
+    // Whether the file at `path`, opened, is taken as a virtual device.
+    bool openedIsVirtual(const fs::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(fd, 0) << path;
+        const bool result = isVirtualCharDevice(fd, root_);
+        ::close(fd);
+        return result;
     }
 
     fs::path root_;
+    fs::path nodes_;
+    std::string nullNumber_;
 };
 
-TEST_F(HidrawTree, TheNodesDeviceDecides) {
-    EXPECT_EQ(sysfsDeviceOfHidraw("/dev/hidraw0", root_), (root_ / "devices/virtual/misc/uhid/0003:0416:A316.0001").string());
-    EXPECT_TRUE(virtualNode("/dev/hidraw0"));
-    EXPECT_FALSE(virtualNode("/dev/hidraw1"));
-    // Unknown nodes and paths that are no hidraw node are not virtual.
-    EXPECT_EQ(sysfsDeviceOfHidraw("/dev/hidraw9", root_), std::nullopt);
-    EXPECT_FALSE(virtualNode("/dev/hidraw9"));
-    EXPECT_EQ(sysfsDeviceOfHidraw("/dev/usb/hiddev0", root_), std::nullopt);
-    EXPECT_EQ(sysfsDeviceOfHidraw("", root_), std::nullopt);
+TEST_F(HidrawTree, TheOpenedDevicesNumberDecidesNotTheNodesName) {
+    // The node is named hidraw0, whose class entry lies on a uhid device; what
+    // it opens is device number MAJ:MIN, a receiver on USB: not virtual.
+    place("hidraw0", "devices/virtual/misc/uhid/0003:0416:A316.0001", "240:0");
+    place("hidraw5", "devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:0416:A316.0002", nullNumber_);
+    fs::create_symlink("/dev/null", nodes_ / "hidraw0");
+    EXPECT_FALSE(openedIsVirtual(nodes_ / "hidraw0"));
+    EXPECT_EQ(sysfsDeviceOfCharDevice(makedev(240, 0), root_),
+              (root_ / "devices/virtual/misc/uhid/0003:0416:A316.0001").string());
+}
+
+TEST_F(HidrawTree, ADescriptorOfAVirtualDeviceIsVirtualAndNothingElseIs) {
+    fs::create_symlink("/dev/null", nodes_ / "hidraw7");
+    EXPECT_FALSE(openedIsVirtual(nodes_ / "hidraw7")) << "a number sysfs does not know";
+
+    place("hidraw7", "devices/virtual/misc/uhid/0003:0416:A316.0003", nullNumber_);
+    EXPECT_TRUE(openedIsVirtual(nodes_ / "hidraw7"));
+
+    // A regular file is no device, whatever its name.
+    std::ofstream(nodes_ / "hidraw9") << "";
+    EXPECT_FALSE(openedIsVirtual(nodes_ / "hidraw9"));
+    EXPECT_FALSE(isVirtualCharDevice(-1, root_));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
 #include "ui/WindowTimer.h"
+#include "update/ReceiverAccess.h"
 #include "update/UpdateRun.h"
 
 #include <QString>
@@ -95,11 +96,21 @@ struct WindowServices {
     std::vector<OfferedFile> offeredFiles = {};
     // Empty: Qt's message boxes, belonging to the window.
     std::shared_ptr<Prompts> prompts = {};
+    // The receiver emulator's socket when its receivers stand in for real
+    // ones (the caption says so); empty for the real bus.
+    std::string emulatorSocket = {};
+    // Where an installed udev rule of ours is looked for, to tell a user the
+    // receiver refuses what remains to do.
+    std::vector<std::filesystem::path> udevRuleDirectories = updater::udevRuleDirectories();
 };
 
 // The caption for an executable path: its file name without the extension
 // (only the part from the last dot on is removed).
 QString executableCaption(const QString& executablePath);
+
+// The window's caption: the executable's, marked when the receivers are the
+// emulator's, so that an emulated update never passes for a real one.
+QString windowCaption(const QString& executablePath, bool emulated);
 
 class UpdaterWindow : public QWidget, private UpdateRunObserver {
     // First, so that the components below can be built from them.

@@ -1,18 +1,40 @@
 #pragma once
-// What a user whose account may not open the receiver's node runs to be let
-// in: the udev rule that grants the user at the computer's seat access to
-// receivers in either mode, installed by hand.
+// What a user whose account may not open the receiver's node is told: whether
+// the udev rule that lets users in is installed already, and if not, the
+// commands that install it by hand.
 
+#include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater {
 
-// Shell commands, one a line, that install the rule and apply it to the
-// receivers plugged in now. The rule is the one the project installs.
-std::string udevRuleInstallCommands();
-
 // The name the rule is installed under.
 inline constexpr std::string_view kUdevRuleFileName = "70-receiver-updater.rules";
+
+// The group the rule grants the receiver's node to, besides the user at the
+// seat: for users without a seat (an ssh session).
+inline constexpr std::string_view kUdevRuleGroup = "plugdev";
+
+// Where udev reads an installed rule of ours: the package's place (/usr/lib,
+// or /lib on a system whose /lib is no link to it) and the administrator's
+// (/etc, where the commands below put it).
+std::vector<std::filesystem::path> udevRuleDirectories();
+
+// The installed rule, when one of `directories` holds it; nullopt when none.
+std::optional<std::filesystem::path> installedUdevRule(
+    std::span<const std::filesystem::path> directories);
+std::optional<std::filesystem::path> installedUdevRule();
+
+// Shell commands, one a line, that install the rule into /etc/udev/rules.d
+// and apply it to the receivers plugged in now: for a system without the
+// package (a build from source). The rule is the one the package installs.
+std::string udevRuleInstallCommands();
+
+// The command that adds the user to the rule's group.
+std::string udevRuleGroupCommand();
 
 }  // namespace updater

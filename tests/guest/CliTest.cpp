@@ -31,17 +31,6 @@ CliRun runCli(const std::vector<std::string>& arguments, bool unprivileged = fal
     return guest::runCli(RECEIVER_UPDATER_CLI, arguments, unprivileged);
 }
 
-// path -> port of the boot-loader receivers, as uhid-receiver made them.
-std::map<std::string, std::string> bootLoaderPorts(const ReceiverProcess& receiver) {
-    std::map<std::string, std::string> ports;
-    for (const Report& device : receiver.devices()) {
-        if (device.text("mode") == "bootloader") {
-            ports[device.text("path").value_or("")] = device.text("port").value_or("");
-        }
-    }
-    return ports;
-}
-
 class CommandLine : public testing::Test {};
 
 // Every line naming a receiver names it by the path and port it has.

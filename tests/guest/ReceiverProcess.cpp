@@ -64,4 +64,14 @@ std::string ReceiverProcess::transcript() const {
     return text;
 }
 
+std::map<std::string, std::string> bootLoaderPorts(const ReceiverProcess& receiver) {
+    std::map<std::string, std::string> ports;
+    for (const Report& device : receiver.devices()) {
+        if (device.text("mode") == "bootloader") {
+            ports[device.text("path").value_or("")] = device.text("port").value_or("");
+        }
+    }
+    return ports;
+}
+
 }  // namespace updater::guest

@@ -6,6 +6,7 @@
 #include "toolcommon/CollectedChild.h"
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,5 +48,8 @@ private:
     toolcommon::CollectedChild child_;
     std::size_t consumed_ = 0;  // lines waitFor has looked at
 };
+
+// path -> port of the receivers plugged in boot-loader mode so far.
+std::map<std::string, std::string> bootLoaderPorts(const ReceiverProcess& receiver);
 
 }  // namespace updater::guest

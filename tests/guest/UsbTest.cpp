@@ -61,17 +61,6 @@ std::vector<std::string> gadgetArguments(std::vector<std::string> more) {
     return arguments;
 }
 
-// path -> port of the receivers plugged in boot-loader mode so far.
-std::map<std::string, std::string> bootLoaderPorts(const ReceiverProcess& receiver) {
-    std::map<std::string, std::string> ports;
-    for (const Report& device : receiver.devices()) {
-        if (device.text("mode") == "bootloader") {
-            ports[device.text("path").value_or("")] = device.text("port").value_or("");
-        }
-    }
-    return ports;
-}
-
 // The receiver's reports of `event` on `port`.
 std::vector<Report> reportsOn(const ReceiverProcess& receiver, const std::string& event, const std::string& port) {
     std::vector<Report> found;

@@ -234,7 +234,7 @@ TEST(TextOutput, RowsAreCutByColumnsNotCharacters) {
     EXPECT_EQ(lastRow, "ポートポートポート\n");
 }
 
-TEST(WrapText, BreaksAtSpacesAndBetweenChineseAndJapaneseCharacters) {
+TEST(WrapText, BreaksAtSpacesAndBetweenChineseAndJapaneseCharactersNeverAtANoBreakSpace) {
     using Lines = std::vector<std::string>;
     struct Row {
         std::string_view text;
@@ -254,6 +254,14 @@ TEST(WrapText, BreaksAtSpacesAndBetweenChineseAndJapaneseCharacters) {
         {"USBポート（底面）", 12, {"USBポート", "（底面）"}},
         // A closing mark goes down with the character before it.
         {"按住复位按钮，同时插入", 12, {"按住复位按", "钮，同时插入"}},
+        // French keeps a no-break space (U+00A0, or the narrow U+202F) before
+        // its colons and semicolons, inside « » and between a number and %: a
+        // line never breaks there, so no « or ; is left alone at a line's end
+        // or start.
+        {"avec «\u00a0accès refusé\u00a0»", 8, {"avec", "«\u00a0accès", "refusé\u00a0»"}},
+        {"terminé\u202f; rien n'a", 10, {"terminé\u202f;", "rien n'a"}},
+        {"Options\u00a0: list", 9, {"Options\u00a0:", "list"}},
+        {"50\u00a0% écrit", 5, {"50\u00a0%", "écrit"}},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(wrapText(row.text, row.columns), row.lines) << row.text;
@@ -363,27 +371,6 @@ TEST(HelpText, FitsEachWidthInEachLanguage) {
             }
             EXPECT_GT(wide, columns - 10) << language << " at " << columns << ": lines fill the width";
         }
-    }
-}
-
-// French keeps a no-break space (U+00A0, or the narrow U+202F) before its
-// colons and semicolons, inside « » and between a number and %: a line never
-// breaks there, so no « or ; is left alone at a line's end or start.
-TEST(WrapText, NeverBreaksAtANoBreakSpace) {
-    using Lines = std::vector<std::string>;
-    struct Row {
-        std::string_view text;
-        std::size_t columns;
-        Lines lines;
-    };
-    const std::vector<Row> rows = {
-        {"avec «\u00a0accès refusé\u00a0»", 8, {"avec", "«\u00a0accès", "refusé\u00a0»"}},
-        {"terminé\u202f; rien n'a", 10, {"terminé\u202f;", "rien n'a"}},
-        {"Options\u00a0: list", 9, {"Options\u00a0:", "list"}},
-        {"50\u00a0% écrit", 5, {"50\u00a0%", "écrit"}},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(wrapText(row.text, row.columns), row.lines) << row.text;
     }
 }
 

@@ -43,7 +43,10 @@ took "the plain build"
 took "the plain run's tests"
 
 if [ "$quick" = 0 ]; then
-  build "$root/build-sanitize" -DUPDATER_SANITIZE=ON -DUPDATER_BUILD_BENCH=OFF
+  # -O1 and line tables only, as the sanitizers' own guides suggest: reports
+  # keep their files and lines, and the build takes much less time.
+  build "$root/build-sanitize" -DUPDATER_SANITIZE=ON -DUPDATER_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
   (cd "$root/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs")
   took "the sanitizer build and its tests"

@@ -184,10 +184,13 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     return verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed;
 }
 
-bool UpdateRun::receiverCameBack(bool programmingVerified) {
+Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
     IspLink& link = records_.link;
     link.deviceHandle.reset();
     link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
+    if (outcome != UpdateOutcome::Verified) {
+        return verdictOfRun(outcome);
+    }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
     const ReturnState state =
         present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
@@ -203,7 +206,7 @@ bool UpdateRun::receiverCameBack(bool programmingVerified) {
         services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
         break;
     }
-    return state == ReturnState::Back && programmingVerified;
+    return verdictOfReturn(state);
 }
 
 }  // namespace updater

@@ -126,7 +126,25 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
 
 TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommandsInstallIt) {
     const std::string packaged = "/usr/lib/udev/rules.d/70-receiver-updater.rules";
-    const std::string installed = noAccessMessage("/dev/hidraw3: Permission denied", packaged);
+    const auto adviceWith = [](const std::optional<std::filesystem::path>& rule) {
+        const std::filesystem::path root =
+            std::filesystem::temp_directory_path() / ("advice-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        if (rule) {
+            std::ofstream(root / rule->filename()) << "rule\n";
+        }
+        const std::vector<std::filesystem::path> directories{root};
+        AccessAdvice advice = accessAdviceFor("/dev/hidraw3: Permission denied", directories);
+        std::filesystem::remove_all(root);
+        if (rule) {
+            EXPECT_EQ(advice.installedRule, root / rule->filename());
+            advice.installedRule = rule;  // as the package puts it
+        }
+        EXPECT_EQ(advice.group, "plugdev");
+        return advice;
+    };
+    const std::string installed = noAccessMessage(adviceWith(packaged));
     EXPECT_THAT(installed, testing::HasSubstr("/dev/hidraw3: Permission denied"));
     EXPECT_THAT(installed, testing::HasSubstr("is installed (" + packaged + ")"));
     EXPECT_THAT(installed, testing::HasSubstr("unplug the receiver and plug it in again"));
@@ -135,7 +153,7 @@ TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommand
     EXPECT_THAT(installed, testing::Not(testing::HasSubstr("/etc/udev")));
     EXPECT_THAT(installed, testing::Not(testing::HasSubstr("udevadm")));
 
-    const std::string missing = noAccessMessage("/dev/hidraw3: Permission denied", std::nullopt);
+    const std::string missing = noAccessMessage(adviceWith(std::nullopt));
     EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
     EXPECT_THAT(missing, testing::HasSubstr("udevadm trigger"));
 

@@ -161,7 +161,8 @@ public:
 
     const ScreenAnimation& screenAnimation() const { return animation_; }
     bool resultPending() const { return resultPending_; }
-    bool updateSucceeded() const { return updateSucceeded_; }
+    // Whether the last run's programming was verified (its verdict comes with the result).
+    bool updateSucceeded() const { return lastOutcome_ == UpdateOutcome::Verified; }
     bool runInProgress() const { return runInProgress_; }
     bool closeDeferred() const { return closeRequested_; }
     bool pausingOnResult() const { return pausing_; }
@@ -223,7 +224,7 @@ private:
     ScreenAnimation animation_;
     std::optional<Picture> announcedScreen_;
     bool resultPending_ = false;
-    bool updateSucceeded_ = false;
+    UpdateOutcome lastOutcome_ = UpdateOutcome::NoReceiver;
     bool runInProgress_ = false;
     bool closeRequested_ = false;
     bool closed_ = false;

@@ -63,12 +63,25 @@ std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t c
     return notices;
 }
 
+// The paths the bus lists, in its order; nullopt when it cannot list.
+std::optional<std::vector<std::string>> listedPaths(HidBus& bus) {
+    const auto described = bus.describe();
+    if (!described) {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    for (const HidInterfaceInfo& info : *described) {
+        paths.push_back(info.path);
+    }
+    return paths;
+}
+
 TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
     auto emulator = startEmulator(
         {"--unrelated", "3", "--receiver-index", "1", "--exclusive", "0", "--no-attributes", "1"});
     EmulatorBus bus(emulator->socketPath());
 
-    EXPECT_EQ(bus.enumerate(),
+    EXPECT_EQ(listedPaths(bus),
               (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/hid-1", "emu/hid-2"}));
     EXPECT_EQ(bus.open("emu/hid-0"), nullptr) << "ERR: held exclusively";
     EXPECT_EQ(bus.open("emu/gone"), nullptr) << "ERR: not present";
@@ -98,7 +111,7 @@ TEST(EmulatorBackend, DescribesEachInterfaceWithItsIdsAndPortBesideThePlainList)
     EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"emu/hid-0", 0x1209, 0x0001, "other-0"},
                                                              {"emu/receiver-1", 0x0416, 0xA316, "usb-1.1"},
                                                              {"emu/receiver-2", 0x0C12, 0x1CF6, "usb-1.2"}}));
-    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/receiver-2"}));
+    EXPECT_EQ(listedPaths(bus), (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/receiver-2"}));
     EXPECT_TRUE(emulator->waitForLine({"\"event\":\"listening\"", R"("ports":["other-0","usb-1.1","usb-1.2"])"},
                                       milliseconds(0)));
 
@@ -189,7 +202,7 @@ TEST(EmulatorBackend, AReceiverDeniedToTheUserIsListedButRefusesOpenAndClaim) {
 
 TEST(EmulatorBackend, WithoutAnEmulatorNothingCanBeHad) {
     EmulatorBus bus("/nonexistent/receiver-emulator.socket");
-    EXPECT_EQ(bus.enumerate(), std::nullopt);
+    EXPECT_EQ(listedPaths(bus), std::nullopt);
     EXPECT_EQ(bus.describe(), std::nullopt);
     EXPECT_EQ(bus.open("emu/receiver-1"), nullptr);
     EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
@@ -275,7 +288,7 @@ TEST(EmulatorBackend, UnpluggingFailsTheOpenHandleAndIsNoticed) {
 
     EXPECT_EQ(awaitNotices(notices, 4), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalOther,
                                                                     DeviceNotice::RemovalOther, DeviceNotice::ArrivalHid}));
-    EXPECT_EQ(handle->pollRead().status, IoStatus::Failed);
+    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Failed);
     EXPECT_EQ(handle->startWrite(getVersionRequest(1)), IoStatus::Failed);
     EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
 }
@@ -362,7 +375,7 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
     ASSERT_TRUE(report.has_value()) << *ran;
     EXPECT_EQ(report->boolean("complete"), false);
     EXPECT_EQ(awaitNotices(notices, 2, milliseconds(600)), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
-    EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
+    EXPECT_EQ(listedPaths(bus), std::vector<std::string>{});
 }
 
 TEST_F(EmulatorUpdate, EachReceiverHasItsOwnBootLoaderFaultsAndReenumeration) {

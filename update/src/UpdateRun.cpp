@@ -7,20 +7,6 @@
 
 namespace updater {
 
-std::string_view outcomeName(UpdateOutcome outcome) {
-    switch (outcome) {
-    case UpdateOutcome::NoReceiver: return "NoReceiver";
-    case UpdateOutcome::NoAccess: return "NoAccess";
-    case UpdateOutcome::ReceiverBusy: return "ReceiverBusy";
-    case UpdateOutcome::ConnectFailed: return "ConnectFailed";
-    case UpdateOutcome::ImageRejected: return "ImageRejected";
-    case UpdateOutcome::StandInRefused: return "StandInRefused";
-    case UpdateOutcome::ProgrammingFailed: return "ProgrammingFailed";
-    case UpdateOutcome::Verified: return "Verified";
-    }
-    return "unknown UpdateOutcome";
-}
-
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
     return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn};
 }

@@ -41,8 +41,6 @@ enum class UpdateOutcome {
     Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
 };
 
-std::string_view outcomeName(UpdateOutcome outcome);
-
 // The verdict of a run that ended before the application was started (any
 // outcome but Verified, whose verdict comes with the return).
 Verdict verdictOfRun(UpdateOutcome outcome);

@@ -40,6 +40,7 @@ class WatchTest(CliTestCase):
         self.assertEqual([(r["port"], r["reason"]) for r in results],
                          [("usb-1", "updated"), ("usb-2", "updated"), ("usb-1", "updated")], str(finished))
         self.assertNotEqual(results[0]["path"], results[2]["path"])
+        emulator.finish()
         self.assertEqual(results[2]["path"], emulator.boot_loader_path("usb-1"))
         self.assertEqual(len(emulator.named("runApplication", "usb-1")), 2)
         self.assertEqual(len(emulator.named("runApplication", "usb-2")), 1)
@@ -81,6 +82,7 @@ class WatchTest(CliTestCase):
         self.assertEqual([(t["updated"], t["failed"]) for t in finished.events("tally")],
                          [(0, 1), (1, 1), (2, 1), (2, 2)])
         self.assertEqual(len(finished.events("found", "usb-1")), 2, str(finished))
+        emulator.finish()
         self.assertEqual(len(emulator.named("runApplication", "usb-1")), 2, emulator.summary())
 
 

@@ -10,7 +10,6 @@ leftover, survives the close."""
 
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 from x11_session import (EMULATED_CAPTION_PATTERN, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict,
@@ -148,7 +147,7 @@ def run(args, work, processes, display, given):
     if not given and (start_dir / LEFTOVER_FILE).exists():
         raise Failure("the leftover firmware file was not removed on close")
 
-    time.sleep(0.2)
+    reports.finish(emulator, EXIT_LIMIT)
     runs = reports.named("runApplication")
     if len(runs) != 1:
         raise Failure(f"{len(runs)} RunApplication requests instead of one")
@@ -161,8 +160,6 @@ def run(args, work, processes, display, given):
     print(f"flash: {run_report['length']} bytes, sum 0x{run_report['sum']:04X}; screenshots in {artifacts}")
     if peak is not None:
         print(f"updater peak memory (VmHWM): {peak / 1024:.1f} MiB")
-    emulator.terminate()
-    emulator.wait(timeout=EXIT_LIMIT)
 
 
 def run_both(args, work, processes):

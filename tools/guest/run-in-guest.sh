@@ -34,7 +34,8 @@
 # is stopped and started again on TCG, software emulation. Standard error says
 # which one ran and why. The verdict is kept for the machine's current boot
 # (keyed by its boot id), never longer. For tests, RUN_IN_GUEST_QEMU names the
-# qemu program and RUN_IN_GUEST_KVM_DEVICE the KVM device to try.
+# qemu program, RUN_IN_GUEST_KVM_DEVICE the KVM device to try and
+# RUN_IN_GUEST_KVM_VERDICTS the file the verdicts are kept in.
 #
 # The kernel and the boot image are cached under
 # ${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest.
@@ -306,7 +307,7 @@ done
 # KVM device: "works" or "hangs". Never reused after a reboot or elsewhere.
 boot_id=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
 verdict_key="$boot_id $kvm_device $(command -v "$qemu" || echo "$qemu")"
-verdict_file=$cache/kvm-verdicts
+verdict_file=${RUN_IN_GUEST_KVM_VERDICTS:-$cache/kvm-verdicts}
 kvm_verdict() {
   [ -f "$verdict_file" ] || return 0
   awk -v key="$verdict_key" 'substr($0, 1, length(key) + 1) == key " " { v = substr($0, length(key) + 2) } END { print v }' \

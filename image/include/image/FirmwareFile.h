@@ -35,8 +35,11 @@ struct FileTextResult {
 // refused unread.
 FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit = kMaxFirmwareFileBytes);
 
-// Opens `file` for reading without blocking (a FIFO put in its place cannot
-// hold the thread at the open) and reads it as readRegularFileText does.
+// Refuses `file` unopened unless its name leads to a regular file (opening a
+// device can act on it: a serial port resets its board, a security key
+// wakes), then opens it for reading without blocking (a FIFO swapped in
+// since cannot hold the thread at the open) and reads it as
+// readRegularFileText does.
 FileTextResult readFirmwareFileText(const std::filesystem::path& file);
 
 // The text of a file split into lines (line feeds removed, and a carriage

@@ -36,6 +36,11 @@ std::string tooLarge(std::string_view shown, std::uintmax_t limit) {
            " bytes an image file may have (it goes on past them)";
 }
 
+// At least a record without data: ':', count, offset, type and checksum.
+constexpr std::size_t kShortestRecordCharacters = 11;
+
+bool canBeRecord(std::string_view line) { return line.size() >= kShortestRecordCharacters && line.front() == ':'; }
+
 constexpr std::string_view kNotRegular = ": not a file that can be read (not a regular file)";
 
 // read() that resumes after a signal; -1 with errno otherwise.
@@ -59,6 +64,12 @@ FirmwareText::FirmwareText(std::string text) : text_(std::move(text)) {
             line.remove_suffix(1);
         }
         lines_.push_back(line);
+        // The checks stop at the first line that is no record, so nothing after
+        // it is split: a file of line feeds would otherwise build a table of
+        // 16 bytes for each byte it holds.
+        if (!canBeRecord(line)) {
+            return;
+        }
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
 }

@@ -43,7 +43,10 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
 FileTextResult readFirmwareFileText(const std::filesystem::path& file);
 
 // The text of a file split into lines (line feeds removed, and a carriage
-// return before them), owned together.
+// return before them), owned together. The split ends with the first line
+// that cannot be a record (shorter than one without data, or not starting
+// with ':'): that line is kept for the checks to name, and the rest, which
+// no check reads, is not split.
 class FirmwareText {
 public:
     explicit FirmwareText(std::string text);

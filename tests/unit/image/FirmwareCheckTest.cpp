@@ -333,6 +333,34 @@ TEST_F(FirmwareFileTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
     }
 }
 
+// The lines are split only up to the first that cannot be a record: a file of
+// line feeds has one line, not one per byte, and is still refused at line 1.
+TEST(FirmwareText, TheSplitEndsAtTheFirstLineThatCannotBeARecord) {
+    const std::string good = data(0, {1, 2, 3});
+    std::string colons;
+    for (int i = 0; i < 1000; ++i) colons += ":\n";
+    const struct {
+        std::string text;
+        std::size_t lines;
+    } rows[] = {
+        {std::string(kMaxFirmwareFileBytes, '\n'), 1},
+        {colons, 1},
+        {good + "\n" + good + "\r\n:0100\n" + good + "\n", 3},
+        {good + "\n" + endOfFile() + "\n\n\n\n", 3},
+        {good + "\n" + endOfFile(), 2},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(FirmwareText(row.text).lines().size(), row.lines) << row.text.substr(0, 40);
+    }
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const FirmwareText feeds(std::string(kMaxFirmwareFileBytes, '\n'));
+    HexLoadError error;
+    EXPECT_FALSE(checkFirmwareImage(feeds.lines(), *image, pump, &error));
+    EXPECT_EQ(error.line, 1U);
+    EXPECT_EQ(error.reason, "not a record: a record line starts with ':'");
+}
+
 TEST_F(FirmwareFileTest, AFileOfTheLimitIsReadOneLongerIsNot) {
     const struct {
         std::size_t bytes;

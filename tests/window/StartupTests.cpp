@@ -99,31 +99,15 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "start");
         fs::create_directories(root_ / "later");
-        // The trash lies in the test's own place: $XDG_DATA_HOME/Trash, with a
-        // home on the same file system as the files.
-        savedHome_ = qgetenv("HOME");
-        savedDataHome_ = qgetenv("XDG_DATA_HOME");
-        useTrashIn(root_ / "home" / "data");
+        // The trash is the tests' own (tests/window/main.cpp).
+        trash_ = std::filesystem::path(qgetenv("XDG_DATA_HOME").toStdString()) / "Trash";
+        fs::remove_all(trash_);
     }
     void TearDown() override {
-        restore("HOME", savedHome_);
-        restore("XDG_DATA_HOME", savedDataHome_);
+        fs::remove_all(trash_);
         fs::remove_all(root_);
     }
 
-    void useTrashIn(const fs::path& dataHome) {
-        qputenv("HOME", QByteArray::fromStdString((root_ / "home").string()));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.string()));
-        trash_ = dataHome / "Trash";
-        fs::create_directories(dataHome);
-    }
-    static void restore(const char* name, const QByteArray& value) {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, value);
-        }
-    }
     // True when the trash holds `name` with its note of where it came from.
     bool trashHolds(const std::string& name) const {
         return fs::exists(trash_ / "files" / name) && fs::exists(trash_ / "info" / (name + ".trashinfo"));
@@ -145,8 +129,6 @@ protected:
 
     fs::path root_;
     fs::path trash_;
-    QByteArray savedHome_;
-    QByteArray savedDataHome_;
     const std::string name_{kLeftoverFirmwareFileName};
 };
 
@@ -251,8 +233,7 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
         SCOPED_TRACE(row.name);
         fs::remove_all(root_ / "start");
         fs::remove_all(root_ / "later");
-        fs::remove_all(root_ / "home");
-        useTrashIn(root_ / "home" / "data");
+        fs::remove_all(trash_);
         fs::create_directories(root_ / "start");
         fs::create_directories(root_ / "later");
         row.make();

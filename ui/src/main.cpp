@@ -2,6 +2,7 @@
 // chosen device backend and runs the event loop until the window has closed.
 
 #include "device/Backend.h"
+#include "host/ShownText.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
             return kExitSuccess;
         }
         if (!commandLine.error.empty()) {
-            std::cerr << "receiver-updater: " << commandLine.error << '\n' << usageText();
+            std::cerr << "receiver-updater: " << shownText(commandLine.error) << '\n' << usageText();
             return kExitUsage;
         }
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
             std::cerr << "receiver-updater: "
                       << QCoreApplication::translate("UpdaterApplication", "the receivers are the receiver emulator's at %1, "
                                                              "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
-                             .arg(QString::fromStdString(backend.emulatorSocket))
+                             .arg(QString::fromStdString(shownText(backend.emulatorSocket)))
                              .toStdString()
                       << '\n';
         }
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         application.exec();
         return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {
-        std::cerr << "receiver-updater: " << error.what() << '\n';
+        std::cerr << "receiver-updater: " << shownText(error.what()) << '\n';
     } catch (...) {
         std::cerr << "receiver-updater: unexpected error\n";
     }

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "host/ShownText.h"
 #include "translations/Translations.h"
 #include "ReceiverUpdate.h"
 #include "update/ReceiverAccess.h"
@@ -163,6 +164,67 @@ TEST(AccessAdvice, TheRuleIsFoundWhereUdevReadsItAndOnlyThere) {
     std::ofstream(directories[1] / "70-receiver-updater.rules") << "rule\n";
     EXPECT_EQ(installedUdevRule(directories), directories[1] / "70-receiver-updater.rules");
     std::filesystem::remove_all(root);
+}
+
+TEST(ShownText, ControlsAreShownEscapedAndEverythingElsePasses) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } rows[] = {
+        {"\x1b]0;owned\x07.hex", "\\x1b]0;owned\\x07.hex"},  // OSC: sets the terminal's title
+        {"\x1b]52;c;ZXZpbA==\x07", "\\x1b]52;c;ZXZpbA==\\x07"},  // OSC 52: writes the clipboard
+        {"a\x1b[2Jb\rc\x7f", "a\\x1b[2Jb\\x0dc\\x7f"},
+        {"line\nnext\tcolumn", "line\nnext\tcolumn"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\xc2\x9b" "2J \xc2\x85", "\\x9b2J \\x85"},     // C1 in UTF-8: CSI, NEL
+        {"\x9b" "2J", "\\x9b2J"},                        // C1 as a lone byte, obeyed by 8-bit terminals
+        {"caf\xc3\xa9 \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x98\x80"},
+        {"caf\xe9.hex", "caf\xe9.hex"},                  // Latin-1: not UTF-8, no control
+        {"\xe6\x97", "\xe6\\x97"},                       // a cut sequence: its last byte is a lone C1
+        {"\xe6\x9b" "ab", "\xe6\\x9b" "ab"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(shownText(row.text), row.shown) << row.shown;
+    }
+}
+
+// A name from outside (a file's, a device path) reaches the terminal with its
+// controls shown, in each text line and on standard error; the program's own
+// redrawing still controls the terminal.
+TEST(TextOutput, NamesReachTheTerminalWithTheirControlsShown) {
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J";
+    for (const int columns : {0, 80}) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        const auto output = makeTextOutput(out, errors, columns);
+        const ReceiverName receiver{"emu/" + hostile, "usb-" + hostile};
+        CheckedFirmware firmware;
+        firmware.file = "/tmp/" + hostile + ".hex";
+        output->firmware(firmware);
+        ListedReceiver listed;
+        listed.name = receiver;
+        output->listed(listed);
+        output->found(receiver);
+        output->progress(receiver, 10, 100);
+        output->result(receiver, Verdict{Reason::ProgrammingFailed, hostile});
+        output->note(hostile);
+        output->error(Reason::BadFirmware, hostile);
+        output->diagnostic(receiver, hostile);
+        for (const std::string& text : {out.str(), errors.str()}) {
+            EXPECT_EQ(text.find("\x1b]"), std::string::npos) << columns << ": " << text;
+            EXPECT_EQ(text.find('\x07'), std::string::npos) << columns << ": " << text;
+            EXPECT_EQ(text.find("\x1b[2J"), std::string::npos) << columns << ": " << text;
+            EXPECT_THAT(text, HasSubstr(shown)) << columns;
+        }
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto json = makeJsonOutput(out, errors);
+    json->note(hostile);
+    json->diagnostic(ReceiverName{"emu/receiver-1", ""}, hostile);
+    EXPECT_EQ(errors.str(), shown + "\nemu/receiver-1: " + shown + "\n");
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {

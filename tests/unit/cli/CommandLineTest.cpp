@@ -163,6 +163,14 @@ TEST(AccessAdvice, TheRuleIsFoundWhereUdevReadsItAndOnlyThere) {
 
     std::ofstream(directories[1] / "70-receiver-updater.rules") << "rule\n";
     EXPECT_EQ(installedUdevRule(directories), directories[1] / "70-receiver-updater.rules");
+
+    // A link to /dev/null in /etc masks the package's rule: udev reads none.
+    std::filesystem::create_symlink("/dev/null", directories[2] / "70-receiver-updater.rules");
+    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
+    // A copy in /etc overrides the package's, and is the one udev reads.
+    std::filesystem::remove(directories[2] / "70-receiver-updater.rules");
+    std::ofstream(directories[2] / "70-receiver-updater.rules") << "rule\n";
+    EXPECT_EQ(installedUdevRule(directories), directories[2] / "70-receiver-updater.rules");
     std::filesystem::remove_all(root);
 }
 

@@ -42,7 +42,10 @@ std::optional<std::filesystem::path> installedUdevRule() {
 }
 
 std::string udevRuleInstallCommands() {
-    std::string commands = "sudo tee /etc/udev/rules.d/" + std::string(kUdevRuleFileName) + " >/dev/null <<'EOF'\n";
+    const std::string rule = "/etc/udev/rules.d/" + std::string(kUdevRuleFileName);
+    // A link to /dev/null there masks the rule, and tee would write through it.
+    std::string commands = "sudo rm -f " + rule + "\n";
+    commands += "sudo tee " + rule + " >/dev/null <<'EOF'\n";
     commands += kUdevRuleLines;
     commands += "EOF\n";
     commands += "sudo udevadm control --reload-rules\n";

@@ -138,6 +138,8 @@ TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommand
 
     const std::string missing = noAccessMessage("/dev/hidraw3: Permission denied", std::nullopt);
     EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
+    // First away with a mask (a link to /dev/null), which tee would write through.
+    EXPECT_THAT(missing, testing::HasSubstr("sudo rm -f /etc/udev/rules.d/70-receiver-updater.rules\nsudo tee "));
     EXPECT_THAT(missing, testing::HasSubstr("udevadm trigger"));
 
     // Either way, a user without a seat (ssh) is told of the group.

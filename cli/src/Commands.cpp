@@ -10,9 +10,12 @@
 #include <sys/eventfd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <set>
+#include <system_error>
 
 namespace updater::cli {
 
@@ -88,8 +91,15 @@ ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose,
     return listed;
 }
 
-// An eventfd for the receivers' threads to say they ended.
-UniqueFd makeEventDescriptor() { return UniqueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)); }
+// An eventfd for the receivers' threads to say they ended; without it the
+// loop that waits for them would wait on nothing, so its failure throws.
+UniqueFd makeEventDescriptor() {
+    UniqueFd descriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!descriptor) {
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    }
+    return descriptor;
+}
 
 void drainDescriptor(int descriptor) {
     std::uint64_t count = 0;
@@ -375,8 +385,16 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             "mode: unplug one, hold its reset button and plug it in again")));
         return kExitNoReceiver;
     }
-    UpdateSession session(commandLine, services, firmwareSourceOf(*checked.firmware));
-    return session.run(chosen);
+    std::optional<UpdateSession> session;
+    try {
+        session.emplace(commandLine, services, firmwareSourceOf(*checked.firmware));
+    } catch (const std::system_error& failure) {
+        // Before any receiver is opened: a session that could not be stopped
+        // or could not learn of its runs' ends is not begun.
+        output.error(Reason::CannotStart, text(CliText::tr("%1; nothing was written").arg(qs(failure.what()))));
+        return kExitFailed;
+    }
+    return session->run(chosen);
 }
 
 }  // namespace updater::cli

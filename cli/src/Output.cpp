@@ -27,6 +27,7 @@ std::string_view reasonName(Reason reason) {
     case Reason::StandInRefused: return "stand-in-refused";
     case Reason::BadFirmware: return "bad-firmware";
     case Reason::Interrupted: return "interrupted";
+    case Reason::CannotStart: return "cannot-start";
     }
     return "unknown";
 }
@@ -35,6 +36,7 @@ int exitStatusOf(Reason reason) {
     switch (reason) {
     case Reason::Updated: return kExitUpdated;
     case Reason::ProgrammingFailed:
+    case Reason::CannotStart:
     case Reason::ConnectFailed:
     case Reason::NotBack:
     case Reason::NotMatched:

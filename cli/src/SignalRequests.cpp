@@ -4,6 +4,9 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace updater::cli {
 
 SignalRequests::SignalRequests() {
@@ -13,6 +16,11 @@ SignalRequests::SignalRequests() {
     sigaddset(&signals_, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
     fd_.reset(::signalfd(-1, &signals_, SFD_CLOEXEC | SFD_NONBLOCK));
+    if (!fd_) {
+        const int error = errno;
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);  // Ctrl-C ends the program as before
+        throw std::system_error(error, std::generic_category(), "signalfd");
+    }
 }
 
 SignalRequests::~SignalRequests() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }

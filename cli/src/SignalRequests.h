@@ -14,7 +14,9 @@ namespace updater::cli {
 class SignalRequests final : public StopRequests {
 public:
     // Blocks the signals in the calling thread and in the threads it makes
-    // from now on; call before any other thread exists.
+    // from now on; call before any other thread exists. Throws
+    // std::system_error (the signals unblocked again) when no signalfd can be
+    // made: Ctrl-C would then be dead for the whole update.
     SignalRequests();
     ~SignalRequests() override;  // unblocks them
     SignalRequests(const SignalRequests&) = delete;

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifndef UPDATER_VERSION
@@ -101,7 +102,14 @@ int main(int argc, char* argv[]) {
     std::optional<SignalRequests> signalRequests;
     ImmediateStop immediateStop;
     if (commandLine.command == Command::Update) {
-        signalRequests.emplace();
+        try {
+            signalRequests.emplace();
+        } catch (const std::system_error& failure) {
+            // Ctrl-C would be dead for the whole update: none is begun.
+            std::cerr << "receiver-updater-cli: "
+                      << text(CliText::tr("%1; nothing was written").arg(qs(shownText(failure.what())))) << '\n';
+            return kExitFailed;
+        }
     }
     StopRequests& stopRequests = signalRequests ? static_cast<StopRequests&>(*signalRequests) : immediateStop;
 

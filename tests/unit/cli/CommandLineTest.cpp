@@ -7,6 +7,7 @@
 #include "host/ShownText.h"
 #include "translations/Translations.h"
 #include "ReceiverUpdate.h"
+#include "SignalRequests.h"
 #include "update/ReceiverAccess.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -235,6 +239,76 @@ TEST(TextOutput, NamesReachTheTerminalWithTheirControlsShown) {
     json->note(hostile);
     json->diagnostic(ReceiverName{"emu/receiver-1", ""}, hostile);
     EXPECT_EQ(errors.str(), shown + "\nemu/receiver-1: " + shown + "\n");
+}
+
+// While it lives, this process can open no more descriptors.
+class NoMoreDescriptors {
+public:
+    NoMoreDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), saved_.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoMoreDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoMoreDescriptors(const NoMoreDescriptors&) = delete;
+    NoMoreDescriptors& operator=(const NoMoreDescriptors&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// One receiver in boot-loader mode, listed; opening it is only counted.
+class ListedReceiverBus final : public HidBus {
+public:
+    std::optional<std::vector<std::string>> enumerate() override { return std::vector<std::string>{"stub/receiver"}; }
+    std::unique_ptr<HidHandle> open(const std::string&) override {
+        ++opened;
+        return nullptr;
+    }
+    std::optional<std::vector<HidInterfaceInfo>> describe() override {
+        return std::vector<HidInterfaceInfo>{{"stub/receiver", kBootLoaderVendorId, kBootLoaderProductId, "usb-1"}};
+    }
+    int opened = 0;
+};
+
+class NoStopRequests final : public StopRequests {
+public:
+    int fileDescriptor() const override { return -1; }
+    int take() override { return 0; }
+};
+
+// Without the descriptors that watch Ctrl-C and the runs' ends, an update
+// would not stop or would wait on nothing for ever: it fails at its start,
+// before any receiver is opened.
+TEST(UpdateCommand, FailsAtItsStartWithoutTheDescriptorsItWaitsOn) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto output = makeJsonOutput(out, errors);
+    ListedReceiverBus bus;
+    NoStopRequests stop;
+    CommandServices services{Devices{bus, nullptr}, *output, stop};
+    CommandLine line;
+    line.command = Command::Update;
+    int status = 0;
+    {
+        const NoMoreDescriptors limit;
+        status = updateReceivers(line, services);
+    }
+    EXPECT_EQ(status, kExitFailed);
+    EXPECT_EQ(bus.opened, 0);
+    EXPECT_THAT(out.str(), HasSubstr("\"event\":\"error\",\"reason\":\"cannot-start\""));
+    EXPECT_THAT(out.str(), HasSubstr("eventfd: Too many open files"));
+
+    // Ctrl-C's signalfd: refused, and the signals are left unblocked.
+    {
+        const NoMoreDescriptors limit;
+        EXPECT_THROW(SignalRequests{}, std::system_error);
+    }
+    sigset_t blocked;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    EXPECT_EQ(sigismember(&blocked, SIGINT), 0);
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {

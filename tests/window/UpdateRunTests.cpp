@@ -1,6 +1,7 @@
 // "Update": the run, its progress, its result, and what happens around it.
 
 #include "WindowTestSupport.h"
+#include "ui/CloseSignals.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include "ui/UpdaterApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <functional>
@@ -486,9 +489,33 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
     EXPECT_FALSE(form.resultTimer.enabled());
 }
 
+// As main() takes them: the signals blocked, read on the window's thread and
+// answered by closing every window.
+CloseSignals& closeSignals() {
+    static CloseSignals closing;
+    static const bool watching = [] {
+        closing.watch([] { QApplication::closeAllWindows(); });
+        return true;
+    }();
+    static_cast<void>(watching);
+    return closing;
+}
+
+// A signal sent to the window's thread, delivered by the next round of events.
+std::function<void(UpdaterWindow&)> signalled(int number) {
+    return [number](UpdaterWindow&) {
+        ASSERT_TRUE(closeSignals().blocked());
+        ::raise(number);
+        WindowHarness::processEvents();
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Requests, CloseRequestTest,
     testing::Values(CloseRequestCase{"CloseBox", [](UpdaterWindow& form) { EXPECT_FALSE(form.close()); }},
+                    // Ctrl-C in the terminal, the terminal closed, and a plain kill.
+                    CloseRequestCase{"SIGINT", signalled(SIGINT)}, CloseRequestCase{"SIGHUP", signalled(SIGHUP)},
+                    CloseRequestCase{"SIGTERM", signalled(SIGTERM)},
                     CloseRequestCase{"EscapeKey",
                                      [](UpdaterWindow& form) {
                                          // Sent where the keyboard focus is, or would be once active.

@@ -6,6 +6,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "ui/CloseSignals.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
 #include "ui/StartupFirmware.h"
@@ -21,7 +22,13 @@
 int main(int argc, char** argv) {
     using namespace updater;
     try {
+        // Before the application makes any thread: Ctrl-C, a closed terminal
+        // or SIGTERM must not end the window in the middle of an image.
+        CloseSignals closeSignals;
         UpdaterApplication application(argc, argv);
+        // Taken as the close box: every window is asked to close, and the
+        // updater's window waits for its run to end first.
+        closeSignals.watch([] { QApplication::closeAllWindows(); });
         // Links the window to its desktop entry (Wayland takes the entry's id from this).
         QGuiApplication::setDesktopFileName(QStringLiteral(UPDATER_APP_ID));
 

@@ -368,6 +368,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- what arrives while a run is in progress ----
 
+// A peer that sends notices without end while the image is written: each
+// kind is held once, not once a notice, so nothing piles up.
+TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    constexpr int kRounds = 500;
+    std::size_t heldMidRun = 0;
+    std::function<void()> look = [&] {
+        if (!form.runInProgress()) return;
+        if (harness.notices->waiting.empty()) {
+            heldMidRun = form.heldEventCount();
+        } else {
+            duringRun(form, look);
+        }
+    };
+    duringRun(form, [&] {
+        for (int i = 0; i < kRounds; ++i) {
+            harness.notices->send(DeviceNotice::ArrivalHid);
+            harness.notices->send(DeviceNotice::RemovalHid);
+        }
+        duringRun(form, look);
+    });
+
+    form.onUpdateClicked();
+
+    EXPECT_EQ(heldMidRun, 2U);
+    EXPECT_TRUE(form.updateSucceeded());
+}
+
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);

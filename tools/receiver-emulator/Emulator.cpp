@@ -356,6 +356,10 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
         return;
     }
     if (text == kWatch) {
+        if (options_.refuseWatch) {
+            send(connection, "ERR", true);
+            return;
+        }
         connection.role = Role::Watcher;
         return;
     }

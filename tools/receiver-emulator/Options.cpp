@@ -188,7 +188,8 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
             "--no-attributes", [&](int index) { options.attributelessInterfaces.insert(index); }, 0)
         .integer<unsigned>("--reenumeration-delay", [&](unsigned ms) { first.reenumerationDelay = milliseconds(ms); })
         .integer<int>(
-            "--zero-byte-reads", [&](int count) { options.zeroByteReadRun = count; }, 0, kMostZeroByteReads);
+            "--zero-byte-reads", [&](int count) { options.zeroByteReadRun = count; }, 0, kMostZeroByteReads)
+        .flag("--refuse-watch", [&] { options.refuseWatch = true; });
 
     const toolcommon::ParsedCommandLine parsed = parser.parse(arguments);
     if (parsed.helpRequested) {
@@ -241,6 +242,7 @@ instead of the real HID bus when RECEIVER_UPDATER_EMULATOR=PATH is set.
 Options (--port, --state, --access, --application, --boot-loader-version,
 --device-id, --latency, --fault and --reenumeration-delay set the first
 receiver):
+  --refuse-watch                answer WATCH with ERR and close it: no device notices
   --socket PATH                 where to listen (default $XDG_RUNTIME_DIR/receiver-emulator.sock);
                                 a socket there is replaced, anything else refused
   --port PORT                   the port the first receiver is plugged into (default usb-1)

@@ -47,6 +47,8 @@ struct Options {
     std::set<int> attributelessInterfaces;  // unrelated interfaces whose attribute query fails
     std::chrono::milliseconds reenumerationGap{100};
     int zeroByteReadRun = 3;
+    // WATCH is answered "ERR" and closed: a client without device notices.
+    bool refuseWatch = false;
 };
 
 struct HelpRequested {};

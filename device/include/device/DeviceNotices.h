@@ -47,6 +47,10 @@ public:
     // Takes the notices that are waiting, up to kMaxNoticesPerDrain of them,
     // merged (mergedNotices), without blocking.
     virtual std::vector<DeviceNotice> drain() = 0;
+
+    // True once the source has ended for good (an emulator closed its
+    // WATCH): no notice will come, though the descriptor stays valid.
+    virtual bool ended() const { return false; }
 };
 
 }  // namespace updater

@@ -336,7 +336,8 @@ std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() {
         const std::lock_guard calls(library_->calls);
         const std::unique_ptr<hid_device_info, EnumerationFree> list(hid_enumerate(0, 0));
         for (const hid_device_info* info = list.get(); info != nullptr; info = info->next) {
-            const bool seen = info->path == nullptr ||
+            // A receiver is a USB device; another bus carries another product.
+            const bool seen = info->path == nullptr || info->bus_type != HID_API_BUS_USB ||
                               std::any_of(interfaces.begin(), interfaces.end(),
                                           [&](const HidInterfaceInfo& known) { return known.path == info->path; });
             if (!seen) {

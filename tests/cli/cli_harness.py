@@ -62,7 +62,7 @@ class Emulator:
     Its first receiver (a plain option of its own) is kept unplugged on a
     port no test uses, so the receivers present are exactly those declared."""
 
-    def __init__(self, receivers, reenumeration_ms=SHORT_REENUMERATION_MS, work=None):
+    def __init__(self, receivers, reenumeration_ms=SHORT_REENUMERATION_MS, work=None, options=()):
         self.work = Path(work or tempfile.mkdtemp(prefix="cli-test-"))
         self.owns_work = work is None
         self.socket = self.work / "receivers.sock"
@@ -74,6 +74,7 @@ class Emulator:
                 values = value if isinstance(value, list) else [value]
                 pairs += [f"{key}={one}" for one in values]
             arguments += ["--receiver", ",".join(pairs)]
+        arguments += list(options)
         self.arguments = arguments
         self._events = []
         self._changed = threading.Condition()

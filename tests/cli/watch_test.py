@@ -5,9 +5,10 @@ that arrives in normal mode is left alone, and one plugged in again in
 boot-loader mode after its update is updated again. A receiver whose
 application falls back into the boot loader is reported once and not taken
 again until it has been unplugged. Ctrl-C with no run under way ends it with
-the verdicts' status."""
+the verdicts' status, or with 3 when nothing was updated. Without device
+notices, receivers are looked for on a timer."""
 
-from cli_harness import EXIT_FAILED, EXIT_UPDATED, CliTestCase, main, receiver
+from cli_harness import EXIT_FAILED, EXIT_NO_RECEIVER, EXIT_UPDATED, CliTestCase, main, receiver
 
 
 class WatchTest(CliTestCase):
@@ -84,6 +85,28 @@ class WatchTest(CliTestCase):
         self.assertEqual(len(finished.events("found", "usb-1")), 2, str(finished))
         emulator.finish()
         self.assertEqual(len(emulator.named("runApplication", "usb-1")), 2, emulator.summary())
+
+
+    def test_a_watch_that_updated_nothing_ends_with_no_receiver(self):
+        emulator = self.emulator([receiver("usb-1", state="unplugged")])
+        running = self.start(emulator, "update", "--watch", "--json")
+        running.wait_for_err("Waiting for receivers")
+        running.interrupt()
+        finished = running.finish()
+        self.assertStatus(finished, EXIT_NO_RECEIVER)
+        self.assertEqual(finished.events("result"), [])
+
+    def test_without_device_notices_receivers_are_looked_for_on_a_timer(self):
+        emulator = self.emulator([receiver("usb-1", state="unplugged")], options=["--refuse-watch"])
+        running = self.start(emulator, "update", "--watch", "--json")
+        running.wait_for_err("looking for receivers every second")
+        emulator.send("plug usb-1 bootloader")
+        result = running.wait_for_line(lambda line: line["event"] == "result", "the update of usb-1")
+        self.assertEqual((result["port"], result["ok"]), ("usb-1", True), result)
+        running.interrupt()
+        finished = running.finish()
+        self.assertStatus(finished, EXIT_UPDATED)
+        self.assertEqual(finished.err.count("looking for receivers every second"), 1, finished.err)
 
 
 if __name__ == "__main__":

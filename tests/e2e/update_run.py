@@ -79,7 +79,7 @@ def run(args, work, processes, display, given):
     socket_path = work / "receiver.sock"
     emulator, reports = start_emulator(args.emulator, socket_path, processes)
 
-    # The updater removes this file from its start-up directory when it closes.
+    # The updater moves this file from its start-up directory to the trash when it closes.
     start_dir = work / "start"
     start_dir.mkdir()
     command = [args.updater]
@@ -93,7 +93,12 @@ def run(args, work, processes, display, given):
     else:
         (start_dir / LEFTOVER_FILE).write_bytes(BUILT_IN_TEXT.read_bytes())
 
-    env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path))
+    # The leftover goes to the trash: this test's own, under a home of its own.
+    home = work / "home"
+    trash = home / "data" / "Trash"
+    (home / "data").mkdir(parents=True)
+    env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path), HOME=str(home),
+               XDG_DATA_HOME=str(home / "data"))
     log = open(work.parent / "updater.log", "a")
     updater = subprocess.Popen(command, cwd=start_dir, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
@@ -145,7 +150,9 @@ def run(args, work, processes, display, given):
     if given and not given_file.exists():
         raise Failure("the file given with --firmware was deleted")
     if not given and (start_dir / LEFTOVER_FILE).exists():
-        raise Failure("the leftover firmware file was not removed on close")
+        raise Failure("the leftover firmware file was not moved away on close")
+    if not given and not (trash / "files" / LEFTOVER_FILE).exists():
+        raise Failure("the leftover firmware file is not in the trash")
 
     reports.finish(emulator, EXIT_LIMIT)
     runs = reports.named("runApplication")

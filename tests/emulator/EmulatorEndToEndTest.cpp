@@ -11,14 +11,18 @@
 #include "protocol/BootLoader.h"
 #include "host/SystemClock.h"
 #include "jsonline/JsonLine.h"
+#include "toolcommon/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -65,6 +69,25 @@ std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t c
         std::this_thread::sleep_for(milliseconds(2));
     }
     return notices;
+}
+
+// --socket replaces only a socket: a regular file named by a slip of the path
+// stays as it was, and the emulator ends with an error.
+TEST(EmulatorSocket, OnlyASocketIsReplaced) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("emulator-socket-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "notes.txt";
+    std::ofstream(file) << "the user's notes\n";
+    toolcommon::ChildProcess emulator(RECEIVER_EMULATOR_PROGRAM, {"--socket", file.string()});
+    const std::optional<toolcommon::ExitStatus> status = emulator.waitForExit(milliseconds(10000));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->code, 1);
+    std::ifstream kept(file);
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "the user's notes");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {

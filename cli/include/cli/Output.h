@@ -38,6 +38,7 @@ enum class Reason {
     StandInRefused,     // the demonstration image and a real receiver; nothing written
     BadFirmware,        // the firmware file failed its checks; nothing written
     Interrupted,        // Ctrl-C
+    CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
 };
 
 std::string_view reasonName(Reason reason);

@@ -112,6 +112,9 @@ TEST_F(HidapiAdapter, DescribesEachPresentPathOnceWithItsIdsAndPortWithoutOpenin
     standin::hidapi().present.push_back(node(1));  // a receiver whose node refuses the open
     standin::hidapi().listed[node(1)] = {0x0416, 0xA316};
     device(node(2), 0x0C12, 0x1CF6);
+    // The receiver's IDs on Bluetooth: another product, never listed.
+    standin::hidapi().present.push_back(node(3));
+    standin::hidapi().listed[node(3)] = {0x0416, 0xA316, HID_API_BUS_BLUETOOTH};
     std::vector<std::string> asked;
     HidapiBus bus(silentLog, [&](const std::string& path) {
         asked.push_back(path);

@@ -130,8 +130,9 @@ void appendTerms(std::string& help, const QString& heading, const std::vector<Te
 // every language.
 constexpr std::string_view kJsonForms =
     R"(  {"event":"receiver","path":P,"port":Q,"mode":"bootloader"|"normal",
-   "access":"ok"|"no-access"|"busy"|"no-answer", "bootLoaderVersion":N,
-   "deviceId":"00a31601","config":["0x...","0x..."]}          (list)
+   "access":"ok"|"no-access"|"busy"|"no-answer"|"other-device",
+   "bootLoaderVersion":N, "deviceId":"00a31601","config":["0x...","0x..."]}
+                                                                     (list)
   {"event":"firmware","file":F,"length":N,"start":"0x...","checksum":"0x..."}
   {"event":"found","path":P,"port":Q,"mode":"bootloader"}
   {"event":"connected","path":P,"port":Q,"bootLoaderVersion":N,"deviceId":"00a31601"}

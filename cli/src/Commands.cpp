@@ -55,40 +55,15 @@ std::string noBusMessage() {
 ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose, Output& output,
                         std::string& problem) {
     ListedReceiver listed{nameOf(info), ListedMode::BootLoader, ListedAccess::Ok, std::nullopt};
-    ClaimAttempt attempt = bus.claim(info.path);
-    if (attempt.status == ClaimStatus::Busy) {
-        listed.access = ListedAccess::Busy;
-        return listed;
-    }
-    if (attempt.status == ClaimStatus::Gone) {
-        listed.access = ListedAccess::NoAnswer;  // pulled out since the bus was listed
-        return listed;
-    }
-    if (attempt.status != ClaimStatus::Claimed) {
-        listed.access = ListedAccess::NoAccess;
-        problem = attempt.detail;
-        return listed;
-    }
-    // Held until the reading is done: no other process writes in between.
-    IspLink link;
-    link.deviceHandle.assign(bus.open(info.path));
-    if (link.deviceHandle.isEmpty()) {
-        listed.access = ListedAccess::NoAccess;
-        problem = info.path + ": cannot be opened";
-        return listed;
-    }
     ReceiverLog log(output, listed.name, verbose);
     ReceiverProgress progress(output, listed.name);
-    TargetInfo target;
     SystemClock clock;
-    NullMessagePump pump;
-    BootLoaderSession session{link, target, clock, pump, progress, log};
-    if (identifyBootLoader(session)) {
-        listed.target = target;
-    } else {
-        listed.access = ListedAccess::NoAnswer;
+    const IdentifiedBootLoader identified = identifyListedBootLoader(bus, info, clock, progress, log);
+    listed.access = identified.status;
+    if (identified.status == Identification::Ok) {
+        listed.target = identified.target;
     }
-    disconnectBootLoader(session);  // the link is not connected: the application is not started
+    problem = identified.detail;
     return listed;
 }
 
@@ -165,6 +140,9 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services) {
         }
         if (listed.access == ListedAccess::Busy) {
             busy = info.path;
+        }
+        if (listed.access == ListedAccess::OtherDevice) {
+            services.output.note(problem);  // which node held what
         }
         services.output.listed(listed);
     }

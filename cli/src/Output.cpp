@@ -73,6 +73,7 @@ std::string accessName(ListedAccess access) {
     case ListedAccess::NoAccess: return "no-access";
     case ListedAccess::Busy: return "busy";
     case ListedAccess::NoAnswer: return "no-answer";
+    case ListedAccess::OtherDevice: return "other-device";
     }
     return "unknown";
 }
@@ -223,6 +224,9 @@ public:
         case ListedAccess::NoAccess: line += text(CliText::tr("no access")); break;
         case ListedAccess::Busy: line += text(CliText::tr("busy (another program is using it)")); break;
         case ListedAccess::NoAnswer: line += text(CliText::tr("no answer from the boot loader")); break;
+        case ListedAccess::OtherDevice:
+            line += text(CliText::tr("another device holds this node now; nothing was sent to it"));
+            break;
         }
         printLine(out_, line);
     }

@@ -232,7 +232,8 @@ Verdict ReceiverUpdate::update() {
                                                "is updating this receiver: wait for it to finish")
                                        .arg(qs(run.accessProblem())))};
     case UpdateOutcome::NoReceiver:
-        return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode"))};
+        return {Reason::NoReceiver,
+                withDetail(CliText::tr("the receiver is no longer there in boot-loader mode"), run.accessProblem())};
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);
     return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());

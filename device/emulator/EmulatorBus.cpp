@@ -101,8 +101,8 @@ bool peerHungUp(int fd) {
 // handle. Datagrams sent are output reports; datagrams received are reads.
 class EmulatorHandle final : public HidHandle {
 public:
-    EmulatorHandle(UniqueFd fd, std::optional<HidAttributes> attributes)
-        : fd_(std::move(fd)), attributes_(attributes) {}
+    EmulatorHandle(UniqueFd fd, std::optional<HidAttributes> attributes, std::string port)
+        : fd_(std::move(fd)), attributes_(attributes), port_(std::move(port)) {}
 
     IoStatus startWrite(std::span<const std::uint8_t> report) override {
         if (failed_) {
@@ -179,6 +179,7 @@ public:
     std::optional<HidAttributes> queryAttributes() override { return attributes_; }
     // The emulator's receiver is software: the demonstration image may go to it.
     bool isVirtual() const override { return true; }
+    std::string port() const override { return port_; }
 
 private:
     // False when the connection failed. Leaves unsent_ non-empty while the
@@ -227,6 +228,7 @@ private:
 
     UniqueFd fd_;
     std::optional<HidAttributes> attributes_;
+    std::string port_;
     std::vector<std::uint8_t> unsent_;
     std::span<std::uint8_t> readBuffer_;
     bool failed_ = false;
@@ -277,7 +279,16 @@ std::unique_ptr<HidHandle> EmulatorBus::open(const std::string& path) {
     if (reply->outcome == emulator::OpenOutcome::Opened) {
         attributes = reply->attributes;
     }
-    return std::make_unique<EmulatorHandle>(std::move(fd), attributes);
+    // The emulator's receivers are named by their paths: the port is the one
+    // its listing gives the path now that it is open.
+    std::string port;
+    if (const auto present = describe()) {
+        const auto listed = std::ranges::find(*present, path, &HidInterfaceInfo::path);
+        if (listed != present->end()) {
+            port = listed->port;
+        }
+    }
+    return std::make_unique<EmulatorHandle>(std::move(fd), attributes, std::move(port));
 }
 
 ClaimAttempt EmulatorBus::claim(const std::string& path) {

@@ -74,6 +74,8 @@ public:
     }
 
     bool isVirtual() const override { return present_->interface.isVirtual; }
+    std::optional<std::uint64_t> deviceNumber() const override { return present_->interface.deviceNumber; }
+    std::string port() const override { return present_->interface.port; }
 
     bool removed() const { return present_->removed; }
 
@@ -109,8 +111,9 @@ std::optional<std::vector<HidInterfaceInfo>> FakeHidBus::describe() {
     interfaces.reserve(present_.size());
     for (const auto& present : present_) {
         const FakeInterface& interface = present->interface;
-        interfaces.push_back(
-            {interface.path, interface.attributes.vendorId, interface.attributes.productId, interface.port});
+        const HidAttributes& listed = interface.listedAttributes.value_or(interface.attributes);
+        interfaces.push_back({interface.path, listed.vendorId, listed.productId, interface.port,
+                              interface.listedDeviceNumber.value_or(interface.deviceNumber)});
     }
     return interfaces;
 }
@@ -160,6 +163,9 @@ ClaimAttempt FakeHidBus::claim(const std::string& path) {
 void FakeHidBus::plug(FakeInterface interface, std::optional<std::size_t> index) {
     auto present = std::make_shared<Present>();
     present->interface = std::move(interface);
+    if (present->interface.deviceNumber == 0) {
+        present->interface.deviceNumber = nextDeviceNumber_++;
+    }
     const std::size_t at = std::min(index.value_or(present_.size()), present_.size());
     present_.insert(present_.begin() + static_cast<std::ptrdiff_t>(at), std::move(present));
 }

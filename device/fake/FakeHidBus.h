@@ -30,6 +30,12 @@ struct FakeInterface {
     // detail of a refusal, empty: one in the real bus's words.
     ClaimStatus claimStatus = ClaimStatus::Claimed;
     std::string claimDetail;
+    // The device number of the node (0: one is given when plugged), and
+    // what describe() says of the interface when not its own attributes and
+    // number: a listing made before its node was given to this device.
+    std::uint64_t deviceNumber = 0;
+    std::optional<HidAttributes> listedAttributes;
+    std::optional<std::uint64_t> listedDeviceNumber;
     // Makes the device side of each new handle; empty: a device that takes
     // every write and never sends a report.
     std::function<std::unique_ptr<HidHandle>()> makeHandle;
@@ -116,6 +122,7 @@ private:
     int enumerationCount_ = 0;
     int failingEnumerations_ = 0;
     int nextUnrelated_ = 0;
+    std::uint64_t nextDeviceNumber_ = 1;
     int receiverGeneration_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "UniqueFd.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <hidapi.h>
 
 #include <algorithm>
@@ -68,6 +69,9 @@ namespace {
 
 // Where a process finds the files its descriptors hold, by number.
 constexpr std::string_view kOwnDescriptors = "/proc/self/fd/";
+
+// How a receiver's node is opened: read-write, as an update needs.
+constexpr int kNodeOpenFlags = O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
 // Report bytes after the report ID.
 constexpr std::size_t kReportDataSize = kReportSize - 1;
@@ -229,8 +233,15 @@ public:
     }
 
     bool isVirtual() const override { return virtual_; }
-    // Set once by the bus, from where sysfs places the device.
-    void markVirtual(bool isVirtualDevice) { virtual_ = isVirtualDevice; }
+    std::optional<std::uint64_t> deviceNumber() const override { return deviceNumber_; }
+    std::string port() const override { return port_; }
+    // Set once by the bus, from the descriptor it opened: where sysfs places
+    // the device, its number and its port.
+    void describeOpened(bool isVirtualDevice, std::optional<std::uint64_t> number, std::string port) {
+        virtual_ = isVirtualDevice;
+        deviceNumber_ = number;
+        port_ = std::move(port);
+    }
 
 private:
     // Reads what has arrived, waiting at most `limit` for it. While a write
@@ -270,6 +281,8 @@ private:
     std::span<std::uint8_t> readBuffer_;
     bool readFailed_ = false;
     bool virtual_ = false;
+    std::optional<std::uint64_t> deviceNumber_;
+    std::string port_;
 };
 
 }  // namespace
@@ -304,23 +317,57 @@ std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
     if (!library_->initialised()) {
         return nullptr;
     }
-    // The node is opened once by name, here; hidapi opens the very file this
-    // descriptor holds, so that whether the device is virtual is decided on
-    // the device the reports go to, whatever the name pointed at meanwhile.
-    const UniqueFd node(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const UniqueFd node(::open(path.c_str(), kNodeOpenFlags));
     if (!node) {
         log_.write(LogArea::Device, "cannot open " + path + ": " + std::strerror(errno));
         return nullptr;
     }
-    const std::string openedFile = std::string(kOwnDescriptors) + std::to_string(node.get());
-    const std::lock_guard calls(library_->calls);
-    DevicePtr device(hid_open_path(openedFile.c_str()));
-    if (!device) {
-        log_.write(LogArea::Device, "cannot open " + path + ": " + hidapiErrorText(nullptr));
-        return nullptr;
+    return openDescriptor(node.get(), path);
+}
+
+NodeOpening HidapiBus::openClaimed(const std::string& path) {
+    if (!library_->initialised()) {
+        return {ClaimStatus::Gone, nullptr, nullptr, path + ": hidapi could not be initialised"};
+    }
+    UniqueFd node(::open(path.c_str(), kNodeOpenFlags));
+    if (!node) {
+        const int error = errno;
+        return {claimStatusOfOpenError(error), nullptr, nullptr, path + ": " + std::strerror(error)};
+    }
+    const int descriptor = node.get();  // stays open as long as the claim
+    ClaimAttempt attempt = claimOpenedNode(std::move(node), path);
+    if (attempt.status != ClaimStatus::Claimed) {
+        return {attempt.status, nullptr, nullptr, std::move(attempt.detail)};
+    }
+    std::unique_ptr<HidHandle> handle = openDescriptor(descriptor, path);
+    if (!handle) {
+        return {ClaimStatus::NoAccess, nullptr, nullptr, path + ": cannot be opened"};  // hidapi's words are logged
+    }
+    return {ClaimStatus::Claimed, std::move(attempt.claim), std::move(handle), {}};
+}
+
+std::unique_ptr<HidHandle> HidapiBus::openDescriptor(int descriptor, const std::string& path) {
+    // The node is opened once by name, by the caller; hidapi opens the very
+    // file this descriptor holds, so that what the device is (its number,
+    // whether it is virtual, its port) is decided on the device the reports
+    // go to, whatever the name pointed at meanwhile.
+    const std::string openedFile = std::string(kOwnDescriptors) + std::to_string(descriptor);
+    struct stat opened {};
+    const std::optional<std::uint64_t> number =
+        ::fstat(descriptor, &opened) == 0 && S_ISCHR(opened.st_mode) ? std::optional<std::uint64_t>(opened.st_rdev)
+                                                                      : std::nullopt;
+    DevicePtr device;
+    {
+        const std::lock_guard calls(library_->calls);
+        device.reset(hid_open_path(openedFile.c_str()));
+        if (!device) {
+            log_.write(LogArea::Device, "cannot open " + path + ": " + hidapiErrorText(nullptr));
+            return nullptr;
+        }
     }
     auto handle = std::make_unique<HidapiHandle>(library_, std::move(device), path, log_);
-    handle->markVirtual(isVirtualCharDevice(node.get()));
+    // The port lookup stats the descriptor's file: the opened device's number, not the name's.
+    handle->describeOpened(isVirtualCharDevice(descriptor), number, portOf_ ? portOf_(openedFile) : std::string());
     return handle;
 }
 

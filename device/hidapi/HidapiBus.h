@@ -52,8 +52,14 @@ public:
     // may not write to is NoAccess, one that is gone Gone), and takes flock's
     // exclusive lock on it (Busy when another process holds it).
     ClaimAttempt claim(const std::string& path) override;
+    // Opens the node once, locks that open file as claim() does, and has
+    // hidapi open the file the descriptor holds.
+    NodeOpening openClaimed(const std::string& path) override;
 
 private:
+    // hidapi's handle of the file open as `descriptor`, which the caller keeps open.
+    std::unique_ptr<HidHandle> openDescriptor(int descriptor, const std::string& path);
+
     std::shared_ptr<HidapiLibrary> library_;
     Log& log_;
     HidPortLookup portOf_;

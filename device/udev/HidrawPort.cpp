@@ -146,7 +146,9 @@ std::optional<std::vector<HidInterfaceInfo>> describeHidrawNodes() {
         if (node == nullptr || !ids || !isOnUsbBus(hidId)) {
             continue;
         }
-        interfaces.push_back({node, ids->first, ids->second, portOfHidraw(hidraw.get())});
+        const dev_t number = udev_device_get_devnum(hidraw.get());
+        interfaces.push_back({node, ids->first, ids->second, portOfHidraw(hidraw.get()),
+                              number != 0 ? std::optional<std::uint64_t>(number) : std::nullopt});
     }
     return interfaces;
 }

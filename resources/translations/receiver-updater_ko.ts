@@ -184,6 +184,11 @@
         <translation>부트로더가 응답하지 않음</translation>
     </message>
     <message>
+        <source>another device holds this node now; nothing was sent to it</source>
+        <extracomment>In the command line&apos;s list: the node was listed for a receiver in boot-loader mode, but the device opened there is another one (the receiver left and its node was given to another device).</extracomment>
+        <translation>이 노드는 이제 다른 장치의 것입니다. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
         <translation>펌웨어: %1: 주소 0x%3부터 %2바이트, 체크섬 0x%4</translation>

@@ -185,6 +185,11 @@
         <translation>sem resposta do bootloader</translation>
     </message>
     <message>
+        <source>another device holds this node now; nothing was sent to it</source>
+        <extracomment>In the command line&apos;s list: the node was listed for a receiver in boot-loader mode, but the device opened there is another one (the receiver left and its node was given to another device).</extracomment>
+        <translation>este nó agora pertence a outro dispositivo; nada foi enviado a ele</translation>
+    </message>
+    <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
         <translation>Firmware: %1: %2 bytes a partir do endereço 0x%3, soma de verificação 0x%4</translation>

@@ -184,6 +184,11 @@
         <translation>引导加载程序无响应</translation>
     </message>
     <message>
+        <source>another device holds this node now; nothing was sent to it</source>
+        <extracomment>In the command line&apos;s list: the node was listed for a receiver in boot-loader mode, but the device opened there is another one (the receiver left and its node was given to another device).</extracomment>
+        <translation>此节点现属于另一个设备；未向其发送任何内容</translation>
+    </message>
+    <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
         <translation>固件：%1：从地址 0x%3 开始共 %2 字节，校验和 0x%4</translation>

@@ -184,6 +184,11 @@
         <translation>開機載入程式沒有回應</translation>
     </message>
     <message>
+        <source>another device holds this node now; nothing was sent to it</source>
+        <extracomment>In the command line&apos;s list: the node was listed for a receiver in boot-loader mode, but the device opened there is another one (the receiver left and its node was given to another device).</extracomment>
+        <translation>此節點現屬於另一個裝置；未向其傳送任何內容</translation>
+    </message>
+    <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
         <translation>韌體：%1：從位址 0x%3 開始共 %2 位元組，總和檢查碼 0x%4</translation>

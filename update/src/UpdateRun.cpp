@@ -1,5 +1,7 @@
 #include "update/UpdateRun.h"
 
+#include "update/ReceiverSession.h"
+
 #include <algorithm>
 #include <string>
 
@@ -60,15 +62,13 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
 
 namespace {
 
-// What tells the receiver at `path` when it comes back: its port, and the
-// normal-mode interfaces present before it left.
-AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path) {
-    AwaitedReturn awaited{path, {}, {}};
+// What tells the receiver opened at `path` when it comes back: its port, as
+// the device opened says, and the normal-mode interfaces present before it left.
+AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path, const std::string& port) {
+    AwaitedReturn awaited{path, port, {}};
     if (const auto present = bus.describe()) {
         for (const HidInterfaceInfo& info : *present) {
-            if (info.path == path) {
-                awaited.port = info.port;
-            } else if (isNormalModeInterface(info)) {
+            if (info.path != path && isNormalModeInterface(info)) {
                 awaited.normalPathsBefore.push_back(info.path);
             }
         }
@@ -81,66 +81,38 @@ AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path) {
 std::optional<UpdateOutcome> UpdateRun::openReceiver() {
     IspLink& link = records_.link;
     Log& log = services_.log;
-    HidBus& bus = services_.bus;
     openedPath_.clear();
     accessProblem_.clear();
+    openedPort_.clear();
     awaited_.reset();
     claim_.reset();
 
     // The run always works on a freshly opened handle.
     link.deviceHandle.reset();
-    if (receiverPath_.empty()) {
-        link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId, &openedPath_));
-        if (link.deviceHandle.isEmpty()) {
-            // Present but refusing the open (no udev rule, say): the user is
-            // told that, not that nothing is plugged in.
-            if (const auto present = bus.describe()) {
-                const auto found = std::ranges::find_if(*present, isBootLoaderInterface);
-                if (found != present->end()) {
-                    openedPath_ = found->path;
-                    accessProblem_ = found->path + ": cannot be opened";
-                    log.write(LogArea::Update, "the receiver at " + accessProblem_);
-                    return UpdateOutcome::NoAccess;
-                }
-            }
-            log.write(LogArea::Update, "no receiver in boot-loader mode could be opened");
-            return UpdateOutcome::NoReceiver;
-        }
-    } else {
-        openedPath_ = receiverPath_;
+    BootLoaderOpening opening = openBootLoader(services_.bus, receiverPath_);
+    openedPath_ = opening.path;
+    if (opening.opened) {
+        openedPort_ = opening.opened->port;
+        claim_ = std::move(opening.opened->claim);
+        link.deviceHandle.assign(std::move(opening.opened->handle));
+        return std::nullopt;
     }
-
-    ClaimAttempt attempt = bus.claim(openedPath_);
-    switch (attempt.status) {
-    case ClaimStatus::Claimed: claim_ = std::move(attempt.claim); break;
-    case ClaimStatus::Busy:
-        accessProblem_ = attempt.detail;
-        log.write(LogArea::Update, "the receiver is held by another process: " + attempt.detail);
+    accessProblem_ = opening.detail;
+    switch (opening.refusal) {
+    case OpenRefusal::Busy:
+        log.write(LogArea::Update, "the receiver is held by another process: " + opening.detail);
         return UpdateOutcome::ReceiverBusy;
-    case ClaimStatus::NoAccess:
-        accessProblem_ = attempt.detail;
-        log.write(LogArea::Update, "the receiver cannot be opened: " + attempt.detail);
+    case OpenRefusal::NoAccess:
+        // Present but refusing the open (no udev rule, say): the user is
+        // told that, not that nothing is plugged in.
+        log.write(LogArea::Update, "the receiver cannot be opened: " + opening.detail);
         return UpdateOutcome::NoAccess;
-    case ClaimStatus::Gone:
-        log.write(LogArea::Update, "the receiver is gone: " + attempt.detail);
-        return UpdateOutcome::NoReceiver;
+    case OpenRefusal::Gone:
+    case OpenRefusal::OtherDevice: break;
     }
-
-    if (link.deviceHandle.isEmpty()) {
-        link.deviceHandle.assign(bus.open(openedPath_));
-        if (link.deviceHandle.isEmpty()) {
-            accessProblem_ = openedPath_ + ": cannot be opened";
-            log.write(LogArea::Update, "the receiver at " + accessProblem_);
-            return UpdateOutcome::NoAccess;
-        }
-        const std::optional<HidAttributes> attributes = link.deviceHandle.get()->queryAttributes();
-        if (!attributes || attributes->vendorId != kBootLoaderVendorId ||
-            attributes->productId != kBootLoaderProductId) {
-            log.write(LogArea::Update, openedPath_ + " is not a receiver in boot-loader mode");
-            return UpdateOutcome::NoReceiver;
-        }
-    }
-    return std::nullopt;
+    log.write(LogArea::Update, opening.detail.empty() ? std::string("no receiver in boot-loader mode could be opened")
+                                                      : "no receiver in boot-loader mode could be opened: " + opening.detail);
+    return UpdateOutcome::NoReceiver;
 }
 
 UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
@@ -153,7 +125,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         return *failed;
     }
     // Looked at before the application starts: the receiver is still where it was opened.
-    awaited_ = awaitedReturnOf(services_.bus, openedPath_);
+    awaited_ = awaitedReturnOf(services_.bus, openedPath_, openedPort_);
     if (!mayWriteTo(firmware_, *link.deviceHandle.get())) {
         // Before the connect's first packet: a real receiver given the
         // demonstration image would be left without a working application.

@@ -6,6 +6,7 @@
 
 #include "image/FirmwareFile.h"
 #include "protocol/BootLoader.h"
+#include "update/ReceiverSession.h"
 
 #include <chrono>
 #include <cstdint>
@@ -52,7 +53,7 @@ struct Verdict {
 };
 
 enum class ListedMode { BootLoader, Normal };
-enum class ListedAccess { Ok, NoAccess, Busy, NoAnswer };
+using ListedAccess = Identification;
 
 struct ListedReceiver {
     ReceiverName name;

@@ -64,8 +64,10 @@ ClaimAttempt claimDeviceNode(const std::string& node) {
         const int error = errno;
         return {claimStatusOfOpenError(error), nullptr, reasonOf(node, error)};
     }
-    return lockOpened(std::move(fd), node, node);
+    return claimOpenedNode(std::move(fd), node);
 }
+
+ClaimAttempt claimOpenedNode(UniqueFd fd, const std::string& node) { return lockOpened(std::move(fd), node, node); }
 
 ClaimAttempt claimLockFile(const std::string& lockFile, const std::string& name) {
     // A link placed where the lock file goes is refused, not followed: the

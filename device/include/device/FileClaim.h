@@ -10,6 +10,8 @@
 
 namespace updater {
 
+class UniqueFd;
+
 enum class LockOutcome { Locked, Busy, Failed };
 
 // Takes flock(LOCK_EX | LOCK_NB) on `fd`. Busy when another open file holds
@@ -25,6 +27,10 @@ ClaimStatus claimStatusOfOpenError(int error);
 // locks it. NoAccess and Gone carry "<node>: <reason>", Busy "<node> is in
 // use by another process". The claim holds the open node.
 ClaimAttempt claimDeviceNode(const std::string& node);
+
+// Locks the node `node` already open as `fd`: the claim keeps that open
+// file, and with it the lock. Details as for claimDeviceNode.
+ClaimAttempt claimOpenedNode(UniqueFd fd, const std::string& node);
 
 // Locks `lockFile`, created when missing, readable and writable by the user
 // only (a receiver with no node of its own, as the emulator's); `name` is the

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace updater {
 
@@ -86,6 +87,14 @@ public:
     // demonstration image is written only to such devices, so a backend that
     // cannot tell says false.
     virtual bool isVirtual() const { return false; }
+
+    // The device number of what is open (fstat's st_rdev of the descriptor
+    // the reports go through); nullopt when the backend has none to tell.
+    virtual std::optional<std::uint64_t> deviceNumber() const { return std::nullopt; }
+
+    // Where the device that is open is plugged in, asked of that device (not
+    // of a name that may point elsewhere by now); empty when not known.
+    virtual std::string port() const { return {}; }
 };
 
 // The one slot that holds the boot-loader receiver for the window and the

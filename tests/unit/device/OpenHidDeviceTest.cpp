@@ -223,13 +223,16 @@ TEST(FakeHidBus, DescribesTheInterfacesWithIdsAndPortsWithoutOpeningAndFailsAsEn
     ASSERT_TRUE(described.has_value());
     ASSERT_EQ(described->size(), 3U);
     EXPECT_EQ((*described)[0].path, other);
-    EXPECT_EQ((*described)[1], (HidInterfaceInfo{"locked", 0x0416, 0xA316, "usb-3"}));
-    EXPECT_EQ((*described)[2], (HidInterfaceInfo{bootLoader, 0x0416, 0xA316, std::string(kFakeReceiverPort)}));
+    EXPECT_EQ((*described)[1], (HidInterfaceInfo{"locked", 0x0416, 0xA316, "usb-3", bus.find("locked")->deviceNumber}));
+    EXPECT_EQ((*described)[2], (HidInterfaceInfo{bootLoader, 0x0416, 0xA316, std::string(kFakeReceiverPort),
+                                                 bus.find(bootLoader)->deviceNumber}));
+    EXPECT_NE((*described)[1].deviceNumber, (*described)[2].deviceNumber) << "each node a number of its own";
     EXPECT_TRUE(bus.openRequests().empty());
 
     // The receiver keeps its port when it comes back in the other mode.
     const std::string normal = bus.plugReceiver(ReceiverMode::Normal);
-    EXPECT_EQ(bus.describe()->back(), (HidInterfaceInfo{normal, 0x0C12, 0x1CF6, std::string(kFakeReceiverPort)}));
+    EXPECT_EQ(bus.describe()->back(), (HidInterfaceInfo{normal, 0x0C12, 0x1CF6, std::string(kFakeReceiverPort),
+                                                        bus.find(normal)->deviceNumber}));
 
     bus.failEnumerations(1);
     EXPECT_EQ(bus.describe(), std::nullopt);

@@ -108,7 +108,8 @@ public:
     // The interface the last run opened or tried to; empty when it found none.
     const std::string& openedPath() const { return openedPath_; }
     // For NoAccess and ReceiverBusy: the node and what was refused, as
-    // "/dev/hidraw3: Permission denied".
+    // "/dev/hidraw3: Permission denied"; for NoReceiver, what the node held
+    // instead, when it was listed as a receiver (empty when none was).
     const std::string& accessProblem() const { return accessProblem_; }
 
     // The firmware for the runs from now on (a file the user gave).
@@ -144,6 +145,7 @@ private:
     std::string receiverPath_;
     std::string openedPath_;
     std::string accessProblem_;
+    std::string openedPort_;
     std::optional<AwaitedReturn> awaited_;
     bool applicationStartSent_ = false;
     // Held from the open until the disconnect, so that no other process

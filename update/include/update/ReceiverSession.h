@@ -1,0 +1,76 @@
+#pragma once
+// Opening a receiver in boot-loader mode, for an update or an identification:
+// the node opened once, the claim taken on that same open file, and what was
+// opened checked against what the listing said was there (its device number
+// and the boot loader's IDs) before anything is written to it. A node whose
+// name was given to another device since it was listed (a security key, the
+// receiver's own normal-mode interface) is refused and named with what it
+// held; nothing is sent to it.
+
+#include "device/HidBus.h"
+#include "host/Host.h"
+#include "protocol/BootLoader.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace updater {
+
+enum class OpenRefusal {
+    Gone,         // not there any more
+    OtherDevice,  // its node holds another device now (other IDs, another device number)
+    NoAccess,  // there, but this user may not open it
+    Busy,      // there, but another process holds it
+};
+
+// A receiver in boot-loader mode, open and held.
+struct OpenedBootLoader {
+    // Where the device opened is plugged in, as that device says: the port
+    // its return is looked for on.
+    std::string port;
+    std::unique_ptr<ReceiverClaim> claim;  // held until the receiver is let go
+    std::unique_ptr<HidHandle> handle;
+};
+
+struct BootLoaderOpening {
+    std::string path;                        // the node opened or tried; empty when none was listed
+    std::optional<OpenedBootLoader> opened;  // set when it could be opened
+    OpenRefusal refusal = OpenRefusal::Gone;  // otherwise
+    // What was refused, with the node: "/dev/hidraw3: Permission denied",
+    // "/dev/hidraw3 was listed as 0416:A316 (device 242:3) but holds 1050:0407 (device 242:3)".
+    std::string detail;
+};
+
+// Opens `listed`, an interface the bus listed as a boot loader.
+BootLoaderOpening openListedBootLoader(HidBus& bus, const HidInterfaceInfo& listed);
+
+// The first of the bus's boot loaders that opens (among the first
+// kMaxEnumerationIndexes of its listing), or `path`'s when given. When none
+// opens, the first one's refusal; Gone with an empty detail when the bus
+// lists none (or not `path` as a boot loader).
+BootLoaderOpening openBootLoader(HidBus& bus, const std::string& path = {});
+
+// How an identification of a listed receiver ended (the command line's
+// listing shows it as the receiver's access).
+enum class Identification {
+    Ok,          // it answered, the target holds what it reported; or a receiver in normal mode, never opened
+    NoAccess,    // this user may not open it
+    Busy,        // another process holds it
+    NoAnswer,    // it did not answer, or is gone
+    OtherDevice, // its node holds another device now: nothing was sent to it
+};
+
+struct IdentifiedBootLoader {
+    Identification status = Identification::NoAnswer;
+    TargetInfo target;   // for Ok
+    std::string detail;  // for the others: what was refused, with the node
+};
+
+// Reads what the boot loader at `listed` reports (synchronisation, version,
+// device ID, configuration) without changing anything on it: the
+// application is not started, the receiver stays in boot-loader mode.
+IdentifiedBootLoader identifyListedBootLoader(HidBus& bus, const HidInterfaceInfo& listed, Clock& clock,
+                                              ProgressBar& progress, Log& log);
+
+}  // namespace updater

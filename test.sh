@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once plainly and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
-#   ./test.sh           both runs
-#   ./test.sh --quick   the plain run only
-# The full run also builds everything but the benchmarks with clang (with
-# CMake's default generator) and runs the unit tests there, and builds the
-# fuzz targets with clang and runs each briefly. Every build here treats warnings as errors (UPDATER_WERROR).
+# Installs what is missing, then makes four builds and runs their tests, each
+# build treating warnings as errors (UPDATER_WERROR):
+#   build/           GCC: every test, the qemu guest's included;
+#   build-sanitize/  GCC with AddressSanitizer and UndefinedBehaviorSanitizer:
+#                    every test but the guest's;
+#   build-clang/     clang with CMake's default generator (Makefiles),
+#                    everything but the benchmarks: the unit tests;
+#   build-fuzz/      clang: the fuzz targets, each run briefly.
+#   ./test.sh           all four
+#   ./test.sh --quick   build/ only
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)

@@ -10,9 +10,13 @@
 #include <sys/eventfd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <set>
+#include <system_error>
 
 namespace updater::cli {
 
@@ -63,8 +67,18 @@ ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose,
     return listed;
 }
 
-// An eventfd for the receivers' threads to say they ended.
-UniqueFd makeEventDescriptor() { return UniqueFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)); }
+// --watch without device notices looks for receivers this often.
+constexpr std::chrono::milliseconds kWatchRescanInterval{1000};
+
+// An eventfd for the receivers' threads to say they ended; without it the
+// loop that waits for them would wait on nothing, so its failure throws.
+UniqueFd makeEventDescriptor() {
+    UniqueFd descriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    if (!descriptor) {
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    }
+    return descriptor;
+}
 
 void drainDescriptor(int descriptor) {
     std::uint64_t count = 0;
@@ -154,6 +168,19 @@ public:
             services_.output.note(text(CliText::tr("Waiting for receivers in boot-loader mode (hold the reset button "
                                                    "while you plug one in). Ctrl-C to stop.")));
         }
+        // --watch without device notices (no udev monitor, an emulator that
+        // refused WATCH): receivers are looked for on a timer instead.
+        bool rescanning = false;
+        const auto rescanFromNowOn = [&] {
+            if (commandLine_.watch && !rescanning) {
+                rescanning = true;
+                services_.output.note(text(CliText::tr("No device notices come here; looking for receivers every "
+                                                       "second instead.")));
+            }
+        };
+        if (!notices || notices->fileDescriptor() < 0) {
+            rescanFromNowOn();
+        }
         bool interrupted = false;
         for (;;) {
             reap();
@@ -163,7 +190,13 @@ public:
             pollfd waits[3] = {{services_.stopRequests.fileDescriptor(), POLLIN, 0},
                                {finished_.get(), POLLIN, 0},
                                {notices ? notices->fileDescriptor() : -1, POLLIN, 0}};
-            if (::poll(waits, 3, -1) < 0) {
+            const bool rescanDue = rescanning && stop_.takingReceivers();
+            const int ready = ::poll(waits, 3, rescanDue ? static_cast<int>(kWatchRescanInterval.count()) : -1);
+            if (ready == 0 && rescanDue) {
+                takeArrivals();
+                continue;
+            }
+            if (ready < 0) {
                 continue;  // a signal that is not ours
             }
             if ((waits[1].revents & POLLIN) != 0) {
@@ -188,10 +221,17 @@ public:
             }
             if (notices && (waits[2].revents & POLLIN) != 0) {
                 notices->drain();
+                if (notices->ended()) {
+                    rescanFromNowOn();
+                }
                 if (stop_.takingReceivers()) {
                     takeArrivals();
                 }
             }
+        }
+        // A --watch that ended having updated nothing found no receiver.
+        if (commandLine_.watch && verdicts_.empty() && !interrupted) {
+            return kExitNoReceiver;
         }
         return combinedExitStatus(verdicts_, interrupted);
     }
@@ -337,8 +377,16 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             "mode: unplug one, hold its reset button and plug it in again")));
         return kExitNoReceiver;
     }
-    UpdateSession session(commandLine, services, firmwareSourceOf(*checked.firmware));
-    return session.run(chosen);
+    std::optional<UpdateSession> session;
+    try {
+        session.emplace(commandLine, services, firmwareSourceOf(*checked.firmware));
+    } catch (const std::system_error& failure) {
+        // Before any receiver is opened: a session that could not be stopped
+        // or could not learn of its runs' ends is not begun.
+        output.error(Reason::CannotStart, text(CliText::tr("%1; nothing was written").arg(qs(failure.what()))));
+        return kExitFailed;
+    }
+    return session->run(chosen);
 }
 
 }  // namespace updater::cli

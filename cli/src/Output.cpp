@@ -2,6 +2,7 @@
 
 #include "CliText.h"
 #include "cli/CommandLine.h"
+#include "host/ShownText.h"
 #include "jsonline/JsonLine.h"
 
 #include <algorithm>
@@ -132,11 +133,12 @@ public:
     }
     void note(const std::string& message) override {
         const std::lock_guard lock(mutex_);
-        errors_ << message << '\n' << std::flush;
+        errors_ << shownText(message) << '\n' << std::flush;
     }
     void diagnostic(const ReceiverName& receiver, std::string_view line) override {
         const std::lock_guard lock(mutex_);
-        errors_ << (receiver.port.empty() ? receiver.path : receiver.port) << ": " << line << '\n' << std::flush;
+        errors_ << shownText((receiver.port.empty() ? receiver.path : receiver.port) + ": " + std::string(line)) << '\n'
+                << std::flush;
     }
 
 private:
@@ -170,7 +172,8 @@ public:
     void listed(const ListedReceiver& receiver) override {
         std::string line = receiver.mode == ListedMode::BootLoader ? text(CliText::tr("boot loader"))
                                                                    : text(CliText::tr("normal"));
-        line = pad(line, 13) + pad(receiver.name.path, 16) + pad(receiver.name.port.empty() ? "-" : receiver.name.port, 14);
+        line = pad(line, 13) + pad(shownText(receiver.name.path), 16) +
+               pad(receiver.name.port.empty() ? "-" : shownText(receiver.name.port), 14);
         switch (receiver.access) {
         case ListedAccess::Ok:
             if (receiver.target) {
@@ -309,8 +312,9 @@ private:
     };
 
     static std::string key(const ReceiverName& receiver) { return receiver.path; }
+    // Names come from outside (a device path, an emulator's answer): shown, never obeyed.
     static std::string label(const ReceiverName& receiver) {
-        return receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")";
+        return shownText(receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")");
     }
     static std::string pad(std::string value, std::size_t width) {
         const std::size_t columns = displayColumns(value);
@@ -332,7 +336,7 @@ private:
     // With the mutex held: a lasting line; on a terminal above the bars.
     void printAboveRows(std::ostream& stream, const std::string& line) {
         clearRows();
-        stream << line << '\n' << std::flush;
+        stream << shownText(line) << '\n' << std::flush;
         redraw(true);
     }
     // With the mutex held.

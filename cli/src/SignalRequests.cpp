@@ -1,29 +1,13 @@
 #include "SignalRequests.h"
 
-#include <pthread.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace updater::cli {
 
 SignalRequests::SignalRequests() {
-    sigemptyset(&signals_);
-    sigaddset(&signals_, SIGINT);
-    sigaddset(&signals_, SIGTERM);
-    sigaddset(&signals_, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
-    fd_.reset(::signalfd(-1, &signals_, SFD_CLOEXEC | SFD_NONBLOCK));
-}
-
-SignalRequests::~SignalRequests() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-
-int SignalRequests::take() {
-    int requests = 0;
-    signalfd_siginfo info{};
-    while (::read(fd_.get(), &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-        ++requests;
+    if (!signals_.valid()) {
+        throw std::system_error(signals_.error(), std::generic_category(), "signalfd");
     }
-    return requests;
 }
 
 }  // namespace updater::cli

@@ -3,11 +3,17 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <system_error>
 
 namespace updater::cli {
 
-StopState::StopState() : wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+StopState::StopState() : wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (!wake_) {
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    }
+}
 
 void StopState::stopRuns() {
     takingReceivers_ = false;

@@ -11,6 +11,8 @@ namespace updater::cli {
 
 class StopState {
 public:
+    // Throws std::system_error when its descriptor cannot be made: runs that
+    // could not be stopped are never started.
     StopState();
     // No new receivers are taken; the runs under way go on.
     void stopTakingReceivers() { takingReceivers_ = false; }
@@ -18,7 +20,7 @@ public:
     // Every run stops at its next packet.
     void stopRuns();
     bool runsStopped() const { return runsStopped_; }
-    // Readable once stopRuns() was called; -1 when it could not be made.
+    // Readable once stopRuns() was called.
     int wakeDescriptor() const { return wake_.get(); }
 
 private:

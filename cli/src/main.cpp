@@ -5,6 +5,7 @@
 #include "SignalRequests.h"
 #include "cli/Commands.h"
 #include "device/Backend.h"
+#include "host/ShownText.h"
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifndef UPDATER_VERSION
@@ -31,7 +33,7 @@ public:
     explicit StandardErrorLog(bool on) : on_(on) {}
     void write(updater::LogArea, std::string_view message) override {
         if (on_) {
-            std::cerr << message << '\n';
+            std::cerr << updater::shownText(message) << '\n';
         }
     }
 
@@ -80,7 +82,7 @@ int main(int argc, char* argv[]) {
 
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.commandLine) {
-        std::cerr << "receiver-updater-cli: " << parsed.error << '\n'
+        std::cerr << "receiver-updater-cli: " << shownText(parsed.error) << '\n'
                   << CliText::tr("Try 'receiver-updater-cli --help'.").toStdString() << '\n';
         return kExitUsage;
     }
@@ -100,7 +102,14 @@ int main(int argc, char* argv[]) {
     std::optional<SignalRequests> signalRequests;
     ImmediateStop immediateStop;
     if (commandLine.command == Command::Update) {
-        signalRequests.emplace();
+        try {
+            signalRequests.emplace();
+        } catch (const std::system_error& failure) {
+            // Ctrl-C would be dead for the whole update: none is begun.
+            std::cerr << "receiver-updater-cli: "
+                      << text(CliText::tr("%1; nothing was written").arg(qs(shownText(failure.what())))) << '\n';
+            return kExitFailed;
+        }
     }
     StopRequests& stopRequests = signalRequests ? static_cast<StopRequests&>(*signalRequests) : immediateStop;
 
@@ -112,7 +121,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "receiver-updater-cli: "
                   << text(CliText::tr("the receivers are the receiver emulator's at %1, not real ones "
                                       "(RECEIVER_UPDATER_EMULATOR is set)")
-                              .arg(qs(backend.emulatorSocket)))
+                              .arg(qs(shownText(backend.emulatorSocket))))
                   << '\n';
     }
     const std::unique_ptr<Output> output = commandLine.json

@@ -305,7 +305,7 @@ std::vector<DeviceNotice> EmulatorNoticeSource::drain() {
         return notices;
     }
     std::array<char, 64> buffer{};
-    for (;;) {
+    for (std::size_t read = 0; read < kMaxNoticesPerDrain; ++read) {
         const bool hungUp = peerHungUp(fd_.get());
         const ssize_t count = ::recv(fd_.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (count > 0) {
@@ -316,7 +316,7 @@ std::vector<DeviceNotice> EmulatorNoticeSource::drain() {
             continue;
         }
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !hungUp) {
-            return notices;
+            return mergedNotices(notices);
         }
         if (count < 0 && errno == EINTR) {
             continue;
@@ -325,8 +325,9 @@ std::vector<DeviceNotice> EmulatorNoticeSource::drain() {
             continue;  // an empty datagram says nothing
         }
         end();
-        return notices;
+        return mergedNotices(notices);
     }
+    return mergedNotices(notices);  // the rest stays readable for the next drain
 }
 
 // The emulator ended the connection. Whoever watches the descriptor keeps the

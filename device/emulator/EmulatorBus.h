@@ -42,6 +42,7 @@ public:
 
     int fileDescriptor() const override;
     std::vector<DeviceNotice> drain() override;
+    bool ended() const override { return ended_; }
 
 private:
     void end();

@@ -54,6 +54,32 @@ std::string hidPort(std::optional<std::string_view> usbDeviceSysPath, std::optio
     return {};
 }
 
+namespace {
+
+// A field of HID_ID: hex digits, 16 bits of value in at most 8 of them.
+std::optional<std::uint16_t> hidIdField(std::string_view digits) {
+    if (digits.empty() || digits.size() > 8) {
+        return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    for (const char c : digits) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    if (value > 0xFFFF) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
 std::optional<std::pair<std::uint16_t, std::uint16_t>> hidIds(std::string_view hidId) {
     // bus:vendor:product, each in hex; the IDs 16 bits wide in 8 digits.
     const std::size_t first = hidId.find(':');
@@ -61,32 +87,16 @@ std::optional<std::pair<std::uint16_t, std::uint16_t>> hidIds(std::string_view h
     if (second == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto parse = [](std::string_view digits) -> std::optional<std::uint16_t> {
-        if (digits.empty() || digits.size() > 8) {
-            return std::nullopt;
-        }
-        std::uint32_t value = 0;
-        for (const char c : digits) {
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0) {
-                return std::nullopt;
-            }
-            value = value * 16 + static_cast<std::uint32_t>(digit);
-        }
-        if (value > 0xFFFF) {
-            return std::nullopt;
-        }
-        return static_cast<std::uint16_t>(value);
-    };
-    const auto vendor = parse(hidId.substr(first + 1, second - first - 1));
-    const auto product = parse(hidId.substr(second + 1));
+    const auto vendor = hidIdField(hidId.substr(first + 1, second - first - 1));
+    const auto product = hidIdField(hidId.substr(second + 1));
     if (!vendor || !product) {
         return std::nullopt;
     }
     return std::pair{*vendor, *product};
+}
+
+bool isOnUsbBus(std::string_view hidId) {
+    return hidIds(hidId) && hidIdField(hidId.substr(0, hidId.find(':'))) == kUsbHidBus;
 }
 
 namespace {
@@ -131,7 +141,9 @@ std::optional<std::vector<HidInterfaceInfo>> describeHidrawNodes() {
         udev_device* hid = udev_device_get_parent_with_subsystem_devtype(hidraw.get(), "hid", nullptr);
         const char* hidId = hid != nullptr ? udev_device_get_property_value(hid, "HID_ID") : nullptr;
         const auto ids = hidId != nullptr ? hidIds(hidId) : std::nullopt;
-        if (node == nullptr || !ids) {
+        // A receiver is a USB device: a Bluetooth HID device with its IDs is
+        // another product.
+        if (node == nullptr || !ids || !isOnUsbBus(hidId)) {
             continue;
         }
         const dev_t number = udev_device_get_devnum(hidraw.get());

@@ -27,7 +27,15 @@ std::string hidPort(std::optional<std::string_view> usbDeviceSysPath, std::optio
 // ("0003:00000416:0000A316"); nullopt when it does not hold them.
 std::optional<std::pair<std::uint16_t, std::uint16_t>> hidIds(std::string_view hidId);
 
-// The hidraw nodes present, with IDs and port, from udev alone, in udev's
+// The bus field of HID_ID for USB (BUS_USB in <linux/input.h>).
+inline constexpr std::uint16_t kUsbHidBus = 0x0003;
+
+// True when a HID device's HID_ID holds IDs (as hidIds reads them) and names
+// the USB bus: a receiver is a USB device, and another bus (Bluetooth, I2C)
+// carries some other product, whatever IDs it reports.
+bool isOnUsbBus(std::string_view hidId);
+
+// The hidraw nodes present on the USB bus, with IDs and port, from udev alone, in udev's
 // order. A device removed in the middle of the listing is left out: what
 // udev cannot read of it is taken as its absence, never dereferenced.
 // nullopt when udev cannot be asked.

@@ -76,7 +76,11 @@ std::vector<DeviceNotice> UdevNoticeSource::drain() {
     if (!monitor_) {
         return notices;
     }
-    while (const std::unique_ptr<udev_device, DeviceUnref> device{udev_monitor_receive_device(monitor_.get())}) {
+    for (std::size_t received = 0; received < kMaxNoticesPerDrain; ++received) {
+        const std::unique_ptr<udev_device, DeviceUnref> device{udev_monitor_receive_device(monitor_.get())};
+        if (!device) {
+            break;
+        }
         const char* subsystem = udev_device_get_subsystem(device.get());
         const char* action = udev_device_get_action(device.get());
         if (subsystem == nullptr || action == nullptr) {
@@ -86,7 +90,7 @@ std::vector<DeviceNotice> UdevNoticeSource::drain() {
             notices.push_back(*notice);
         }
     }
-    return notices;
+    return mergedNotices(notices);
 }
 
 }  // namespace updater

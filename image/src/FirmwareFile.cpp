@@ -36,6 +36,13 @@ std::string tooLarge(std::string_view shown, std::uintmax_t limit) {
            " bytes an image file may have (it goes on past them)";
 }
 
+// At least a record without data: ':', count, offset, type and checksum.
+constexpr std::size_t kShortestRecordCharacters = 11;
+
+bool canBeRecord(std::string_view line) { return line.size() >= kShortestRecordCharacters && line.front() == ':'; }
+
+constexpr std::string_view kNotRegular = ": not a file that can be read (not a regular file)";
+
 // read() that resumes after a signal; -1 with errno otherwise.
 ssize_t readSome(int fd, char* into, std::size_t bytes) {
     for (;;) {
@@ -57,6 +64,12 @@ FirmwareText::FirmwareText(std::string text) : text_(std::move(text)) {
             line.remove_suffix(1);
         }
         lines_.push_back(line);
+        // The checks stop at the first line that is no record, so nothing after
+        // it is split: a file of line feeds would otherwise build a table of
+        // 16 bytes for each byte it holds.
+        if (!canBeRecord(line)) {
+            return;
+        }
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
 }
@@ -76,7 +89,7 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
         return {std::nullopt, std::string(shown) + ": cannot be read: " + std::strerror(errno)};
     }
     if (!S_ISREG(status.st_mode)) {
-        return {std::nullopt, std::string(shown) + ": not a file that can be read (not a regular file)"};
+        return {std::nullopt, std::string(shown) + std::string(kNotRegular)};
     }
     if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit) {
         return {std::nullopt, std::string(shown) + ": " + std::to_string(status.st_size) + " bytes, more than the " +
@@ -104,6 +117,16 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
 
 FileTextResult readFirmwareFileText(const std::filesystem::path& file) {
     const std::string shown = file.string();
+    // Looked at before it is opened: opening a device acts on it (a serial
+    // port raises DTR, which resets many boards). The descriptor is checked
+    // again after the open, in case the name was swapped meanwhile.
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) {
+        return {std::nullopt, shown + ": cannot be opened: " + std::strerror(errno)};
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return {std::nullopt, shown + std::string(kNotRegular)};
+    }
     const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd) {
         return {std::nullopt, shown + ": cannot be opened: " + std::strerror(errno)};

@@ -107,6 +107,11 @@
         <translation>Warten auf Empfänger im Bootloader-Modus (beim Einstecken die Reset-Taste gedrückt halten). Strg+C zum Beenden.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>Hier kommen keine Gerätemeldungen an; stattdessen wird jede Sekunde nach Empfängern gesucht.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>Beendet; es lief kein Update.</translation>

@@ -107,6 +107,11 @@
         <translation>Esperando receptores en modo bootloader (mantenga pulsado el botón Reset mientras conecta uno). Ctrl+C para detener.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>Aquí no llegan avisos de dispositivos; en su lugar se buscan receptores cada segundo.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>Detenido; no había ninguna actualización en curso.</translation>

@@ -107,6 +107,11 @@
         <translation>En attente de récepteurs en mode bootloader (maintenez le bouton Reset enfoncé pendant que vous en branchez un). Ctrl+C pour arrêter.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>Aucun avis de périphérique n&apos;arrive ici ; les récepteurs sont cherchés chaque seconde à la place.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>Arrêté ; aucune mise à jour n&apos;était en cours.</translation>

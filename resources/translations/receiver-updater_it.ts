@@ -107,6 +107,11 @@
         <translation>In attesa di ricevitori in modalità boot loader (tieni premuto il tasto Reset mentre ne colleghi uno). Ctrl+C per fermare.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>Qui non arrivano avvisi dei dispositivi; i ricevitori vengono cercati ogni secondo.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>Interrotto; nessun aggiornamento era in corso.</translation>

@@ -107,6 +107,11 @@
         <translation>ブートローダーモードのレシーバーを待っています（リセットボタンを押したまま差し込んでください）。Ctrl+C で停止します。</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>デバイスの通知が届かないため、1 秒ごとにレシーバーを探します。</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>停止しました。実行中の更新はありませんでした。</translation>

@@ -107,6 +107,11 @@
         <translation>부트로더 모드의 수신기를 기다리는 중입니다(리셋 버튼을 누른 채로 꽂으세요). 중지하려면 Ctrl+C를 누르세요.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>장치 알림을 받을 수 없어 1초마다 수신기를 찾습니다.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>중지했습니다. 진행 중인 업데이트가 없었습니다.</translation>

@@ -107,6 +107,11 @@
         <translation>Aguardando receptores no modo de bootloader (mantenha pressionado o botão Reset enquanto conecta um). Ctrl+C para parar.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>Aqui não chegam avisos de dispositivos; os receptores são procurados a cada segundo.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>Parado; nenhuma atualização estava em andamento.</translation>

@@ -107,6 +107,11 @@
         <translation>Ожидание приёмников в режиме загрузчика (вставляйте приёмник, удерживая кнопку Reset). Ctrl+C — остановить.</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>Уведомления об устройствах сюда не приходят; приёмники ищутся каждую секунду.</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>Остановлено; обновлений не выполнялось.</translation>

@@ -107,6 +107,11 @@
         <translation>正在等待处于引导加载程序模式的接收器（插入时按住复位按钮）。按 Ctrl+C 停止。</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>此处收不到设备通知，改为每秒查找一次接收器。</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>已停止；没有正在进行的更新。</translation>

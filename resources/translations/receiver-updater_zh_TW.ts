@@ -107,6 +107,11 @@
         <translation>正在等待處於開機載入程式模式的接收器（插入時按住重設按鈕）。按 Ctrl+C 停止。</translation>
     </message>
     <message>
+        <source>No device notices come here; looking for receivers every second instead.</source>
+        <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
+        <translation>此處收不到裝置通知，改為每秒尋找一次接收器。</translation>
+    </message>
+    <message>
         <source>Stopped; no update was under way.</source>
         <extracomment>After Ctrl-C while the command line waited for receivers.</extracomment>
         <translation>已停止；沒有正在進行的更新。</translation>

@@ -67,6 +67,12 @@ def play(seed):
             finished = run_cli(emulator, "update", "--all", "--json", timeout=CAMPAIGN_RUN_LIMIT_S)
         except subprocess.TimeoutExpired:
             return [f"seed {seed}: the CLI did not end; receivers {receivers}"], ""
+        # The judgement reads the emulator's whole report: a fault played at
+        # the very end of a run is among its last lines.
+        try:
+            emulator.finish()
+        except AssertionError as error:
+            return [f"seed {seed}: {error}"], ""
         try:
             results = finished.events("result")
         except AssertionError as error:

@@ -40,6 +40,7 @@ class BusyTest(CliTestCase):
 
         finished = holder.finish()
         self.assertStatus(finished, EXIT_UPDATED)
+        emulator.finish()
         self.assertTrue(emulator.verified_and_back("usb-1"), emulator.summary())
         # Nothing of the others reached the receiver: exactly the holder's own run.
         self.assertEqual(len(emulator.requests("usb-1")), REQUESTS_PER_RUN, emulator.summary())

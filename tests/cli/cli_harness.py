@@ -62,7 +62,7 @@ class Emulator:
     Its first receiver (a plain option of its own) is kept unplugged on a
     port no test uses, so the receivers present are exactly those declared."""
 
-    def __init__(self, receivers, reenumeration_ms=SHORT_REENUMERATION_MS, work=None):
+    def __init__(self, receivers, reenumeration_ms=SHORT_REENUMERATION_MS, work=None, options=()):
         self.work = Path(work or tempfile.mkdtemp(prefix="cli-test-"))
         self.owns_work = work is None
         self.socket = self.work / "receivers.sock"
@@ -74,6 +74,7 @@ class Emulator:
                 values = value if isinstance(value, list) else [value]
                 pairs += [f"{key}={one}" for one in values]
             arguments += ["--receiver", ",".join(pairs)]
+        arguments += list(options)
         self.arguments = arguments
         self._events = []
         self._changed = threading.Condition()
@@ -117,6 +118,26 @@ class Emulator:
         if self.owns_work:
             shutil.rmtree(self.work, ignore_errors=True)
 
+    def finish(self, timeout=WAIT_LIMIT_S):
+        """Ends the emulator and reads its report to the end. A judgement of a
+        run that has ended calls this first: the report reaches this process
+        through a pipe, a little after what it reports happened, and on a busy
+        machine its last lines may not have been read yet."""
+        if self.process.poll() is None:
+            try:
+                self.send("quit")
+            except OSError:
+                pass  # it is ending already
+        try:
+            self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise AssertionError(f"the emulator did not end within {timeout} s of quit:\n{self.summary()}") from None
+        self._reader.join(timeout=timeout)
+        if self._reader.is_alive():
+            raise AssertionError(f"the emulator's report did not end within {timeout} s of its exit")
+
     def send(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
@@ -158,11 +179,12 @@ class Emulator:
                 path = event["path"]
         return path
 
-    def verified_and_back(self, port, report_lag_s=2.0):
+    def verified_and_back(self, port, report_lag_s=WAIT_LIMIT_S):
         """Whether the emulator saw the receiver on `port` given the whole built-in
         image and RunApplication once, then re-enumerate in normal mode on its port.
         The emulator's report reaches this process through a pipe, a little after
-        what it reports is seen on its socket: the report is waited for that long."""
+        what it reports is seen on its socket: the return is waited for, within
+        a bound (at once when the emulator has ended)."""
         try:
             self.wait_for(lambda: any(e.get("event") == "plugged" and e.get("port") == port and
                                       e.get("mode") == "normal" for e in self.events()),

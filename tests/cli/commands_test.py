@@ -118,6 +118,7 @@ class UpdateTest(CliTestCase):
         firmware = updated.events("firmware")[0]
         self.assertEqual((firmware["file"], firmware["length"], firmware["start"]), ("given.hex", 1000, "0x100"))
         self.assertUpdateEvents(updated, emulator, "usb-1", len(data), checksum)
+        emulator.finish()
         runs = emulator.named("runApplication", "usb-1")
         self.assertEqual([(run["length"], run["sum"], run["complete"]) for run in runs], [(1000, checksum, True)])
 

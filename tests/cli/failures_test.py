@@ -25,6 +25,7 @@ class OneReceiverFailureTest(CliTestCase):
         self.assertGreaterEqual(waiting[0]["waitedMs"], 2000)
         self.assertEqual(waiting[0]["waitedMs"] + waiting[0]["timeoutInMs"], 20000)
         # Not one request after the one that went unanswered: the run gave up, it did not go on blind.
+        emulator.finish()
         self.assertEqual(len(emulator.requests("usb-1")), MID_IMAGE_REQUEST, emulator.summary())
         self.assertEqual(emulator.named("runApplication"), [])
 
@@ -50,6 +51,7 @@ class AllWithOneFailingTest(CliTestCase):
                 self.assertEqual(line["path"], paths[line["port"]], line)
 
         self.assertEqual((verdicts["usb-2"]["ok"], verdicts["usb-2"]["reason"]), (False, "programming-failed"))
+        emulator.finish()
         self.assertIn(STAYS_IN_BOOT_LOADER, verdicts["usb-2"]["message"])
         self.assertEqual(emulator.named("runApplication", "usb-2"), [])
         self.assertEqual(finished.events("verified", "usb-2"), [])

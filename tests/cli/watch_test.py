@@ -5,9 +5,10 @@ that arrives in normal mode is left alone, and one plugged in again in
 boot-loader mode after its update is updated again. A receiver whose
 application falls back into the boot loader is reported once and not taken
 again until it has been unplugged. Ctrl-C with no run under way ends it with
-the verdicts' status."""
+the verdicts' status, or with 3 when nothing was updated. Without device
+notices, receivers are looked for on a timer."""
 
-from cli_harness import EXIT_FAILED, EXIT_UPDATED, CliTestCase, main, receiver
+from cli_harness import EXIT_FAILED, EXIT_NO_RECEIVER, EXIT_UPDATED, CliTestCase, main, receiver
 
 
 class WatchTest(CliTestCase):
@@ -40,6 +41,7 @@ class WatchTest(CliTestCase):
         self.assertEqual([(r["port"], r["reason"]) for r in results],
                          [("usb-1", "updated"), ("usb-2", "updated"), ("usb-1", "updated")], str(finished))
         self.assertNotEqual(results[0]["path"], results[2]["path"])
+        emulator.finish()
         self.assertEqual(results[2]["path"], emulator.boot_loader_path("usb-1"))
         self.assertEqual(len(emulator.named("runApplication", "usb-1")), 2)
         self.assertEqual(len(emulator.named("runApplication", "usb-2")), 1)
@@ -81,7 +83,30 @@ class WatchTest(CliTestCase):
         self.assertEqual([(t["updated"], t["failed"]) for t in finished.events("tally")],
                          [(0, 1), (1, 1), (2, 1), (2, 2)])
         self.assertEqual(len(finished.events("found", "usb-1")), 2, str(finished))
+        emulator.finish()
         self.assertEqual(len(emulator.named("runApplication", "usb-1")), 2, emulator.summary())
+
+
+    def test_a_watch_that_updated_nothing_ends_with_no_receiver(self):
+        emulator = self.emulator([receiver("usb-1", state="unplugged")])
+        running = self.start(emulator, "update", "--watch", "--json")
+        running.wait_for_err("Waiting for receivers")
+        running.interrupt()
+        finished = running.finish()
+        self.assertStatus(finished, EXIT_NO_RECEIVER)
+        self.assertEqual(finished.events("result"), [])
+
+    def test_without_device_notices_receivers_are_looked_for_on_a_timer(self):
+        emulator = self.emulator([receiver("usb-1", state="unplugged")], options=["--refuse-watch"])
+        running = self.start(emulator, "update", "--watch", "--json")
+        running.wait_for_err("looking for receivers every second")
+        emulator.send("plug usb-1 bootloader")
+        result = running.wait_for_line(lambda line: line["event"] == "result", "the update of usb-1")
+        self.assertEqual((result["port"], result["ok"]), ("usb-1", True), result)
+        running.interrupt()
+        finished = running.finish()
+        self.assertStatus(finished, EXIT_UPDATED)
+        self.assertEqual(finished.err.count("looking for receivers every second"), 1, finished.err)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ single request to the receiver."""
 
 import subprocess
 import sys
-import time
 
 from x11_session import (EMULATED_CAPTION_PATTERN, Failure, main_of, start_emulator, start_xvfb, wait_for,
                          wait_for_clean_exit)
@@ -56,24 +55,21 @@ def close_during_run(args, work, processes, display):
     if updater.poll() is not None and not reports.named("runApplication"):
         raise Failure("the updater ended in the middle of programming")
     wait_for_clean_exit(updater, EXIT_LIMIT, "the deferred close did not come once programming had ended")
-    time.sleep(0.2)  # the emulator's last reports
+    reports.finish(emulator, EXIT_LIMIT)
     runs = reports.named("runApplication")
     if len(runs) != 1 or not runs[0].get("complete"):
         raise Failure(f"programming did not end with one RunApplication over a complete image: {runs}")
     print(f"closed mid-run after {PACKETS_BEFORE_CLOSE} data packets; the flash holds "
           f"{runs[0]['length']} bytes, then the window closed")
-    emulator.terminate()
-    emulator.wait(timeout=EXIT_LIMIT)
 
 
 def escape_on_ready(args, work, processes, display):
     emulator, reports, updater, window = start(args, work / "escape", processes, display, 0)
     display.run("xdotool", "key", "--clearmodifiers", "Escape")
     wait_for_clean_exit(updater, EXIT_LIMIT, "Escape did not close the window")
+    reports.finish(emulator, EXIT_LIMIT)
     if reports.named("request"):
         raise Failure("Escape sent requests to the receiver")
-    emulator.terminate()
-    emulator.wait(timeout=EXIT_LIMIT)
 
 
 def run_both(args, work, processes):

@@ -10,7 +10,6 @@ leftover, survives the close."""
 
 import subprocess
 import sys
-import time
 from pathlib import Path
 
 from x11_session import (EMULATED_CAPTION_PATTERN, START_LIMIT, Failure, main_of, start_emulator, start_xvfb, verdict,
@@ -80,7 +79,7 @@ def run(args, work, processes, display, given):
     socket_path = work / "receiver.sock"
     emulator, reports = start_emulator(args.emulator, socket_path, processes)
 
-    # The updater removes this file from its start-up directory when it closes.
+    # The updater moves this file from its start-up directory to the trash when it closes.
     start_dir = work / "start"
     start_dir.mkdir()
     command = [args.updater]
@@ -94,7 +93,12 @@ def run(args, work, processes, display, given):
     else:
         (start_dir / LEFTOVER_FILE).write_bytes(BUILT_IN_TEXT.read_bytes())
 
-    env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path))
+    # The leftover goes to the trash: this test's own, under a home of its own.
+    home = work / "home"
+    trash = home / "data" / "Trash"
+    (home / "data").mkdir(parents=True)
+    env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path), HOME=str(home),
+               XDG_DATA_HOME=str(home / "data"))
     log = open(work.parent / "updater.log", "a")
     updater = subprocess.Popen(command, cwd=start_dir, env=env, stdin=subprocess.DEVNULL,
                                stdout=log, stderr=subprocess.STDOUT)
@@ -146,9 +150,11 @@ def run(args, work, processes, display, given):
     if given and not given_file.exists():
         raise Failure("the file given with --firmware was deleted")
     if not given and (start_dir / LEFTOVER_FILE).exists():
-        raise Failure("the leftover firmware file was not removed on close")
+        raise Failure("the leftover firmware file was not moved away on close")
+    if not given and not (trash / "files" / LEFTOVER_FILE).exists():
+        raise Failure("the leftover firmware file is not in the trash")
 
-    time.sleep(0.2)
+    reports.finish(emulator, EXIT_LIMIT)
     runs = reports.named("runApplication")
     if len(runs) != 1:
         raise Failure(f"{len(runs)} RunApplication requests instead of one")
@@ -161,8 +167,6 @@ def run(args, work, processes, display, given):
     print(f"flash: {run_report['length']} bytes, sum 0x{run_report['sum']:04X}; screenshots in {artifacts}")
     if peak is not None:
         print(f"updater peak memory (VmHWM): {peak / 1024:.1f} MiB")
-    emulator.terminate()
-    emulator.wait(timeout=EXIT_LIMIT)
 
 
 def run_both(args, work, processes):

@@ -82,6 +82,21 @@ class Reports:
     def named(self, name):
         return [e for e in self.collect() if e.get("event") == name]
 
+    def finish(self, emulator, limit):
+        """Ends `emulator` and reads its report to the end. A judgement of a
+        run that has ended calls this first: the report comes through a pipe,
+        a little after what it reports, and on a busy machine its last lines
+        may not have been read yet."""
+        if emulator.poll() is None:
+            emulator.terminate()
+        try:
+            emulator.wait(timeout=limit)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the emulator did not end within {limit:.0f} s of SIGTERM") from None
+        self.thread.join(timeout=limit)
+        if self.thread.is_alive():
+            raise Failure(f"the emulator's report did not end within {limit:.0f} s of its exit")
+
 
 def parse_ppm(ppm):
     """Width, height and the RGB bytes of a binary PPM (P6) picture of depth 8."""

@@ -11,14 +11,18 @@
 #include "protocol/BootLoader.h"
 #include "host/SystemClock.h"
 #include "jsonline/JsonLine.h"
+#include "toolcommon/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -39,8 +43,12 @@ std::array<std::uint8_t, kReportSize> getVersionRequest(std::uint32_t number) {
     return report;
 }
 
+// How long a wait for what the emulator process does may take: generous, for
+// a loaded machine; a passing test waits only as long as the emulator needs.
+constexpr milliseconds kPatience{30000};
+
 // Polls a read until it is no longer pending, for at most `limit`.
-IoResult awaitRead(HidHandle& handle, std::span<std::uint8_t> buffer, milliseconds limit = milliseconds(3000)) {
+IoResult awaitRead(HidHandle& handle, std::span<std::uint8_t> buffer, milliseconds limit = kPatience) {
     // In the exchange's own slices: each waits for the emulator's datagram.
     IoResult result = handle.startRead(buffer);
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -51,7 +59,7 @@ IoResult awaitRead(HidHandle& handle, std::span<std::uint8_t> buffer, millisecon
 }
 
 std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t count,
-                                       milliseconds limit = milliseconds(3000)) {
+                                       milliseconds limit = kPatience) {
     std::vector<DeviceNotice> notices;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (notices.size() < count && std::chrono::steady_clock::now() < deadline) {
@@ -74,6 +82,25 @@ std::optional<std::vector<std::string>> listedPaths(HidBus& bus) {
         paths.push_back(info.path);
     }
     return paths;
+}
+
+// --socket replaces only a socket: a regular file named by a slip of the path
+// stays as it was, and the emulator ends with an error.
+TEST(EmulatorSocket, OnlyASocketIsReplaced) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("emulator-socket-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "notes.txt";
+    std::ofstream(file) << "the user's notes\n";
+    toolcommon::ChildProcess emulator(RECEIVER_EMULATOR_PROGRAM, {"--socket", file.string()});
+    const std::optional<toolcommon::ExitStatus> status = emulator.waitForExit(milliseconds(10000));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->code, 1);
+    std::ifstream kept(file);
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "the user's notes");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
@@ -135,7 +162,7 @@ TEST(EmulatorBackend, CommandsAddressAReceiverByPortAndTheFirstWithout) {
         ASSERT_NE(handle, nullptr);
         const auto request = getVersionRequest(1);
         const IoStatus written = handle->startWrite(request);
-        ASSERT_TRUE(written == IoStatus::Done || handle->waitWrite(milliseconds(1000)));
+        ASSERT_TRUE(written == IoStatus::Done || handle->waitWrite(kPatience));
         std::array<std::uint8_t, kReportSize> buffer{};
         EXPECT_EQ(awaitRead(*handle, buffer).count, std::string_view(path) == "emu/receiver-2" ? 64U : kReportSize)
             << path << ": the fault is the second receiver's";
@@ -163,7 +190,7 @@ TEST(EmulatorBackend, AReceiverLockedByAnotherProcessIsBusyAndClaimedOnceItLetsG
     // Another process holds the lock as any process of the machine could:
     // flock(1) on the receiver's lock file, until its input ends.
     toolcommon::ChildProcess holder("/usr/bin/flock", {"--nonblock", lockFile, "sh", "-c", "echo held; exec cat"});
-    ASSERT_EQ(holder.readLine(std::chrono::seconds(5)), "held");
+    ASSERT_EQ(holder.readLine(kPatience), "held");
 
     const ClaimAttempt busy = bus.claim("emu/receiver-1");
     EXPECT_EQ(busy.status, ClaimStatus::Busy);
@@ -174,11 +201,11 @@ TEST(EmulatorBackend, AReceiverLockedByAnotherProcessIsBusyAndClaimedOnceItLetsG
     EXPECT_EQ(bus.claim("emu/receiver-2").status, ClaimStatus::Busy) << "a second claim in this process too";
 
     holder.closeInput();
-    ASSERT_TRUE(holder.waitForExit(std::chrono::seconds(5)).has_value());
+    ASSERT_TRUE(holder.waitForExit(kPatience).has_value());
     ClaimAttempt mine = bus.claim("emu/receiver-1");
     ASSERT_EQ(mine.status, ClaimStatus::Claimed) << mine.detail;
     toolcommon::ChildProcess refused("/usr/bin/flock", {"--nonblock", "--conflict-exit-code", "75", lockFile, "true"});
-    EXPECT_EQ(refused.waitForExit(std::chrono::seconds(5))->code, 75) << "our claim holds the lock against others";
+    EXPECT_EQ(refused.waitForExit(kPatience)->code, 75) << "our claim holds the lock against others";
 }
 
 TEST(EmulatorBackend, AReceiverDeniedToTheUserIsListedButRefusesOpenAndClaim) {
@@ -231,13 +258,13 @@ TEST_P(EmulatorHandleFaults, ReachTheReadsAsTheyWouldFromADevice) {
 
     const auto request = getVersionRequest(1);
     const IoStatus written = handle->startWrite(request);
-    ASSERT_TRUE(written == IoStatus::Done || (written == IoStatus::Pending && handle->waitWrite(milliseconds(1000))));
+    ASSERT_TRUE(written == IoStatus::Done || (written == IoStatus::Pending && handle->waitWrite(kPatience)));
 
     std::array<std::uint8_t, kReportSize + 8> buffer{};
     for (const IoResult& expected : GetParam().reads) {
         // A read expected to stay pending is given a moment only.
         const IoResult read =
-            awaitRead(*handle, buffer, expected.status == IoStatus::Pending ? milliseconds(100) : milliseconds(3000));
+            awaitRead(*handle, buffer, expected.status == IoStatus::Pending ? milliseconds(100) : kPatience);
         ASSERT_EQ(read.status, expected.status);
         EXPECT_EQ(read.count, expected.count);
     }
@@ -261,7 +288,7 @@ TEST(EmulatorBackend, AWriteTheEmulatorDoesNotTakeStaysPending) {
 
     const auto first = getVersionRequest(1);
     const IoStatus firstWrite = handle->startWrite(first);
-    EXPECT_TRUE(firstWrite == IoStatus::Done || handle->waitWrite(milliseconds(1000))) << "request 1 is taken";
+    EXPECT_TRUE(firstWrite == IoStatus::Done || handle->waitWrite(kPatience)) << "request 1 is taken";
     ASSERT_TRUE(emulator->waitForLine({"\"event\":\"fault\"", "WritePending"}));
 
     const auto second = getVersionRequest(3);
@@ -374,7 +401,10 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
     const auto report = jsonline::parseJsonObject(*ran);
     ASSERT_TRUE(report.has_value()) << *ran;
     EXPECT_EQ(report->boolean("complete"), false);
-    EXPECT_EQ(awaitNotices(notices, 2, milliseconds(600)), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
+    // It leaves (waited for as long as a loaded machine needs), and does not
+    // come back (a window in which it would have, had it the whole image).
+    EXPECT_EQ(awaitNotices(notices, 1), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
+    EXPECT_TRUE(awaitNotices(notices, 1, milliseconds(500)).empty()) << "it came back";
     EXPECT_EQ(listedPaths(bus), std::vector<std::string>{});
 }
 
@@ -388,7 +418,7 @@ TEST_F(EmulatorUpdate, EachReceiverHasItsOwnBootLoaderFaultsAndReenumeration) {
     ASSERT_NE(first, nullptr);
     const auto request = getVersionRequest(1);
     const IoStatus written = first->startWrite(request);
-    ASSERT_TRUE(written == IoStatus::Done || first->waitWrite(milliseconds(1000)));
+    ASSERT_TRUE(written == IoStatus::Done || first->waitWrite(kPatience));
     ASSERT_TRUE(emulator->waitForLine({"\"event\":\"request\"", "\"index\":1", "\"port\":\"usb-1\""}));
     std::array<std::uint8_t, kReportSize> buffer{};
     EXPECT_EQ(awaitRead(*first, buffer).count, 64U) << "the short answer";

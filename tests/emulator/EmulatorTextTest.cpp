@@ -47,6 +47,24 @@ TEST(EmulatorOptions, ThePlainOptionsSetTheFirstReceiverAndEachReceiverOptionAdd
     EXPECT_EQ(receivers[2].bootLoader.deviceId, 0x00a31602U);
 }
 
+TEST(EmulatorOptions, TheDefaultSocketLiesInTheUsersRuntimeDirectory) {
+    const struct {
+        const char* runtimeDirectory;
+        std::string socket;
+    } rows[] = {
+        {"/run/user/1000", "/run/user/1000/receiver-emulator.sock"},
+        {"/run/user/1000/", "/run/user/1000/receiver-emulator.sock"},
+        {"/", "/receiver-emulator.sock"},
+        {"run/user/1000", ""},  // relative: not a runtime directory
+        {"", ""},
+        {nullptr, ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(defaultSocketPath(row.runtimeDirectory), row.socket)
+            << (row.runtimeDirectory == nullptr ? "unset" : row.runtimeDirectory);
+    }
+}
+
 TEST(EmulatorOptions, AccessIsSetForTheFirstReceiverAndPerDeclaredOne) {
     const auto parsed = parse({"--access", "denied", "--receiver", "access=ok", "--receiver", "access=denied"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));

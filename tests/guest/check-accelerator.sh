@@ -19,6 +19,10 @@ life_seconds=4
 # some slack for a loaded machine.
 decision_bound=$((life_seconds + 6))
 
+# The verdicts about the stand-in's KVM stay in this test's own folder, not in
+# the user's cache beside the real accelerator's.
+export RUN_IN_GUEST_KVM_VERDICTS=$tmp/kvm-verdicts
+
 # run CASE KVM TCG [RUNNER OPTION...] -- COMMAND...: one run with its own KVM
 # stand-in device and log; leaves CASE.out, CASE.err, CASE.status, CASE.log.
 run() {

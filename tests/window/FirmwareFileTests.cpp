@@ -323,6 +323,18 @@ TEST_F(StartupFirmwareTest, AFileRefusedInTheDialogSurvivesTheClose) {
     EXPECT_FALSE(fs::exists(picked));
 }
 
+// A file's name is printed on standard error with its controls shown: an
+// escape sequence in it would set the terminal's title or clear the screen.
+TEST_F(StartupFirmwareTest, ANameWithControlsIsShownNotObeyedOnStandardError) {
+    CommandLine line;
+    line.firmwareFile = write("\x1b]0;owned\x07\x1b[2J.hex", ":00000001FE\n");
+    const StartupFirmware chosen = choose(line, false);
+    EXPECT_EQ(chosen.exitStatus, kExitUsage);
+    EXPECT_EQ(errors_.str().find('\x1b'), std::string::npos) << errors_.str();
+    EXPECT_NE(errors_.str().find("\\x1b]0;owned\\x07\\x1b[2J.hex:1: record checksum"), std::string::npos)
+        << errors_.str();
+}
+
 TEST_F(StartupFirmwareTest, TheEmulatorTakesTheStandInWithoutAsking) {
     const StartupFirmware chosen = choose({}, /*realHidBus=*/false);
     EXPECT_FALSE(chosen.exitStatus);

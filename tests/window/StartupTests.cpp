@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,8 +99,19 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "start");
         fs::create_directories(root_ / "later");
+        // The trash is the tests' own (tests/window/main.cpp).
+        trash_ = std::filesystem::path(qgetenv("XDG_DATA_HOME").toStdString()) / "Trash";
+        fs::remove_all(trash_);
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        fs::remove_all(trash_);
+        fs::remove_all(root_);
+    }
+
+    // True when the trash holds `name` with its note of where it came from.
+    bool trashHolds(const std::string& name) const {
+        return fs::exists(trash_ / "files" / name) && fs::exists(trash_ / "info" / (name + ".trashinfo"));
+    }
 
     static void write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
     // What an older updater left behind: exactly the built-in image.
@@ -115,6 +128,7 @@ protected:
     }
 
     fs::path root_;
+    fs::path trash_;
     const std::string name_{kLeftoverFirmwareFileName};
 };
 
@@ -130,12 +144,14 @@ TEST_F(LeftoverFileTest, RemovedFromTheStartDirectoryOnly) {
 
     form.close();
     EXPECT_FALSE(fs::exists(root_ / "start" / name_));
+    EXPECT_TRUE(trashHolds(name_)) << "moved to the trash, not deleted";
     EXPECT_TRUE(fs::exists(root_ / "later" / name_));
     EXPECT_TRUE(fs::exists(root_ / "start" / (name_ + ".bak")));
 }
 
 // The directory is held from the start: renamed, and another put in its
-// place, the removal still happens in the one the window started in.
+// place, nothing is moved from the new one; the trash takes a path, so the
+// one the window started in keeps its file too.
 TEST_F(LeftoverFileTest, TheStartDirectoryIsHeldNotLookedUpAgain) {
     CurrentDirectory restore;
     leaveLeftover(root_ / "start" / name_);
@@ -148,13 +164,14 @@ TEST_F(LeftoverFileTest, TheStartDirectoryIsHeldNotLookedUpAgain) {
     leaveLeftover(root_ / "start" / name_);
 
     form.close();
-    EXPECT_FALSE(fs::exists(root_ / "moved" / name_));
+    EXPECT_TRUE(fs::exists(root_ / "moved" / name_));
     EXPECT_TRUE(fs::exists(root_ / "start" / name_));
+    EXPECT_FALSE(trashHolds(name_));
 }
 
-// Only a regular file of this user holding exactly the built-in image goes;
-// a user's own firmware under that name, anything else and anything offered
-// stays.
+// Only a regular file of this user holding exactly the built-in image goes,
+// to the trash; a user's own firmware under that name, anything else and
+// anything offered stays.
 TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
     const fs::path leftover = root_ / "start" / name_;
     const std::string otherImage = ":0400000001020304F2\n:00000001FF\n";
@@ -166,14 +183,14 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
         LeftoverVerdict verdict;
         std::function<std::vector<OfferedFile>()> offered = [] { return std::vector<OfferedFile>{}; };
     } rows[] = {
-        {"TheBuiltInImage", [&] { leaveLeftover(leftover); }, LeftoverVerdict::Removed},
+        {"TheBuiltInImage", [&] { leaveLeftover(leftover); }, LeftoverVerdict::MovedToTrash},
         {"TheBuiltInImageWithWindowsLineEnds",
          [&] {
              std::string text = builtInText();
              for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
              write(leftover, text);
          },
-         LeftoverVerdict::Removed},
+         LeftoverVerdict::MovedToTrash},
         {"TheUsersOwnFirmware", [&] { write(leftover, otherImage); }, LeftoverVerdict::NotTheBuiltInImage},
         {"TheBuiltInImageWithOneMoreByte",
          [&] {
@@ -190,7 +207,7 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
                  ASSERT_EQ(::chown(leftover.c_str(), kAnotherUser, kAnotherUser), 0);
              }
          },
-         root ? LeftoverVerdict::OwnedByAnotherUser : LeftoverVerdict::Removed},
+         root ? LeftoverVerdict::OwnedByAnotherUser : LeftoverVerdict::MovedToTrash},
         {"ALinkToACopy",
          [&] {
              leaveLeftover(root_ / "later" / "target.hex");
@@ -210,12 +227,13 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
          [&] { return std::vector{OfferedFile{leftover, std::nullopt}}; }},
     };
     if (!root) {
-        std::cout << "Not run as root: another user's file cannot be made; that row expects removal instead\n";
+        std::cout << "Not run as root: another user's file cannot be made; that row expects the move to the trash instead\n";
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all(root_ / "start");
         fs::remove_all(root_ / "later");
+        fs::remove_all(trash_);
         fs::create_directories(root_ / "start");
         fs::create_directories(root_ / "later");
         row.make();
@@ -224,7 +242,8 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
         const bool wasThere = fs::exists(fs::symlink_status(leftover));
         const std::vector<OfferedFile> offered = row.offered();
         EXPECT_EQ(removeLeftoverFirmwareFile(openDirectory(root_ / "start"), offered), row.verdict);
-        EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), wasThere && row.verdict != LeftoverVerdict::Removed);
+        EXPECT_EQ(fs::exists(fs::symlink_status(leftover)), wasThere && row.verdict != LeftoverVerdict::MovedToTrash);
+        EXPECT_EQ(trashHolds(name_), row.verdict == LeftoverVerdict::MovedToTrash);
         EXPECT_EQ(fs::exists(target), hadTarget) << "what a link points at is never removed";
     }
 }

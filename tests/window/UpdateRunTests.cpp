@@ -1,6 +1,7 @@
 // "Update": the run, its progress, its result, and what happens around it.
 
 #include "WindowTestSupport.h"
+#include "ui/CloseSignals.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include "ui/UpdaterApplication.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <functional>
@@ -365,6 +368,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- what arrives while a run is in progress ----
 
+// A peer that sends notices without end while the image is written: each
+// kind is held once, not once a notice, so nothing piles up.
+TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    constexpr int kRounds = 500;
+    std::size_t heldMidRun = 0;
+    std::function<void()> look = [&] {
+        if (!form.runInProgress()) return;
+        if (harness.notices->waiting.empty()) {
+            heldMidRun = form.heldEventCount();
+        } else {
+            duringRun(form, look);
+        }
+    };
+    duringRun(form, [&] {
+        for (int i = 0; i < kRounds; ++i) {
+            harness.notices->send(DeviceNotice::ArrivalHid);
+            harness.notices->send(DeviceNotice::RemovalHid);
+        }
+        duringRun(form, look);
+    });
+
+    form.onUpdateClicked();
+
+    EXPECT_EQ(heldMidRun, 2U);
+    EXPECT_TRUE(form.updateSucceeded());
+}
+
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
@@ -486,9 +519,33 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
     EXPECT_FALSE(form.resultTimer.enabled());
 }
 
+// As main() takes them: the signals blocked, read on the window's thread and
+// answered by closing every window.
+CloseSignals& closeSignals() {
+    static CloseSignals closing;
+    static const bool watching = [] {
+        closing.watch([] { QApplication::closeAllWindows(); });
+        return true;
+    }();
+    static_cast<void>(watching);
+    return closing;
+}
+
+// A signal sent to the window's thread, delivered by the next round of events.
+std::function<void(UpdaterWindow&)> signalled(int number) {
+    return [number](UpdaterWindow&) {
+        ASSERT_TRUE(closeSignals().blocked());
+        ::raise(number);
+        WindowHarness::processEvents();
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Requests, CloseRequestTest,
     testing::Values(CloseRequestCase{"CloseBox", [](UpdaterWindow& form) { EXPECT_FALSE(form.close()); }},
+                    // Ctrl-C in the terminal, the terminal closed, and a plain kill.
+                    CloseRequestCase{"SIGINT", signalled(SIGINT)}, CloseRequestCase{"SIGHUP", signalled(SIGHUP)},
+                    CloseRequestCase{"SIGTERM", signalled(SIGTERM)},
                     CloseRequestCase{"EscapeKey",
                                      [](UpdaterWindow& form) {
                                          // Sent where the keyboard focus is, or would be once active.

@@ -4,9 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    updater::UpdaterApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // A closed window moves a leftover firmware file to the user's trash: the
+    // tests' home and trash are their own, removed at the end.
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("window-tests-home-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "data");
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home / "data").string()));
+    int status = 0;
+    {
+        updater::UpdaterApplication application(argc, argv);
+        testing::InitGoogleTest(&argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    std::filesystem::remove_all(home);
+    return status;
 }

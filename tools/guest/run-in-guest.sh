@@ -34,7 +34,8 @@
 # is stopped and started again on TCG, software emulation. Standard error says
 # which one ran and why. The verdict is kept for the machine's current boot
 # (keyed by its boot id), never longer. For tests, RUN_IN_GUEST_QEMU names the
-# qemu program and RUN_IN_GUEST_KVM_DEVICE the KVM device to try.
+# qemu program, RUN_IN_GUEST_KVM_DEVICE the KVM device to try and
+# RUN_IN_GUEST_KVM_VERDICTS the file the verdicts are kept in.
 #
 # The kernel and the boot image are cached under
 # ${XDG_CACHE_HOME:-$HOME/.cache}/receiver-updater-guest.
@@ -226,7 +227,7 @@ mount -t tmpfs -o mode=755 tmpfs /newroot/run
 mount -t tmpfs -o mode=1777 tmpfs /newroot/tmp
 mkdir -p "/newroot$work" 2>/dev/null
 mount -t 9p -o "$opts" work "/newroot$work" || fail "mounting the work share failed"
-while read -r tag path mode; do
+while read -r tag mode path; do
   mkdir -p "/newroot$path" 2>/dev/null
   mount -t 9p -o "$opts,$mode" "$tag" "/newroot$path" || fail "mounting $path failed"
 done <"/newroot$work/mounts"
@@ -287,26 +288,28 @@ case "$work" in *[[:space:]]*) say "a shared directory's path may not contain sp
   printf '\n'
 } >"$work/command.sh"
 
+qemu_option_value() { printf '%s' "${1//,/,,}"; }  # a comma in a qemu option's value is doubled
 virtfs=(-virtfs "local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap"
-        -virtfs "local,path=$work,mount_tag=work,security_model=none,multidevs=remap")
+        -virtfs "local,path=$(qemu_option_value "$work"),mount_tag=work,security_model=none,multidevs=remap")
 # Shorter paths first, so that a share inside another is mounted over it.
 : >"$work/mounts"
 for i in "${!share_paths[@]}"; do
   printf '%s\t%s\n' "${#share_paths[$i]}" "$i"
 done | sort -n -s | while IFS=$'\t' read -r _ i; do
-  echo "share$i ${share_paths[$i]} ${share_modes[$i]}"
+  # The path last: it may hold spaces, which the guest's `read` keeps in its last field.
+  echo "share$i ${share_modes[$i]} ${share_paths[$i]}"
 done >"$work/mounts"
 for i in "${!share_paths[@]}"; do
   readonly_option=""
   [ "${share_modes[$i]}" = ro ] && readonly_option=",readonly=on"
-  virtfs+=(-virtfs "local,path=${share_paths[$i]},mount_tag=share$i,security_model=none${readonly_option},multidevs=remap")
+  virtfs+=(-virtfs "local,path=$(qemu_option_value "${share_paths[$i]}"),mount_tag=share$i,security_model=none${readonly_option},multidevs=remap")
 done
 
 # The accelerator's verdict for this boot of this machine, for this qemu and
 # KVM device: "works" or "hangs". Never reused after a reboot or elsewhere.
 boot_id=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
 verdict_key="$boot_id $kvm_device $(command -v "$qemu" || echo "$qemu")"
-verdict_file=$cache/kvm-verdicts
+verdict_file=${RUN_IN_GUEST_KVM_VERDICTS:-$cache/kvm-verdicts}
 kvm_verdict() {
   [ -f "$verdict_file" ] || return 0
   awk -v key="$verdict_key" 'substr($0, 1, length(key) + 1) == key " " { v = substr($0, length(key) + 2) } END { print v }' \

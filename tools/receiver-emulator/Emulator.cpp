@@ -71,7 +71,16 @@ Emulator::Emulator(const Options& options, std::ostream& out)
     if (!listener_) {
         fail("socket");
     }
-    ::unlink(options_.socketPath.c_str());  // a socket file left by an earlier run
+    // Only a socket left by an earlier run is replaced: a slip of the path
+    // must not remove a file of the user's.
+    struct stat there {};
+    if (::lstat(options_.socketPath.c_str(), &there) == 0) {
+        if (!S_ISSOCK(there.st_mode)) {
+            errno = EEXIST;
+            fail((options_.socketPath + ": not a socket, left as it is").c_str());
+        }
+        ::unlink(options_.socketPath.c_str());
+    }
     if (::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         fail("bind");
     }
@@ -347,6 +356,10 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
         return;
     }
     if (text == kWatch) {
+        if (options_.refuseWatch) {
+            send(connection, "ERR", true);
+            return;
+        }
         connection.role = Role::Watcher;
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 
 namespace updater::emulator {
@@ -187,7 +188,8 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
             "--no-attributes", [&](int index) { options.attributelessInterfaces.insert(index); }, 0)
         .integer<unsigned>("--reenumeration-delay", [&](unsigned ms) { first.reenumerationDelay = milliseconds(ms); })
         .integer<int>(
-            "--zero-byte-reads", [&](int count) { options.zeroByteReadRun = count; }, 0, kMostZeroByteReads);
+            "--zero-byte-reads", [&](int count) { options.zeroByteReadRun = count; }, 0, kMostZeroByteReads)
+        .flag("--refuse-watch", [&] { options.refuseWatch = true; });
 
     const toolcommon::ParsedCommandLine parsed = parser.parse(arguments);
     if (parsed.helpRequested) {
@@ -197,7 +199,10 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
         return UsageError{*parsed.error};
     }
     if (options.socketPath.empty()) {
-        return UsageError{"--socket PATH is required"};
+        options.socketPath = defaultSocketPath(std::getenv("XDG_RUNTIME_DIR"));
+    }
+    if (options.socketPath.empty()) {
+        return UsageError{"--socket PATH is required: XDG_RUNTIME_DIR names no directory to put it in"};
     }
     // After the plain options, which a later --receiver must not see changed.
     for (const std::string& declaration : receiverDeclarations) {
@@ -217,8 +222,18 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
     return options;
 }
 
+std::string defaultSocketPath(const char* runtimeDirectory) {
+    // The user's own directory for sockets; a relative one is invalid there.
+    if (runtimeDirectory == nullptr || runtimeDirectory[0] != '/') {
+        return {};
+    }
+    std::string directory(runtimeDirectory);
+    while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    return (directory == "/" ? "" : directory) + "/" + std::string(kDefaultSocketName);
+}
+
 std::string helpText() {
-    return R"(usage: receiver-emulator --socket PATH [options]
+    return R"(usage: receiver-emulator [--socket PATH] [options]
 
 Plays one or more wireless-controller receivers, plus any number of unrelated
 HID interfaces, behind a Unix SOCK_SEQPACKET socket at PATH. The updater uses it
@@ -227,7 +242,9 @@ instead of the real HID bus when RECEIVER_UPDATER_EMULATOR=PATH is set.
 Options (--port, --state, --access, --application, --boot-loader-version,
 --device-id, --latency, --fault and --reenumeration-delay set the first
 receiver):
-  --socket PATH                 where to listen (an old socket file there is replaced)
+  --refuse-watch                answer WATCH with ERR and close it: no device notices
+  --socket PATH                 where to listen (default $XDG_RUNTIME_DIR/receiver-emulator.sock);
+                                a socket there is replaced, anything else refused
   --port PORT                   the port the first receiver is plugged into (default usb-1)
   --state STATE                 bootloader (0416:a316, default), normal (0c12:1cf6)
                                 or unplugged

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct Options {
     std::set<int> attributelessInterfaces;  // unrelated interfaces whose attribute query fails
     std::chrono::milliseconds reenumerationGap{100};
     int zeroByteReadRun = 3;
+    // WATCH is answered "ERR" and closed: a client without device notices.
+    bool refuseWatch = false;
 };
 
 struct HelpRequested {};
@@ -53,7 +56,15 @@ struct UsageError {
     std::string message;
 };
 
+// Without --socket, the socket is defaultSocketPath($XDG_RUNTIME_DIR).
 std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<std::string>& arguments);
+
+// The socket's name in the user's runtime directory.
+inline constexpr std::string_view kDefaultSocketName = "receiver-emulator.sock";
+
+// `runtimeDirectory`/receiver-emulator.sock; empty when it names no absolute
+// directory (unset, empty or relative).
+std::string defaultSocketPath(const char* runtimeDirectory);
 std::string helpText();
 
 std::string_view stateName(ReceiverState state);

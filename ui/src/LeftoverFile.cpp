@@ -4,6 +4,9 @@
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareFile.h"
 
+#include <QFile>
+#include <QString>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,7 +57,7 @@ StartDirectory StartDirectory::openCurrent() {
 
 std::string_view describe(LeftoverVerdict verdict) {
     switch (verdict) {
-    case LeftoverVerdict::Removed: return "removed";
+    case LeftoverVerdict::MovedToTrash: return "moved to the trash";
     case LeftoverVerdict::Absent: return "not there";
     case LeftoverVerdict::NoStartDirectory: return "kept: the start directory could not be opened";
     case LeftoverVerdict::NotARegularFile: return "kept: not a regular file";
@@ -63,7 +66,8 @@ std::string_view describe(LeftoverVerdict verdict) {
     case LeftoverVerdict::NotTheBuiltInImage: return "kept: it does not hold exactly the built-in image";
     case LeftoverVerdict::Unreadable: return "kept: it could not be read";
     case LeftoverVerdict::Replaced: return "kept: it was replaced while it was checked";
-    case LeftoverVerdict::NotRemoved: return "it could not be removed";
+    case LeftoverVerdict::StartDirectoryMoved: return "kept: the start directory is no longer at its path";
+    case LeftoverVerdict::NoTrash: return "kept: there is no trash to move it to";
     }
     return "?";
 }
@@ -114,10 +118,19 @@ LeftoverVerdict removeLeftoverFirmwareFile(const StartDirectory& directory, std:
     if (::fstatat(directory.fd(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || identityOf(named) != identity) {
         return LeftoverVerdict::Replaced;
     }
-    if (::unlinkat(directory.fd(), name.c_str(), 0) != 0) {
-        return LeftoverVerdict::NotRemoved;
+    // Moved to the trash, never unlinked: in a build with the receiver's real
+    // image, a user's own copy of it is exactly such a file. The trash takes
+    // a path, so the path must still lead to the directory held open.
+    struct stat held {};
+    struct stat atPath {};
+    if (directory.path().empty() || ::fstat(directory.fd(), &held) != 0 ||
+        ::stat(directory.path().c_str(), &atPath) != 0 || identityOf(held) != identityOf(atPath)) {
+        return LeftoverVerdict::StartDirectoryMoved;
     }
-    return LeftoverVerdict::Removed;
+    if (!QFile::moveToTrash(QString::fromStdString((directory.path() / name).string()))) {
+        return LeftoverVerdict::NoTrash;
+    }
+    return LeftoverVerdict::MovedToTrash;
 }
 
 }  // namespace updater

@@ -1,5 +1,7 @@
 #include "ui/QtHost.h"
 
+#include "host/ShownText.h"
+
 #include <QCoreApplication>
 #include <QProgressBar>
 
@@ -21,7 +23,9 @@ void QtProgressBar::setPosition(int position) {
 }
 
 void QtLog::write(LogArea area, std::string_view message) {
-    const QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    // noquote() passes control characters through to standard error.
+    const std::string shown = shownText(message);
+    const QString text = QString::fromStdString(shown);
     switch (area) {
     case LogArea::Protocol: qCDebug(protocolLog).noquote() << text; return;
     case LogArea::Image: qCDebug(imageLog).noquote() << text; return;

@@ -1,5 +1,7 @@
 #include "ui/StartupFirmware.h"
 
+#include "host/ShownText.h"
+
 #include <QCoreApplication>
 
 #include <system_error>
@@ -70,7 +72,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
         chosen.offered.push_back(offeredFile(*commandLine.firmwareFile));
         FirmwareCheckResult checked = checkFirmwareFile(*commandLine.firmwareFile, scratch, pump);
         if (!checked.firmware) {
-            errors << "receiver-updater: " << checked.error << "\nNothing was written.\n";
+            errors << "receiver-updater: " << shownText(checked.error) << "\nNothing was written.\n";
             prompts.explain(QCoreApplication::translate("StartupFirmware",
                                                         "This firmware file cannot be written; nothing was written.\n\n%1")
                                 .arg(QString::fromStdString(checked.error)));
@@ -84,7 +86,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
 
     FirmwareCheckResult builtIn = checkBuiltInFirmware(scratch, pump);
     if (!builtIn.firmware) {
-        errors << "receiver-updater: " << builtIn.error << '\n';
+        errors << "receiver-updater: " << shownText(builtIn.error) << '\n';
         prompts.explain(QString::fromStdString(builtIn.error));
         chosen.exitStatus = kExitFailure;
         return chosen;
@@ -113,7 +115,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             chosen.file = std::move(checked.firmware);
             return chosen;
         }
-        errors << "receiver-updater: " << checked.error << '\n';
+        errors << "receiver-updater: " << shownText(checked.error) << '\n';
         prompts.explain(QCoreApplication::translate("StartupFirmware", "This firmware file cannot be written.\n\n%1")
                             .arg(QString::fromStdString(checked.error)));
     }

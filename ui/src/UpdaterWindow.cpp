@@ -410,13 +410,26 @@ void UpdaterWindow::onNoticesReady() {
 
 // ---- The update run ----
 
+namespace {
+
+// Held once, at its last place: each handler looks afresh at what is present,
+// so a notice or tick that came again says nothing new, and a peer that sends
+// notices without end cannot make the queue grow.
+template <typename Event>
+void holdOnce(std::vector<Event>& queue, Event event) {
+    std::erase(queue, event);
+    queue.push_back(event);
+}
+
+}  // namespace
+
 bool UpdaterWindow::holdBack(HeldEvent event) {
     if (runInProgress_) {
-        held_.push_back(event);
+        holdOnce(held_, event);
         return true;
     }
     if (pausing_) {
-        heldInPause_.push_back(event);
+        holdOnce(heldInPause_, event);
         return true;
     }
     return false;

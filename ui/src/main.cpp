@@ -2,9 +2,11 @@
 // chosen device backend and runs the event loop until the window has closed.
 
 #include "device/Backend.h"
+#include "host/ShownText.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "ui/CloseSignals.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
 #include "ui/StartupFirmware.h"
@@ -20,7 +22,13 @@
 int main(int argc, char** argv) {
     using namespace updater;
     try {
+        // Before the application makes any thread: Ctrl-C, a closed terminal
+        // or SIGTERM must not end the window in the middle of an image.
+        CloseSignals closeSignals;
         UpdaterApplication application(argc, argv);
+        // Taken as the close box: every window is asked to close, and the
+        // updater's window waits for its run to end first.
+        closeSignals.watch([] { QApplication::closeAllWindows(); });
         // Links the window to its desktop entry (Wayland takes the entry's id from this).
         QGuiApplication::setDesktopFileName(QStringLiteral(UPDATER_APP_ID));
 
@@ -30,7 +38,7 @@ int main(int argc, char** argv) {
             return kExitSuccess;
         }
         if (!commandLine.error.empty()) {
-            std::cerr << "receiver-updater: " << commandLine.error << '\n' << usageText();
+            std::cerr << "receiver-updater: " << shownText(commandLine.error) << '\n' << usageText();
             return kExitUsage;
         }
 
@@ -57,7 +65,7 @@ int main(int argc, char** argv) {
             std::cerr << "receiver-updater: "
                       << QCoreApplication::translate("UpdaterApplication", "the receivers are the receiver emulator's at %1, "
                                                              "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
-                             .arg(QString::fromStdString(backend.emulatorSocket))
+                             .arg(QString::fromStdString(shownText(backend.emulatorSocket)))
                              .toStdString()
                       << '\n';
         }
@@ -72,7 +80,7 @@ int main(int argc, char** argv) {
         application.exec();
         return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {
-        std::cerr << "receiver-updater: " << error.what() << '\n';
+        std::cerr << "receiver-updater: " << shownText(error.what()) << '\n';
     } catch (...) {
         std::cerr << "receiver-updater: unexpected error\n";
     }

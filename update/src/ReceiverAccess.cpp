@@ -10,9 +10,24 @@ std::vector<std::filesystem::path> udevRuleDirectories() {
     return {"/usr/lib/udev/rules.d", "/lib/udev/rules.d", "/etc/udev/rules.d"};
 }
 
+namespace {
+
+// A rule file that udev takes as switched off: a link to /dev/null.
+bool isMasked(const std::filesystem::path& rule) {
+    std::error_code error;
+    return std::filesystem::is_symlink(rule, error) && std::filesystem::canonical(rule, error) == "/dev/null";
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> installedUdevRule(std::span<const std::filesystem::path> directories) {
-    for (const std::filesystem::path& directory : directories) {
-        const std::filesystem::path rule = directory / kUdevRuleFileName;
+    // A later directory's file of the same name overrides an earlier one's,
+    // so the last one that has it decides: its rule, or none when masked.
+    for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory) {
+        const std::filesystem::path rule = *directory / kUdevRuleFileName;
+        if (isMasked(rule)) {
+            return std::nullopt;
+        }
         std::error_code error;
         if (std::filesystem::is_regular_file(rule, error)) {
             return rule;
@@ -27,7 +42,10 @@ std::optional<std::filesystem::path> installedUdevRule() {
 }
 
 std::string udevRuleInstallCommands() {
-    std::string commands = "sudo tee /etc/udev/rules.d/" + std::string(kUdevRuleFileName) + " >/dev/null <<'EOF'\n";
+    const std::string rule = "/etc/udev/rules.d/" + std::string(kUdevRuleFileName);
+    // A link to /dev/null there masks the rule, and tee would write through it.
+    std::string commands = "sudo rm -f " + rule + "\n";
+    commands += "sudo tee " + rule + " >/dev/null <<'EOF'\n";
     commands += kUdevRuleLines;
     commands += "EOF\n";
     commands += "sudo udevadm control --reload-rules\n";

@@ -16,6 +16,12 @@ bool isVirtualSysfsDevice(std::string_view devicePath, std::string_view sysfsRoo
            devicePath.size() > prefix.size();
 }
 
+bool isUsbHidSysfsDevice(std::string_view devicePath) {
+    const std::size_t slash = devicePath.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? devicePath : devicePath.substr(slash + 1);
+    return name.starts_with(kUsbHidDevicePrefix);
+}
+
 std::optional<std::string> sysfsDeviceOfCharDevice(dev_t device, const std::filesystem::path& sysfsRoot) {
     const std::string number = std::to_string(major(device)) + ":" + std::to_string(minor(device));
     std::error_code error;
@@ -33,7 +39,7 @@ bool isVirtualCharDevice(int fd, const std::filesystem::path& sysfsRoot) {
         return false;
     }
     const std::optional<std::string> device = sysfsDeviceOfCharDevice(opened.st_rdev, sysfsRoot);
-    return device && isVirtualSysfsDevice(*device, sysfsRoot.string());
+    return device && isVirtualSysfsDevice(*device, sysfsRoot.string()) && isUsbHidSysfsDevice(*device);
 }
 
 }  // namespace updater

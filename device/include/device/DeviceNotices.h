@@ -1,6 +1,8 @@
 #pragma once
 // Arrival and removal notices of devices, delivered to the window's thread.
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace updater {
@@ -11,6 +13,25 @@ enum class DeviceNotice {
     RemovalHid,    // a HID interface was removed
     RemovalOther,  // some other kind of device was removed
 };
+
+// A source hands out at most this many notices' worth of reading per drain:
+// a peer that sends notices without end cannot keep the reader in drain()
+// (the window's thread, or the command line's loop that waits for Ctrl-C).
+// What is left stays readable for the next drain.
+inline constexpr std::size_t kMaxNoticesPerDrain = 64;
+
+// `notices` with each kind kept once, at its last place: whoever takes them
+// looks afresh at what is present, so only whether something came or left,
+// and which came last, matters.
+inline std::vector<DeviceNotice> mergedNotices(const std::vector<DeviceNotice>& notices) {
+    std::vector<DeviceNotice> merged;
+    for (auto at = notices.rbegin(); at != notices.rend(); ++at) {
+        if (std::find(merged.begin(), merged.end(), *at) == merged.end()) {
+            merged.insert(merged.begin(), *at);
+        }
+    }
+    return merged;
+}
 
 // One registration for device notices: it lives from its creation to its
 // destruction (the withdrawal), and no notice is delivered after that.
@@ -23,9 +44,13 @@ public:
     // (the registration failed); drain then returns nothing.
     virtual int fileDescriptor() const = 0;
 
-    // Takes the notices that are waiting, in the order they happened, without
-    // blocking.
+    // Takes the notices that are waiting, up to kMaxNoticesPerDrain of them,
+    // merged (mergedNotices), without blocking.
     virtual std::vector<DeviceNotice> drain() = 0;
+
+    // True once the source has ended for good (an emulator closed its
+    // WATCH): no notice will come, though the descriptor stays valid.
+    virtual bool ended() const { return false; }
 };
 
 }  // namespace updater

@@ -35,12 +35,18 @@ struct FileTextResult {
 // refused unread.
 FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit = kMaxFirmwareFileBytes);
 
-// Opens `file` for reading without blocking (a FIFO put in its place cannot
-// hold the thread at the open) and reads it as readRegularFileText does.
+// Refuses `file` unopened unless its name leads to a regular file (opening a
+// device can act on it: a serial port resets its board, a security key
+// wakes), then opens it for reading without blocking (a FIFO swapped in
+// since cannot hold the thread at the open) and reads it as
+// readRegularFileText does.
 FileTextResult readFirmwareFileText(const std::filesystem::path& file);
 
 // The text of a file split into lines (line feeds removed, and a carriage
-// return before them), owned together.
+// return before them), owned together. The split ends with the first line
+// that cannot be a record (shorter than one without data, or not starting
+// with ':'): that line is kept for the checks to name, and the rest, which
+// no check reads, is not split.
 class FirmwareText {
 public:
     explicit FirmwareText(std::string text);

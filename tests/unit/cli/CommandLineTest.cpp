@@ -4,8 +4,10 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "host/ShownText.h"
 #include "translations/Translations.h"
 #include "ReceiverUpdate.h"
+#include "SignalRequests.h"
 #include "update/ReceiverAccess.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +19,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -155,6 +160,8 @@ TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommand
 
     const std::string missing = noAccessMessage(adviceWith(std::nullopt));
     EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
+    // First away with a mask (a link to /dev/null), which tee would write through.
+    EXPECT_THAT(missing, testing::HasSubstr("sudo rm -f /etc/udev/rules.d/70-receiver-updater.rules\nsudo tee "));
     EXPECT_THAT(missing, testing::HasSubstr("udevadm trigger"));
 
     // Either way, a user without a seat (ssh) is told of the group.
@@ -180,7 +187,145 @@ TEST(AccessAdvice, TheRuleIsFoundWhereUdevReadsItAndOnlyThere) {
 
     std::ofstream(directories[1] / "70-receiver-updater.rules") << "rule\n";
     EXPECT_EQ(installedUdevRule(directories), directories[1] / "70-receiver-updater.rules");
+
+    // A link to /dev/null in /etc masks the package's rule: udev reads none.
+    std::filesystem::create_symlink("/dev/null", directories[2] / "70-receiver-updater.rules");
+    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
+    // A copy in /etc overrides the package's, and is the one udev reads.
+    std::filesystem::remove(directories[2] / "70-receiver-updater.rules");
+    std::ofstream(directories[2] / "70-receiver-updater.rules") << "rule\n";
+    EXPECT_EQ(installedUdevRule(directories), directories[2] / "70-receiver-updater.rules");
     std::filesystem::remove_all(root);
+}
+
+TEST(ShownText, ControlsAreShownEscapedAndEverythingElsePasses) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } rows[] = {
+        {"\x1b]0;owned\x07.hex", "\\x1b]0;owned\\x07.hex"},  // OSC: sets the terminal's title
+        {"\x1b]52;c;ZXZpbA==\x07", "\\x1b]52;c;ZXZpbA==\\x07"},  // OSC 52: writes the clipboard
+        {"a\x1b[2Jb\rc\x7f", "a\\x1b[2Jb\\x0dc\\x7f"},
+        {"line\nnext\tcolumn", "line\nnext\tcolumn"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\xc2\x9b" "2J \xc2\x85", "\\x9b2J \\x85"},     // C1 in UTF-8: CSI, NEL
+        {"\x9b" "2J", "\\x9b2J"},                        // C1 as a lone byte, obeyed by 8-bit terminals
+        {"caf\xc3\xa9 \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x98\x80"},
+        {"caf\xe9.hex", "caf\xe9.hex"},                  // Latin-1: not UTF-8, no control
+        {"\xe6\x97", "\xe6\\x97"},                       // a cut sequence: its last byte is a lone C1
+        {"\xe6\x9b" "ab", "\xe6\\x9b" "ab"},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(shownText(row.text), row.shown) << row.shown;
+    }
+}
+
+// A name from outside (a file's, a device path) reaches the terminal with its
+// controls shown, in each text line and on standard error; the program's own
+// redrawing still controls the terminal.
+TEST(TextOutput, NamesReachTheTerminalWithTheirControlsShown) {
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J";
+    for (const int columns : {0, 80}) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        const auto output = makeTextOutput(out, errors, columns);
+        const ReceiverName receiver{"emu/" + hostile, "usb-" + hostile};
+        CheckedFirmware firmware;
+        firmware.file = "/tmp/" + hostile + ".hex";
+        output->firmware(firmware);
+        ListedReceiver listed;
+        listed.name = receiver;
+        output->listed(listed);
+        output->found(receiver);
+        output->progress(receiver, 10, 100);
+        output->result(receiver, Verdict{Reason::ProgrammingFailed, hostile});
+        output->note(hostile);
+        output->error(Reason::BadFirmware, hostile);
+        output->diagnostic(receiver, hostile);
+        for (const std::string& text : {out.str(), errors.str()}) {
+            EXPECT_EQ(text.find("\x1b]"), std::string::npos) << columns << ": " << text;
+            EXPECT_EQ(text.find('\x07'), std::string::npos) << columns << ": " << text;
+            EXPECT_EQ(text.find("\x1b[2J"), std::string::npos) << columns << ": " << text;
+            EXPECT_THAT(text, HasSubstr(shown)) << columns;
+        }
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto json = makeJsonOutput(out, errors);
+    json->note(hostile);
+    json->diagnostic(ReceiverName{"emu/receiver-1", ""}, hostile);
+    EXPECT_EQ(errors.str(), shown + "\nemu/receiver-1: " + shown + "\n");
+}
+
+// While it lives, this process can open no more descriptors.
+class NoMoreDescriptors {
+public:
+    NoMoreDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        const rlimit none{static_cast<rlim_t>(lowestFree), saved_.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoMoreDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoMoreDescriptors(const NoMoreDescriptors&) = delete;
+    NoMoreDescriptors& operator=(const NoMoreDescriptors&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// One receiver in boot-loader mode, listed; opening it is only counted.
+class ListedReceiverBus final : public HidBus {
+public:
+    std::unique_ptr<HidHandle> open(const std::string&) override {
+        ++opened;
+        return nullptr;
+    }
+    std::optional<std::vector<HidInterfaceInfo>> describe() override {
+        return std::vector<HidInterfaceInfo>{{"stub/receiver", kBootLoaderVendorId, kBootLoaderProductId, "usb-1"}};
+    }
+    int opened = 0;
+};
+
+class NoStopRequests final : public StopRequests {
+public:
+    int fileDescriptor() const override { return -1; }
+    int take() override { return 0; }
+};
+
+// Without the descriptors that watch Ctrl-C and the runs' ends, an update
+// would not stop or would wait on nothing for ever: it fails at its start,
+// before any receiver is opened.
+TEST(UpdateCommand, FailsAtItsStartWithoutTheDescriptorsItWaitsOn) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto output = makeJsonOutput(out, errors);
+    ListedReceiverBus bus;
+    NoStopRequests stop;
+    CommandServices services{Devices{bus, nullptr}, *output, stop};
+    CommandLine line;
+    line.command = Command::Update;
+    int status = 0;
+    {
+        const NoMoreDescriptors limit;
+        status = updateReceivers(line, services);
+    }
+    EXPECT_EQ(status, kExitFailed);
+    EXPECT_EQ(bus.opened, 0);
+    EXPECT_THAT(out.str(), HasSubstr("\"event\":\"error\",\"reason\":\"cannot-start\""));
+    EXPECT_THAT(out.str(), HasSubstr("eventfd: Too many open files"));
+
+    // Ctrl-C's signalfd: refused, and the signals are left unblocked.
+    {
+        const NoMoreDescriptors limit;
+        EXPECT_THROW(SignalRequests{}, std::system_error);
+    }
+    sigset_t blocked;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    EXPECT_EQ(sigismember(&blocked, SIGINT), 0);
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {

@@ -43,6 +43,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         {StandInRefused, "stand-in-refused", 2, VerdictScreen::Failure},
         {BadFirmware, "bad-firmware", 2, VerdictScreen::Failure},
         {Interrupted, "interrupted", 130, VerdictScreen::Failure},
+        {CannotStart, "cannot-start", 1, VerdictScreen::Failure},
     };
     ASSERT_EQ(std::size(rows), kVerdicts.size()) << "a verdict without a row";
     for (const VerdictRow& row : rows) {
@@ -125,7 +126,7 @@ TEST(VerdictTable, EveryReasonIsNamedInTheHelpTheManualPageAndTheReadme) {
     for (const VerdictFacts& facts : kVerdicts) {
         const std::string reason(facts.reason);
         EXPECT_THAT(help, HasSubstr(reason));
-        EXPECT_THAT(manual, HasSubstr(".BR " + reason)) << reason;
+        EXPECT_TRUE(std::regex_search(manual, std::regex("\\.BR? " + reason + "\\b"))) << reason;
         EXPECT_THAT(readme, HasSubstr("`" + reason + "`")) << reason;
     }
 }

@@ -70,11 +70,24 @@ protected:
         return scripted;
     }
 
+    // How long the adapter's writer thread may take to get round to what a
+    // test waits for: generous, for a loaded machine; a passing test waits
+    // only as long as the thread needs.
+    static constexpr milliseconds kThreadPatience{30000};
+
     // Waits (bounded) until `condition` holds under the stand-in's lock.
     template <typename Condition>
     static bool eventually(Condition condition) {
         std::unique_lock lock(standin::hidapi().mutex);
-        return standin::hidapi().changed.wait_for(lock, milliseconds(2000), condition);
+        return standin::hidapi().changed.wait_for(lock, kThreadPatience, condition);
+    }
+    // For what the stand-in does not signal: looked at every few milliseconds.
+    template <typename Condition>
+    static void pollUntil(Condition condition) {
+        const auto deadline = std::chrono::steady_clock::now() + kThreadPatience;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(5));
+        }
     }
 };
 
@@ -269,7 +282,7 @@ TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
 
     const IoStatus started = handle->startWrite(report);
     ASSERT_NE(started, IoStatus::Failed);
-    EXPECT_TRUE(started == IoStatus::Done || handle->waitWrite(milliseconds(2000)));
+    EXPECT_TRUE(started == IoStatus::Done || handle->waitWrite(kThreadPatience));
 
     std::lock_guard lock(standin::hidapi().mutex);
     ASSERT_EQ(standin::hidapi().written.size(), 1u);
@@ -300,9 +313,7 @@ TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCall
     }
     standin::hidapi().changed.notify_all();
     ASSERT_TRUE(eventually([] { return standin::hidapi().writesInside == 0; }));
-    for (int i = 0; i < 200 && standin::hidapi().exitCalls == 0; ++i) {
-        std::this_thread::sleep_for(milliseconds(5));
-    }
+    pollUntil([] { return standin::hidapi().exitCalls != 0; });
     EXPECT_EQ(standin::hidapi().openDevices, 0);
     EXPECT_EQ(standin::hidapi().exitCalls, 1);
 }
@@ -326,12 +337,10 @@ TEST_F(HidapiAdapter, CancelWithdrawsAWriteNotYetBegun) {
         standin::hidapi().writesBlock = false;
     }
     standin::hidapi().changed.notify_all();
-    EXPECT_TRUE(handle->waitWrite(milliseconds(2000)));
+    EXPECT_TRUE(handle->waitWrite(kThreadPatience));
     ASSERT_TRUE(eventually([] { return !standin::hidapi().written.empty() && standin::hidapi().writesInside == 0; }));
     handle.reset();  // ends the writer: anything still queued would have been written by now
-    for (int i = 0; i < 400 && standin::hidapi().openDevices != 0; ++i) {
-        std::this_thread::sleep_for(milliseconds(5));
-    }
+    pollUntil([] { return standin::hidapi().openDevices == 0; });
 
     std::lock_guard lock(standin::hidapi().mutex);
     ASSERT_EQ(standin::hidapi().written.size(), 1u);

@@ -48,6 +48,7 @@ hid_device_info* hid_enumerate(unsigned short, unsigned short) {
         if (const auto ids = h.listed.find(path); ids != h.listed.end()) {
             info->vendor_id = ids->second.vendorId;
             info->product_id = ids->second.productId;
+            info->bus_type = ids->second.bus;
         }
         *link = info;
         link = &info->next;

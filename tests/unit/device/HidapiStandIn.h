@@ -34,6 +34,7 @@ struct ScriptedDevice {
 struct ListedIds {
     unsigned short vendorId = 0;
     unsigned short productId = 0;
+    hid_bus_type bus = HID_API_BUS_USB;
 };
 
 struct ReadCall {

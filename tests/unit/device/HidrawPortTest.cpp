@@ -54,5 +54,25 @@ TEST(HidIds, ReadsVendorAndProductFromHidIdAndRefusesWhatDoesNotHoldThem) {
     }
 }
 
+TEST(HidrawPort, AReceiverIsOnTheUsbBus) {
+    const struct {
+        const char* hidId;
+        bool onUsb;
+    } rows[] = {
+        {"0003:00000416:0000A316", true},
+        {"00000003:00000416:0000A316", true},
+        {"0005:00000416:0000A316", false},  // Bluetooth
+        {"0018:00000416:0000A316", false},  // I2C
+        {"0006:00000416:0000A316", false},  // virtual
+        {"0103:00000416:0000A316", false},
+        {":00000416:0000A316", false},
+        {"0003:00000416", false},
+        {"0003", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(isOnUsbBus(row.hidId), row.onUsb) << row.hidId;
+    }
+}
+
 }  // namespace
 }  // namespace updater

@@ -3,11 +3,19 @@
 #include "EmulatorBus.h"
 #include "HidapiBus.h"
 #include "UdevNoticeSource.h"
+#include "UniqueFd.h"
 #include "device/Backend.h"
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 namespace updater {
 namespace {
@@ -68,6 +76,68 @@ TEST(SelectDeviceBackend, TheEmulatorOnlyWhenItsVariableNamesASocket) {
         EXPECT_TRUE(backend.registerNotices) << row.name;
     }
     ::unsetenv("RECEIVER_UPDATER_EMULATOR");
+}
+
+}  // namespace
+}  // namespace updater
+
+namespace updater {
+namespace {
+
+// A peer on the emulator's socket that takes the WATCH and sends notices
+// without end: each drain reads a bounded number of them and hands them out
+// merged, and what is left stays readable for the next drain.
+TEST(EmulatorNotices, AFloodIsReadInBoundedDrainsAndMerged) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("notice-flood-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string socketPath = (folder / "socket").string();
+    const UniqueFd listener(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.data(), socketPath.size());
+    ASSERT_EQ(::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener.get(), 1), 0);
+
+    EmulatorNoticeSource source(socketPath);
+    ASSERT_GE(source.fileDescriptor(), 0);
+    const UniqueFd peer(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    ASSERT_TRUE(peer);
+    // As many as the socket takes: arrivals, with removals among them.
+    std::size_t sent = 0;
+    for (;; ++sent) {
+        const std::string_view notice = sent % 3 == 2 ? "REMOVAL hid" : "ARRIVAL hid";
+        if (::send(peer.get(), notice.data(), notice.size(), MSG_DONTWAIT | MSG_NOSIGNAL) < 0) {
+            break;
+        }
+    }
+    ASSERT_GT(sent, 2 * kMaxNoticesPerDrain) << "the socket took too few to flood a drain";
+
+    EXPECT_EQ(source.drain(), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalHid}));
+    pollfd left{source.fileDescriptor(), POLLIN, 0};
+    EXPECT_EQ(::poll(&left, 1, 0), 1) << "the rest waits for the next drain";
+    std::size_t drains = 1;
+    while (!source.drain().empty()) {
+        ++drains;
+    }
+    EXPECT_GE(drains, sent / kMaxNoticesPerDrain);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EmulatorNotices, MergingKeepsEachKindOnceAtItsLastPlace) {
+    using enum DeviceNotice;
+    const struct {
+        std::vector<DeviceNotice> notices;
+        std::vector<DeviceNotice> merged;
+    } rows[] = {
+        {{}, {}},
+        {{ArrivalHid, ArrivalHid, ArrivalHid}, {ArrivalHid}},
+        {{ArrivalHid, RemovalHid, ArrivalHid}, {RemovalHid, ArrivalHid}},
+        {{RemovalHid, ArrivalOther, ArrivalHid, RemovalOther, RemovalHid}, {ArrivalOther, ArrivalHid, RemovalOther, RemovalHid}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(mergedNotices(row.notices), row.merged);
+    }
 }
 
 }  // namespace

@@ -40,6 +40,24 @@ TEST(VirtualDevice, OnlyDevicesUnderTheVirtualTreeAreVirtual) {
     EXPECT_TRUE(isVirtualSysfsDevice("/tmp/sys/devices/virtual/misc/uhid/x", "/tmp/sys/"));
 }
 
+TEST(VirtualDevice, OnlyAHidDeviceOnTheUsbBusIsOne) {
+    const struct {
+        const char* path;
+        bool onUsb;
+    } rows[] = {
+        {"/sys/devices/virtual/misc/uhid/0003:0416:A316.0001", true},
+        {"/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/0003:0416:A316.0002", true},
+        {"/sys/devices/virtual/misc/uhid/0005:0416:A316.0003", false},  // Bluetooth LE through uhid
+        {"/sys/devices/virtual/misc/uhid/0018:0416:A316.0004", false},  // I2C
+        {"/sys/devices/virtual/misc/uhid/0003", false},
+        {"/sys/devices/virtual/0003:x/uhid", false},
+        {"", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(isUsbHidSysfsDevice(row.path), row.onUsb) << row.path;
+    }
+}
+
 // A sysfs tree as the kernel lays it out: /sys/dev/char/MAJ:MIN is a link to
 // a hidraw class device, whose "device" link leads to its HID device. The
 // descriptors examined are of /dev/null, a character device every system has,
@@ -100,6 +118,11 @@ TEST_F(HidrawTree, ADescriptorOfAVirtualDeviceIsVirtualAndNothingElseIs) {
 
     place("hidraw7", "devices/virtual/misc/uhid/0003:0416:A316.0003", nullNumber_);
     EXPECT_TRUE(openedIsVirtual(nodes_ / "hidraw7"));
+
+    // Real hardware on Bluetooth, made through uhid: never offered the stand-in.
+    fs::remove(root_ / "dev" / "char" / nullNumber_);
+    place("hidraw8", "devices/virtual/misc/uhid/0005:0416:A316.0004", nullNumber_);
+    EXPECT_FALSE(openedIsVirtual(nodes_ / "hidraw7"));
 
     // A regular file is no device, whatever its name.
     std::ofstream(nodes_ / "hidraw9") << "";

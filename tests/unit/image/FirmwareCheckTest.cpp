@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -305,6 +306,59 @@ TEST_F(FirmwareFileTest, InputWithoutABoundIsRefused) {
         EXPECT_NE(result.error.find(row.errorPart), std::string::npos) << row.what << ": " << result.error;
     }
     EXPECT_EQ(pump_.calls, 0);
+}
+
+// A name that leads to a device, a FIFO or a folder is refused before it is
+// opened: opening some devices acts on them (a serial port resets its board).
+// inotify tells whether anything opened it.
+TEST_F(FirmwareFileTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
+    const auto fifo = folder_ / "port.hex";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto folder = folder_ / "folder.hex";
+    std::filesystem::create_directory(folder);
+    const auto link = folder_ / "link.hex";
+    std::filesystem::create_symlink(fifo, link);
+    const struct {
+        std::filesystem::path given;
+        std::filesystem::path watched;
+    } rows[] = {{fifo, fifo}, {folder, folder}, {link, fifo}};
+    for (const auto& row : rows) {
+        const UniqueFd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        ASSERT_TRUE(watch);
+        ASSERT_GE(::inotify_add_watch(watch.get(), row.watched.c_str(), IN_OPEN), 0);
+        const FirmwareCheckResult result = check(row.given);
+        EXPECT_EQ(result.error, row.given.string() + ": not a file that can be read (not a regular file)");
+        alignas(inotify_event) char events[4096];
+        EXPECT_LT(::read(watch.get(), events, sizeof events), 0) << row.given << " was opened";
+    }
+}
+
+// The lines are split only up to the first that cannot be a record: a file of
+// line feeds has one line, not one per byte, and is still refused at line 1.
+TEST(FirmwareText, TheSplitEndsAtTheFirstLineThatCannotBeARecord) {
+    const std::string good = data(0, {1, 2, 3});
+    std::string colons;
+    for (int i = 0; i < 1000; ++i) colons += ":\n";
+    const struct {
+        std::string text;
+        std::size_t lines;
+    } rows[] = {
+        {std::string(kMaxFirmwareFileBytes, '\n'), 1},
+        {colons, 1},
+        {good + "\n" + good + "\r\n:0100\n" + good + "\n", 3},
+        {good + "\n" + endOfFile() + "\n\n\n\n", 3},
+        {good + "\n" + endOfFile(), 2},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(FirmwareText(row.text).lines().size(), row.lines) << row.text.substr(0, 40);
+    }
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const FirmwareText feeds(std::string(kMaxFirmwareFileBytes, '\n'));
+    HexLoadError error;
+    EXPECT_FALSE(checkFirmwareImage(feeds.lines(), *image, pump, &error));
+    EXPECT_EQ(error.line, 1U);
+    EXPECT_EQ(error.reason, "not a record: a record line starts with ':'");
 }
 
 TEST_F(FirmwareFileTest, AFileOfTheLimitIsReadOneLongerIsNot) {

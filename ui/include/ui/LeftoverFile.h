@@ -1,15 +1,18 @@
 #pragma once
 // The leftover firmware file an older updater left in the directory it was
-// started in. This program never writes that file; it removes it on close,
-// and only when it is surely such a leftover: a regular file of this user
-// whose content is exactly the built-in image (so nothing is lost with it),
-// and not a file the user offered. A user's own firmware under that name in
-// the home directory (where the menu starts the window), a file of another
-// user (the window run as root in /tmp), a link or anything else stays.
+// started in. This program never writes that file; on close it moves it to
+// the user's trash, and only when it is surely such a leftover: a regular
+// file of this user whose content is exactly the built-in image, and not a
+// file the user offered. A user's own firmware under that name in the home
+// directory (where the menu starts the window), a file of another user (the
+// window run as root in /tmp), a link or anything else stays. The trash, not
+// an unlink: in a build with the receiver's real image a user's own copy of
+// that image looks exactly like a leftover. Where there is no trash, it stays.
 //
-// The directory is held open from the start and the file is checked and
-// removed through that descriptor, never by a path resolved again: a
-// directory renamed or replaced meanwhile does not redirect the removal.
+// The directory is held open from the start and the file is checked through
+// that descriptor, never by a path resolved again; it is moved only while the
+// directory's path still leads to the directory held, so a directory renamed
+// or replaced meanwhile does not redirect the move.
 
 #include "UniqueFd.h"
 
@@ -60,7 +63,7 @@ private:
 
 // What became of the leftover on close.
 enum class LeftoverVerdict {
-    Removed,
+    MovedToTrash,
     Absent,
     NoStartDirectory,
     NotARegularFile,     // a link, a folder, a FIFO, ...
@@ -69,12 +72,13 @@ enum class LeftoverVerdict {
     NotTheBuiltInImage,  // other content: the user's file
     Unreadable,
     Replaced,            // the name came to name another file during the check
-    NotRemoved,          // unlinkat failed
+    StartDirectoryMoved, // its path no longer leads to the directory held open
+    NoTrash,             // the trash could not take it
 };
 
 std::string_view describe(LeftoverVerdict verdict);
 
-// Removes the leftover from `directory` when it is one, as above.
+// Moves the leftover from `directory` to the trash when it is one, as above.
 LeftoverVerdict removeLeftoverFirmwareFile(const StartDirectory& directory, std::span<const OfferedFile> offered = {});
 
 }  // namespace updater

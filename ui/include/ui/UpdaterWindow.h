@@ -165,6 +165,8 @@ public:
     bool updateSucceeded() const { return lastOutcome_ == UpdateOutcome::Verified; }
     bool runInProgress() const { return runInProgress_; }
     bool closeDeferred() const { return closeRequested_; }
+    // Notices and ticks held back until the run or the result pause has ended.
+    std::size_t heldEventCount() const { return held_.size() + heldInPause_.size(); }
     bool pausingOnResult() const { return pausing_; }
     bool noticesRegistered() const { return notices_ != nullptr; }
     const StartDirectory& startDirectory() const { return startDirectory_; }

@@ -21,10 +21,12 @@ inline constexpr std::string_view kUdevRuleGroup = "plugdev";
 
 // Where udev reads an installed rule of ours: the package's place (/usr/lib,
 // or /lib on a system whose /lib is no link to it) and the administrator's
-// (/etc, where the commands below put it).
+// (/etc, where the commands below put it), the overriding one last.
 std::vector<std::filesystem::path> udevRuleDirectories();
 
 // The installed rule, when one of `directories` holds it; nullopt when none.
+// As in udev, a later directory's file overrides an earlier one's of the same
+// name, and one that is a link to /dev/null masks them: no rule is installed.
 std::optional<std::filesystem::path> installedUdevRule(
     std::span<const std::filesystem::path> directories);
 std::optional<std::filesystem::path> installedUdevRule();

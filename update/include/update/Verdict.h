@@ -33,6 +33,7 @@ enum class Verdict {
     StandInRefused,     // the demonstration image and a real receiver; nothing written
     BadFirmware,        // the firmware failed its checks; nothing written
     Interrupted,        // stopped by the user
+    CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
 };
 
 // What the window shows for a verdict once the run is judged (a run that
@@ -49,7 +50,7 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 12> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 13> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
@@ -62,6 +63,7 @@ inline constexpr std::array<VerdictFacts, 12> kVerdicts = {{
     {Verdict::StandInRefused, "stand-in-refused", kExitUsage, VerdictScreen::Failure},
     {Verdict::BadFirmware, "bad-firmware", kExitUsage, VerdictScreen::Failure},
     {Verdict::Interrupted, "interrupted", kExitInterrupted, VerdictScreen::Failure},
+    {Verdict::CannotStart, "cannot-start", kExitFailed, VerdictScreen::Failure},
 }};
 
 const VerdictFacts& factsOf(Verdict verdict);

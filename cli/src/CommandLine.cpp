@@ -142,9 +142,6 @@ constexpr std::string_view kJsonForms =
   {"event":"tally","updated":N,"failed":N}                      (--watch)
   {"event":"error","reason":R,"message":M}                      (no receiver, bad file)
 )";
-constexpr std::string_view kReasons =
-    "updated, programming-failed, connect-failed, not-back, not-matched, no-access, busy, no-receiver, "
-    "stand-in-refused, bad-firmware, interrupted";
 
 }  // namespace
 
@@ -198,7 +195,7 @@ std::string helpText(std::size_t columns) {
                                 "\"path\" and \"port\" (the port is \"\" when not known):"),
                     columns);
     help += kJsonForms;
-    appendParagraph(help, CliText::tr("R, the reason, is one of: %1.").arg(qs(std::string(kReasons))), columns);
+    appendParagraph(help, CliText::tr("R, the reason, is one of: %1.").arg(qs(reasonList())), columns);
     help += '\n';
     appendTerms(help, CliText::tr("Exit status:"),
                 {{"0", CliText::tr("every update verified and every receiver back in normal mode")},
@@ -209,9 +206,11 @@ std::string helpText(std::size_t columns) {
                  {"4", CliText::tr("a receiver is present but cannot be opened, or another process holds it")},
                  {"130", CliText::tr("interrupted (Ctrl-C)")}},
                 kStatusColumn, columns);
-    appendParagraph(help, CliText::tr("With several receivers: 1 if any update failed, else 4 if any could not be "
-                                      "opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID "
-                                      "devices cannot be listed at all)."), columns);
+    // The order is kExitStatusPrecedence's; a test holds the two together.
+    appendParagraph(help, CliText::tr("With several receivers: 1 if any update failed, else 2 if the firmware could "
+                                      "not be written to any, else 4 if any could not be opened, else 3 if any went "
+                                      "away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 "
+                                      "(or 3 when the HID devices cannot be listed at all)."), columns);
     help += '\n';
     appendTerms(help, CliText::tr("Environment:"),
                 {{"RECEIVER_UPDATER_EMULATOR=SOCKET",

@@ -95,22 +95,6 @@ std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
 
 }  // namespace
 
-int combinedExitStatus(const std::vector<Reason>& verdicts, bool interrupted) {
-    if (interrupted || std::ranges::find(verdicts, Reason::Interrupted) != verdicts.end()) {
-        return kExitInterrupted;
-    }
-    int status = kExitUpdated;
-    // Highest concern first: a failed update, a file that could not be
-    // written, a receiver that could not be opened, one that went away.
-    for (const int concern : {kExitFailed, kExitUsage, kExitNoAccess, kExitNoReceiver}) {
-        if (std::ranges::any_of(verdicts, [&](Reason reason) { return exitStatusOf(reason) == concern; })) {
-            status = concern;
-            break;
-        }
-    }
-    return status;
-}
-
 int listReceivers(const CommandLine& commandLine, CommandServices& services) {
     HidBus& bus = services.devices.bus;
     const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
@@ -154,7 +138,7 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services) {
         for (const std::string& problem : refused) {
             nodes += (nodes.empty() ? "" : ", ") + problem;
         }
-        services.output.note(noAccessMessage(nodes));
+        services.output.note(noAccessMessage(accessAdviceFor(nodes)));
     }
     return refused.empty() && busy.empty() ? kExitUpdated : kExitNoAccess;
 }

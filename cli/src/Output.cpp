@@ -13,44 +13,6 @@
 
 namespace updater::cli {
 
-std::string_view reasonName(Reason reason) {
-    switch (reason) {
-    case Reason::Updated: return "updated";
-    case Reason::ProgrammingFailed: return "programming-failed";
-    case Reason::ConnectFailed: return "connect-failed";
-    case Reason::NotBack: return "not-back";
-    case Reason::NotMatched: return "not-matched";
-    case Reason::BackInBootLoader: return "back-in-bootloader";
-    case Reason::NoAccess: return "no-access";
-    case Reason::Busy: return "busy";
-    case Reason::NoReceiver: return "no-receiver";
-    case Reason::StandInRefused: return "stand-in-refused";
-    case Reason::BadFirmware: return "bad-firmware";
-    case Reason::Interrupted: return "interrupted";
-    case Reason::CannotStart: return "cannot-start";
-    }
-    return "unknown";
-}
-
-int exitStatusOf(Reason reason) {
-    switch (reason) {
-    case Reason::Updated: return kExitUpdated;
-    case Reason::ProgrammingFailed:
-    case Reason::CannotStart:
-    case Reason::ConnectFailed:
-    case Reason::NotBack:
-    case Reason::NotMatched:
-    case Reason::BackInBootLoader: return kExitFailed;
-    case Reason::StandInRefused:
-    case Reason::BadFirmware: return kExitUsage;
-    case Reason::NoReceiver: return kExitNoReceiver;
-    case Reason::NoAccess:
-    case Reason::Busy: return kExitNoAccess;
-    case Reason::Interrupted: return kExitInterrupted;
-    }
-    return kExitFailed;
-}
-
 namespace {
 
 std::string hex32(std::uint32_t value) {

@@ -101,31 +101,25 @@ void AnswerWaitWatch::look() {
     output_.awaitingAnswer(receiver_, waited, remaining, first);
 }
 
-std::string noAccessMessage(const std::string& problem) { return noAccessMessage(problem, installedUdevRule()); }
-
-std::string noAccessMessage(const std::string& problem, const std::optional<std::filesystem::path>& installedRule) {
+std::string noAccessMessage(const AccessAdvice& advice) {
     std::string message;
-    if (installedRule) {
-        // Installing it again into /etc would shadow the package's rule and
-        // outlive the package: what remains is the re-plug at the seat.
+    if (advice.installedRule) {
         message = text(CliText::tr("the receiver cannot be opened (%1). The udev rule that lets users open "
                                    "receivers is installed (%2): logged in at the computer's seat, unplug the "
                                    "receiver and plug it in again.")
-                           .arg(qs(problem), qs(installedRule->string())));
+                           .arg(qs(advice.refused), qs(advice.installedRule->string())));
     } else {
         message = text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without "
                                    "root, install the udev rule with these commands, then unplug the receiver and "
                                    "plug it in again:")
-                           .arg(qs(problem))) +
-                  "\n" + udevRuleInstallCommands();
-        message.pop_back();  // the commands' last line break: the note ends the line
+                           .arg(qs(advice.refused))) +
+                  "\n" + advice.installCommands;
     }
-    // A session without a seat (ssh) is never given the node by uaccess.
     return message + "\n" +
            text(CliText::tr("Without a seat (over ssh, say), the rule lets in the members of the group %1: add "
                             "your user with this command, then log in again:")
-                    .arg(qs(std::string(kUdevRuleGroup)))) +
-           "\n" + udevRuleGroupCommand();
+                    .arg(qs(advice.group))) +
+           "\n" + advice.groupCommand;
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
@@ -210,30 +204,30 @@ Verdict ReceiverUpdate::update() {
 
     const std::string stays = text(CliText::tr("the application was not started: the receiver stays in boot-loader "
                                                "mode, ready for another try"));
-    switch (outcome) {
-    case UpdateOutcome::Verified: break;
-    case UpdateOutcome::ProgrammingFailed:
-        return {Reason::ProgrammingFailed,
-                withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
-    case UpdateOutcome::ConnectFailed:
-        return {Reason::ConnectFailed,
-                withDetail(CliText::tr("the boot loader did not answer as it should"), log.lastProblem()) + "; " +
-                    stays};
-    case UpdateOutcome::ImageRejected:
-        return {Reason::BadFirmware, withDetail(CliText::tr("the image did not load; nothing was written"),
-                                                log.lastProblem())};
-    case UpdateOutcome::StandInRefused:
-        return {Reason::StandInRefused,
-                text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
-                                 "written to a real receiver; give the receiver's firmware with --firmware FILE.hex"))};
-    case UpdateOutcome::NoAccess: return {Reason::NoAccess, noAccessMessage(run.accessProblem())};
-    case UpdateOutcome::ReceiverBusy:
-        return {Reason::Busy, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
-                                               "is updating this receiver: wait for it to finish")
-                                       .arg(qs(run.accessProblem())))};
-    case UpdateOutcome::NoReceiver:
-        return {Reason::NoReceiver,
-                withDetail(CliText::tr("the receiver is no longer there in boot-loader mode"), run.accessProblem())};
+    if (outcome != UpdateOutcome::Verified) {
+        const Reason verdict = verdictOfRun(outcome);
+        switch (verdict) {
+        case Reason::ProgrammingFailed:
+            return {verdict, withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
+        case Reason::ConnectFailed:
+            return {verdict, withDetail(CliText::tr("the boot loader did not answer as it should"), log.lastProblem()) +
+                                 "; " + stays};
+        case Reason::BadFirmware:
+            return {verdict, withDetail(CliText::tr("the image did not load; nothing was written"), log.lastProblem())};
+        case Reason::StandInRefused:
+            return {verdict,
+                    text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
+                                     "written to a real receiver; give the receiver's firmware with --firmware "
+                                     "FILE.hex"))};
+        case Reason::NoAccess: return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem()))};
+        case Reason::Busy:
+            return {verdict, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
+                                              "is updating this receiver: wait for it to finish")
+                                      .arg(qs(run.accessProblem())))};
+        default:
+            return {Reason::NoReceiver,
+                    withDetail(CliText::tr("the receiver is no longer there in boot-loader mode"), run.accessProblem())};
+        }
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);
     return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());
@@ -257,19 +251,20 @@ Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vect
         }
         if (const auto present = context_.bus.describe()) {
             const int others = receiver_.port.empty() ? context_.portless.others() : 0;
-            switch (watch.look(*present, others)) {
-            case ReturnState::Back: return {Reason::Updated, text(CliText::tr("back in normal mode"))};
-            case ReturnState::BackInBootLoader:
+            const ReturnState state = watch.look(*present, others);
+            switch (verdictOfReturn(state)) {
+            case Reason::Updated: return {Reason::Updated, text(CliText::tr("back in normal mode"))};
+            case Reason::BackInBootLoader:
                 return {Reason::BackInBootLoader,
                         context_.watching
                             ? text(CliText::tr("came back in boot-loader mode: the application did not start; it is "
                                                "not updated again until it has been unplugged"))
                             : text(CliText::tr("came back in boot-loader mode: the application did not start"))};
-            case ReturnState::Unconfirmed:
+            case Reason::NotMatched:
                 return {Reason::NotMatched,
                         text(CliText::tr("verified and started, but the receiver that came back cannot be told from "
                                          "another (its port is not known): check it with receiver-updater-cli list"))};
-            case ReturnState::Pending: break;
+            default: break;  // not back yet
             }
         }
         const auto remaining =

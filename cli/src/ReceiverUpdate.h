@@ -7,6 +7,7 @@
 #include "cli/Output.h"
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
+#include "update/ReceiverAccess.h"
 #include "update/UpdateRun.h"
 
 #include <atomic>
@@ -98,8 +99,7 @@ private:
 // (`installedRule`), the commands that install it when not, and the group the
 // rule grants for a session without a seat. The first form looks for the
 // installed rule where udev reads it.
-std::string noAccessMessage(const std::string& problem);
-std::string noAccessMessage(const std::string& problem, const std::optional<std::filesystem::path>& installedRule);
+std::string noAccessMessage(const AccessAdvice& advice);
 
 // Counts the receivers awaited back at the same time whose port is not known:
 // while there are two, neither can be told from the other.

@@ -143,13 +143,6 @@ public:
         return tryRead();
     }
 
-    IoResult pollRead() override {
-        if (failed_ || readBuffer_.empty()) {
-            return {IoStatus::Failed, 0};
-        }
-        return tryRead();
-    }
-
     IoResult waitRead(std::chrono::milliseconds limit) override {
         if (failed_ || readBuffer_.empty()) {
             return {IoStatus::Failed, 0};
@@ -237,18 +230,6 @@ private:
 }  // namespace
 
 EmulatorBus::EmulatorBus(std::string socketPath) : socketPath_(std::move(socketPath)) {}
-
-std::optional<std::vector<std::string>> EmulatorBus::enumerate() {
-    const UniqueFd fd = connectAndSend(socketPath_, emulator::kList);
-    if (!fd) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> reply = receiveReply(fd.get());
-    if (!reply) {
-        return std::nullopt;
-    }
-    return emulator::parseList(*reply);
-}
 
 std::optional<std::vector<HidInterfaceInfo>> EmulatorBus::describe() {
     const UniqueFd fd = connectAndSend(socketPath_, emulator::kListDescribed);

@@ -20,11 +20,9 @@ class EmulatorBus final : public HidBus {
 public:
     explicit EmulatorBus(std::string socketPath);
 
-    // nullopt when the emulator cannot be reached or its list is malformed.
-    std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
-    // nullopt as for enumerate(), and also when the emulator predates IDs in
-    // its list.
+    // nullopt when the emulator cannot be reached, its list is malformed,
+    // or it predates IDs in its list.
     std::optional<std::vector<HidInterfaceInfo>> describe() override;
     // Asks the emulator whether the receiver would open (NoAccess for one
     // declared access=denied, Gone for one not present), then takes flock's

@@ -61,7 +61,6 @@ public:
     IoResult startRead(std::span<std::uint8_t> buffer) override {
         return removed() ? IoResult{IoStatus::Failed, 0} : device_->startRead(buffer);
     }
-    IoResult pollRead() override { return removed() ? IoResult{IoStatus::Failed, 0} : device_->pollRead(); }
     IoResult waitRead(std::chrono::milliseconds limit) override {
         return removed() ? IoResult{IoStatus::Failed, 0} : device_->waitRead(limit);
     }
@@ -254,7 +253,6 @@ int FakeHidBus::heldClaimCount() const { return static_cast<int>(shared_->claime
 IoStatus SilentHidHandle::startWrite(std::span<const std::uint8_t>) { return IoStatus::Done; }
 bool SilentHidHandle::waitWrite(std::chrono::milliseconds) { return true; }
 IoResult SilentHidHandle::startRead(std::span<std::uint8_t>) { return {IoStatus::Pending, 0}; }
-IoResult SilentHidHandle::pollRead() { return {IoStatus::Pending, 0}; }
 IoResult SilentHidHandle::waitRead(std::chrono::milliseconds) { return {IoStatus::Pending, 0}; }
 void SilentHidHandle::cancelIo() {}
 

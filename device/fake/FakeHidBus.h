@@ -58,9 +58,9 @@ public:
     FakeHidBus(const FakeHidBus&) = delete;
     FakeHidBus& operator=(const FakeHidBus&) = delete;
 
-    std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
-    // As enumerate(), counted with it and failing with it; nothing is opened.
+    // The interfaces present, each a listing counted and failing as
+    // failEnumerations() says; nothing is opened.
     std::optional<std::vector<HidInterfaceInfo>> describe() override;
     // As the interface's claimStatus says; Gone when it is not present.
     ClaimAttempt claim(const std::string& path) override;
@@ -95,7 +95,7 @@ public:
     // --- faults and observations ---
     // The next `count` enumerations cannot be had.
     void failEnumerations(int count);
-    // Called at the start of every enumerate(), with the number of earlier
+    // Called at the start of every listing, with the number of earlier
     // calls: lets a test change the interfaces between two indexes.
     void onEnumerate(std::function<void(int earlierCalls)> hook);
     int enumerationCount() const;
@@ -107,6 +107,9 @@ public:
     int heldClaimCount() const;
 
 private:
+    // Counts a listing; nullopt when it is to fail.
+    std::optional<std::vector<std::string>> enumerate();
+
     struct Present;
     struct Shared;
     class Handle;
@@ -132,7 +135,6 @@ public:
     IoStatus startWrite(std::span<const std::uint8_t> report) override;
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
-    IoResult pollRead() override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
     void cancelIo() override;
 };

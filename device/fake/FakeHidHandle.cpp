@@ -100,10 +100,10 @@ IoResult FakeHidHandle::startRead(std::span<std::uint8_t> buffer) {
         readFailing_ = true;
         return {IoStatus::Pending, 0};
     }
-    return pollRead();
+    return lookAtRead();
 }
 
-IoResult FakeHidHandle::pollRead() {
+IoResult FakeHidHandle::lookAtRead() {
     if (!readOutstanding_ || readFailing_) {
         return {IoStatus::Failed, 0};
     }
@@ -130,7 +130,7 @@ IoResult FakeHidHandle::waitRead(std::chrono::milliseconds limit) {
         }
         carrier_.clock->advance(wait);
     }
-    return pollRead();
+    return lookAtRead();
 }
 
 void FakeHidHandle::cancelIo() {

@@ -55,7 +55,6 @@ public:
     // A write that is never taken advances the carrier's clock by `limit`.
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
-    IoResult pollRead() override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
     void cancelIo() override;
 
@@ -68,6 +67,8 @@ public:
     int overlappingStarts() const { return overlappingStarts_; }
 
 private:
+    // The read begun by startRead, looked at without waiting.
+    IoResult lookAtRead();
     enum class WriteState { Idle, Pending, Stuck };
     struct Queued {
         sim::Answer answer;

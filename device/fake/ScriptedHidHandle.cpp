@@ -147,10 +147,10 @@ IoResult ScriptedHidHandle::startRead(std::span<std::uint8_t> buffer) {
     buffer_ = buffer;
     readOutstanding_ = true;
     readFailing_ = false;
-    return pollRead();
+    return lookAtRead();
 }
 
-IoResult ScriptedHidHandle::pollRead() {
+IoResult ScriptedHidHandle::lookAtRead() {
     if (!readOutstanding_ || readFailing_) {
         return {IoStatus::Failed, 0};
     }
@@ -166,7 +166,7 @@ IoResult ScriptedHidHandle::pollRead() {
 }
 
 // A conversation has no clock: what comes next comes at once, or never.
-IoResult ScriptedHidHandle::waitRead(std::chrono::milliseconds) { return pollRead(); }
+IoResult ScriptedHidHandle::waitRead(std::chrono::milliseconds) { return lookAtRead(); }
 
 void ScriptedHidHandle::cancelIo() {
     ++chat_->cancelCalls_;

@@ -95,11 +95,12 @@ public:
     IoStatus startWrite(std::span<const std::uint8_t> report) override;
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
-    IoResult pollRead() override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
     void cancelIo() override;
 
 private:
+    // The read begun by startRead, looked at without waiting.
+    IoResult lookAtRead();
     IoResult complete(const ChatRead& read);
 
     std::shared_ptr<Chat> chat_;

@@ -81,10 +81,6 @@ struct DeviceCloser {
 };
 using DevicePtr = std::unique_ptr<hid_device, DeviceCloser>;
 
-struct EnumerationFree {
-    void operator()(hid_device_info* list) const { hid_free_enumeration(list); }
-};
-
 // What a handle and its writer thread share. hidapi does not allow two calls on
 // one device at once, so every call holds `io`; the writer holds it for the
 // whole of a blocking hid_write, and reads meanwhile count as pending.
@@ -194,13 +190,6 @@ public:
         return tryRead();
     }
 
-    IoResult pollRead() override {
-        if (readFailed_ || readBuffer_.empty()) {
-            return {IoStatus::Failed, 0};
-        }
-        return tryRead();
-    }
-
     IoResult waitRead(std::chrono::milliseconds limit) override {
         if (readFailed_ || readBuffer_.empty()) {
             return {IoStatus::Failed, 0};
@@ -296,23 +285,6 @@ HidapiBus::HidapiBus(Log& log, HidPortLookup portOf, HidInterfaceListing listing
 
 HidapiBus::~HidapiBus() = default;
 
-std::optional<std::vector<std::string>> HidapiBus::enumerate() {
-    if (!library_->initialised()) {
-        return std::nullopt;
-    }
-    // hidapi gives no list both when none is present and when enumeration
-    // fails; either way there is nothing to examine.
-    const std::lock_guard calls(library_->calls);
-    const std::unique_ptr<hid_device_info, EnumerationFree> list(hid_enumerate(0, 0));
-    std::vector<std::string> paths;
-    for (const hid_device_info* info = list.get(); info != nullptr; info = info->next) {
-        if (info->path != nullptr) {
-            paths.emplace_back(info->path);
-        }
-    }
-    return paths;
-}
-
 std::unique_ptr<HidHandle> HidapiBus::open(const std::string& path) {
     if (!library_->initialised()) {
         return nullptr;
@@ -372,33 +344,7 @@ std::unique_ptr<HidHandle> HidapiBus::openDescriptor(int descriptor, const std::
 }
 
 std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() {
-    if (listing_) {
-        return listing_();
-    }
-    if (!library_->initialised()) {
-        return std::nullopt;
-    }
-    std::vector<HidInterfaceInfo> interfaces;
-    {
-        const std::lock_guard calls(library_->calls);
-        const std::unique_ptr<hid_device_info, EnumerationFree> list(hid_enumerate(0, 0));
-        for (const hid_device_info* info = list.get(); info != nullptr; info = info->next) {
-            // A receiver is a USB device; another bus carries another product.
-            const bool seen = info->path == nullptr || info->bus_type != HID_API_BUS_USB ||
-                              std::any_of(interfaces.begin(), interfaces.end(),
-                                          [&](const HidInterfaceInfo& known) { return known.path == info->path; });
-            if (!seen) {
-                interfaces.push_back({info->path, info->vendor_id, info->product_id, {}});
-            }
-        }
-    }
-    // udev is asked outside the lock: it has nothing to do with hidapi.
-    if (portOf_) {
-        for (HidInterfaceInfo& interface : interfaces) {
-            interface.port = portOf_(interface.path);
-        }
-    }
-    return interfaces;
+    return listing_ ? listing_() : std::nullopt;
 }
 
 ClaimAttempt HidapiBus::claim(const std::string& path) { return claimDeviceNode(path); }

@@ -2,9 +2,8 @@
 // The real HID bus on Linux: hidapi over hidraw.
 //
 // Reports: hidapi reads give the 64 report bytes without the report ID; the
-// handle puts report ID 0 in byte 0, so a whole report counts 65. pollRead
-// looks without waiting (hid_read_timeout with 0 ms); waitRead waits in
-// hid_read_timeout for at most its limit. hid_write blocks on hidraw
+// handle puts report ID 0 in byte 0, so a whole report counts 65. waitRead
+// waits in hid_read_timeout for at most its limit (0 ms: it only looks). hid_write blocks on hidraw
 // until the device has taken the report, so each handle writes on a thread of
 // its own and waitWrite waits for that thread, at most for its limit.
 
@@ -23,8 +22,9 @@ class HidapiLibrary;
 // does not tell it; the backend asks udev).
 using HidPortLookup = std::function<std::string(const std::string& path)>;
 
-// The interfaces present with IDs and ports, from another source than
-// hidapi's enumeration (udev).
+// The interfaces present with IDs, ports and device numbers (from udev):
+// hidapi's own enumeration may read a device that is being removed (as a
+// receiver is after it starts its application) unguarded, and is not used.
 using HidInterfaceListing = std::function<std::optional<std::vector<HidInterfaceInfo>>()>;
 
 class HidapiBus final : public HidBus {
@@ -32,21 +32,17 @@ public:
     // Initialises hidapi unless another bus of the process already has; it is
     // released when every bus and every handle they opened are gone. Failures
     // go to `log` with hidapi's own text; the log must outlive the bus and
-    // every handle it opens. describe() asks `portOf` for the ports; without
-    // it every port is unknown. With `listing`, describe() is the listing:
-    // hidapi's enumeration may read a device that is being removed (as a
-    // receiver is after it starts its application) unguarded.
+    // every handle it opens. An opened device's port is asked of `portOf`
+    // (with the opened descriptor's /proc/self/fd path); without it, it is
+    // unknown. describe() is `listing`; without one, no interface is known.
     explicit HidapiBus(Log& log, HidPortLookup portOf = {}, HidInterfaceListing listing = {});
     ~HidapiBus() override;
 
     HidapiBus(const HidapiBus&) = delete;
     HidapiBus& operator=(const HidapiBus&) = delete;
 
-    // nullopt when hidapi could not be initialised.
-    std::optional<std::vector<std::string>> enumerate() override;
     std::unique_ptr<HidHandle> open(const std::string& path) override;
-    // From hidapi's enumeration: the IDs of each path (its first entry, where
-    // hidapi lists one path for several usages), the port from `portOf`.
+    // The listing's; nullopt without one.
     std::optional<std::vector<HidInterfaceInfo>> describe() override;
     // Opens the hidraw node read-write, as an update must (so a node the user
     // may not write to is NoAccess, one that is gone Gone), and takes flock's

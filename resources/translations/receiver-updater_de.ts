@@ -480,9 +480,9 @@
         <translation>unterbrochen (Strg+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>Bei mehreren Empfängern: 1, wenn ein Update fehlgeschlagen ist, sonst 4, wenn einer nicht geöffnet werden konnte, sonst 0. list endet mit 0, auch ohne Empfänger, oder mit 4 (oder 3, wenn die HID-Geräte gar nicht aufgelistet werden können).</translation>
+        <translation>Bei mehreren Empfängern: 1, wenn ein Update fehlgeschlagen ist, sonst 2, wenn die Firmware auf einen nicht geschrieben werden konnte, sonst 4, wenn einer nicht geöffnet werden konnte, sonst 3, wenn einer verschwunden ist, sonst 0; 130 nach einer Unterbrechung. list endet mit 0, auch ohne Empfänger, oder mit 4 (oder 3, wenn die HID-Geräte gar nicht aufgelistet werden können).</translation>
     </message>
     <message>
         <source>Environment:</source>

@@ -480,9 +480,9 @@
         <translation>interrumpido (Ctrl+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>Con varios receptores: 1 si alguna actualización falló; si no, 4 si alguno no se pudo abrir; si no, 0. list termina con 0, incluso sin ningún receptor, o con 4 (o con 3 si no se pueden listar los dispositivos HID en absoluto).</translation>
+        <translation>Con varios receptores: 1 si alguna actualización falló; si no, 2 si el firmware no se pudo escribir en alguno; si no, 4 si alguno no se pudo abrir; si no, 3 si alguno desapareció; si no, 0; 130 si se interrumpió. list termina con 0, incluso sin ningún receptor, o con 4 (o con 3 si no se pueden listar los dispositivos HID en absoluto).</translation>
     </message>
     <message>
         <source>Environment:</source>

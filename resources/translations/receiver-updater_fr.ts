@@ -480,9 +480,9 @@
         <translation>interrompu (Ctrl+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>Avec plusieurs récepteurs : 1 si une mise à jour a échoué, sinon 4 si un récepteur n&apos;a pas pu être ouvert, sinon 0. list se termine avec 0, même sans récepteur, ou avec 4 (ou 3 si les périphériques HID ne peuvent pas du tout être listés).</translation>
+        <translation>Avec plusieurs récepteurs : 1 si une mise à jour a échoué, sinon 2 si le firmware n&apos;a pas pu être écrit sur un récepteur, sinon 4 si un récepteur n&apos;a pas pu être ouvert, sinon 3 si un récepteur a disparu, sinon 0 ; 130 en cas d&apos;interruption. list se termine avec 0, même sans récepteur, ou avec 4 (ou 3 si les périphériques HID ne peuvent pas du tout être listés).</translation>
     </message>
     <message>
         <source>Environment:</source>

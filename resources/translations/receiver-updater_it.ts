@@ -480,9 +480,9 @@
         <translation>interrotto (Ctrl+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>Con più ricevitori: 1 se un aggiornamento non è riuscito, altrimenti 4 se non è stato possibile aprire un ricevitore, altrimenti 0. list esce con 0, anche senza ricevitori, o con 4 (o con 3 quando non è possibile elencare affatto i dispositivi HID).</translation>
+        <translation>Con più ricevitori: 1 se un aggiornamento non è riuscito, altrimenti 2 se non è stato possibile scrivere il firmware su un ricevitore, altrimenti 4 se non è stato possibile aprire un ricevitore, altrimenti 3 se un ricevitore è scomparso, altrimenti 0; 130 se interrotto. list esce con 0, anche senza ricevitori, o con 4 (o con 3 quando non è possibile elencare affatto i dispositivi HID).</translation>
     </message>
     <message>
         <source>Environment:</source>

@@ -479,9 +479,9 @@
         <translation>中断された（Ctrl+C）</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>複数のレシーバーがある場合: いずれかの更新に失敗すれば 1、そうでなく開けないレシーバーがあれば 4、それ以外は 0。list は、レシーバーがなくても 0 で終了するか、4 で終了します（HID デバイスをまったく一覧表示できない場合は 3）。</translation>
+        <translation>複数のレシーバーがある場合: いずれかの更新に失敗すれば 1、そうでなくファームウェアを書き込めないレシーバーがあれば 2、そうでなく開けないレシーバーがあれば 4、そうでなく見つからなくなったレシーバーがあれば 3、それ以外は 0。中断された場合は 130。list は、レシーバーがなくても 0 で終了するか、4 で終了します（HID デバイスをまったく一覧表示できない場合は 3）。</translation>
     </message>
     <message>
         <source>Environment:</source>

@@ -479,9 +479,9 @@
         <translation>중단됨(Ctrl+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>수신기가 여러 개인 경우: 업데이트가 하나라도 실패하면 1, 그렇지 않고 열 수 없는 수신기가 있으면 4, 그 밖에는 0. list는 수신기가 없어도 0으로 끝나거나 4로 끝납니다(HID 장치 목록을 전혀 가져올 수 없으면 3).</translation>
+        <translation>수신기가 여러 개인 경우: 업데이트가 하나라도 실패하면 1, 그렇지 않고 펌웨어를 쓸 수 없는 수신기가 있으면 2, 그렇지 않고 열 수 없는 수신기가 있으면 4, 그렇지 않고 사라진 수신기가 있으면 3, 그 밖에는 0. 중단되면 130. list는 수신기가 없어도 0으로 끝나거나 4로 끝납니다(HID 장치 목록을 전혀 가져올 수 없으면 3).</translation>
     </message>
     <message>
         <source>Environment:</source>

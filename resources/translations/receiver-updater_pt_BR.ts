@@ -480,9 +480,9 @@
         <translation>interrompido (Ctrl+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>Com vários receptores: 1 se alguma atualização falhou; senão, 4 se algum não pôde ser aberto; senão, 0. list sai com 0, mesmo sem nenhum receptor, ou com 4 (ou 3 quando não é possível listar os dispositivos HID de forma alguma).</translation>
+        <translation>Com vários receptores: 1 se alguma atualização falhou; senão, 2 se o firmware não pôde ser gravado em algum; senão, 4 se algum não pôde ser aberto; senão, 3 se algum desapareceu; senão, 0; 130 se interrompido. list sai com 0, mesmo sem nenhum receptor, ou com 4 (ou 3 quando não é possível listar os dispositivos HID de forma alguma).</translation>
     </message>
     <message>
         <source>Environment:</source>

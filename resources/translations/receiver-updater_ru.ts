@@ -481,9 +481,9 @@
         <translation>прервано (Ctrl+C)</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>При нескольких приёмниках: 1, если хоть одно обновление завершилось ошибкой, иначе 4, если хоть один приёмник не удалось открыть, иначе 0. list завершается с кодом 0, даже если приёмников нет, или 4 (или 3, если список HID-устройств вообще не удаётся получить).</translation>
+        <translation>При нескольких приёмниках: 1, если хоть одно обновление завершилось ошибкой, иначе 2, если хоть на один приёмник не удалось записать прошивку, иначе 4, если хоть один приёмник не удалось открыть, иначе 3, если хоть один приёмник пропал, иначе 0; 130 при прерывании. list завершается с кодом 0, даже если приёмников нет, или 4 (или 3, если список HID-устройств вообще не удаётся получить).</translation>
     </message>
     <message>
         <source>Environment:</source>

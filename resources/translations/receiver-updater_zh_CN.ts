@@ -479,9 +479,9 @@
         <translation>已中断（Ctrl+C）</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>有多个接收器时：若有任何更新失败则为 1，否则若有任何接收器无法打开则为 4，否则为 0。list 的退出状态为 0（即使没有接收器）或 4（若根本无法列出 HID 设备则为 3）。</translation>
+        <translation>有多个接收器时：若有任何更新失败则为 1，否则若有任何接收器无法写入固件则为 2，否则若有任何接收器无法打开则为 4，否则若有任何接收器已消失则为 3，否则为 0；中断时为 130。list 的退出状态为 0（即使没有接收器）或 4（若根本无法列出 HID 设备则为 3）。</translation>
     </message>
     <message>
         <source>Environment:</source>

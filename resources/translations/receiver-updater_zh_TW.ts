@@ -479,9 +479,9 @@
         <translation>已中斷（Ctrl+C）</translation>
     </message>
     <message>
-        <source>With several receivers: 1 if any update failed, else 4 if any could not be opened, else 0. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
+        <source>With several receivers: 1 if any update failed, else 2 if the firmware could not be written to any, else 4 if any could not be opened, else 3 if any went away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 (or 3 when the HID devices cannot be listed at all).</source>
         <extracomment>--help: the paragraph under the exit statuses. The numbers are exit statuses; list is the command.</extracomment>
-        <translation>有多個接收器時：若有任何更新失敗則為 1，否則若有任何接收器無法開啟則為 4，否則為 0。list 的結束狀態為 0（即使沒有接收器）或 4（若完全無法列出 HID 裝置則為 3）。</translation>
+        <translation>有多個接收器時：若有任何更新失敗則為 1，否則若有任何接收器無法寫入韌體則為 2，否則若有任何接收器無法開啟則為 4，否則若有任何接收器已消失則為 3，否則為 0；中斷時為 130。list 的結束狀態為 0（即使沒有接收器）或 4（若完全無法列出 HID 裝置則為 3）。</translation>
     </message>
     <message>
         <source>Environment:</source>

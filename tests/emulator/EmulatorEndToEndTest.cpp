@@ -71,6 +71,19 @@ std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t c
     return notices;
 }
 
+// The paths the bus lists, in its order; nullopt when it cannot list.
+std::optional<std::vector<std::string>> listedPaths(HidBus& bus) {
+    const auto described = bus.describe();
+    if (!described) {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    for (const HidInterfaceInfo& info : *described) {
+        paths.push_back(info.path);
+    }
+    return paths;
+}
+
 // --socket replaces only a socket: a regular file named by a slip of the path
 // stays as it was, and the emulator ends with an error.
 TEST(EmulatorSocket, OnlyASocketIsReplaced) {
@@ -95,7 +108,7 @@ TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
         {"--unrelated", "3", "--receiver-index", "1", "--exclusive", "0", "--no-attributes", "1"});
     EmulatorBus bus(emulator->socketPath());
 
-    EXPECT_EQ(bus.enumerate(),
+    EXPECT_EQ(listedPaths(bus),
               (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/hid-1", "emu/hid-2"}));
     EXPECT_EQ(bus.open("emu/hid-0"), nullptr) << "ERR: held exclusively";
     EXPECT_EQ(bus.open("emu/gone"), nullptr) << "ERR: not present";
@@ -125,7 +138,7 @@ TEST(EmulatorBackend, DescribesEachInterfaceWithItsIdsAndPortBesideThePlainList)
     EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{"emu/hid-0", 0x1209, 0x0001, "other-0"},
                                                              {"emu/receiver-1", 0x0416, 0xA316, "usb-1.1"},
                                                              {"emu/receiver-2", 0x0C12, 0x1CF6, "usb-1.2"}}));
-    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/receiver-2"}));
+    EXPECT_EQ(listedPaths(bus), (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/receiver-2"}));
     EXPECT_TRUE(emulator->waitForLine({"\"event\":\"listening\"", R"("ports":["other-0","usb-1.1","usb-1.2"])"},
                                       milliseconds(0)));
 
@@ -216,7 +229,7 @@ TEST(EmulatorBackend, AReceiverDeniedToTheUserIsListedButRefusesOpenAndClaim) {
 
 TEST(EmulatorBackend, WithoutAnEmulatorNothingCanBeHad) {
     EmulatorBus bus("/nonexistent/receiver-emulator.socket");
-    EXPECT_EQ(bus.enumerate(), std::nullopt);
+    EXPECT_EQ(listedPaths(bus), std::nullopt);
     EXPECT_EQ(bus.describe(), std::nullopt);
     EXPECT_EQ(bus.open("emu/receiver-1"), nullptr);
     EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
@@ -302,7 +315,7 @@ TEST(EmulatorBackend, UnpluggingFailsTheOpenHandleAndIsNoticed) {
 
     EXPECT_EQ(awaitNotices(notices, 4), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalOther,
                                                                     DeviceNotice::RemovalOther, DeviceNotice::ArrivalHid}));
-    EXPECT_EQ(handle->pollRead().status, IoStatus::Failed);
+    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Failed);
     EXPECT_EQ(handle->startWrite(getVersionRequest(1)), IoStatus::Failed);
     EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
 }
@@ -392,7 +405,7 @@ TEST_F(EmulatorUpdate, AReceiverLeftWithAPartImageDisappears) {
     // come back (a window in which it would have, had it the whole image).
     EXPECT_EQ(awaitNotices(notices, 1), std::vector<DeviceNotice>{DeviceNotice::RemovalHid});
     EXPECT_TRUE(awaitNotices(notices, 1, milliseconds(500)).empty()) << "it came back";
-    EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
+    EXPECT_EQ(listedPaths(bus), std::vector<std::string>{});
 }
 
 TEST_F(EmulatorUpdate, EachReceiverHasItsOwnBootLoaderFaultsAndReenumeration) {

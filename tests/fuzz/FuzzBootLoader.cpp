@@ -97,13 +97,12 @@ public:
         readFailed_ = false;
         return nextRead();
     }
-    IoResult pollRead() override {
+    IoResult waitRead(std::chrono::milliseconds) override {
         if (readFailed_) {
             return {IoStatus::Failed, 0};
         }
         return nextRead();
     }
-    IoResult waitRead(std::chrono::milliseconds) override { return pollRead(); }
     void cancelIo() override { buffer_ = {}; }
 
 private:
@@ -163,7 +162,6 @@ private:
 class FuzzBus final : public HidBus {
 public:
     explicit FuzzBus(Input& input) : input_(input) {}
-    std::optional<std::vector<std::string>> enumerate() override { return std::vector<std::string>{"fuzz"}; }
     std::optional<std::vector<HidInterfaceInfo>> describe() override {
         return std::vector<HidInterfaceInfo>{{"fuzz", static_cast<std::uint16_t>(kBootLoaderVendorId),
                                               static_cast<std::uint16_t>(kBootLoaderProductId), "fuzz"}};

@@ -64,12 +64,16 @@ TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices
     // product, one with the product and another vendor, and one with the
     // normal-mode vendor and another product.
     ReceiverProcess receiver({"--unrelated", "4"});
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, hidrawPort, describeHidrawNodes);
 
-    const auto paths = bus.enumerate();
-    ASSERT_TRUE(paths);
-    EXPECT_EQ(paths->size(), 5u);
-    EXPECT_NE(std::find(paths->begin(), paths->end(), pathOf(receiver, "bootloader")), paths->end())
+    const auto described = bus.describe();
+    ASSERT_TRUE(described);
+    std::vector<std::string> paths;
+    for (const HidInterfaceInfo& info : *described) {
+        paths.push_back(info.path);
+    }
+    EXPECT_EQ(paths.size(), 5u);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), pathOf(receiver, "bootloader")), paths.end())
         << receiver.transcript();
 
     std::unique_ptr<HidHandle> handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
@@ -84,7 +88,7 @@ TEST(HidapiBackend, OpenHidDeviceFindsTheBootLoaderReceiverAmongUnrelatedDevices
 
 TEST(HidapiBackend, DescribesTheReceiverWithItsIdsAndAPortFromUdevWithoutOpeningIt) {
     ReceiverProcess receiver({"--unrelated", "2"});
-    HidapiBus bus(silentLog, hidrawPort);
+    HidapiBus bus(silentLog, hidrawPort, describeHidrawNodes);
     const std::string path = pathOf(receiver, "bootloader");
 
     const auto described = bus.describe();
@@ -128,7 +132,7 @@ std::optional<std::string> describedPort(HidapiBus& bus, const std::string& path
 // The claims of hidraw nodes are flock's: a second one of a node is busy.
 TEST(HidapiBackend, SeveralReceiversEachHaveTheirOwnPortAndKeepItAcrossTheReenumeration) {
     ReceiverProcess receiver({"--receivers", "3", "--unrelated", "1", "--replug-delay-ms", "300"});
-    HidapiBus bus(silentLog, hidrawPort);
+    HidapiBus bus(silentLog, hidrawPort, describeHidrawNodes);
     std::vector<std::string> paths;
     std::vector<std::string> ports;
     for (std::int64_t number = 1; number <= 3; ++number) {
@@ -190,7 +194,7 @@ TEST_P(UpdateThroughHidraw, WritesTheBuiltInImageAndTheReceiverComesBackInNormal
         arguments.insert(arguments.end(), {"--fault", fault});
     }
     ReceiverProcess receiver(arguments);
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, hidrawPort, describeHidrawNodes);
     Session s;
     s.link.deviceHandle.assign(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId));
     ASSERT_NE(s.link.deviceHandle.get(), nullptr) << receiver.transcript();
@@ -257,7 +261,7 @@ TEST(UdevNotices, ReenumerationAfterRunApplicationGivesOneRemovalAndOneArrival) 
     ASSERT_EQ(std::system("udevadm settle --timeout=60"), 0);
     collectNotices(source, 500ms);
 
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, hidrawPort, describeHidrawNodes);
     ASSERT_NO_FATAL_FAILURE(
         writeShortImageAndStart(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), receiver));
 

@@ -654,7 +654,6 @@ public:
     }
     bool waitWrite(std::chrono::milliseconds limit) override { return inner_->waitWrite(limit); }
     IoResult startRead(std::span<std::uint8_t> buffer) override { return inner_->startRead(buffer); }
-    IoResult pollRead() override { return inner_->pollRead(); }
     IoResult waitRead(std::chrono::milliseconds limit) override { return inner_->waitRead(limit); }
     void cancelIo() override { inner_->cancelIo(); }
 

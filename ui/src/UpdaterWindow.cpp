@@ -297,29 +297,26 @@ void UpdaterWindow::nothingPresent() {
 
 namespace {
 
-QString refusedOpenText(const std::string& node, const std::optional<std::filesystem::path>& installedRule) {
-    // With the rule installed, a copy in /etc would only shadow the package's
-    // and outlive it: what remains is the re-plug at the seat.
+QString refusedOpenText(const AccessAdvice& advice) {
+    const QString node = QString::fromStdString(advice.refused);
     const QString remedy =
-        installedRule
+        advice.installedRule
             ? QCoreApplication::translate("UpdaterWindow",
                                           "The receiver at %1 is plugged in, but this user may not open it. The "
                                           "udev rule that lets users open receivers is installed (%2): if you are "
                                           "logged in at this computer's seat, unplug the receiver and plug it in "
                                           "again.")
-                  .arg(QString::fromStdString(node), QString::fromStdString(installedRule->string()))
+                  .arg(node, QString::fromStdString(advice.installedRule->string()))
             : QCoreApplication::translate("UpdaterWindow", "The receiver at %1 is plugged in, but this user may not open it. To let your user "
                              "open receivers without root, run these commands in a terminal, then unplug the "
                              "receiver and plug it in again:\n\n%2")
-                  .arg(QString::fromStdString(node), QString::fromStdString(udevRuleInstallCommands()).trimmed());
-    // A session without a seat (remote) is never given the node by uaccess.
+                  .arg(node, QString::fromStdString(advice.installCommands));
     return remedy + QStringLiteral("\n\n") +
            QCoreApplication::translate("UpdaterWindow",
                                        "Without a seat (a remote session, say), the rule lets in the members of the "
                                        "group %1: add your user with this command in a terminal, then log in "
                                        "again:\n\n%2")
-               .arg(QString::fromUtf8(kUdevRuleGroup.data(), static_cast<qsizetype>(kUdevRuleGroup.size())),
-                    QString::fromStdString(udevRuleGroupCommand()));
+               .arg(QString::fromStdString(advice.group), QString::fromStdString(advice.groupCommand));
 }
 
 }  // namespace
@@ -340,7 +337,7 @@ void UpdaterWindow::tellOfReceiverThatRefusesOpen() {
     for (const std::string& path : receivers) {
         if (toldRefusingOpen_.insert(path).second) {
             prompts_->show(PromptKind::Warning,
-                           refusedOpenText(path, installedUdevRule(services_.udevRuleDirectories)));
+                           refusedOpenText(accessAdviceFor(path, services_.udevRuleDirectories)));
             return;
         }
     }
@@ -448,7 +445,7 @@ void UpdaterWindow::onUpdateClicked() {
     } catch (...) {
         // The run has already left the receiver in boot-loader mode; the
         // window shows a failure in due course and says what happened.
-        updateSucceeded_ = false;
+        lastOutcome_ = UpdateOutcome::ProgrammingFailed;
         resultPending_ = true;
         resultTimer.setEnabled(true);
         endRun();
@@ -482,7 +479,7 @@ void UpdaterWindow::runUpdate() {
 
     const UpdateOutcome outcome = updateRun_.run(*this);
 
-    updateSucceeded_ = outcome == UpdateOutcome::Verified;
+    lastOutcome_ = outcome;
     resultPending_ = true;
     if (outcome == UpdateOutcome::StandInRefused) {
         prompts_->show(PromptKind::Warning,
@@ -495,7 +492,7 @@ void UpdaterWindow::runUpdate() {
     if (outcome == UpdateOutcome::NoAccess) {
         toldRefusingOpen_.insert(updateRun_.openedPath());
         prompts_->show(PromptKind::Warning,
-                       refusedOpenText(updateRun_.openedPath(), installedUdevRule(services_.udevRuleDirectories)));
+                       refusedOpenText(accessAdviceFor(updateRun_.openedPath(), services_.udevRuleDirectories)));
     }
     if (outcome == UpdateOutcome::ReceiverBusy) {
         prompts_->show(PromptKind::Warning,
@@ -547,9 +544,11 @@ void UpdaterWindow::onResultDue() {
     if (holdBack(HeldEvent::ResultTick)) {
         return;
     }
+    // The slot is empty only when no run has left it released since the
+    // last look at what is present: then there is nothing to judge.
     if (!records_.link.deviceHandle.isEmpty()) {
         resultPending_ = false;
-        const bool succeeded = updateRun_.receiverCameBack(updateSucceeded_);
+        const bool succeeded = screenOf(updateRun_.verdictOnReturn(lastOutcome_)) == VerdictScreen::Success;
         animationTimer.setEnabled(false);
         hideScreens();
         picture(succeeded ? Picture::Success : Picture::Failure)->show();

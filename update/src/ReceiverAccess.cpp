@@ -55,4 +55,22 @@ std::string udevRuleInstallCommands() {
 
 std::string udevRuleGroupCommand() { return "sudo usermod -aG " + std::string(kUdevRuleGroup) + " \"$USER\""; }
 
+AccessAdvice accessAdviceFor(std::string refused, std::span<const std::filesystem::path> directories) {
+    AccessAdvice advice;
+    advice.refused = std::move(refused);
+    advice.installedRule = installedUdevRule(directories);
+    if (!advice.installedRule) {
+        advice.installCommands = udevRuleInstallCommands();
+        advice.installCommands.pop_back();  // the last line break: the wording ends the line
+    }
+    advice.group = kUdevRuleGroup;
+    advice.groupCommand = udevRuleGroupCommand();
+    return advice;
+}
+
+AccessAdvice accessAdviceFor(std::string refused) {
+    const std::vector<std::filesystem::path> directories = udevRuleDirectories();
+    return accessAdviceFor(std::move(refused), directories);
+}
+
 }  // namespace updater

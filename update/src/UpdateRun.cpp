@@ -7,20 +7,6 @@
 
 namespace updater {
 
-std::string_view outcomeName(UpdateOutcome outcome) {
-    switch (outcome) {
-    case UpdateOutcome::NoReceiver: return "NoReceiver";
-    case UpdateOutcome::NoAccess: return "NoAccess";
-    case UpdateOutcome::ReceiverBusy: return "ReceiverBusy";
-    case UpdateOutcome::ConnectFailed: return "ConnectFailed";
-    case UpdateOutcome::ImageRejected: return "ImageRejected";
-    case UpdateOutcome::StandInRefused: return "StandInRefused";
-    case UpdateOutcome::ProgrammingFailed: return "ProgrammingFailed";
-    case UpdateOutcome::Verified: return "Verified";
-    }
-    return "unknown UpdateOutcome";
-}
-
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
     return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn};
 }
@@ -184,10 +170,13 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     return verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed;
 }
 
-bool UpdateRun::receiverCameBack(bool programmingVerified) {
+Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
     IspLink& link = records_.link;
     link.deviceHandle.reset();
     link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
+    if (outcome != UpdateOutcome::Verified) {
+        return verdictOfRun(outcome);
+    }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
     const ReturnState state =
         present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
@@ -203,7 +192,7 @@ bool UpdateRun::receiverCameBack(bool programmingVerified) {
         services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
         break;
     }
-    return state == ReturnState::Back && programmingVerified;
+    return verdictOfReturn(state);
 }
 
 }  // namespace updater

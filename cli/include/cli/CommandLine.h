@@ -1,6 +1,8 @@
 #pragma once
 // The command line of receiver-updater-cli, read into what it asks for.
 
+#include "update/Verdict.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -11,12 +13,7 @@
 namespace updater::cli {
 
 // Exit statuses, documented in --help and the README.
-inline constexpr int kExitUpdated = 0;       // every update verified, every receiver back in normal mode
-inline constexpr int kExitFailed = 1;        // an update failed
-inline constexpr int kExitUsage = 2;         // a usage error or a firmware file that cannot be written; nothing written
-inline constexpr int kExitNoReceiver = 3;    // no receiver in boot-loader mode
-inline constexpr int kExitNoAccess = 4;      // a receiver is present but cannot be opened (or another process holds it)
-inline constexpr int kExitInterrupted = 130;  // Ctrl-C
+// The exit statuses (kExitUpdated and the others) are update/Verdict.h's.
 
 enum class Command { Help, Version, List, Update };
 

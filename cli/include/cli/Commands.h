@@ -39,9 +39,5 @@ struct CommandServices {
 int listReceivers(const CommandLine& commandLine, CommandServices& services);
 int updateReceivers(const CommandLine& commandLine, CommandServices& services);
 
-// The exit status of an update over several receivers: 1 if any failed, else
-// 2 if a firmware could not be written to any, else 4 if any could not be
-// opened, else 3 if any went away, else 0. An interruption gives 130.
-int combinedExitStatus(const std::vector<Reason>& verdicts, bool interrupted);
 
 }  // namespace updater::cli

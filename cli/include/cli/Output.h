@@ -7,6 +7,7 @@
 #include "image/FirmwareFile.h"
 #include "protocol/BootLoader.h"
 #include "update/ReceiverSession.h"
+#include "update/Verdict.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,26 +26,9 @@ struct ReceiverName {
     std::string port;  // empty when not known
 };
 
-// How one receiver's update ended, or why a command ended without one.
-enum class Reason {
-    Updated,            // verified, and back in normal mode
-    ProgrammingFailed,  // not all written or not verified; the application was not started
-    ConnectFailed,      // the boot loader did not answer the connect as it should
-    NotBack,            // verified and started, but not back in normal mode in time
-    NotMatched,         // something came back, but it cannot be told whether it is this receiver
-    BackInBootLoader,   // verified and started, but back on its port in boot-loader mode: the application did not start
-    NoAccess,           // present, but this user may not open it
-    Busy,               // present, but another process holds it
-    NoReceiver,         // no receiver in boot-loader mode (or it went away)
-    StandInRefused,     // the demonstration image and a real receiver; nothing written
-    BadFirmware,        // the firmware file failed its checks; nothing written
-    Interrupted,        // Ctrl-C
-    CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
-};
-
-std::string_view reasonName(Reason reason);
-// The exit status a command that ended for this reason alone has.
-int exitStatusOf(Reason reason);
+// How one receiver's update ended, or why a command ended without one: the
+// verdicts of update/Verdict.h, with their JSON reasons and exit statuses.
+using Reason = updater::Verdict;
 
 struct Verdict {
     Reason reason = Reason::NoReceiver;

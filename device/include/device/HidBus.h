@@ -68,10 +68,6 @@ class HidBus {
 public:
     virtual ~HidBus() = default;
 
-    // A fresh enumeration of the HID interfaces present now, as device paths in
-    // enumeration order. nullopt when the set cannot be had at all.
-    virtual std::optional<std::vector<std::string>> enumerate() = 0;
-
     // Opens the interface at `path` for reading and writing, shared.
     // nullptr when it cannot be opened (gone, or held exclusively).
     virtual std::unique_ptr<HidHandle> open(const std::string& path) = 0;

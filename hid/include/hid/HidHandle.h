@@ -58,18 +58,15 @@ public:
     // Starts reading one input report into `buffer` (at least kReportSize bytes).
     // Done: a read completed at once, with `count` bytes (65 for a whole report,
     // fewer for a short one, 0 for a read that completed with nothing).
-    // Pending: under way, see pollRead. Failed: refused.
+    // Pending: under way, see waitRead. Failed: refused.
     // The buffer must stay valid until the read completes or cancelIo returns.
     virtual IoResult startRead(std::span<std::uint8_t> buffer) = 0;
 
-    // Looks at the read begun by startRead without waiting. Done with `count` as
-    // for startRead; Pending while under way; Failed when the read failed after
-    // it was under way (a removed device), and on every later call.
-    virtual IoResult pollRead() = 0;
-
-    // As pollRead, but first waits at most `limit` for the read to complete,
-    // blocking the calling thread without using the processor meanwhile. It
-    // returns as soon as the read completes, and may return Failed at once.
+    // Waits at most `limit` (0: not at all) for the read begun by startRead to
+    // complete, blocking the calling thread without using the processor
+    // meanwhile; it returns as soon as the read completes. Done with `count` as
+    // for startRead; Pending while under way; Failed when the read failed
+    // after it was under way (a removed device), and on every later call.
     virtual IoResult waitRead(std::chrono::milliseconds limit) = 0;
 
     // Retires the outstanding write and read, if any. Afterwards neither touches

@@ -131,7 +131,25 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
 
 TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommandsInstallIt) {
     const std::string packaged = "/usr/lib/udev/rules.d/70-receiver-updater.rules";
-    const std::string installed = noAccessMessage("/dev/hidraw3: Permission denied", packaged);
+    const auto adviceWith = [](const std::optional<std::filesystem::path>& rule) {
+        const std::filesystem::path root =
+            std::filesystem::temp_directory_path() / ("advice-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        if (rule) {
+            std::ofstream(root / rule->filename()) << "rule\n";
+        }
+        const std::vector<std::filesystem::path> directories{root};
+        AccessAdvice advice = accessAdviceFor("/dev/hidraw3: Permission denied", directories);
+        std::filesystem::remove_all(root);
+        if (rule) {
+            EXPECT_EQ(advice.installedRule, root / rule->filename());
+            advice.installedRule = rule;  // as the package puts it
+        }
+        EXPECT_EQ(advice.group, "plugdev");
+        return advice;
+    };
+    const std::string installed = noAccessMessage(adviceWith(packaged));
     EXPECT_THAT(installed, testing::HasSubstr("/dev/hidraw3: Permission denied"));
     EXPECT_THAT(installed, testing::HasSubstr("is installed (" + packaged + ")"));
     EXPECT_THAT(installed, testing::HasSubstr("unplug the receiver and plug it in again"));
@@ -140,7 +158,7 @@ TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommand
     EXPECT_THAT(installed, testing::Not(testing::HasSubstr("/etc/udev")));
     EXPECT_THAT(installed, testing::Not(testing::HasSubstr("udevadm")));
 
-    const std::string missing = noAccessMessage("/dev/hidraw3: Permission denied", std::nullopt);
+    const std::string missing = noAccessMessage(adviceWith(std::nullopt));
     EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
     // First away with a mask (a link to /dev/null), which tee would write through.
     EXPECT_THAT(missing, testing::HasSubstr("sudo rm -f /etc/udev/rules.d/70-receiver-updater.rules\nsudo tee "));
@@ -262,7 +280,6 @@ private:
 // One receiver in boot-loader mode, listed; opening it is only counted.
 class ListedReceiverBus final : public HidBus {
 public:
-    std::optional<std::vector<std::string>> enumerate() override { return std::vector<std::string>{"stub/receiver"}; }
     std::unique_ptr<HidHandle> open(const std::string&) override {
         ++opened;
         return nullptr;

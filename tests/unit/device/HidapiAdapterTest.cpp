@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,19 @@ fs::path nodeDirectory() { return fs::temp_directory_path() / ("hidapi-adapter-"
 std::string node(int number) { return (nodeDirectory() / ("hidraw" + std::to_string(number))).string(); }
 
 void createNode(const std::string& path) { std::ofstream(path) << ""; }
+
+// The listing udev gives the bus: each node hid_enumerate reports, once,
+// with its IDs, in its order.
+std::optional<std::vector<HidInterfaceInfo>> standInListing() {
+    std::vector<HidInterfaceInfo> listing;
+    for (const std::string& path : standin::hidapi().present) {
+        if (std::none_of(listing.begin(), listing.end(), [&](const HidInterfaceInfo& info) { return info.path == path; })) {
+            const standin::ListedIds ids = standin::hidapi().listed[path];
+            listing.emplace_back(path, ids.vendorId, ids.productId);
+        }
+    }
+    return listing;
+}
 
 class HidapiAdapter : public testing::Test {
 protected:
@@ -82,9 +96,8 @@ TEST_F(HidapiAdapter, EnumeratesPathsInOrderAndFindsTheReceiverAmongThem) {
     device(node(1), 0x0416, 0xA317);
     device(node(2));
     standin::hidapi().present.push_back(node(3));  // present, but cannot be opened
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
 
-    EXPECT_EQ(bus.enumerate(), (std::vector<std::string>{node(0), node(1), node(2), node(3)}));
     auto handle = openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->queryAttributes()->versionNumber, 0x0100);
@@ -92,58 +105,25 @@ TEST_F(HidapiAdapter, EnumeratesPathsInOrderAndFindsTheReceiverAmongThem) {
     EXPECT_EQ(bus.open(node(3)), nullptr);
 }
 
-TEST_F(HidapiAdapter, NoListFromHidapiIsAnEmptyEnumeration) {
-    standin::hidapi().enumerationFails = true;
-    HidapiBus bus(silentLog);
-    EXPECT_EQ(bus.enumerate(), std::vector<std::string>{});
-}
-
 TEST_F(HidapiAdapter, WithoutHidapiNothingCanBeHad) {
     standin::hidapi().initFails = true;
     device(node(0));
-    HidapiBus bus(silentLog);
-    EXPECT_EQ(bus.enumerate(), std::nullopt);
+    HidapiBus bus(silentLog, {}, standInListing);
     EXPECT_EQ(bus.open(node(0)), nullptr);
 }
 
-TEST_F(HidapiAdapter, DescribesEachPresentPathOnceWithItsIdsAndPortWithoutOpeningAny) {
+TEST_F(HidapiAdapter, TheInterfacesAreTheListingsAndHidapiEnumeratesNothing) {
     device(node(0), 0x1209, 0x0001);
-    standin::hidapi().present.push_back(node(0));  // a second usage of the same node
-    standin::hidapi().present.push_back(node(1));  // a receiver whose node refuses the open
-    standin::hidapi().listed[node(1)] = {0x0416, 0xA316};
-    device(node(2), 0x0C12, 0x1CF6);
-    // The receiver's IDs on Bluetooth: another product, never listed.
-    standin::hidapi().present.push_back(node(3));
-    standin::hidapi().listed[node(3)] = {0x0416, 0xA316, HID_API_BUS_BLUETOOTH};
-    std::vector<std::string> asked;
-    HidapiBus bus(silentLog, [&](const std::string& path) {
-        asked.push_back(path);
-        return path == node(2) ? std::string() : "1-" + path.substr(path.size() - 1);
-    });
-
-    EXPECT_EQ(bus.describe(), (std::vector<HidInterfaceInfo>{{node(0), 0x1209, 0x0001, "1-0"},
-                                                              {node(1), 0x0416, 0xA316, "1-1"},
-                                                              {node(2), 0x0C12, 0x1CF6, ""}}));
-    EXPECT_EQ(asked, (std::vector<std::string>{node(0), node(1), node(2)}));
+    device(node(1));
+    EXPECT_EQ(HidapiBus(silentLog, {}, standInListing).describe(),
+              (std::vector<HidInterfaceInfo>{{node(0), 0x1209, 0x0001}, {node(1), 0x0416, 0xA316}}));
+    EXPECT_EQ(HidapiBus(silentLog).describe(), std::nullopt) << "without a listing no interface is known";
     EXPECT_EQ(standin::hidapi().openCalls, 0);
-}
-
-TEST_F(HidapiAdapter, DescriptionsWithoutALookupHaveNoPortAndWithoutHidapiThereAreNone) {
-    device(node(0));
-    EXPECT_EQ(HidapiBus(silentLog).describe(),
-              (std::vector<HidInterfaceInfo>{{node(0), 0x0416, 0xA316, ""}}));
-    standin::hidapi().enumerationFails = true;
-    EXPECT_EQ(HidapiBus(silentLog).describe(), std::vector<HidInterfaceInfo>{});
-
-    standin::reset();
-    standin::hidapi().initFails = true;
-    device(node(0));
-    EXPECT_EQ(HidapiBus(silentLog).describe(), std::nullopt);
 }
 
 TEST_F(HidapiAdapter, AFailedInfoQueryIsAFailedAttributeQuery) {
     device(node(0)).infoAvailable = false;
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
     auto handle = bus.open(node(0));
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->queryAttributes(), std::nullopt);
@@ -151,7 +131,7 @@ TEST_F(HidapiAdapter, AFailedInfoQueryIsAFailedAttributeQuery) {
 
 TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
     device(node(0));
-    auto bus = std::make_unique<HidapiBus>(silentLog);
+    auto bus = std::make_unique<HidapiBus>(silentLog, HidPortLookup{}, standInListing);
     auto handle = bus->open(node(0));
     bus.reset();
     EXPECT_EQ(standin::hidapi().exitCalls, 0);
@@ -163,8 +143,8 @@ TEST_F(HidapiAdapter, HidapiIsReleasedAfterTheBusAndItsLastHandle) {
 
 TEST_F(HidapiAdapter, TwoBusesShareHidapiAndTheFirstGoneDoesNotTearItDown) {
     device(node(0));
-    auto first = std::make_unique<HidapiBus>(silentLog);
-    auto second = std::make_unique<HidapiBus>(silentLog);
+    auto first = std::make_unique<HidapiBus>(silentLog, HidPortLookup{}, standInListing);
+    auto second = std::make_unique<HidapiBus>(silentLog, HidPortLookup{}, standInListing);
     first.reset();
     EXPECT_EQ(standin::hidapi().exitCalls, 0);
     EXPECT_NE(second->open(node(0)), nullptr) << "the second bus still has hidapi";
@@ -178,7 +158,7 @@ TEST_F(HidapiAdapter, AFailedOpenIsLoggedWithHidapisOwnWords) {
     standin::hidapi().present.push_back(node(7));  // present, but hidapi refuses it
     standin::hidapi().errorText = L"not a HIDRAW device?";
     RecordingLog log;
-    HidapiBus bus(log);
+    HidapiBus bus(log, {}, standInListing);
     EXPECT_EQ(bus.open(node(7)), nullptr);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].area, LogArea::Device);
@@ -188,7 +168,7 @@ TEST_F(HidapiAdapter, AFailedOpenIsLoggedWithHidapisOwnWords) {
 TEST_F(HidapiAdapter, TheNodeIsOpenedOnceByNameAndHidapiOpensThatDescriptorsFile) {
     device(node(0));
     RecordingLog log;
-    HidapiBus bus(log);
+    HidapiBus bus(log, {}, standInListing);
     auto handle = bus.open(node(0));
     ASSERT_NE(handle, nullptr);
     ASSERT_EQ(standin::hidapi().openedPaths.size(), 1u);
@@ -207,7 +187,7 @@ TEST_F(HidapiAdapter, AReadIsWaitedForInsideHidapiForAtMostTheSlice) {
     auto& scripted = device(node(0));
     scripted.reads.push_back({0, {}});
     scripted.reads.push_back({64, std::vector<std::uint8_t>(64, 0x11)});
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
     auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> buffer{};
 
@@ -227,7 +207,7 @@ std::vector<std::uint8_t> reportData(std::size_t length) {
 }
 
 // What hid_read_timeout returns, call by call, and what the first startRead
-// and the pollRead calls after it show.
+// and the waitRead(0) calls after it show.
 struct ReadChat {
     const char* name;
     std::vector<standin::ReadStep> hidapiReads;
@@ -244,13 +224,13 @@ TEST_P(HidapiReads, CarryTheReportIdZeroInByte0) {
     for (const auto& step : GetParam().hidapiReads) {
         scripted.reads.push_back(step);
     }
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
     auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> buffer{};
     buffer.fill(0xEE);
 
     for (std::size_t i = 0; i < GetParam().seen.size(); ++i) {
-        const IoResult read = i == 0 ? handle->startRead(buffer) : handle->pollRead();
+        const IoResult read = i == 0 ? handle->startRead(buffer) : handle->waitRead(milliseconds(0));
         ASSERT_EQ(read.status, GetParam().seen[i].status) << "call " << i;
         EXPECT_EQ(read.count, GetParam().seen[i].count) << "call " << i;
         if (read.status == IoStatus::Done) {
@@ -262,7 +242,7 @@ TEST_P(HidapiReads, CarryTheReportIdZeroInByte0) {
     EXPECT_EQ(standin::hidapi().readCalls.size(), GetParam().hidapiCalls);
     for (const standin::ReadCall& call : standin::hidapi().readCalls) {
         EXPECT_EQ(call.length, 64u);
-        EXPECT_EQ(call.milliseconds, 0) << "startRead and pollRead never wait";
+        EXPECT_EQ(call.milliseconds, 0) << "startRead and waitRead(0) never wait";
     }
 }
 
@@ -283,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
     device(node(0)).reads = {{-1, {}}, {64, reportData(64)}};
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
     auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> buffer{};
 
@@ -294,7 +274,7 @@ TEST_F(HidapiAdapter, AFailedReadFailsEveryLaterRead) {
 
 TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
     device(node(0));
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
     auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> report{};
     report[1] = 0xA6;
@@ -312,7 +292,7 @@ TEST_F(HidapiAdapter, AWriteHandsHidapiTheWhole65ByteReport) {
 TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCaller) {
     device(node(0));
     standin::hidapi().writesBlock = true;
-    auto bus = std::make_unique<HidapiBus>(silentLog);
+    auto bus = std::make_unique<HidapiBus>(silentLog, HidPortLookup{}, standInListing);
     auto handle = bus->open(node(0));
     std::array<std::uint8_t, kReportSize> report{};
 
@@ -341,7 +321,7 @@ TEST_F(HidapiAdapter, AWriteTheDeviceDoesNotTakeIsBoundedAndDoesNotHoldUpTheCall
 TEST_F(HidapiAdapter, CancelWithdrawsAWriteNotYetBegun) {
     device(node(0));
     standin::hidapi().writesBlock = true;
-    HidapiBus bus(silentLog);
+    HidapiBus bus(silentLog, {}, standInListing);
     auto handle = bus.open(node(0));
     std::array<std::uint8_t, kReportSize> first{};
     first[1] = 1;

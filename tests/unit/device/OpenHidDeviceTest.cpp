@@ -170,7 +170,7 @@ TEST(FakeHidBus, AnUnpluggedInterfaceFailsTheHandlesStillOpenOnIt) {
     std::array<std::uint8_t, kReportSize> report{};
     EXPECT_EQ(handle->startWrite(report), IoStatus::Failed);
     EXPECT_EQ(handle->startRead(report).status, IoStatus::Failed);
-    EXPECT_EQ(handle->pollRead().status, IoStatus::Failed);
+    EXPECT_EQ(handle->waitRead(std::chrono::milliseconds(0)).status, IoStatus::Failed);
     EXPECT_EQ(handle->queryAttributes(), std::nullopt);
     EXPECT_EQ(bus.open(path), nullptr);
     EXPECT_EQ(bus.openHandleCount(), 1) << "unplugging does not close the handle; its owner does";

@@ -336,7 +336,7 @@ struct VerdictCase {
     std::optional<ReceiverMode> ours;   // the updated receiver, back under a new path on its port
     std::optional<ReceiverMode> other;  // another receiver, on a port of its own
     bool verified;
-    bool cameBack;
+    Verdict verdict;
 };
 
 void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.name; }
@@ -372,7 +372,8 @@ TEST_P(UpdateVerdict, NeedsTheReceiverUpdatedBackInNormalModeAndAVerifiedProgram
     if (row.other) {
         rig.bus.plug(otherReceiver(*row.other), 0);
     }
-    EXPECT_EQ(run.receiverCameBack(row.verified), row.cameBack);
+    EXPECT_EQ(run.verdictOnReturn(row.verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed),
+              row.verdict);
     // The first receiver in boot-loader mode, if any, stays held for the next try.
     const bool anyInBootLoader = row.ours == ReceiverMode::BootLoader || row.other == ReceiverMode::BootLoader;
     EXPECT_EQ(rig.link.deviceHandle.get() != nullptr, anyInBootLoader);
@@ -382,12 +383,12 @@ TEST_P(UpdateVerdict, NeedsTheReceiverUpdatedBackInNormalModeAndAVerifiedProgram
 INSTANTIATE_TEST_SUITE_P(
     Verdicts, UpdateVerdict,
     testing::Values(
-        VerdictCase{"BackAndVerified", ReceiverMode::Normal, std::nullopt, true, true},
-        VerdictCase{"BackButNotVerified", ReceiverMode::Normal, std::nullopt, false, false},
-        VerdictCase{"BackInBootLoaderMode", ReceiverMode::BootLoader, std::nullopt, true, false},
-        VerdictCase{"NotBackYet", std::nullopt, std::nullopt, true, false},
-        VerdictCase{"NotBackAnotherInNormalMode", std::nullopt, ReceiverMode::Normal, true, false},
-        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, true}),
+        VerdictCase{"BackAndVerified", ReceiverMode::Normal, std::nullopt, true, Verdict::Updated},
+        VerdictCase{"BackButNotVerified", ReceiverMode::Normal, std::nullopt, false, Verdict::ProgrammingFailed},
+        VerdictCase{"BackInBootLoaderMode", ReceiverMode::BootLoader, std::nullopt, true, Verdict::BackInBootLoader},
+        VerdictCase{"NotBackYet", std::nullopt, std::nullopt, true, Verdict::NotBack},
+        VerdictCase{"NotBackAnotherInNormalMode", std::nullopt, ReceiverMode::Normal, true, Verdict::NotBack},
+        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, Verdict::Updated}),
     [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
 TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
@@ -396,7 +397,7 @@ TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
     UpdateRun& run = rig.make();
     EXPECT_EQ(run.run(rig.observer), UpdateOutcome::NoReceiver);
     EXPECT_FALSE(run.awaitedReturn().has_value());
-    EXPECT_FALSE(run.receiverCameBack(true));
+    EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), Verdict::NotBack);
 }
 
 }  // namespace

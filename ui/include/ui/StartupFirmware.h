@@ -21,10 +21,10 @@ namespace updater {
 
 class MessagePump;
 
-// Exit statuses of the program.
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;  // a bad argument, or a firmware file that fails its checks
+// Exit statuses of the program: the command line's (update/Verdict.h):
+// kExitUsage for a bad argument, or a firmware file that fails its checks.
+inline constexpr int kExitSuccess = kExitUpdated;
+inline constexpr int kExitFailure = kExitFailed;
 
 struct CommandLine {
     std::optional<std::filesystem::path> firmwareFile;  // --firmware FILE, made absolute

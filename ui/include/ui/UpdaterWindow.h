@@ -161,7 +161,8 @@ public:
 
     const ScreenAnimation& screenAnimation() const { return animation_; }
     bool resultPending() const { return resultPending_; }
-    bool updateSucceeded() const { return updateSucceeded_; }
+    // Whether the last run's programming was verified (its verdict comes with the result).
+    bool updateSucceeded() const { return lastOutcome_ == UpdateOutcome::Verified; }
     bool runInProgress() const { return runInProgress_; }
     bool closeDeferred() const { return closeRequested_; }
     // Notices and ticks held back until the run or the result pause has ended.
@@ -225,7 +226,7 @@ private:
     ScreenAnimation animation_;
     std::optional<Picture> announcedScreen_;
     bool resultPending_ = false;
-    bool updateSucceeded_ = false;
+    UpdateOutcome lastOutcome_ = UpdateOutcome::NoReceiver;
     bool runInProgress_ = false;
     bool closeRequested_ = false;
     bool closed_ = false;

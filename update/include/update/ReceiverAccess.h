@@ -39,4 +39,28 @@ std::string udevRuleInstallCommands();
 // The command that adds the user to the rule's group.
 std::string udevRuleGroupCommand();
 
+// What a user whose account may not open a receiver is told, as data; each
+// front end puts it into its own words.
+struct AccessAdvice {
+    // What was refused, with the node: "/dev/hidraw3: Permission denied" (the
+    // command line), or the node alone (the window).
+    std::string refused;
+    // The installed rule: what remains is the re-plug at the seat (installing
+    // it again into /etc would shadow the package's rule and outlive the
+    // package). nullopt: `installCommands` install it.
+    std::optional<std::filesystem::path> installedRule;
+    // Shell commands, one a line, without a last line break; empty when the
+    // rule is installed.
+    std::string installCommands;
+    // For a session without a seat (ssh), which uaccess never gives the node:
+    // the group the rule lets in, and the command that adds the user to it.
+    std::string group;
+    std::string groupCommand;
+};
+
+// The advice for `refused`, with the rule looked for in `directories`
+// (where udev reads it, by default).
+AccessAdvice accessAdviceFor(std::string refused, std::span<const std::filesystem::path> directories);
+AccessAdvice accessAdviceFor(std::string refused);
+
 }  // namespace updater

@@ -12,6 +12,7 @@
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
 #include "update/ReturnMatch.h"
+#include "update/Verdict.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +41,9 @@ enum class UpdateOutcome {
     Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
 };
 
-std::string_view outcomeName(UpdateOutcome outcome);
+// The verdict of a run that ended before the application was started (any
+// outcome but Verified, whose verdict comes with the return).
+Verdict verdictOfRun(UpdateOutcome outcome);
 
 // What the run tells its host while it goes.
 class UpdateRunObserver {
@@ -124,12 +127,13 @@ public:
     // nullopt when it opened none.
     const std::optional<AwaitedReturn>& awaitedReturn() const { return awaited_; }
 
-    // The verdict once the receiver has had time to re-enumerate: true when
-    // programming was verified and the receiver the last run worked on is
-    // back in normal mode (update/ReturnMatch.h: on its port), whatever other
-    // receivers are plugged in. The first receiver in boot-loader mode found,
-    // if any, is left open in the link's slot.
-    bool receiverCameBack(bool programmingVerified);
+    // The verdict once the receiver has had time to re-enumerate, for a run
+    // that ended in `outcome`: a verified run's by its return (Updated only
+    // when the receiver the last run worked on is back in normal mode,
+    // update/ReturnMatch.h: on its port, whatever other receivers are
+    // plugged in), any other run's its own. The first receiver in boot-loader
+    // mode found, if any, is left open in the link's slot.
+    Verdict verdictOnReturn(UpdateOutcome outcome);
 
 private:
     UpdateOutcome runSteps(UpdateRunObserver& observer);

@@ -9,8 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,26 +72,24 @@ std::string fileText(const std::string& relative) {
 }
 
 // The exit statuses of the sentence that begins "With several receivers:" in
-// `text`, in the order it names them; empty when there is none.
-std::vector<int> statusesOfTheRule(std::string text) {
-    text = std::regex_replace(text, std::regex("\\s+"), " ");
-    const std::size_t start = text.find("With several receivers:");
-    if (start == std::string::npos) {
+// `text`, in the order it names them; empty when there is none. (Qt's regular
+// expressions: GCC 12 warns inside <regex> at -O1, which the sanitizer build uses.)
+std::vector<int> statusesOfTheRule(const std::string& text) {
+    const QString words = QString::fromStdString(text).simplified();
+    const qsizetype start = words.indexOf(QStringLiteral("With several receivers:"));
+    if (start < 0) {
         return {};
     }
-    const std::string sentence = text.substr(start, text.find('.', start) - start);
+    const QString sentence = words.mid(start, words.indexOf(QLatin1Char('.'), start) - start);
     std::vector<int> statuses;
-    const std::regex status("(\\d+) (if|when)");
-    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), status); it != std::sregex_iterator(); ++it) {
-        statuses.push_back(std::stoi((*it)[1]));
+    static const QRegularExpression status(QStringLiteral("(\\d+) (if|when)"));
+    for (const QRegularExpressionMatch& match : status.globalMatch(sentence)) {
+        statuses.push_back(match.captured(1).toInt());
     }
-    const std::smatch otherwise = [&] {
-        std::smatch found;
-        std::regex_search(sentence, found, std::regex("else (\\d+)[;.]"));
-        return found;
-    }();
-    if (!otherwise.empty()) {
-        statuses.insert(statuses.end() - 1, std::stoi(otherwise[1]));  // "else 0" comes before "130 when"
+    static const QRegularExpression otherwise(QStringLiteral("else (\\d+)[;.]"));
+    const QRegularExpressionMatch found = otherwise.match(sentence);
+    if (found.hasMatch()) {
+        statuses.insert(statuses.end() - 1, found.captured(1).toInt());  // "else 0" comes before "130 when"
     }
     return statuses;
 }
@@ -126,7 +126,9 @@ TEST(VerdictTable, EveryReasonIsNamedInTheHelpTheManualPageAndTheReadme) {
     for (const VerdictFacts& facts : kVerdicts) {
         const std::string reason(facts.reason);
         EXPECT_THAT(help, HasSubstr(reason));
-        EXPECT_TRUE(std::regex_search(manual, std::regex("\\.BR? " + reason + "\\b"))) << reason;
+        const QRegularExpression named(QStringLiteral("\\.BR? ") + QString::fromStdString(reason) +
+                                       QStringLiteral("\\b"));
+        EXPECT_TRUE(named.match(QString::fromStdString(manual)).hasMatch()) << reason;
         EXPECT_THAT(readme, HasSubstr("`" + reason + "`")) << reason;
     }
 }

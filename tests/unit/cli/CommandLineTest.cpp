@@ -300,6 +300,12 @@ public:
 // would not stop or would wait on nothing for ever: it fails at its start,
 // before any receiver is opened.
 TEST(UpdateCommand, FailsAtItsStartWithoutTheDescriptorsItWaitsOn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime needs descriptors of its own: its check of a
+    // virtual call opens a pipe to read the object's type, so with none left
+    // it reports a false "invalid vptr". The other builds run this test.
+    GTEST_SKIP() << "no descriptors are left for the sanitizers' runtime";
+#endif
     std::ostringstream out;
     std::ostringstream errors;
     const auto output = makeJsonOutput(out, errors);

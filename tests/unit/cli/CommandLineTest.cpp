@@ -1,6 +1,7 @@
 // What the command line's arguments ask for, its exit statuses and the forms
 // of its output that scripts read.
 
+#include "NoStopRequests.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -288,12 +289,6 @@ public:
         return std::vector<HidInterfaceInfo>{{"stub/receiver", kBootLoaderVendorId, kBootLoaderProductId, "usb-1"}};
     }
     int opened = 0;
-};
-
-class NoStopRequests final : public StopRequests {
-public:
-    int fileDescriptor() const override { return -1; }
-    int take() override { return 0; }
 };
 
 // Without the descriptors that watch Ctrl-C and the runs' ends, an update

@@ -3,23 +3,40 @@
 // output names the node and what it held.
 
 #include "FakeHidBus.h"
+#include "NoStopRequests.h"
 #include "cli/Commands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace updater::cli {
 namespace {
 
 using testing::HasSubstr;
 
-class NoStopRequests final : public StopRequests {
-public:
-    int fileDescriptor() const override { return -1; }
-    int take() override { return 0; }
+// A command run over `bus` with JSON output: its status and what it wrote.
+struct JsonRun {
+    int status = 0;
+    std::string out;
+    std::string errors;
 };
+
+JsonRun runJson(CommandLine line, HidBus& bus, int (*command)(const CommandLine&, CommandServices&)) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto output = makeJsonOutput(out, errors);
+    NoStopRequests stops;
+    CommandServices services{{bus, {}}, *output, stops};
+    line.json = true;
+    JsonRun run;
+    run.status = command(line, services);
+    run.out = out.str();
+    run.errors = errors.str();
+    return run;
+}
 
 struct Row {
     const char* name;
@@ -41,30 +58,20 @@ TEST(ReceiverSessionCommands, ANodeThatHoldsAnotherDeviceGetsNothingFromListOrUp
         FakeHidBus bus(simulated);
         const std::string path = bus.plugReceiver(ReceiverMode::BootLoader);
         row.change(*bus.find(path));
-        NoStopRequests stops;
-
-        std::ostringstream listOut;
-        std::ostringstream listErrors;
-        const auto listOutput = makeJsonOutput(listOut, listErrors);
-        CommandServices listServices{{bus, {}}, *listOutput, stops};
         CommandLine list;
         list.command = Command::List;
-        list.json = true;
-        EXPECT_EQ(listReceivers(list, listServices), kExitUpdated);
-        EXPECT_THAT(listOut.str(), HasSubstr("\"access\":\"other-device\""));
-        EXPECT_THAT(listOut.str() + listErrors.str(), HasSubstr(path + " was listed as 0416:A316"));
+        const JsonRun listed = runJson(list, bus, listReceivers);
+        EXPECT_EQ(listed.status, kExitUpdated);
+        EXPECT_THAT(listed.out, HasSubstr("\"access\":\"other-device\""));
+        EXPECT_THAT(listed.out + listed.errors, HasSubstr(path + " was listed as 0416:A316"));
 
-        std::ostringstream updateOut;
-        std::ostringstream updateErrors;
-        const auto updateOutput = makeJsonOutput(updateOut, updateErrors);
-        CommandServices updateServices{{bus, {}}, *updateOutput, stops};
         CommandLine update;
         update.command = Command::Update;
-        update.json = true;
         update.devicePath = path;
-        EXPECT_EQ(updateReceivers(update, updateServices), kExitNoReceiver);
-        EXPECT_THAT(updateOut.str(), HasSubstr("\"reason\":\"no-receiver\""));
-        EXPECT_THAT(updateOut.str(), HasSubstr(path + " was listed as 0416:A316"));
+        const JsonRun updated = runJson(update, bus, updateReceivers);
+        EXPECT_EQ(updated.status, kExitNoReceiver);
+        EXPECT_THAT(updated.out, HasSubstr("\"reason\":\"no-receiver\""));
+        EXPECT_THAT(updated.out, HasSubstr(path + " was listed as 0416:A316"));
 
         EXPECT_TRUE(simulated->requests().empty());
         EXPECT_EQ(bus.openHandleCount(), 0);

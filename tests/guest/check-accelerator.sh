@@ -15,9 +15,11 @@ expect_in() {  # expect_in FILE TEXT CASE
   grep -qF -- "$2" "$1" || fail "$3: expected \"$2\" in $(basename "$1"):"$'\n'"$(cat "$1")"
 }
 life_seconds=4
-# The KVM life bound, the 10 s the runner gives qemu to end after SIGTERM, and
-# some slack for a loaded machine.
-decision_bound=$((life_seconds + 6))
+# The KVM life bound, the 10 s the runner gives qemu to end after SIGTERM (a
+# stand-in busy in a sleep answers SIGTERM only when the sleep ends, so all of
+# it may pass), and 5 s of slack for a loaded machine.
+qemu_end_seconds=10
+decision_bound=$((life_seconds + qemu_end_seconds + 5))
 
 # The verdicts about the stand-in's KVM stay in this test's own folder, not in
 # the user's cache beside the real accelerator's.

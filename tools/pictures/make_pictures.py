@@ -30,6 +30,7 @@ edges, shadows cast down and to the right.
 """
 
 import argparse
+import json
 import math
 import pathlib
 import re
@@ -39,7 +40,11 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "translations"))
 import words as word_table  # noqa: E402
 
-WIDTH, HEIGHT = 640, 480
+# The pictures' places and the controls', one file for the window, the
+# build and this script.
+CATALOGUE_FILE = pathlib.Path(__file__).resolve().parents[2] / "resources" / "pictures" / "catalogue.json"
+_catalogue = json.loads(CATALOGUE_FILE.read_text(encoding="utf-8"))
+WIDTH, HEIGHT = _catalogue["window"]
 FONT = "DejaVu Sans"
 # The font of each language whose script DejaVu Sans does not cover (fonts-noto-cjk).
 SCRIPT_FONTS = {
@@ -51,7 +56,7 @@ SCRIPT_FONTS = {
 
 # Places of the window's own controls and of the captions, which the screens
 # keep their important content clear of (left, top, width, height).
-BUTTON = (8, 424, 75, 25)
+BUTTON = tuple(_catalogue["controls"]["updateButton"])
 # The Update button's width in each language whose label makes it wider than
 # BUTTON's: the window sizes it to its label (ui/src/UpdaterWindow.cpp,
 # updateButtonWidth: the label's advance at 11 px in the window's font, with
@@ -59,25 +64,12 @@ BUTTON = (8, 424, 75, 25)
 # The window's test LanguageTest.TheReadyArrowPointsAtTheUpdateButton
 # measures the button and names the width to write here when it changes.
 UPDATE_BUTTON_WIDTHS = {"de": 86, "fr": 85}
-PROGRESS_BAR = (128, 384, 481, 17)
+PROGRESS_BAR = tuple(_catalogue["controls"]["progressBar"])
 
 FULL_WINDOW = (0, 0, WIDTH, HEIGHT)
 
 # picture name -> (left, top, width, height), in the window's paint order
-CATALOGUE = {
-    "backdrop": FULL_WINDOW,
-    **{f"plug-in-guide-{frame}": FULL_WINDOW for frame in range(1, 5)},
-    "ready": FULL_WINDOW,
-    **{f"updating-{lit}": FULL_WINDOW for lit in range(1, 5)},
-    "success": FULL_WINDOW,
-    "failure": FULL_WINDOW,
-    "ready-caption": (0, 415, 640, 36),
-    "updating-caption": (160, 420, 366, 43),
-    "success-caption": (200, 395, 242, 55),
-    "failure-caption": (232, 407, 184, 55),
-    "replug-guide-1": FULL_WINDOW,
-    "replug-guide-2": FULL_WINDOW,
-}
+CATALOGUE = {picture["name"]: tuple(picture["place"]) for picture in _catalogue["pictures"]}
 
 YELLOW = "#ffd21a"
 INK = "#08152e"  # the dark outline colour of light type

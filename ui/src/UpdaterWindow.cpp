@@ -1,5 +1,7 @@
 #include "ui/UpdaterWindow.h"
 
+#include "ui/UpdateButton.h"
+
 #include "update/ReceiverAccess.h"
 #include "update/ReturnMatch.h"
 
@@ -36,27 +38,11 @@ constexpr int kCaptionBandTop = kPictures[static_cast<std::size_t>(Picture::Succ
 constexpr QRect kAnnouncementArea{0, kCaptionBandTop, kWindowWidth, kWindowHeight - kCaptionBandTop};
 // The window's controls, where the pictures leave room for them (the
 // catalogue, resources/pictures/catalogue.json). The Update button is as wide
-// as this in English and grows to the right for a longer label, up to a gap
-// before the progress bar's column.
+// as this in English and grows to the right for a longer label
+// (ui/UpdateButton.h).
 constexpr QRect placeOf(const ControlPlace& place) { return {place.left, place.top, place.width, place.height}; }
 constexpr QRect kUpdateButtonRect = placeOf(kUpdateButtonPlace);
-constexpr int kUpdateButtonFontPixels = 11;
 constexpr QRect kProgressBarRect = placeOf(kProgressBarPlace);
-constexpr int kControlGap = 8;
-constexpr int kUpdateButtonMaxWidth = kProgressBarRect.left() - kControlGap - kUpdateButtonRect.left();
-
-// Wide enough for the button's label in its font, with the style's margin and
-// frame on either side, so that no translation is clipped.
-int updateButtonWidth(const QPushButton& button) {
-    const QStyle* style = button.style();
-    int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-               style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    if (button.autoDefault()) {
-        side += style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, &button);
-    }
-    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * side;
-    return std::clamp(needed, kUpdateButtonRect.width(), kUpdateButtonMaxWidth);
-}
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
@@ -140,11 +126,8 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     setWindowIcon(makeWindowIcon());
 
     updateButton->setObjectName(QStringLiteral("updateButton"));
-    QFont buttonFont = updateButton->font();
-    buttonFont.setPixelSize(kUpdateButtonFontPixels);
-    updateButton->setFont(buttonFont);
     // Enter starts the update too, as in a dialog; Space does by default.
-    updateButton->setAutoDefault(true);
+    styleUpdateButton(*updateButton);
     updateButton->setGeometry(kUpdateButtonRect.left(), kUpdateButtonRect.top(), updateButtonWidth(*updateButton),
                               kUpdateButtonRect.height());
     updateButton->setAccessibleDescription(AccessibleTexts::updateButton().description);

@@ -7,4 +7,7 @@ if(UPDATER_FIRMWARE_IS_STAND_IN)
 else()
   set(chosen "${REAL}")
 endif()
+# Makefiles, unlike Ninja, make no folder for an output.
+get_filename_component(folder "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${folder}")
 file(COPY_FILE "${chosen}" "${OUTPUT}")

@@ -225,8 +225,10 @@ IoResult HidrawHandle::startRead(std::span<std::uint8_t> buffer) {
     if (buffer.size() < kReportSize) {
         return {IoStatus::Failed, 0};
     }
+    // Nothing is read yet: the wait that follows polls and reads, as a bare
+    // loop does, and a report already there ends its poll at once.
     readBuffer_ = buffer;
-    return readArrived();
+    return {IoStatus::Pending, 0};
 }
 
 IoResult HidrawHandle::waitRead(std::chrono::milliseconds limit) {
@@ -258,9 +260,6 @@ IoResult HidrawHandle::readArrived() {
     if (count < 0) {
         const int error = errno;
         if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR) {
-            if (hungUp()) {
-                return fail(IoStatus::Gone, ENODEV, "reading");
-            }
             return {IoStatus::Pending, 0};
         }
         return fail(statusOfNodeError(error, hungUp()), error, "reading");

@@ -105,7 +105,7 @@ TEST_F(HidrawHandleTest, AReportReadCarriesTheReportIdZeroInByte0AndCountsIt) {
         auto handle = make();
         std::array<std::uint8_t, kReportSize> buffer{};
         buffer.fill(0xEE);
-        EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Pending) << "nothing yet: it only looks";
+        EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
         EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Pending);
         send(receiver, row.sent);
         const IoResult read = handle->waitRead(kThreadPatience);
@@ -123,9 +123,12 @@ TEST_F(HidrawHandleTest, ANodeThatHungUpIsGoneAfterWhatArrivedBeforeAndForEveryL
     receiver.reset();  // the device is removed
     std::array<std::uint8_t, kReportSize> buffer{};
 
-    const IoResult arrived = handle->startRead(buffer);
+    handle->startRead(buffer);
+    const IoResult arrived = handle->waitRead(milliseconds(0));
     EXPECT_EQ(arrived.status, IoStatus::Done) << "a report that came before the removal is still read";
     EXPECT_EQ(arrived.count, kReportSize);
+    handle->startRead(buffer);
+    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Gone);
     EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Gone);
     EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Gone);
     EXPECT_EQ(handle->startWrite(buffer), IoStatus::Gone);

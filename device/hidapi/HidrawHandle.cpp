@@ -22,6 +22,15 @@ constexpr std::size_t kReportDataSize = kReportSize - 1;
 
 constexpr short kHangUpEvents = POLLHUP | POLLERR;
 
+// How long a write that failed as a pull would fail it waits for the node to
+// say whether its device is gone: the removal reaches hidraw a little after
+// the transfer under way fails.
+constexpr std::chrono::milliseconds kRemovalSettle{300};
+
+// Failures of a transfer under way that a pull gives, but also a device
+// still there: the node's hang-up tells them apart.
+bool mayMeanRemoval(int error) { return error == EIO || error == EPROTO; }
+
 // write(2) of a whole report, again after a signal; the error number when it failed.
 std::optional<int> writeReport(int node, std::span<const std::uint8_t> report) {
     for (;;) {
@@ -42,7 +51,8 @@ IoStatus statusOfNodeError(int error, bool hungUp) {
     case ENODEV:     // the node's device is gone (hidraw, after the removal)
     case ESHUTDOWN:  // the USB device went away under a transfer
         return IoStatus::Gone;
-    case EIO:  // hidraw's read of a removed device, but also a transfer that failed on a present one
+    case EIO:     // hidraw's read of a removed device, but also a transfer that failed on a present one
+    case EPROTO:  // a write under way as the USB device was pulled, or a bad transfer on a present one
         return hungUp ? IoStatus::Gone : IoStatus::Failed;
     default: return IoStatus::Failed;
     }
@@ -170,9 +180,13 @@ HidrawHandle::~HidrawHandle() {
     }
 }
 
-bool HidrawHandle::hungUp() const {
+bool HidrawHandle::hungUp(std::chrono::milliseconds within) const {
     pollfd look{node_.get(), 0, 0};
-    return ::poll(&look, 1, 0) > 0 && (look.revents & kHangUpEvents) != 0;
+    return ::poll(&look, 1, static_cast<int>(within.count())) > 0 && (look.revents & kHangUpEvents) != 0;
+}
+
+IoStatus HidrawHandle::statusOfWriteError(int error) const {
+    return statusOfNodeError(error, hungUp(mayMeanRemoval(error) ? kRemovalSettle : std::chrono::milliseconds{0}));
 }
 
 IoResult HidrawHandle::fail(IoStatus status, int error, const char* what) {
@@ -194,7 +208,7 @@ IoStatus HidrawHandle::startWrite(std::span<const std::uint8_t> report) {
         if (const std::optional<int> error = writer_->takeFailure()) {
             // The write before this one failed on the helper thread: a gone
             // device is told now, before anything more is handed over.
-            const IoStatus status = statusOfNodeError(*error, hungUp());
+            const IoStatus status = statusOfWriteError(*error);
             if (status == IoStatus::Gone) {
                 return fail(status, *error, "writing to").status;
             }
@@ -203,7 +217,7 @@ IoStatus HidrawHandle::startWrite(std::span<const std::uint8_t> report) {
         return IoStatus::Pending;
     }
     if (const std::optional<int> error = writeReport(node_.get(), report)) {
-        const IoStatus status = statusOfNodeError(*error, hungUp());
+        const IoStatus status = statusOfWriteError(*error);
         if (status == IoStatus::Gone) {
             return fail(status, *error, "writing to").status;
         }

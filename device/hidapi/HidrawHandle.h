@@ -11,7 +11,8 @@
 // instead (HidWrites::OnAHelperThread), bounded by waitWrite's limit.
 //
 // A node whose device was removed says so (poll's POLLHUP or POLLERR; ENODEV,
-// ESHUTDOWN; EIO with the node hung up): the handle says Gone from then on.
+// ESHUTDOWN; EIO, or EPROTO on a write under way, with the node hung up): the
+// handle says Gone from then on.
 
 #include "UniqueFd.h"
 #include "device/HidBus.h"
@@ -62,7 +63,11 @@ private:
     // Reads what has arrived into the read's buffer, without waiting.
     IoResult readArrived();
     IoResult fail(IoStatus status, int error, const char* what);
-    bool hungUp() const;
+    // Whether the node says its device is gone, waiting at most `within` for it.
+    bool hungUp(std::chrono::milliseconds within = std::chrono::milliseconds{0}) const;
+    // What a failed write says: for a failure that a pull gives, the node is
+    // given a moment to hang up.
+    IoStatus statusOfWriteError(int error) const;
 
     UniqueFd node_;
     HidrawFacts facts_;

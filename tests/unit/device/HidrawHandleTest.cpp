@@ -87,6 +87,8 @@ TEST(NodeErrors, SayGoneOnlyForADeviceThatWasRemoved) {
         {ESHUTDOWN, false, IoStatus::Gone},   // the device went under a transfer
         {EIO, true, IoStatus::Gone},          // hidraw's read after the removal: the node hung up
         {EIO, false, IoStatus::Failed},       // a transfer that failed on a device still there
+        {EPROTO, true, IoStatus::Gone},       // a write under way as the USB device was pulled
+        {EPROTO, false, IoStatus::Failed},
         {ETIMEDOUT, false, IoStatus::Failed}, // a device that did not take the report in time
         {EPIPE, true, IoStatus::Failed},      // a stalled endpoint
     };

@@ -202,15 +202,18 @@ private:
         return false;
     }
 
-    // Whether the emulator still lists the receiver once it closed the
-    // channel: it closes it when the receiver is unplugged (then no longer
-    // listed, or no emulator is there to list it) and when it plays a read
-    // that fails on a receiver still present.
+    // Whether the emulator still lists the receiver as it was opened once it
+    // closed the channel: it closes it when the receiver is unplugged (then
+    // not listed, or listed in its other mode, or no emulator is there to
+    // list it) and when it plays a read that fails on a receiver still present.
     bool stillListed() const {
         const UniqueFd fd = connectAndSend(socketPath_, emulator::kListDescribed);
         const std::optional<std::string> reply = fd ? receiveReply(fd.get()) : std::nullopt;
         const auto present = reply ? emulator::parseDescribedList(*reply) : std::nullopt;
-        return present && std::ranges::find(*present, path_, &HidInterfaceInfo::path) != present->end();
+        return present && std::ranges::any_of(*present, [&](const HidInterfaceInfo& info) {
+                   return info.path == path_ && (!attributes_ || (info.vendorId == attributes_->vendorId &&
+                                                                   info.productId == attributes_->productId));
+               });
     }
 
     // What every call says once the channel failed: Gone when the emulator

@@ -6,8 +6,8 @@
 //    and a GetVersion packet) written to hidraw and its 64-byte answer polled
 //    for and read, nothing else, in a minimal loop on one thread;
 //  - a run round: receiver-updater-cli's update of a whole generated image,
-//    from the receiver's first request to RunApplication, by the receiver's
-//    clock, with the number of exchanges in between.
+//    from the receiver's first ContinueData request to RunApplication, by the
+//    receiver's clock, with the number of exchanges in between.
 // Per exchange it compares the run with the bare loop: the time, the CPU
 // time (the command line's over all its threads, from /proc/PID/stat; the
 // loop's thread's own), and the context switches, voluntary and involuntary
@@ -196,7 +196,13 @@ RunFigures run(const std::string& outputPath, const std::string& cliProgram, boo
         arguments.emplace_back("--json");
     }
     toolcommon::ChildProcess cli(cliProgram, arguments, {});
-    const std::optional<Report> first = receiver.waitFor("request", {}, kRunLimit);
+    // From the first ContinueData on, the run is nothing but exchanges: the
+    // connect, the image's preparation and the erase before the first data
+    // answer, which no bare loop has, lie before it.
+    std::optional<Report> first = receiver.waitFor("request", {}, kRunLimit);
+    while (first && first->text("name") != "ContinueData") {
+        first = receiver.waitFor("request", {}, kRunLimit);
+    }
     const auto costAtFirst = costByThread(cli.pid());
     std::optional<Report> last = first;
     std::int64_t requests = first ? 1 : 0;

@@ -7,7 +7,7 @@ updater_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libhidapi-dev libudev-dev
-  nlohmann-json3-dev libutf8proc-dev
+  nlohmann-json3-dev libutf8proc-dev nettle-dev
   librsvg2-bin fonts-dejavu-core fonts-noto-cjk
   qt6-l10n-tools qt6-translations-l10n python3-gi gir1.2-rsvg-2.0
   xvfb xauth xdotool x11-utils imagemagick

@@ -53,6 +53,10 @@ struct IspLink {
         std::chrono::milliseconds limit{0};
     };
     std::optional<AnswerWait> answerWait;
+    // The data packets the last programming sent, resends included, and of
+    // them the resends: for the run's record.
+    std::uint32_t dataPacketsSent = 0;
+    std::uint32_t dataPacketsResent = 0;
 
     // Packet byte `offset` of the request being built / the answer received.
     std::uint8_t* requestPacket() { return outputReport.data() + 1; }

@@ -12,6 +12,10 @@ namespace {
 
 ParsedCommandLine usageError(const QString& error) { return {std::nullopt, text(error)}; }
 
+// What --since takes, as the help and its usage error show it.
+constexpr const char* kSinceDateExample = "2027-01-31";
+constexpr const char* kSinceTimeExample = "2027-01-31T14:30";
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) {
@@ -96,8 +100,9 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
             const std::optional<std::string> value = valueOf("--since");
             line.since = value ? parseSinceDate(*value) : std::nullopt;
             if (!line.since) {
-                return usageError(CliText::tr("--since needs a date: 2027-01-31, or a date and a time, "
-                                              "2027-01-31T14:30 (local time; UTC with a Z at the end)"));
+                return usageError(CliText::tr("--since needs a date: %1, or a date and a time, %2 (local time; "
+                                              "UTC with a Z at the end)")
+                                      .arg(QLatin1String(kSinceDateExample), QLatin1String(kSinceTimeExample)));
             }
         } else if (showingHistory && isOption("--port")) {
             const std::optional<std::string> value = valueOf("--port");
@@ -225,8 +230,9 @@ std::string helpText(std::size_t columns) {
                                  "way finish; twice: stop them")},
          {"--history FILE", CliText::tr("the history to record in or show: FILE instead of the default")},
          {"--no-history", CliText::tr("update without recording anything")},
-         {"--since DATE", CliText::tr("history: the updates started at DATE or later (2027-01-31, or "
-                                      "2027-01-31T14:30; local time, or UTC with a Z at the end)")},
+         {"--since DATE", CliText::tr("history: the updates started at DATE or later (%1, or %2; local time, "
+                                      "or UTC with a Z at the end)")
+                              .arg(QLatin1String(kSinceDateExample), QLatin1String(kSinceTimeExample))},
          {"--port PORT", CliText::tr("history: the updates on PORT only")},
          {"--csv", CliText::tr("history: comma-separated values with a heading row, for a spreadsheet")},
          {"--json", CliText::tr("one JSON object a line on standard output, in English (below)")},

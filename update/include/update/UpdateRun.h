@@ -127,6 +127,12 @@ public:
     // packet, its result by verdictOnReturn, or by the host that judges the
     // return itself. Null, the default, records nothing.
     void setRecord(RunRecord* record) { record_ = record; }
+    // The same with a record of the run's own, kept in `history` (null:
+    // nowhere): for a host whose verdicts all come from verdictOnReturn.
+    void setHistory(RunHistory* history) {
+        ownRecord_ = RunRecord(history);
+        record_ = nullptr;
+    }
 
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
@@ -165,8 +171,8 @@ private:
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;
     RunRecord* record_ = nullptr;
-    RunRecord unrecorded_{nullptr};  // what a run without a record fills in
-    RunRecord& record() { return record_ != nullptr ? *record_ : unrecorded_; }
+    RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
+    RunRecord& record() { return record_ != nullptr ? *record_ : ownRecord_; }
 };
 
 }  // namespace updater

@@ -246,7 +246,8 @@ std::optional<std::string> HistoryFile::append(std::string_view line) const {
         }
     }
     for (int attempt = 0; attempt < kMaxOpenAttempts; ++attempt) {
-        const UniqueFd fd(::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kHistoryFileMode));
+        // Read too: the last byte tells whether the last line was ended.
+        const UniqueFd fd(::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kHistoryFileMode));
         if (!fd) {
             return errnoText("open", file_, errno);
         }
@@ -276,7 +277,7 @@ std::optional<std::string> HistoryFile::append(std::string_view line) const {
         // spoils none but itself.
         char last = '\n';
         if (opened.st_size > 0 && ::pread(fd.get(), &last, 1, opened.st_size - 1) != 1) {
-            last = '\n';
+            return errnoText("read", file_, errno);
         }
         if (last != '\n') {
             whole += '\n';

@@ -1,6 +1,7 @@
 #include "update/RunHistory.h"
 
 #include "UniqueFd.h"
+#include "update/NumberText.h"
 
 #include <fcntl.h>
 #include <nettle/sha2.h>
@@ -60,18 +61,6 @@ bool writeWhole(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-std::string hex32(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%08x", value);
-    return text;
-}
-
-std::string hex16(std::uint16_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(value));
-    return text;
 }
 
 // Reads the lines of one file into `reading`; nothing when it is missing.

@@ -112,7 +112,12 @@ void printTable(const std::vector<RecordedRun>& runs, std::ostream& out) {
     for (const RecordedRun& run : runs) {
         const JsonObject& facts = run.facts();
         // Names come from outside (a device path, a file name): shown, never obeyed.
-        rows.push_back({localTime(run.time()), orDash(shownText(fieldText(facts, "port"))),
+        // A run on the emulator's receivers must not pass for a real receiver's.
+        std::string port = orDash(shownText(fieldText(facts, "port")));
+        if (facts.boolean("emulator") == true) {
+            port = text(CliText::tr("%1 (emulator)").arg(qs(port)));
+        }
+        rows.push_back({localTime(run.time()), port,
                         orDash(fieldText(facts, "deviceId")), orDash(shownText(fieldText(facts, "image"))),
                         orDash(fieldText(facts, "checksum")), verdictText(run), durationText(run)});
     }

@@ -255,6 +255,11 @@
         <translation>Port</translation>
     </message>
     <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1 (émulateur)</translation>
+    </message>
+    <message>
         <source>Device ID</source>
         <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
         <translation>ID de périphérique</translation>

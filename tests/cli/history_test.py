@@ -9,6 +9,7 @@ import csv
 import io
 import json
 import os
+import re
 import shutil
 import signal
 import stat
@@ -49,9 +50,9 @@ def records(path):
 
 
 def table_rows(finished):
-    """The text table's rows after its heading, each as its cells."""
+    """The text table's rows after its heading, each as its cells (apart by two spaces or more)."""
     lines = finished.out.splitlines()
-    return [line.split() for line in lines[1:]]
+    return [re.split(r"\s{2,}", line.strip()) for line in lines[1:]]
 
 
 class ScratchFolder(CliTestCase):
@@ -113,14 +114,16 @@ class EveryRunOfAnUpdateAllTest(CliTestCase):
         self.assertEqual(shown.out.split()[:2], ["Time", "Port"])
         rows = table_rows(shown)
         self.assertEqual(len(rows), RECEIVERS + 1, shown.out)
-        # The old run last; every row: date, time, port, device ID, image, checksum, verdict, duration.
-        self.assertEqual(rows[-1][2:], ["usb-5", "00a31601", "old.hex", "0x1234", "updated", "3.0", "s"])
-        self.assertIn(["usb-5", "00a31601", "built-in", "0xa34a", "back-in-bootloader"], [row[2:7] for row in rows])
+        # The old run last; every row: time, port, device ID, image, checksum, verdict, duration. The
+        # emulator's receivers are marked as such.
+        self.assertEqual(rows[-1][1:], ["usb-5", "00a31601", "old.hex", "0x1234", "updated", "3.0 s"])
+        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in", "0xa34a", "back-in-bootloader"],
+                      [row[1:6] for row in rows])
 
         on_port = table_rows(self.history("--port", FAILING_PORT))
-        self.assertEqual([row[6] for row in on_port], ["back-in-bootloader", "updated"])
+        self.assertEqual([row[5] for row in on_port], ["back-in-bootloader", "updated"])
         recent = table_rows(self.history("--port", FAILING_PORT, "--since", "2021-01-01"))
-        self.assertEqual([row[6] for row in recent], ["back-in-bootloader"])
+        self.assertEqual([row[5] for row in recent], ["back-in-bootloader"])
         none = self.history("--port", "usb-99")
         self.assertEqual((none.status, none.out.strip()), (EXIT_UPDATED, "No recorded update matches."))
 
@@ -155,8 +158,8 @@ class HistoryTest(ScratchFolder):
 
         self.assertStatus(run(emulator, "update", "--history", str(file)), EXIT_UPDATED)
         rows = table_rows(run(emulator, "history", "--history", str(file)))
-        self.assertEqual([" ".join(row[6:]) for row in rows][1], "no verdict recorded -")
-        self.assertEqual(rows[0][6], "updated")
+        self.assertEqual(rows[1][5:], ["no verdict recorded", "-"])
+        self.assertEqual(rows[0][5], "updated")
         self.assertEqual(len(records(file)), 3)
 
     def test_a_truncated_last_line_is_skipped_and_counted(self):
@@ -169,7 +172,7 @@ class HistoryTest(ScratchFolder):
 
         self.assertStatus(run(emulator, "update", "--history", str(file)), EXIT_UPDATED)
         after = run(emulator, "history", "--history", str(file))
-        self.assertEqual([row[6] for row in table_rows(after)], ["updated", "updated"], str(after))
+        self.assertEqual([row[5] for row in table_rows(after)], ["updated", "updated"], str(after))
         self.assertIn("1 line(s) of the history skipped", after.err)
 
     def test_a_history_that_cannot_be_written_is_told_once_and_the_update_succeeds(self):

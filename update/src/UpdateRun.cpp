@@ -43,6 +43,11 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
     try {
         const UpdateOutcome outcome = runSteps(observer);
         countPackets();
+        // A run that ended before the application was started has its verdict
+        // now; a verified one's comes with the receiver's return.
+        if (outcome != UpdateOutcome::Verified) {
+            record().finish(verdictOfRun(outcome));
+        }
         return outcome;
     } catch (...) {
         // Whatever was written is not known to be whole: the receiver stays
@@ -187,9 +192,7 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
     link.deviceHandle.reset();
     link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
     if (outcome != UpdateOutcome::Verified) {
-        const Verdict verdict = verdictOfRun(outcome);
-        record().finish(verdict);
-        return verdict;
+        return verdictOfRun(outcome);  // recorded at the run's end
     }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
     const ReturnState state =

@@ -324,6 +324,55 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     EXPECT_EQ(result.integer("packetsResent"), 1);
 }
 
+// A run that ends before the application is started records its verdict at
+// once, with what it had learnt by then: the host may never ask for the return.
+TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
+    struct Row {
+        const char* name;
+        bool plugged;
+        sim::Settings settings;
+        std::uint16_t checksumOffset;
+        const char* reason;
+        bool imageKnown;
+    };
+    const std::vector<Row> rows = {
+        {"no receiver", false, {}, 0, "no-receiver", false},
+        {"connect refused", true, {.version = 39}, 0, "connect-failed", false},
+        {"not verified", true, {}, 1, "programming-failed", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(file());
+        FakeHidBus bus(std::make_shared<sim::SimulatedBootLoader>(row.settings));
+        if (row.plugged) {
+            bus.plugReceiver(ReceiverMode::BootLoader);
+        }
+        FakeClock clock{0, 1};
+        FakeMessagePump pump;
+        FakeProgressBar progress;
+        RecordingLog log;
+        IspLink link;
+        TargetInfo target;
+        auto image = std::make_unique<FirmwareImage>();
+        RunHistory history(HistoryFile(file()), HistoryWriter{"receiver-updater", "9.9", false}, nullptr);
+        UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
+                      FirmwareSource{builtInFirmwareLines(),
+                                     static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset)});
+        run.setHistory(&history);
+        struct NoObserver final : UpdateRunObserver {
+            void receiverOpened() override {}
+        } observer;
+        static_cast<void>(run.run(observer));
+
+        const HistoryReading reading = readHistory(file());
+        ASSERT_EQ(reading.lines.size(), 2u);
+        EXPECT_EQ(reading.lines[0].record.text("event"), "started");
+        EXPECT_EQ(reading.lines[1].record.text("reason"), row.reason);
+        EXPECT_EQ(reading.lines[1].record.contains("sha256"), row.imageKnown);
+        EXPECT_EQ(reading.lines[1].record.contains("deviceId"), row.imageKnown);
+    }
+}
+
 TEST(RunHistorySha256, IsTheStandardDigest) {
     const std::string abc = "abc";
     EXPECT_EQ(sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(abc.data()), abc.size())),

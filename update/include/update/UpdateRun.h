@@ -124,8 +124,10 @@ public:
 
     // The record the runs from now on fill in (update/RunHistory.h): begun
     // when the receiver is opened, its started line before the first data
-    // packet, its result by verdictOnReturn, or by the host that judges the
-    // return itself. Null, the default, records nothing.
+    // packet, its result at the run's end when the application was not
+    // started, else by verdictOnReturn, or by the host that judges the return
+    // itself (or ends the run with an exception). Null, the default, records
+    // nothing.
     void setRecord(RunRecord* record) { record_ = record; }
     // The same with a record of the run's own, kept in `history` (null:
     // nowhere): for a host whose verdicts all come from verdictOnReturn.

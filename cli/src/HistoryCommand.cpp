@@ -4,6 +4,8 @@
 #include "host/ShownText.h"
 #include "update/RunHistory.h"
 
+#include <QLocale>
+
 #include <array>
 #include <ctime>
 #include <string_view>
@@ -99,7 +101,8 @@ std::string durationText(const RecordedRun& run) {
     if (!milliseconds) {
         return "-";
     }
-    return text(CliText::tr("%1 s").arg(static_cast<double>(*milliseconds) / 1000.0, 0, 'f', 1));
+    // In the language's own digits and decimal sign, as the words around it.
+    return text(CliText::tr("%1 s").arg(QLocale().toString(static_cast<double>(*milliseconds) / 1000.0, 'f', 1)));
 }
 
 std::string orDash(std::string value) { return value.empty() ? "-" : value; }

@@ -205,6 +205,14 @@ class HistoryTest(ScratchFolder):
                          [("usb-1", "result"), ("usb-1", "started"), ("usb-2", "result"), ("usb-2", "started")])
         self.assertEqual(len({line["run"] for line in lines}), 2)
 
+    def test_csv_cells_a_spreadsheet_takes_as_they_are(self):
+        file = self.folder() / "history.jsonl"
+        tricky = dict(OLD_RUN[1], image='=HYPERLINK("x"),a.hex', path="/dev/hid\nraw0")
+        file.write_text(json.dumps(tricky) + "\n")
+        shown = run(self.emulator([]), "history", "--csv", "--history", str(file))
+        rows = list(csv.DictReader(io.StringIO(shown.out, newline="")))
+        self.assertEqual([(row["image"], row["path"]) for row in rows], [("'" + tricky["image"], tricky["path"])])
+
     def test_usage_errors(self):
         emulator = self.emulator([])
         for arguments in (["history", "--json", "--csv"], ["history", "--since", "last week"],

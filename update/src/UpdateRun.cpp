@@ -192,7 +192,10 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
     link.deviceHandle.reset();
     link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
     if (outcome != UpdateOutcome::Verified) {
-        return verdictOfRun(outcome);  // recorded at the run's end
+        // Recorded at the run's end already, unless the run ended on an exception.
+        const Verdict verdict = verdictOfRun(outcome);
+        record().finish(verdict);
+        return verdict;
     }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
     const ReturnState state =

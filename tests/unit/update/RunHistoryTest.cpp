@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace updater {
@@ -267,26 +268,42 @@ TEST(RecordedTimes, DatesAreReadAsRecordedOrAsTheUserGivesThem) {
     ::tzset();
 }
 
-// A run over the simulated boot loader records what it learnt: the started
-// line before the first data packet, the result with the packets, resends
-// included, once the verdict is known.
-TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
-    auto simulated = std::make_shared<sim::SimulatedBootLoader>(sim::Settings{.deviceId = 0x00B21402});
-    // Requests 1-4 connect, 5 synchronises, 6 is the first data packet: one chunk answered short.
-    simulated->arm({sim::Fault::ShortAnswer, 20});
-    FakeHidBus bus(simulated);
-    bus.plugReceiver(ReceiverMode::BootLoader);
+// One update run over the fake bus and the simulated boot loader, recording into `file`.
+struct RecordingRig {
+    RecordingRig(const fs::path& file, sim::Settings settings, std::uint16_t checksum = kBuiltInFirmwareChecksum)
+        : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)),
+          bus(simulated),
+          history(HistoryFile(file), HistoryWriter{"receiver-updater", "9.9", true}, nullptr),
+          run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
+              FirmwareSource{builtInFirmwareLines(), checksum}) {
+        run.setHistory(&history);
+    }
+
+    std::shared_ptr<sim::SimulatedBootLoader> simulated;
+    FakeHidBus bus;
     FakeClock clock{0, 1};
     FakeMessagePump pump;
     FakeProgressBar progress;
     RecordingLog log;
     IspLink link;
     TargetInfo target;
-    auto image = std::make_unique<FirmwareImage>();
-    RunHistory history(HistoryFile(file()), HistoryWriter{"receiver-updater", "9.9", true}, nullptr);
-    UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
-                  FirmwareSource{builtInFirmwareLines(), kBuiltInFirmwareChecksum});
-    run.setHistory(&history);
+    std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
+    RunHistory history;
+    UpdateRun run;
+};
+
+struct NoObserver final : UpdateRunObserver {
+    void receiverOpened() override {}
+};
+
+// A run over the simulated boot loader records what it learnt: the started
+// line before the first data packet, the result with the packets, resends
+// included, once the verdict is known.
+TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
+    RecordingRig rig(file(), {.deviceId = 0x00B21402});
+    // Requests 1-4 connect, 5 synchronises, 6 is the first data packet: one chunk answered short.
+    rig.simulated->arm({sim::Fault::ShortAnswer, 20});
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
     struct StartedLineWatch final : UpdateRunObserver {
         void receiverOpened() override {}
         void programmingVerified() override { linesAtVerification = readHistory(path).lines.size(); }
@@ -295,10 +312,10 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     } observer;
     observer.path = file();
 
-    const UpdateOutcome outcome = run.run(observer);
+    const UpdateOutcome outcome = rig.run.run(observer);
     ASSERT_EQ(outcome, UpdateOutcome::Verified);
     EXPECT_EQ(observer.linesAtVerification, 1u);
-    static_cast<void>(run.verdictOnReturn(outcome));
+    static_cast<void>(rig.run.verdictOnReturn(outcome));
 
     const HistoryReading reading = readHistory(file());
     ASSERT_EQ(reading.lines.size(), 2u);
@@ -314,7 +331,7 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     EXPECT_EQ(started.text("image"), "built-in");
     EXPECT_EQ(started.integer("length"), 18708);
     EXPECT_EQ(started.text("checksum"), "0xa34a");
-    EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*image)));
+    EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*rig.image)));
     EXPECT_EQ(started.boolean("emulator"), true);
     EXPECT_FALSE(started.contains("reason"));
     // The receiver went back to normal mode on the fake bus only if it was made to: no return here.
@@ -343,26 +360,12 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove(file());
-        FakeHidBus bus(std::make_shared<sim::SimulatedBootLoader>(row.settings));
+        RecordingRig rig(file(), row.settings, static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset));
         if (row.plugged) {
-            bus.plugReceiver(ReceiverMode::BootLoader);
+            rig.bus.plugReceiver(ReceiverMode::BootLoader);
         }
-        FakeClock clock{0, 1};
-        FakeMessagePump pump;
-        FakeProgressBar progress;
-        RecordingLog log;
-        IspLink link;
-        TargetInfo target;
-        auto image = std::make_unique<FirmwareImage>();
-        RunHistory history(HistoryFile(file()), HistoryWriter{"receiver-updater", "9.9", false}, nullptr);
-        UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
-                      FirmwareSource{builtInFirmwareLines(),
-                                     static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset)});
-        run.setHistory(&history);
-        struct NoObserver final : UpdateRunObserver {
-            void receiverOpened() override {}
-        } observer;
-        static_cast<void>(run.run(observer));
+        NoObserver observer;
+        static_cast<void>(rig.run.run(observer));
 
         const HistoryReading reading = readHistory(file());
         ASSERT_EQ(reading.lines.size(), 2u);
@@ -371,6 +374,28 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
         EXPECT_EQ(reading.lines[1].record.contains("sha256"), row.imageKnown);
         EXPECT_EQ(reading.lines[1].record.contains("deviceId"), row.imageKnown);
     }
+}
+
+// A run that ends on an exception (a host's handler that throws) has its
+// verdict recorded by the host that judges it, once.
+TEST_F(HistoryFolder, ARunEndedByAnExceptionIsRecordedOnceWhenItsHostJudgesIt) {
+    RecordingRig rig(file(), {});
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    rig.pump.onProcess = [&] {
+        if (rig.simulated->requests().size() > 10) {  // in the middle of the image
+            throw std::runtime_error("out of memory in a handler");
+        }
+    };
+    NoObserver observer;
+    EXPECT_THROW(rig.run.run(observer), std::runtime_error);
+    EXPECT_EQ(readHistory(file()).lines.size(), 1u);  // started before the first data packet
+
+    for (int judged = 0; judged < 2; ++judged) {
+        EXPECT_EQ(rig.run.verdictOnReturn(UpdateOutcome::ProgrammingFailed), Verdict::ProgrammingFailed);
+    }
+    const HistoryReading reading = readHistory(file());
+    ASSERT_EQ(reading.lines.size(), 2u);
+    EXPECT_EQ(reading.lines[1].record.text("reason"), "programming-failed");
 }
 
 TEST(RunHistorySha256, IsTheStandardDigest) {

@@ -190,7 +190,8 @@ public:
         packetsResent_ = resent;
     }
     // The result line (after the started line, when the run ended before
-    // programming). Once for each begin; nothing before the first.
+    // programming). Once for each begin: a second call, and a call before
+    // the first begin, write nothing.
     void finish(Verdict verdict);
 
 private:

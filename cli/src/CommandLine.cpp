@@ -2,6 +2,7 @@
 
 #include "CliText.h"
 #include "cli/Output.h"
+#include "update/RunHistory.h"
 
 #include <vector>
 
@@ -11,11 +12,15 @@ namespace {
 
 ParsedCommandLine usageError(const QString& error) { return {std::nullopt, text(error)}; }
 
+// What --since takes, as the help and its usage error show it.
+constexpr const char* kSinceDateExample = "2027-01-31";
+constexpr const char* kSinceTimeExample = "2027-01-31T14:30";
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     if (arguments.empty()) {
-        return usageError(CliText::tr("a command is needed: list or update"));
+        return usageError(CliText::tr("a command is needed: list, update or history"));
     }
     CommandLine line;
     const std::string_view command = arguments.front();
@@ -31,11 +36,15 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
         line.command = Command::List;
     } else if (command == "update") {
         line.command = Command::Update;
+    } else if (command == "history") {
+        line.command = Command::History;
     } else {
-        return usageError(CliText::tr("unknown command '%1': use list or update").arg(qs(std::string(command))));
+        return usageError(
+            CliText::tr("unknown command '%1': use list, update or history").arg(qs(std::string(command))));
     }
 
     const bool updating = line.command == Command::Update;
+    const bool showingHistory = line.command == Command::History;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         // The value of an option that takes one: "--option VALUE" or "--option=VALUE".
@@ -77,6 +86,30 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
                 return usageError(CliText::tr("--device needs a device path (see receiver-updater-cli list)"));
             }
             line.devicePath = *value;
+        } else if ((updating || showingHistory) && isOption("--history")) {
+            const std::optional<std::string> value = valueOf("--history");
+            if (!value || value->empty()) {
+                return usageError(CliText::tr("--history needs a file (FILE.jsonl)"));
+            }
+            line.historyFile = std::filesystem::path(*value);
+        } else if (updating && argument == "--no-history") {
+            line.noHistory = true;
+        } else if (showingHistory && argument == "--csv") {
+            line.csv = true;
+        } else if (showingHistory && isOption("--since")) {
+            const std::optional<std::string> value = valueOf("--since");
+            line.since = value ? parseSinceDate(*value) : std::nullopt;
+            if (!line.since) {
+                return usageError(CliText::tr("--since needs a date: %1, or a date and a time, %2 (local time; "
+                                              "UTC with a Z at the end)")
+                                      .arg(QLatin1String(kSinceDateExample), QLatin1String(kSinceTimeExample)));
+            }
+        } else if (showingHistory && isOption("--port")) {
+            const std::optional<std::string> value = valueOf("--port");
+            if (!value || value->empty()) {
+                return usageError(CliText::tr("--port needs a port, as list shows it"));
+            }
+            line.port = *value;
         } else {
             return usageError(
                 CliText::tr("unknown option '%1' for %2").arg(qs(std::string(argument)), qs(std::string(command))));
@@ -84,6 +117,12 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
     }
     if (line.devicePath && line.all) {
         return usageError(CliText::tr("--device names one receiver; it cannot go with --all or --watch"));
+    }
+    if (line.historyFile && line.noHistory) {
+        return usageError(CliText::tr("--history and --no-history cannot go together"));
+    }
+    if (line.json && line.csv) {
+        return usageError(CliText::tr("--json and --csv cannot go together"));
     }
     return {line, {}};
 }
@@ -154,6 +193,9 @@ std::string helpText(std::size_t columns) {
     help += "  receiver-updater-cli list   [--json]\n";
     help += "  receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all]\n";
     help += "                              [--watch] [--json]\n";
+    help += "                              [--history FILE | --no-history]\n";
+    help += "  receiver-updater-cli history [--json | --csv] [--since DATE] [--port PORT]\n";
+    help += "                              [--history FILE]\n";
     help += "  receiver-updater-cli --help | --version\n\n";
 
     appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
@@ -169,7 +211,14 @@ std::string helpText(std::size_t columns) {
                  {"update", CliText::tr("checks the image, then writes it to the receiver in boot-loader mode, "
                                         "verifies it, starts the application and waits (at most 10 s) until the "
                                         "receiver is back in normal mode. With several receivers present, name one "
-                                        "with --device or take all with --all.")}},
+                                        "with --device or take all with --all.")},
+                 {"history", CliText::tr("the updates recorded, newest first: when, the port, the device ID, the "
+                                         "image and its checksum, the verdict and how long it took; with --json, the "
+                                         "records as written. Both programs "
+                                         "record every update in %1 (the time, the program, the port and device "
+                                         "path, what the boot loader reported, the image with its SHA-256, the "
+                                         "verdict, the packets sent and resent); nothing in it names the user.")
+                                 .arg(QStringLiteral("$XDG_STATE_HOME/receiver-updater/history.jsonl"))}},
                 kOptionColumn, columns);
     help += '\n';
     appendTerms(
@@ -180,6 +229,13 @@ std::string helpText(std::size_t columns) {
          {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
                                  "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
                                  "way finish; twice: stop them")},
+         {"--history FILE", CliText::tr("the history to record in or show: FILE instead of the default")},
+         {"--no-history", CliText::tr("update without recording anything")},
+         {"--since DATE", CliText::tr("history: the updates started at DATE or later (%1, or %2; local time, "
+                                      "or UTC with a Z at the end)")
+                              .arg(QLatin1String(kSinceDateExample), QLatin1String(kSinceTimeExample))},
+         {"--port PORT", CliText::tr("history: the updates on PORT only")},
+         {"--csv", CliText::tr("history: comma-separated values with a heading row, for a spreadsheet")},
          {"--json", CliText::tr("one JSON object a line on standard output, in English (below)")},
          {"-v, --verbose", CliText::tr("the protocol's diagnostics on standard error")},
          {"-h, --help", CliText::tr("this text")},

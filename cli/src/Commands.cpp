@@ -153,7 +153,8 @@ public:
           services_(services),
           finished_(makeEventDescriptor()),
           context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
-                   portless_,   commandLine.verbose, services.returnWait, commandLine.watch, finished_.get()} {}
+                   portless_,   commandLine.verbose, services.returnWait, commandLine.watch, finished_.get(),
+                   services.history} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
         for (const HidInterfaceInfo& info : chosen) {

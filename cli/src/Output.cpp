@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "host/ShownText.h"
 #include "jsonline/JsonLine.h"
+#include "update/NumberText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,18 +15,6 @@
 namespace updater::cli {
 
 namespace {
-
-std::string hex32(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%08x", value);
-    return text;
-}
-
-std::string hex16(std::uint16_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(value));
-    return text;
-}
 
 std::string modeName(ListedMode mode) { return mode == ListedMode::BootLoader ? "bootloader" : "normal"; }
 

@@ -114,7 +114,7 @@ std::string noAccessMessage(const AccessAdvice& advice) {
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
-    : context_(context), receiver_(std::move(receiver)) {
+    : context_(context), receiver_(std::move(receiver)), record_(context.history) {
     thread_ = std::thread([this] { run(); });
 }
 
@@ -139,6 +139,7 @@ void ReceiverUpdate::run() {
                                                  "boot-loader mode, ready for another try")
                                          .arg(QString::fromUtf8(error.what())))};
     }
+    record_.finish(verdict_.reason);
     context_.output.result(receiver_, verdict_);
     finished_ = true;
     if (context_.finishedDescriptor >= 0) {
@@ -168,6 +169,7 @@ Verdict ReceiverUpdate::update() {
     UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{context_.bus, clock, pump, progress, log},
                   context_.firmware);
     run.setReceiverPath(receiver_.path);
+    run.setRecord(&record_);
 
     const bool portless = receiver_.port.empty();
     if (portless) {

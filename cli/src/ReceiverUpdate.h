@@ -8,6 +8,7 @@
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
 #include "update/ReceiverAccess.h"
+#include "update/RunHistory.h"
 #include "update/UpdateRun.h"
 
 #include <atomic>
@@ -136,6 +137,8 @@ struct UpdateContext {
     bool watching = false;
     // Written (an eventfd count) when a receiver's update has ended.
     int finishedDescriptor = -1;
+    // Where each run is recorded; null: nowhere.
+    RunHistory* history = nullptr;
 };
 
 // The update of one receiver, started on a thread of its own at construction.
@@ -164,6 +167,7 @@ private:
     std::atomic<bool> finished_{false};
     // Programming was verified: from then on the application may have started.
     bool verified_ = false;
+    RunRecord record_;
     std::thread thread_;
 };
 

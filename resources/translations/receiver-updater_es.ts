@@ -245,6 +245,84 @@
         <translation>Resumen (actualizados: %1, fallidos: %2)</translation>
     </message>
     <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1 (emulador)</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>ID de dispositivo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>Suma de comprobación</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>ningún resultado registrado</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>No hay ninguna actualización registrada en %1.</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>Ninguna actualización registrada coincide.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>se omitió %n línea del historial: cortada o no es un registro</numerusform>
+            <numerusform>se omitieron %n líneas del historial: cortadas o no son registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>no hay una carpeta personal donde guardar el historial (HOME no está definida): indique el archivo con --history FILE</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>no se puede escribir el historial de actualizaciones (%1); la actualización continúa sin él</translation>
+    </message>
+    <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
         <translation>no se puede abrir el receptor (%1). Para que su usuario pueda abrir receptores sin privilegios de root, instale la regla de udev con estas órdenes y después desconecte el receptor y vuelva a conectarlo:</translation>
@@ -340,14 +418,14 @@
         <translation>verificado e iniciado, pero el receptor no volvió en modo normal en %1 s: desconéctelo, vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>se necesita una orden: list o update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>se necesita una orden: list, update o history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>orden desconocida «%1»: use list o update</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>orden desconocida «%1»: use list, update o history</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -358,6 +436,31 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device necesita una ruta de dispositivo (consulte receiver-updater-cli list)</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history necesita un archivo (FILE.jsonl)</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since necesita una fecha: %1, o una fecha y una hora: %2 (hora local; UTC con una Z al final)</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port necesita un puerto, tal como lo muestra list</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history y --no-history no pueden usarse juntas</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json y --csv no pueden usarse juntas</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -395,6 +498,11 @@
         <translation>comprueba la imagen, la escribe en el receptor en modo bootloader, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
     </message>
     <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>las actualizaciones registradas, la más reciente primero: cuándo, el puerto, el ID de dispositivo, la imagen y su suma de comprobación, el resultado y su duración; con --json, los registros tal como se escribieron. Ambos programas registran cada actualización en %1 (la hora, el programa, el puerto y la ruta del dispositivo, lo que informó el bootloader, la imagen con su SHA-256, el resultado, los paquetes enviados y reenviados); nada en él identifica al usuario.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
         <translation>Opciones:</translation>
@@ -413,6 +521,31 @@
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
         <translation>actualizar a la vez todos los receptores en modo bootloader</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>el historial donde registrar o que mostrar: FILE en lugar del predeterminado</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>actualizar sin registrar nada</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history: las actualizaciones iniciadas en DATE o después (%1, o %2; hora local, o UTC con una Z al final)</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history: solo las actualizaciones en PORT</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history: valores separados por comas con una fila de encabezado, para una hoja de cálculo</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -245,6 +245,84 @@
         <translation>Bilan : %1 mis à jour, %2 en échec</translation>
     </message>
     <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1 (émulateur)</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>ID de périphérique</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>Somme de contrôle</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>aucun verdict enregistré</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>Aucune mise à jour n&apos;est enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>Aucune mise à jour enregistrée ne correspond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>%n ligne de l&apos;historique ignorée : tronquée ou pas un enregistrement</numerusform>
+            <numerusform>%n lignes de l&apos;historique ignorées : tronquées ou pas des enregistrements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>il n&apos;y a pas de dossier personnel où garder l&apos;historique (HOME n&apos;est pas défini) : indiquez le fichier avec --history FILE</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>l&apos;historique des mises à jour ne peut pas être écrit (%1) ; la mise à jour continue sans lui</translation>
+    </message>
+    <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
         <translation>impossible d&apos;ouvrir le récepteur (%1). Pour que votre utilisateur puisse ouvrir les récepteurs sans les droits root, installez la règle udev avec ces commandes, puis débranchez le récepteur et rebranchez-le :</translation>
@@ -340,14 +418,14 @@
         <translation>vérifié et démarré, mais le récepteur n&apos;est pas revenu en mode normal dans les %1 s : débranchez-le, rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>une commande est nécessaire : list ou update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>une commande est nécessaire : list, update ou history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>commande inconnue « %1 » : utilisez list ou update</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>commande inconnue « %1 » : utilisez list, update ou history</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -358,6 +436,31 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device nécessite un chemin de périphérique (voir receiver-updater-cli list)</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history nécessite un fichier (FILE.jsonl)</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since nécessite une date : %1, ou une date et une heure : %2 (heure locale ; UTC avec un Z à la fin)</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port nécessite un port, tel que list l&apos;affiche</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history et --no-history ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json et --csv ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -395,6 +498,11 @@
         <translation>contrôle l&apos;image, puis l&apos;écrit sur le récepteur en mode bootloader, la vérifie, démarre l&apos;application et attend (10 s au plus) que le récepteur revienne en mode normal. Si plusieurs récepteurs sont présents, désignez-en un avec --device ou mettez-les tous à jour avec --all.</translation>
     </message>
     <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>les mises à jour enregistrées, la plus récente d&apos;abord : quand, le port, l&apos;ID de périphérique, l&apos;image et sa somme de contrôle, le verdict et sa durée ; avec --json, les enregistrements tels qu&apos;ils ont été écrits. Les deux programmes enregistrent chaque mise à jour dans %1 (l&apos;heure, le programme, le port et le chemin du périphérique, ce que le bootloader a indiqué, l&apos;image avec son SHA-256, le verdict, les paquets envoyés et renvoyés) ; rien n&apos;y désigne l&apos;utilisateur.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
         <translation>Options :</translation>
@@ -413,6 +521,31 @@
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
         <translation>mettre à jour en même temps tous les récepteurs en mode bootloader</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>l&apos;historique où enregistrer ou à afficher : FILE au lieu de celui par défaut</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>mettre à jour sans rien enregistrer</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history : les mises à jour commencées à DATE ou après (%1, ou %2 ; heure locale, ou UTC avec un Z à la fin)</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history : uniquement les mises à jour sur PORT</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history : valeurs séparées par des virgules avec une ligne d&apos;en-tête, pour un tableur</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

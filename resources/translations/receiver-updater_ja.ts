@@ -244,6 +244,83 @@
         <translation>集計: 更新 %1 台、失敗 %2 台</translation>
     </message>
     <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1（エミュレーター）</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>デバイス ID</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>チェックサム</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>結果の記録なし</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>%1 に記録された更新はありません。</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>条件に合う記録された更新はありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>履歴の %n 行を飛ばしました（途中で切れているか、記録ではありません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>履歴を置くホームフォルダーがありません（HOME が設定されていません）。--history FILE でファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>更新の履歴を書き込めません（%1）。更新は履歴なしで続行します</translation>
+    </message>
+    <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
         <translation>レシーバーを開けません（%1）。root 権限なしでレシーバーを開けるようにするには、次のコマンドで udev ルールをインストールしてから、レシーバーを取り外して差し込み直してください:</translation>
@@ -339,14 +416,14 @@
         <translation>検証して起動しましたが、レシーバーが %1 秒以内に通常モードで戻りませんでした。取り外して差し込み直し、receiver-updater-cli list で確認してください</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>コマンドが必要です: list または update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>コマンドが必要です: list、update または history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>不明なコマンド「%1」です。list または update を使用してください</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>不明なコマンド「%1」です。list、update または history を使用してください</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -357,6 +434,31 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device にはデバイスパスが必要です（receiver-updater-cli list を参照）</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history にはファイル（FILE.jsonl）が必要です</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since には日付（%1）または日付と時刻（%2）が必要です（現地時刻。末尾に Z を付けると UTC）</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port にはポート（list が表示するもの）が必要です</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history と --no-history は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json と --csv は同時に指定できません</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -394,6 +496,11 @@
         <translation>イメージを確認してから、ブートローダーモードのレシーバーに書き込んで検証し、アプリケーションを起動して、レシーバーが通常モードに戻るまで（最大 10 秒）待ちます。複数のレシーバーがある場合は、--device で 1 台を指定するか、--all ですべて更新してください。</translation>
     </message>
     <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>記録された更新を新しい順に表示します。日時、ポート、デバイス ID、イメージとそのチェックサム、結果、所要時間です。--json では書き込まれたとおりの記録を出力します。どちらのプログラムもすべての更新を %1 に記録します（日時、プログラム、ポートとデバイスパス、ブートローダーの報告内容、イメージとその SHA-256、結果、送信および再送したパケット数）。ユーザーを特定する情報は含まれません。</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
         <translation>オプション:</translation>
@@ -412,6 +519,31 @@
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
         <translation>ブートローダーモードのレシーバーをすべて同時に更新します</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>記録または表示する履歴を、既定のものではなく FILE にします</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>何も記録せずに更新します</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history: DATE 以降に始まった更新（%1 または %2。現地時刻、末尾に Z を付けると UTC）</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history: PORT での更新だけ</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history: 見出し行付きのカンマ区切り値（表計算ソフト用）</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

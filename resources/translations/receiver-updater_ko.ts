@@ -244,6 +244,83 @@
         <translation>합계: 업데이트 %1개, 실패 %2개</translation>
     </message>
     <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>시각</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1(에뮬레이터)</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>장치 ID</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>체크섬</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>걸린 시간</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>결과 기록 없음</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>%1에 기록된 업데이트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>조건에 맞는 기록된 업데이트가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>기록의 %n줄을 건너뛰었습니다(잘렸거나 기록이 아님)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>기록을 둘 홈 폴더가 없습니다(HOME이 설정되지 않음). --history FILE로 파일을 지정하세요</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>업데이트 기록을 쓸 수 없습니다(%1). 업데이트는 기록 없이 계속됩니다</translation>
+    </message>
+    <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
         <translation>수신기를 열 수 없습니다(%1). root 권한 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
@@ -339,14 +416,14 @@
         <translation>검증되어 시작되었지만 수신기가 %1초 안에 일반 모드로 돌아오지 않았습니다. 뽑았다가 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>명령이 필요합니다: list 또는 update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>명령이 필요합니다: list, update 또는 history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>알 수 없는 명령 &quot;%1&quot;: list 또는 update를 사용하세요</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>알 수 없는 명령 &quot;%1&quot;: list, update 또는 history를 사용하세요</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -357,6 +434,31 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device에는 장치 경로가 필요합니다(receiver-updater-cli list 참조)</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history에는 파일(FILE.jsonl)이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since에는 날짜(%1) 또는 날짜와 시각(%2)이 필요합니다(현지 시각, 끝에 Z를 붙이면 UTC)</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port에는 포트(list가 보여 주는 것)가 필요합니다</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history와 --no-history는 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json과 --csv는 함께 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -394,6 +496,11 @@
         <translation>이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 모드로 돌아올 때까지(최대 10초) 기다립니다. 수신기가 여러 개 있으면 --device로 하나를 지정하거나 --all로 모두 업데이트하세요.</translation>
     </message>
     <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>기록된 업데이트를 최신순으로 보여 줍니다. 시각, 포트, 장치 ID, 이미지와 체크섬, 결과, 걸린 시간입니다. --json을 쓰면 기록된 그대로 출력합니다. 두 프로그램 모두 모든 업데이트를 %1에 기록합니다(시각, 프로그램, 포트와 장치 경로, 부트로더가 보고한 내용, 이미지와 SHA-256, 결과, 보낸 패킷과 다시 보낸 패킷). 사용자를 식별하는 정보는 없습니다.</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
         <translation>옵션:</translation>
@@ -412,6 +519,31 @@
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
         <translation>부트로더 모드의 모든 수신기를 한꺼번에 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>기록하거나 보여 줄 기록 파일을 기본값 대신 FILE로 합니다</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>아무것도 기록하지 않고 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history: DATE 이후에 시작된 업데이트(%1 또는 %2, 현지 시각, 끝에 Z를 붙이면 UTC)</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history: PORT에서의 업데이트만</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history: 머리글 행이 있는 쉼표로 구분된 값(스프레드시트용)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -244,6 +244,83 @@
         <translation>统计：%1 个已更新，%2 个失败</translation>
     </message>
     <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1（模拟器）</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>设备 ID</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>耗时</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>未记录结果</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>%1 中没有记录任何更新。</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>没有符合条件的已记录更新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>跳过了历史中的 %n 行：被截断或不是记录</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>没有可存放历史的主文件夹（未设置 HOME）：请用 --history FILE 指定文件</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>无法写入更新历史（%1）；更新将在不记录的情况下继续</translation>
+    </message>
+    <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
         <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
         <translation>无法打开接收器（%1）。要让您的用户无需 root 权限即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
@@ -339,14 +416,14 @@
         <translation>已校验并启动，但接收器未在 %1 秒内以正常模式重新出现：请拔下并重新插入，然后用 receiver-updater-cli list 检查</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>需要一个命令：list 或 update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>需要一个命令：list、update 或 history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>未知命令“%1”：请使用 list 或 update</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>未知命令“%1”：请使用 list、update 或 history</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -357,6 +434,31 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device 需要一个设备路径（参见 receiver-updater-cli list）</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history 需要一个文件（FILE.jsonl）</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since 需要一个日期：%1，或日期和时间：%2（本地时间；末尾加 Z 表示 UTC）</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port 需要一个端口（如 list 所示）</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history 和 --no-history 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json 和 --csv 不能同时使用</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -394,6 +496,11 @@
         <translation>检查映像，然后将其写入处于引导加载程序模式的接收器并加以校验，再启动应用程序，并等待（最多 10 秒）接收器恢复正常模式。存在多个接收器时，请用 --device 指定其中一个，或用 --all 全部更新。</translation>
     </message>
     <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>按从新到旧显示记录的更新：时间、端口、设备 ID、映像及其校验和、结果和耗时；使用 --json 时按写入原样输出记录。两个程序都把每次更新记录在 %1 中（时间、程序、端口和设备路径、引导加载程序报告的内容、映像及其 SHA-256、结果、发送和重发的数据包）；其中没有任何能识别用户的信息。</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
         <translation>选项：</translation>
@@ -412,6 +519,31 @@
         <source>update every receiver in boot-loader mode, all at once</source>
         <extracomment>--help: what --all does, beside it.</extracomment>
         <translation>同时更新所有处于引导加载程序模式的接收器</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>要记录或显示的历史：用 FILE 代替默认文件</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>更新时不记录任何内容</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history：在 DATE 或之后开始的更新（%1 或 %2；本地时间，末尾加 Z 表示 UTC）</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history：仅限 PORT 上的更新</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history：带标题行的逗号分隔值，供电子表格使用</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -383,6 +383,14 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
     EXPECT_EQ(parse({"--firmware="}).error, "--firmware needs a file");
     EXPECT_EQ(parse({"--firmware", "a.hex", "--firmware", "b.hex"}).error, "--firmware given twice");
     EXPECT_EQ(parse({"b.hex"}).error, "unknown argument: b.hex");
+
+    EXPECT_EQ(parse({"--history", "/s/h.jsonl"}).historyFile, fs::path("/s/h.jsonl"));
+    EXPECT_EQ(parse({"--history=h.jsonl", "--firmware", "/a/b.hex"}).historyFile, fs::current_path() / "h.jsonl");
+    EXPECT_TRUE(parse({"--no-history"}).noHistory);
+    EXPECT_FALSE(parse({}).historyFile || parse({}).noHistory);
+    EXPECT_EQ(parse({"--history"}).error, "--history needs a file");
+    EXPECT_EQ(parse({"--history="}).error, "--history needs a file");
+    EXPECT_EQ(parse({"--history", "h.jsonl", "--no-history"}).error, "--history and --no-history cannot go together");
 }
 
 }  // namespace

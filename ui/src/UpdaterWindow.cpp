@@ -121,6 +121,8 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
       progress_(*progressBar),
       updateRun_({records_.link, records_.target, records_.image},
                  {services_.bus, services_.clock, pump_, progress_, services_.log}, services_.firmware) {
+    // The run records itself, verdict included; the window words nothing of it.
+    updateRun_.setHistory(services_.history);
     setObjectName(QStringLiteral("UpdaterWindow"));
     setFixedSize(kWindowWidth, kWindowHeight);
     setWindowIcon(makeWindowIcon());

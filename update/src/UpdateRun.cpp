@@ -8,7 +8,7 @@
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn};
+    return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn, firmware.file.filename().string()};
 }
 
 bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver) {
@@ -35,13 +35,26 @@ void UpdateRun::disconnect() {
 void UpdateRun::raiseProgress() { services_.progress.setPosition(services_.progress.position() + 1); }
 
 UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
+    const auto countPackets = [this] {
+        record().packets(records_.link.dataPacketsSent, records_.link.dataPacketsResent);
+    };
+    records_.link.dataPacketsSent = 0;
+    records_.link.dataPacketsResent = 0;
     try {
-        return runSteps(observer);
+        const UpdateOutcome outcome = runSteps(observer);
+        countPackets();
+        // A run that ended before the application was started has its verdict
+        // now; a verified one's comes with the receiver's return.
+        if (outcome != UpdateOutcome::Verified) {
+            record().finish(verdictOfRun(outcome));
+        }
+        return outcome;
     } catch (...) {
         // Whatever was written is not known to be whole: the receiver stays
         // in boot-loader mode, ready for another try.
         records_.link.connected = false;
         disconnect();
+        countPackets();
         throw;
     }
 }
@@ -107,7 +120,9 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     applicationStartSent_ = false;
     link.lastError = IspError::Ok;
 
-    if (const std::optional<UpdateOutcome> failed = openReceiver()) {
+    const std::optional<UpdateOutcome> failed = openReceiver();
+    record().begin(openedPath_, openedPort_, firmware_.name, firmware_.expectedChecksum);
+    if (failed) {
         disconnect();
         return *failed;
     }
@@ -128,6 +143,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return outcomeOfFailure(UpdateOutcome::ConnectFailed);
     }
+    record().connected(records_.target);
     observer.connected(records_.target);
 
     FirmwareImage& image = records_.image;
@@ -156,6 +172,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         return UpdateOutcome::StandInRefused;
     }
     services_.progress.setPosition(kProgressConnected);
+    record().programmingStarts(image);
     const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
                                              firmware_.expectedChecksum);
     if (verified) {
@@ -189,7 +206,10 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
     link.deviceHandle.reset();
     link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
     if (outcome != UpdateOutcome::Verified) {
-        return verdictOfRun(outcome);
+        // Recorded at the run's end already, unless the run ended on an exception.
+        const Verdict verdict = verdictOfRun(outcome);
+        record().finish(verdict);
+        return verdict;
     }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
     const ReturnState state =
@@ -206,7 +226,9 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
         services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
         break;
     }
-    return verdictOfReturn(state);
+    const Verdict verdict = verdictOfReturn(state);
+    record().finish(verdict);
+    return verdict;
 }
 
 }  // namespace updater

@@ -6,8 +6,12 @@
 #include "cli/Output.h"
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
+#include "update/RunHistory.h"
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <ostream>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,10 +38,16 @@ struct CommandServices {
     Output& output;
     StopRequests& stopRequests;
     std::chrono::milliseconds returnWait{10000};
+    // Where each update is recorded; null: nowhere.
+    RunHistory* history = nullptr;
 };
 
 int listReceivers(const CommandLine& commandLine, CommandServices& services);
 int updateReceivers(const CommandLine& commandLine, CommandServices& services);
+// The runs recorded in `file` (nullopt: there is no place for it), newest
+// first, as the command line asks: a table, --json or --csv, filtered.
+int showHistory(const CommandLine& commandLine, const std::optional<std::filesystem::path>& file, std::ostream& out,
+                std::ostream& errors);
 
 
 }  // namespace updater::cli

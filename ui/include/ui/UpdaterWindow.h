@@ -102,6 +102,8 @@ struct WindowServices {
     // Where an installed udev rule of ours is looked for, to tell a user the
     // receiver refuses what remains to do.
     std::vector<std::filesystem::path> udevRuleDirectories = updater::udevRuleDirectories();
+    // Where each run is recorded (--history, --no-history); null: nowhere.
+    RunHistory* history = nullptr;
 };
 
 // The caption for an executable path: its file name without the extension

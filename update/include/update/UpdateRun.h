@@ -12,6 +12,7 @@
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
 #include "update/ReturnMatch.h"
+#include "update/RunHistory.h"
 #include "update/Verdict.h"
 
 #include <cstdint>
@@ -69,6 +70,8 @@ struct FirmwareSource {
     std::span<const std::string_view> lines;
     std::uint16_t expectedChecksum = 0;
     bool standIn = true;
+    // The file's name without its folder, for the run's record; empty for the built-in image.
+    std::string name = {};
 };
 
 // The source for an image that passed every check.
@@ -121,6 +124,20 @@ public:
     void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
     const FirmwareSource& firmware() const { return firmware_; }
 
+    // The record the runs from now on fill in (update/RunHistory.h): begun
+    // when the receiver is opened, its started line before the first data
+    // packet, its result at the run's end when the application was not
+    // started, else by verdictOnReturn, or by the host that judges the return
+    // itself (or ends the run with an exception). Null, the default, records
+    // nothing.
+    void setRecord(RunRecord* record) { record_ = record; }
+    // The same with a record of the run's own, kept in `history` (null:
+    // nowhere): for a host whose verdicts all come from verdictOnReturn.
+    void setHistory(RunHistory* history) {
+        ownRecord_ = RunRecord(history);
+        record_ = nullptr;
+    }
+
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
     // Whether the last run's RunApplication was sent and its write taken.
@@ -160,6 +177,9 @@ private:
     // Held from the open until the disconnect, so that no other process
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;
+    RunRecord* record_ = nullptr;
+    RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
+    RunRecord& record() { return record_ != nullptr ? *record_ : ownRecord_; }
 };
 
 }  // namespace updater

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Actualizando. No retire el receptor.</translation>
+        <translation>Actualizando. No desconecte el receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -552,7 +552,7 @@ mientras lo conecta a un puerto USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Actualizando. No retire el receptor.</translation>
+        <translation>Actualizando. No desconecte el receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Mise à jour en cours. Ne retirez pas le récepteur.</translation>
+        <translation>Mise à jour en cours. Ne débranchez pas le récepteur.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -552,7 +552,8 @@ pendant que vous le branchez sur un port USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Mise à jour en cours. Ne retirez pas le récepteur.</translation>
+        <translation>Mise à jour en cours.
+Ne débranchez pas le récepteur.</translation>
     </message>
     <message>
         <source>Update successful</source>

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Aggiornamento in corso. Non rimuovere il ricevitore.</translation>
+        <translation>Aggiornamento in corso. Non scollegare il ricevitore.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -552,7 +552,8 @@ mentre lo colleghi a una porta USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Aggiornamento in corso. Non rimuovere il ricevitore.</translation>
+        <translation>Aggiornamento in corso.
+Non scollegare il ricevitore.</translation>
     </message>
     <message>
         <source>Update successful</source>

@@ -311,7 +311,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証済みで起動しています。receiver-updater-cli list で確認してください</translation>
+        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証され、起動されました。receiver-updater-cli list で確認してください</translation>
     </message>
     <message>
         <source>back in normal mode</source>

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Atualizando. Não remova o receptor.</translation>
+        <translation>Atualizando. Não desconecte o receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -552,7 +552,7 @@ enquanto o conecta a uma porta USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Atualizando. Não remova o receptor.</translation>
+        <translation>Atualizando. Não desconecte o receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>

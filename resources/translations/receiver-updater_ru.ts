@@ -193,7 +193,7 @@
     <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Прошивка: %1: %2 байт с адреса 0x%3, контрольная сумма 0x%4</translation>
+        <translation>Прошивка: %1, размер в байтах: %2, начальный адрес 0x%3, контрольная сумма 0x%4</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -553,7 +553,8 @@ while plugging it into a USB port</source>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Идёт обновление. Не извлекайте приёмник.</translation>
+        <translation>Идёт обновление.
+Не извлекайте приёмник.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -650,7 +651,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 байт с адреса 0x%3, контрольная сумма 0x%4.</translation>
+Начальный адрес 0x%3, размер в байтах: %2, контрольная сумма 0x%4.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.

@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Es werden keine weiteren Empfänger angenommen; %n laufendes Update wird abgeschlossen. Erneutes Strg+C bricht es ab.</numerusform>
-            <numerusform>Es werden keine weiteren Empfänger angenommen; die %n laufenden Updates werden abgeschlossen. Erneutes Strg+C bricht sie ab.</numerusform>
+            <numerusform>Es werden keine weiteren Empfänger angenommen; %n laufendes Update wird abgeschlossen. Erneutes Drücken von Strg+C bricht es ab.</numerusform>
+            <numerusform>Es werden keine weiteren Empfänger angenommen; die %n laufenden Updates werden abgeschlossen. Erneutes Drücken von Strg+C bricht sie ab.</numerusform>
         </translation>
     </message>
     <message>
@@ -217,7 +217,7 @@
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
         <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
-        <translation>%1 % geschrieben (%2 von %3 Byte)</translation>
+        <translation>%1 % geschrieben (%2 von %3 Bytes)</translation>
     </message>
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
@@ -327,7 +327,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verifiziert und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>verifiziert und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
@@ -337,7 +337,7 @@
     <message>
         <source>unknown command &apos;%1&apos;: use list or update</source>
         <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>unbekannter Befehl „%1“: verwenden Sie list oder update</translation>
+        <translation>unbekannter Befehl „%1“: Verwenden Sie list oder update</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -357,7 +357,7 @@
     <message>
         <source>--device names one receiver; it cannot go with --all or --watch</source>
         <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
-        <translation>--device wählt einen einzelnen Empfänger; es kann nicht mit --all oder --watch kombiniert werden</translation>
+        <translation>--device wählt einen einzelnen Empfänger und lässt sich nicht mit --all oder --watch kombinieren</translation>
     </message>
     <message>
         <source>usage:</source>
@@ -377,12 +377,12 @@
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>alle vorhandenen Empfänger: jeweils Modus (Bootloader oder normal), Gerätepfad und Anschluss; bei Empfängern im Bootloader-Modus auch Bootloader-Version, Geräte-ID und Konfigurationswörter (nur lesend: es wird nichts geschrieben, die Anwendung wird nicht gestartet). Ein Empfänger, den dieser Benutzer nicht öffnen darf, wird mit „kein Zugriff“ angezeigt; einer, den ein anderes Programm gerade aktualisiert, mit „belegt“.</translation>
+        <translation>alle vorhandenen Empfänger: jeweils Modus (Bootloader oder normal), Gerätepfad und Anschluss; bei Empfängern im Bootloader-Modus auch Bootloader-Version, Geräte-ID und Konfigurationswörter (nur lesend: Es wird nichts geschrieben, die Anwendung wird nicht gestartet). Ein Empfänger, den dieser Benutzer nicht öffnen darf, wird mit „kein Zugriff“ angezeigt; einer, den ein anderes Programm gerade aktualisiert, mit „belegt“.</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>prüft das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, verifiziert es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
+        <translation>prüft das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, verifiziert es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -512,17 +512,17 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>unterbrochen, nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>unterbrochen, nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie den Empfänger mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie den Empfänger mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>Warten auf Antwort, Zeitlimit in %1 s</translation>
+        <translation>Warten auf Antwort, Zeitüberschreitung in %1 s</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>&lt;hl&gt;Reset&lt;/hl&gt;-Taste &lt;thin&gt;(Unterseite)&lt;/thin&gt; gedrückt halten
-und in einen USB-Anschluss stecken</translation>
+und dabei in einen USB-Anschluss stecken</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>

@@ -31,7 +31,7 @@
     <message>
         <source>Firmware Update</source>
         <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
-        <translation>Actualizar firmware</translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Ready to update firmware</source>
@@ -41,7 +41,7 @@
     <message>
         <source>The title of the window: Firmware Update</source>
         <extracomment>Read by screen readers: what the title picture shows.</extracomment>
-        <translation>El título de la ventana: Actualizar firmware</translation>
+        <translation>El título de la ventana: Actualización de firmware</translation>
     </message>
     <message>
         <source>Plug in the receiver</source>
@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Ctrl+C de nuevo la detiene.</numerusform>
-            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Ctrl+C de nuevo las detiene.</numerusform>
+            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Pulse Ctrl+C de nuevo para detenerla.</numerusform>
+            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Pulse Ctrl+C de nuevo para detenerlas.</numerusform>
         </translation>
     </message>
     <message>
@@ -212,7 +212,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: bootloader versión %1, ID de dispositivo %2</translation>
+        <translation>conectado: versión del bootloader %1, ID de dispositivo %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -237,7 +237,7 @@
     <message>
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
-        <translation>la actualización falló: %1</translation>
+        <translation>error en la actualización: %1</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -272,7 +272,7 @@
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
+        <translation>interrumpida; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -297,7 +297,7 @@
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>no se ha escrito nada: la imagen integrada son datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
+        <translation>no se ha escrito nada: la imagen integrada contiene datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -312,7 +312,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrumpido mientras se esperaba a que volviera el receptor; su firmware se verificó y se inició: compruébelo con receiver-updater-cli list</translation>
+        <translation>interrumpida mientras se esperaba a que volviera el receptor; su firmware se verificó y se inició: compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -327,7 +327,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificado e iniciado, pero el receptor no volvió en modo normal en %1 s: desconéctelo, vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
+        <translation>verificado e iniciado, pero el receptor no volvió en modo normal en %1 s: desconéctelo, vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
@@ -382,7 +382,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>comprueba la imagen, la escribe en el receptor en modo bootloader, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
+        <translation>comprueba la imagen, la escribe en el receptor en modo bootloader, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -512,7 +512,7 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrumpido después de verificar la programación; puede que la aplicación se haya iniciado: compruébelo con receiver-updater-cli list</translation>
+        <translation>interrumpida después de verificar la programación; puede que la aplicación se haya iniciado: compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
@@ -522,7 +522,7 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>esperando respuesta, tiempo límite en %1 s</translation>
+        <translation>esperando respuesta, expira en %1 s</translation>
     </message>
 </context>
 <context>
@@ -530,14 +530,14 @@
     <message>
         <source>Firmware Update</source>
         <extracomment>The title at the top left of every screen.</extracomment>
-        <translation>Actualizar firmware</translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Press and hold the &lt;hl&gt;Reset&lt;/hl&gt; button &lt;thin&gt;(underside)&lt;/thin&gt;
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Mantenga pulsado el botón &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(parte inferior)&lt;/thin&gt;
-mientras lo conecta a un puerto USB</translation>
+mientras conecta el receptor a un puerto USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -656,7 +656,7 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
 
 %1</source>
         <extracomment>Message box after a file was dropped on the window. %1 says why.</extracomment>
-        <translation>Este archivo no se puede escribir; el firmware se queda como estaba.
+        <translation>Este archivo no se puede escribir; el firmware no cambia.
 
 %1</translation>
     </message>

@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; %n mise à jour en cours se termine. Ctrl+C à nouveau l&apos;arrête.</numerusform>
-            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; les %n mises à jour en cours se terminent. Ctrl+C à nouveau les arrête.</numerusform>
+            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; %n mise à jour en cours va se terminer. Appuyez à nouveau sur Ctrl+C pour l&apos;arrêter.</numerusform>
+            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; les %n mises à jour en cours vont se terminer. Appuyez à nouveau sur Ctrl+C pour les arrêter.</numerusform>
         </translation>
     </message>
     <message>
@@ -137,7 +137,7 @@
     <message>
         <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
         <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
-        <translation>aucun récepteur en mode bootloader en %1 ; voir receiver-updater-cli list</translation>
+        <translation>aucun récepteur en mode bootloader sur %1 ; voir receiver-updater-cli list</translation>
     </message>
     <message>
         <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
@@ -212,7 +212,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connecté : bootloader version %1, ID de périphérique %2</translation>
+        <translation>connecté : version du bootloader %1, ID de périphérique %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -272,7 +272,7 @@
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompu ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
+        <translation>interrompue ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -312,7 +312,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompu pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
+        <translation>interrompue pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -407,7 +407,7 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode bootloader, avec un bilan au fur et à mesure. Ctrl+C une fois : n&apos;accepter plus aucun récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
+        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode bootloader, avec un bilan au fur et à mesure. Ctrl+C une fois : ne plus accepter de récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
@@ -512,7 +512,7 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompu après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
+        <translation>interrompue après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
@@ -522,7 +522,7 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>en attente de réponse, délai dépassé dans %1 s</translation>
+        <translation>en attente de réponse, expiration dans %1 s</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Maintenez le bouton &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(dessous)&lt;/thin&gt; enfoncé
-pendant que vous le branchez sur un port USB</translation>
+en branchant le récepteur sur un port USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>

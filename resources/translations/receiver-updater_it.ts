@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Nessun altro ricevitore verrà accettato; %n aggiornamento in corso verrà completato. Ctrl+C di nuovo lo ferma.</numerusform>
-            <numerusform>Nessun altro ricevitore verrà accettato; i %n aggiornamenti in corso verranno completati. Ctrl+C di nuovo li ferma.</numerusform>
+            <numerusform>Nessun altro ricevitore verrà accettato; %n aggiornamento in corso verrà completato. Premi di nuovo Ctrl+C per fermarlo.</numerusform>
+            <numerusform>Nessun altro ricevitore verrà accettato; i %n aggiornamenti in corso verranno completati. Premi di nuovo Ctrl+C per fermarli.</numerusform>
         </translation>
     </message>
     <message>
@@ -212,7 +212,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connesso: boot loader versione %1, ID dispositivo %2</translation>
+        <translation>connesso: versione del boot loader %1, ID dispositivo %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -327,7 +327,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificato e avviato, ma il ricevitore non è tornato in modalità normale entro %1 s: scollegalo, ricollegalo e controllalo con receiver-updater-cli list</translation>
+        <translation>verificato e avviato, ma il ricevitore non è tornato in modalità normale entro %1 s: scollegalo, ricollegalo e controllalo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
@@ -382,7 +382,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>controlla l&apos;immagine, poi la scrive sul ricevitore in modalità boot loader, la verifica, avvia l&apos;applicazione e attende (al massimo 10 s) che il ricevitore torni in modalità normale. Se sono presenti più ricevitori, indicane uno con --device oppure aggiornali tutti con --all.</translation>
+        <translation>controlla l&apos;immagine, poi la scrive sul ricevitore in modalità boot loader, la verifica, avvia l&apos;applicazione e attende (al massimo 10 s) che il ricevitore torni in modalità normale. Se sono presenti più ricevitori, indicane uno con --device oppure aggiornali tutti con --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -522,7 +522,7 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>in attesa di risposta, timeout tra %1 s</translation>
+        <translation>in attesa di risposta, timeout tra %1 s</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Tieni premuto il tasto &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(lato inferiore)&lt;/thin&gt;
-mentre lo colleghi a una porta USB</translation>
+mentre colleghi il ricevitore a una porta USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>

@@ -11,7 +11,7 @@
     <message>
         <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
+        <translation>レシーバー底面のリセットボタンを押したまま、USB ポートに差し込んでください</translation>
     </message>
     <message>
         <source>Updating. Do not remove the receiver.</source>
@@ -71,7 +71,7 @@
     <message>
         <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers on the re-plug guide.</extracomment>
-        <translation>レシーバーは更新できる状態ではありません。いったん取り外し、レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
+        <translation>レシーバーは更新できる状態ではありません。いったん取り外し、レシーバー底面のリセットボタンを押したまま、USB ポートに差し込んでください</translation>
     </message>
     <message>
         <source>Writes the new firmware to the receiver</source>
@@ -211,7 +211,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>接続しました: ブートローダー バージョン %1、デバイス ID %2</translation>
+        <translation>接続しました: ブートローダーのバージョン %1、デバイス ID %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -461,7 +461,7 @@
     <message>
         <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれません。実際のレシーバーにデモ用イメージを書き込もうとした場合も含む）</translation>
+        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれない。実際のレシーバーにデモ用イメージを書き込もうとした場合も含む）</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -536,7 +536,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>&lt;hl&gt;リセット&lt;/hl&gt;ボタン&lt;thin&gt;（底面）&lt;/thin&gt;を押したまま、
-USBポートに差し込んでください</translation>
+USB ポートに差し込んでください</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>

@@ -441,7 +441,7 @@
     <message>
         <source>R, the reason, is one of: %1.</source>
         <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
-        <translation>R(이유)는 다음 중 하나입니다: %1.</translation>
+        <translation>R(이유)은 다음 중 하나입니다: %1.</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -491,7 +491,7 @@
     <message>
         <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>실제 HID 버스 대신 SOCKET 뒤의 수신기 에뮬레이터를 사용합니다</translation>
+        <translation>실제 HID 버스 대신 SOCKET으로 연결되는 수신기 에뮬레이터를 사용합니다</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Nenhum outro receptor será aceito; %n atualização em andamento será concluída. Ctrl+C de novo a interrompe.</numerusform>
-            <numerusform>Nenhum outro receptor será aceito; as %n atualizações em andamento serão concluídas. Ctrl+C de novo as interrompe.</numerusform>
+            <numerusform>Nenhum outro receptor será aceito; %n atualização em andamento será concluída. Pressione Ctrl+C de novo para interrompê-la.</numerusform>
+            <numerusform>Nenhum outro receptor será aceito; as %n atualizações em andamento serão concluídas. Pressione Ctrl+C de novo para interrompê-las.</numerusform>
         </translation>
     </message>
     <message>
@@ -212,7 +212,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: bootloader versão %1, ID do dispositivo %2</translation>
+        <translation>conectado: versão do bootloader %1, ID do dispositivo %2</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -272,7 +272,7 @@
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompido; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
+        <translation>interrompida; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -312,7 +312,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompido enquanto aguardava o retorno do receptor; o firmware foi verificado e iniciado: confira com receiver-updater-cli list</translation>
+        <translation>interrompida enquanto aguardava o retorno do receptor; o firmware foi verificado e iniciado: confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -327,7 +327,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificado e iniciado, mas o receptor não voltou ao modo normal em %1 s: desconecte-o, conecte-o novamente e confira com receiver-updater-cli list</translation>
+        <translation>verificado e iniciado, mas o receptor não voltou ao modo normal em %1 s: desconecte-o, conecte-o novamente e confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
@@ -382,7 +382,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>confere a imagem, grava-a no receptor no modo de bootloader, verifica-a, inicia o aplicativo e aguarda (no máximo 10 s) até que o receptor volte ao modo normal. Com vários receptores presentes, indique um com --device ou atualize todos com --all.</translation>
+        <translation>confere a imagem, grava-a no receptor no modo de bootloader, verifica-a, inicia o aplicativo e aguarda (no máximo 10 s) até que o receptor volte ao modo normal. Com vários receptores presentes, indique um com --device ou atualize todos com --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -512,7 +512,7 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompido depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
+        <translation>interrompida depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
@@ -522,7 +522,7 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>aguardando resposta, tempo limite em %1 s</translation>
+        <translation>aguardando resposta, expira em %1 s</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Mantenha pressionado o botão &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(parte de baixo)&lt;/thin&gt;
-enquanto o conecta a uma porta USB</translation>
+enquanto conecta o receptor a uma porta USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>

@@ -120,9 +120,9 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное Ctrl+C остановит его.</numerusform>
-            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное Ctrl+C остановит их.</numerusform>
-            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное Ctrl+C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное нажатие Ctrl+C остановит его.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное нажатие Ctrl+C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное нажатие Ctrl+C остановит их.</numerusform>
         </translation>
     </message>
     <message>
@@ -223,7 +223,7 @@
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
         <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
-        <translation>проверено (контрольная сумма %1), ожидание возвращения приёмника</translation>
+        <translation>запись проверена (контрольная сумма %1), ожидание возвращения приёмника</translation>
     </message>
     <message>
         <source>updated</source>
@@ -313,7 +313,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>прервано во время ожидания возвращения приёмника; его прошивка проверена и запущена: проверьте его командой receiver-updater-cli list</translation>
+        <translation>прервано во время ожидания возвращения приёмника; запись прошивки проверена, прошивка запущена: проверьте его командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -323,12 +323,12 @@
     <message>
         <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>проверено и запущено, но вернувшийся приёмник нельзя отличить от другого (его порт неизвестен): проверьте его командой receiver-updater-cli list</translation>
+        <translation>запись проверена, прошивка запущена, но вернувшийся приёмник нельзя отличить от другого (его порт неизвестен): проверьте его командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>проверено и запущено, но приёмник не вернулся в обычном режиме за %1 с: извлеките его, вставьте снова и проверьте командой receiver-updater-cli list</translation>
+        <translation>запись проверена, прошивка запущена, но приёмник не вернулся в обычном режиме за %1 с: извлеките его, вставьте снова и проверьте командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list or update</source>
@@ -383,7 +383,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, запускает программу приёмника и ждёт (не более 10 с), пока приёмник не вернётся в обычный режим. Если подключено несколько приёмников, укажите один с помощью --device или обновите все с --all.</translation>
+        <translation>проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, запускает программу приёмника и ждёт (не более 10 с), пока приёмник не вернётся в обычный режим. Если подключено несколько приёмников, укажите один с помощью --device или обновите все с --all.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -453,7 +453,7 @@
     <message>
         <source>every update verified and every receiver back in normal mode</source>
         <extracomment>--help: what exit status 0 means, beside it.</extracomment>
-        <translation>все обновления проверены, все приёмники снова в обычном режиме</translation>
+        <translation>запись всех обновлений проверена, все приёмники снова в обычном режиме</translation>
     </message>
     <message>
         <source>an update failed</source>
@@ -498,7 +498,7 @@
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
-        <translation>Попробуйте «receiver-updater-cli --help» для получения справки.</translation>
+        <translation>Справка: «receiver-updater-cli --help».</translation>
     </message>
     <message>
         <source>came back in boot-loader mode: the application did not start</source>
@@ -523,7 +523,7 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>ожидание ответа, тайм-аут через %1 с</translation>
+        <translation>ожидание ответа, тайм-аут через %1 с</translation>
     </message>
 </context>
 <context>

@@ -176,7 +176,7 @@
     <message>
         <source>busy (another program is using it)</source>
         <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
-        <translation>忙碌（另一个程序正在使用它）</translation>
+        <translation>占用中（另一个程序正在使用它）</translation>
     </message>
     <message>
         <source>no answer from the boot loader</source>
@@ -376,7 +376,7 @@
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>列出所有现有接收器：其模式（引导加载程序或正常）、设备路径和端口；对处于引导加载程序模式的接收器，还列出引导加载程序版本、设备 ID 和配置字（只读：不写入任何内容，也不启动应用程序）。当前用户无权打开的接收器显示为“无访问权限”；另一个程序正在更新的接收器显示为“忙碌”。</translation>
+        <translation>列出所有现有接收器：其模式（引导加载程序或正常）、设备路径和端口；对处于引导加载程序模式的接收器，还列出引导加载程序版本、设备 ID 和配置字（只读：不写入任何内容，也不启动应用程序）。当前用户无权打开的接收器显示为“无访问权限”；另一个程序正在更新的接收器显示为“占用中”。</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
@@ -671,7 +671,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. The udev rule that lets users open receivers is installed (%2): if you are logged in at this computer&apos;s seat, unplug the receiver and plug it in again.</source>
         <extracomment>Message box when the rule is installed already. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the rule file&apos;s path: both stay as they are. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。允许用户打开接收器的 udev 规则已安装（%2）：如果您直接登录在这台计算机上，请拔下接收器并重新插入。</translation>
+        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。允许用户打开接收器的 udev 规则已安装（%2）：如果您是直接在这台计算机上登录的，请拔下接收器并重新插入。</translation>
     </message>
     <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:

@@ -511,12 +511,12 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>在寫入驗證通過後被中斷；應用程式可能已啟動：請用 receiver-updater-cli list 檢查</translation>
+        <translation>在燒錄驗證通過後被中斷；應用程式可能已啟動：請用 receiver-updater-cli list 檢查</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>在寫入驗證通過後更新意外結束（%1）；應用程式可能已啟動：請用 receiver-updater-cli list 檢查</translation>
+        <translation>在燒錄驗證通過後更新意外結束（%1）；應用程式可能已啟動：請用 receiver-updater-cli list 檢查</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
@@ -671,7 +671,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. The udev rule that lets users open receivers is installed (%2): if you are logged in at this computer&apos;s seat, unplug the receiver and plug it in again.</source>
         <extracomment>Message box when the rule is installed already. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the rule file&apos;s path: both stay as they are. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>位於 %1 的接收器已插入，但目前的使用者無權開啟它。允許使用者開啟接收器的 udev 規則已安裝（%2）：如果您直接登入在這台電腦上，請拔除接收器並重新插入。</translation>
+        <translation>位於 %1 的接收器已插入，但目前的使用者無權開啟它。允許使用者開啟接收器的 udev 規則已安裝（%2）：如果您是直接在這台電腦上登入的，請拔除接收器並重新插入。</translation>
     </message>
     <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:

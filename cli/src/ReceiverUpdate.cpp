@@ -74,10 +74,6 @@ std::vector<std::string> normalModePaths(HidBus& bus) {
     return paths;
 }
 
-std::string withDetail(const QString& message, const std::string& detail) {
-    return detail.empty() ? text(message) : text(message) + " (" + detail + ")";
-}
-
 }  // namespace
 
 void AnswerWaitWatch::look() {
@@ -208,12 +204,13 @@ Verdict ReceiverUpdate::update() {
         const Reason verdict = verdictOfRun(outcome);
         switch (verdict) {
         case Reason::ProgrammingFailed:
-            return {verdict, withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
+            return {verdict, joined(withDetail(text(CliText::tr("programming failed")), log.lastProblem()), stays)};
         case Reason::ConnectFailed:
-            return {verdict, withDetail(CliText::tr("the boot loader did not answer as it should"), log.lastProblem()) +
-                                 "; " + stays};
+            return {verdict, joined(withDetail(text(CliText::tr("the boot loader did not answer as it should")),
+                                               log.lastProblem()),
+                                    stays)};
         case Reason::BadFirmware:
-            return {verdict, withDetail(CliText::tr("the image did not load; nothing was written"), log.lastProblem())};
+            return {verdict, withDetail(text(CliText::tr("the image did not load; nothing was written")), log.lastProblem())};
         case Reason::StandInRefused:
             return {verdict,
                     text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
@@ -226,7 +223,7 @@ Verdict ReceiverUpdate::update() {
                                       .arg(qs(run.accessProblem())))};
         default:
             return {Reason::NoReceiver,
-                    withDetail(CliText::tr("the receiver is no longer there in boot-loader mode"), run.accessProblem())};
+                    withDetail(text(CliText::tr("the receiver is no longer there in boot-loader mode")), run.accessProblem())};
         }
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);

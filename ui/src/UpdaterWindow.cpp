@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -583,7 +584,7 @@ QString takenText(const CheckedFirmware& firmware) {
     return QCoreApplication::translate("UpdaterWindow",
                                        "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
                                        "0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()), QString::number(firmware.summary.length),
+        .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
              QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
              QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }

@@ -117,11 +117,15 @@ public:
         write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
-        write(JsonLine("result")
-                  .receiver(receiver)
-                  .boolean("ok", verdict.ok())
-                  .string("reason", reasonName(verdict.reason))
-                  .string("message", verdict.message));
+        JsonLine line("result");
+        line.receiver(receiver)
+            .boolean("ok", verdict.ok())
+            .string("reason", reasonName(verdict.reason))
+            .string("message", verdict.message);
+        if (!verdict.detail.empty()) {
+            line.string("detail", verdict.detail);
+        }
+        write(line);
     }
     void tally(int updated, int failed) override {
         write(JsonLine("tally")

@@ -74,6 +74,31 @@ std::vector<std::string> normalModePaths(HidBus& bus) {
     return paths;
 }
 
+// What went wrong in the exchange that failed, in the user's words, with the
+// command it failed at; empty when no exchange failed (an answer came, but
+// said what the program cannot accept). The log's own English line, with the
+// step and the packet number, goes beside it into --json.
+std::string failedExchangeText(const IspLink& link) {
+    QString failure;
+    switch (link.lastError) {
+    case IspError::Ok: return {};
+    case IspError::ShortAnswer: failure = CliText::tr("the answer was shorter than a whole packet"); break;
+    case IspError::EchoMismatch:
+        failure = CliText::tr("the answer echoed another checksum than the request's");
+        break;
+    case IspError::Timeout: failure = CliText::tr("no answer came within the time-out"); break;
+    case IspError::WriteRefused: failure = CliText::tr("the request could not be written"); break;
+    case IspError::WriteUnfinished: failure = CliText::tr("the request's write did not finish in time"); break;
+    case IspError::ReadFailed: failure = CliText::tr("the answer could not be read"); break;
+    case IspError::NoDevice: failure = CliText::tr("no receiver was open to send to"); break;
+    }
+    if (failure.isEmpty()) {
+        failure = qs(std::string(errorName(link.lastError)));
+    }
+    //: A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.
+    return text(CliText::tr("%1: %2").arg(qs(std::string(commandName(link.currentCommand))), failure));
+}
+
 }  // namespace
 
 void AnswerWaitWatch::look() {
@@ -204,11 +229,14 @@ Verdict ReceiverUpdate::update() {
         const Reason verdict = verdictOfRun(outcome);
         switch (verdict) {
         case Reason::ProgrammingFailed:
-            return {verdict, joined(withDetail(text(CliText::tr("programming failed")), log.lastProblem()), stays)};
-        case Reason::ConnectFailed:
-            return {verdict, joined(withDetail(text(CliText::tr("the boot loader did not answer as it should")),
-                                               log.lastProblem()),
-                                    stays)};
+        case Reason::ConnectFailed: {
+            const std::string exchange = failedExchangeText(link);
+            const std::string failed = verdict == Reason::ProgrammingFailed
+                                           ? text(CliText::tr("programming failed"))
+                                           : text(CliText::tr("the boot loader did not answer as it should"));
+            return {verdict, joined(withDetail(failed, exchange.empty() ? log.lastProblem() : exchange), stays),
+                    log.lastProblem()};
+        }
         case Reason::BadFirmware:
             return {verdict, withDetail(text(CliText::tr("the image did not load; nothing was written")), log.lastProblem())};
         case Reason::StandInRefused:

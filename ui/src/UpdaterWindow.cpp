@@ -1,5 +1,6 @@
 #include "ui/UpdaterWindow.h"
 
+#include "translations/Translations.h"
 #include "update/ReceiverAccess.h"
 #include "update/ReturnMatch.h"
 
@@ -620,7 +621,7 @@ bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
         prompts_->show(PromptKind::Warning,
                        QCoreApplication::translate("UpdaterWindow",
                                                    "This file cannot be written; the firmware stays as it was.\n\n%1")
-                           .arg(QString::fromStdString(checked.error)));
+                           .arg(firmwareRefusalText(checked)));
         return false;
     }
     firmwareFile_ = std::move(checked.firmware);

@@ -33,6 +33,9 @@ using Reason = updater::Verdict;
 struct Verdict {
     Reason reason = Reason::NoReceiver;
     std::string message;  // what happened and what to do, in the user's language
+    // The failure in the words of the part that found it (the exchange's log
+    // line), in English: --json carries it beside the message. Often empty.
+    std::string detail{};
     bool ok() const { return reason == Reason::Updated; }
 };
 

@@ -244,14 +244,20 @@ Verdict ReceiverUpdate::update() {
                     text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
                                      "written to a real receiver; give the receiver's firmware with --firmware "
                                      "FILE.hex"))};
-        case Reason::NoAccess: return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem()))};
+        // What was refused is said in the user's words (the system's own
+        // reason, strerror's, comes in the locale's language where the C
+        // library has it); the access check's English line goes beside it.
+        case Reason::NoAccess:
+            return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem())), run.accessProblem()};
         case Reason::Busy:
-            return {verdict, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
-                                              "is updating this receiver: wait for it to finish")
-                                      .arg(qs(run.accessProblem())))};
+            return {verdict,
+                    text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
+                                     "is updating this receiver: wait for it to finish")
+                             .arg(CliText::tr("%1 is in use by another process").arg(qs(receiver_.path)))),
+                    run.accessProblem()};
         default:
-            return {Reason::NoReceiver,
-                    withDetail(text(CliText::tr("the receiver is no longer there in boot-loader mode")), run.accessProblem())};
+            return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode")),
+                    run.accessProblem()};
         }
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);

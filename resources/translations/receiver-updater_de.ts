@@ -350,6 +350,11 @@
         <translation>es wurde nichts geschrieben: Das eingebaute Abbild enthält Demonstrationsdaten und wird nie auf einen echten Empfänger geschrieben; geben Sie die Firmware des Empfängers mit --firmware FILE.hex an</translation>
     </message>
     <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 wird von einem anderen Prozess verwendet</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; ein anderes Programm (das Fenster oder ein anderer receiver-updater-cli) aktualisiert gerade diesen Empfänger: Warten Sie, bis es fertig ist</translation>

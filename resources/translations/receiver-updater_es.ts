@@ -350,6 +350,11 @@
         <translation>no se ha escrito nada: la imagen integrada contiene datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 está en uso por otro proceso</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; otro programa (la ventana u otro receiver-updater-cli) está actualizando este receptor: espere a que termine</translation>

@@ -350,6 +350,11 @@
         <translation>non è stato scritto nulla: l&apos;immagine integrata contiene dati dimostrativi e non viene mai scritta su un ricevitore reale; indica il firmware del ricevitore con --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 è in uso da parte di un altro processo</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; un altro programma (la finestra o un altro receiver-updater-cli) sta aggiornando questo ricevitore: attendi che finisca</translation>

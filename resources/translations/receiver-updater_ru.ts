@@ -351,6 +351,11 @@
         <translation>ничего не записано: встроенный образ содержит демонстрационные данные и никогда не записывается в настоящий приёмник; укажите прошивку приёмника с помощью --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 используется другим процессом</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; этот приёмник обновляет другая программа (окно или другой receiver-updater-cli): дождитесь её завершения</translation>

@@ -349,6 +349,11 @@
         <translation>未寫入任何內容：內建映像是示範資料，永遠不會寫入真正的接收器；請用 --firmware FILE.hex 指定接收器的韌體</translation>
     </message>
     <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 正被另一個處理程序使用</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1；另一個程式（視窗或另一個 receiver-updater-cli）正在更新此接收器：請等待其完成</translation>

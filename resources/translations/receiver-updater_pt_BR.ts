@@ -51,7 +51,7 @@
     <message>
         <source>The receiver is ready for its update. Press Update to start.</source>
         <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>O receptor está pronto para a atualização. Pressione &quot;Atualizar&quot; para começar.</translation>
+        <translation>O receptor está pronto para a atualização. Pressione “Atualizar” para começar.</translation>
     </message>
     <message>
         <source>Updating</source>
@@ -61,7 +61,7 @@
     <message>
         <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
         <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Falha na atualização. Desconecte o receptor, mantenha pressionado o botão Reset na parte de baixo enquanto o conecta novamente e pressione &quot;Atualizar&quot; para tentar de novo.</translation>
+        <translation>Falha na atualização. Desconecte o receptor, mantenha pressionado o botão Reset na parte de baixo enquanto o conecta novamente e pressione “Atualizar” para tentar de novo.</translation>
     </message>
     <message>
         <source>Plug in the receiver again</source>
@@ -776,7 +776,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Algo deu errado no receiver-updater: %1
 
-Se havia uma atualização em andamento, ela terminou com falha e o receptor continua no modo de bootloader: desconecte-o, conecte-o novamente mantendo pressionado o botão Reset e pressione &quot;Atualizar&quot; para tentar de novo.</translation>
+Se havia uma atualização em andamento, ela terminou com falha e o receptor continua no modo de bootloader: desconecte-o, conecte-o novamente mantendo pressionado o botão Reset e pressione “Atualizar” para tentar de novo.</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -849,7 +849,7 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
     <message>
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Nada foi gravado: outro programa está atualizando este receptor (%1). Aguarde até que ele termine e pressione &quot;Atualizar&quot; novamente.</translation>
+        <translation>Nada foi gravado: outro programa está atualizando este receptor (%1). Aguarde até que ele termine e pressione “Atualizar” novamente.</translation>
     </message>
 </context>
 </TS>

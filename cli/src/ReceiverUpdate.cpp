@@ -91,6 +91,7 @@ std::string failedExchangeText(const IspLink& link) {
     case IspError::WriteUnfinished: failure = CliText::tr("the request's write did not finish in time"); break;
     case IspError::ReadFailed: failure = CliText::tr("the answer could not be read"); break;
     case IspError::NoDevice: failure = CliText::tr("no receiver was open to send to"); break;
+    default: break;  // a failure with a verdict of its own (a stop, a pulled receiver) is worded there
     }
     if (failure.isEmpty()) {
         failure = qs(std::string(errorName(link.lastError)));

@@ -74,14 +74,19 @@ std::vector<std::string> normalModePaths(HidBus& bus) {
     return paths;
 }
 
-// What went wrong in the exchange that failed, in the user's words, with the
-// command it failed at; empty when no exchange failed (an answer came, but
-// said what the program cannot accept). The log's own English line, with the
-// step and the packet number, goes beside it into --json.
-std::string failedExchangeText(const IspLink& link) {
+// What stopped the connect or the programming, in the user's words, with
+// the command it stopped at: the exchange's failure, or, when every exchange
+// went through, what the last answer said that cannot be taken (the sums
+// differ, a version or device ID that is none). The log's own English line,
+// with the step and the packet number, goes beside it into --json.
+std::string runFailureText(const IspLink& link, Reason verdict, std::uint16_t expectedChecksum) {
+    if (link.lastError == IspError::Ok && verdict == Reason::ProgrammingFailed) {
+        return text(CliText::tr("the boot loader reports another checksum than the image's, 0x%1")
+                        .arg(QString::number(expectedChecksum, 16).toUpper().rightJustified(4, u'0')));
+    }
     QString failure;
     switch (link.lastError) {
-    case IspError::Ok: return {};
+    case IspError::Ok: failure = CliText::tr("the answer holds no value this program can take"); break;
     case IspError::ShortAnswer: failure = CliText::tr("the answer was shorter than a whole packet"); break;
     case IspError::EchoMismatch:
         failure = CliText::tr("the answer echoed another checksum than the request's");
@@ -231,11 +236,12 @@ Verdict ReceiverUpdate::update() {
         switch (verdict) {
         case Reason::ProgrammingFailed:
         case Reason::ConnectFailed: {
-            const std::string exchange = failedExchangeText(link);
             const std::string failed = verdict == Reason::ProgrammingFailed
                                            ? text(CliText::tr("programming failed"))
                                            : text(CliText::tr("the boot loader did not answer as it should"));
-            return {verdict, joined(withDetail(failed, exchange.empty() ? log.lastProblem() : exchange), stays),
+            return {verdict,
+                    joined(withDetail(failed, runFailureText(link, verdict, context_.firmware.expectedChecksum)),
+                           stays),
                     log.lastProblem()};
         }
         case Reason::BadFirmware:

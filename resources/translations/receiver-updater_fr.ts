@@ -300,6 +300,16 @@
         <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>la réponse ne contient aucune valeur utilisable par ce programme</translation>
+    </message>
+    <message>
         <source>the answer was shorter than a whole packet</source>
         <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
         <translation>la réponse était plus courte qu&apos;un paquet entier</translation>

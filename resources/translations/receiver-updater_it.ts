@@ -300,6 +300,16 @@
         <translation>il boot loader non ha risposto come previsto</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>il boot loader riporta un checksum diverso da quello dell&apos;immagine, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>la risposta non contiene alcun valore utilizzabile da questo programma</translation>
+    </message>
+    <message>
         <source>the answer was shorter than a whole packet</source>
         <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
         <translation>la risposta era più corta di un pacchetto intero</translation>

@@ -299,6 +299,16 @@
         <translation>ブートローダーが正しく応答しませんでした</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>ブートローダーが報告したチェックサムがイメージのチェックサム 0x%1 と異なります</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>応答に、このプログラムで扱える値が含まれていません</translation>
+    </message>
+    <message>
         <source>the answer was shorter than a whole packet</source>
         <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
         <translation>応答がパケット 1 つ分に足りませんでした</translation>

@@ -299,6 +299,16 @@
         <translation>부트로더가 제대로 응답하지 않았습니다</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>응답에 이 프로그램이 사용할 수 있는 값이 없습니다</translation>
+    </message>
+    <message>
         <source>the answer was shorter than a whole packet</source>
         <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
         <translation>응답이 패킷 하나보다 짧았습니다</translation>

@@ -299,6 +299,16 @@
         <translation>開機載入程式未按預期回應</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>開機載入程式回報的總和檢查碼與映像的總和檢查碼 0x%1 不同</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>回應中沒有本程式可以使用的值</translation>
+    </message>
+    <message>
         <source>the answer was shorter than a whole packet</source>
         <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
         <translation>回應短於一個完整的封包</translation>

@@ -59,6 +59,13 @@ FAILED_SAYS = {
     "ja": "（GetVersion: 応答が要求とは異なるチェックサムを返しました）。アプリケーションは起動されていません。",
 }
 FAILED_DETAIL = "synchronisation failed: EchoMismatch (command GetVersion"
+# A boot loader whose every answer comes, but says a version of 0: named by
+# what its answer held, in the language.
+NO_VERSION_EMULATOR = ["--boot-loader-version", "0"]
+NO_VERSION_SAYS = {
+    "en": "(GetVersion: the answer holds no value this program can take)",
+    "de": "(GetVersion: die Antwort enthält keinen Wert, den dieses Programm verwenden kann)",
+}
 HELP_COLUMNS = 79
 WORDS = Path(__file__).resolve().parents[2] / "resources" / "translations" / "words.json"
 # The forms of --json output in --help: the same bytes in every language.
@@ -102,9 +109,11 @@ def stop_emulator(emulator):
 
 def check_failed_update(args, work, processes):
     # A fresh emulator for each run: its faults count the requests of its whole life.
-    for language, said in FAILED_SAYS.items():
-        socket_path = work / f"failing-{language}.sock"
-        emulator = start_emulator(args, socket_path, processes, FAILING_EMULATOR)
+    runs = [(FAILING_EMULATOR, language, said) for language, said in FAILED_SAYS.items()]
+    runs += [(NO_VERSION_EMULATOR, language, said) for language, said in NO_VERSION_SAYS.items()]
+    for number, (emulator_args, language, said) in enumerate(runs):
+        socket_path = work / f"failing-{number}.sock"
+        emulator = start_emulator(args, socket_path, processes, emulator_args)
         status, out, err = run_cli(args, socket_path, language, ["update"])
         stop_emulator(emulator)
         line = next((line for line in out.splitlines() if said in line), None)

@@ -103,30 +103,4 @@ hid_device_info* hid_get_device_info(hid_device* device) {
     return &device->info;
 }
 
-int hid_read_timeout(hid_device* device, unsigned char* data, size_t length, int milliseconds) {
-    standin::hidapi().readCalls.push_back({length, milliseconds});
-    auto& reads = device->script->reads;
-    if (reads.empty()) {
-        return 0;
-    }
-    const standin::ReadStep step = reads.front();
-    reads.pop_front();
-    if (step.result > 0) {
-        std::memcpy(data, step.data.data(), std::min({length, step.data.size(), static_cast<size_t>(step.result)}));
-    }
-    return step.result;
-}
-
-int hid_write(hid_device*, const unsigned char* data, size_t length) {
-    standin::Hidapi& h = standin::hidapi();
-    std::unique_lock lock(h.mutex);
-    ++h.writesInside;
-    h.changed.notify_all();
-    h.changed.wait(lock, [&] { return !h.writesBlock; });
-    --h.writesInside;
-    h.written.emplace_back(data, data + length);
-    h.changed.notify_all();
-    return static_cast<int>(length);
-}
-
 }  // extern "C"

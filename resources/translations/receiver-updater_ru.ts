@@ -293,7 +293,7 @@
     <message>
         <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>приёмник извлечён после проверки прошивки, до запуска его программы: вставьте его снова и проверьте командой receiver-updater-cli list</translation>
+        <translation>приёмник извлечён после проверки записи прошивки, до запуска его программы: вставьте его снова и проверьте командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>

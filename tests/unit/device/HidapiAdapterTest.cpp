@@ -34,7 +34,7 @@ std::string node(int number) { return (nodeDirectory() / ("hidraw" + std::to_str
 
 void createNode(const std::string& path) { std::ofstream(path) << ""; }
 
-// The listing udev gives the bus: each node hid_enumerate reports, once,
+// The listing udev gives the bus: each node present, once,
 // with its IDs, in its order.
 std::optional<std::vector<HidInterfaceInfo>> standInListing() {
     std::vector<HidInterfaceInfo> listing;

@@ -1,9 +1,6 @@
 #include "HidapiStandIn.h"
 
 #include <filesystem>
-
-#include <algorithm>
-#include <cstring>
 #include <memory>
 
 struct hid_device_ {
@@ -33,36 +30,6 @@ int hid_init(void) {
 int hid_exit(void) {
     ++standin::hidapi().exitCalls;
     return 0;
-}
-
-hid_device_info* hid_enumerate(unsigned short, unsigned short) {
-    standin::Hidapi& h = standin::hidapi();
-    if (h.enumerationFails) {
-        return nullptr;
-    }
-    hid_device_info* first = nullptr;
-    hid_device_info** link = &first;
-    for (const std::string& path : h.present) {
-        auto* info = new hid_device_info{};
-        info->path = ::strdup(path.c_str());
-        if (const auto ids = h.listed.find(path); ids != h.listed.end()) {
-            info->vendor_id = ids->second.vendorId;
-            info->product_id = ids->second.productId;
-            info->bus_type = ids->second.bus;
-        }
-        *link = info;
-        link = &info->next;
-    }
-    return first;
-}
-
-void hid_free_enumeration(hid_device_info* devices) {
-    while (devices != nullptr) {
-        hid_device_info* next = devices->next;
-        std::free(devices->path);
-        delete devices;
-        devices = next;
-    }
 }
 
 hid_device* hid_open_path(const char* givenPath) {

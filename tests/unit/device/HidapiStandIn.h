@@ -21,17 +21,15 @@ struct ScriptedDevice {
     bool infoAvailable = true;
 };
 
-// The IDs hid_enumerate reports for a path, whether or not it can be opened.
+// The IDs the listing gives a path, whether or not it can be opened.
 struct ListedIds {
     unsigned short vendorId = 0;
     unsigned short productId = 0;
-    hid_bus_type bus = HID_API_BUS_USB;
 };
 
 struct Hidapi {
     bool initFails = false;
-    bool enumerationFails = false;
-    std::vector<std::string> present;  // enumeration order; a path may be listed twice
+    std::vector<std::string> present;  // the listing's order; a path may be listed twice
     std::map<std::string, ListedIds> listed;
     std::map<std::string, ScriptedDevice> openable;
 

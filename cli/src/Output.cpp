@@ -400,10 +400,12 @@ std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chr
                       std::string(static_cast<std::size_t>(width - filled), '.') + "]";
     const double seconds = static_cast<double>(elapsed.count()) / 1000.0;
     const double kibPerSecond = seconds > 0 ? written / 1024.0 / seconds : 0.0;
-    char figures[96];
-    std::snprintf(figures, sizeof figures, " %3d%%  %u/%u B  %.1f KiB/s", static_cast<int>(fraction * 100), written,
-                  total, kibPerSecond);
-    return bar + figures;
+    char percent[16];
+    std::snprintf(percent, sizeof percent, " %3d%%  ", static_cast<int>(fraction * 100));
+    // Sizes and the rate as the user's language writes numbers, as in the plain lines.
+    const QLocale locale;
+    return bar + percent + text(shownNumber(written)) + "/" + text(shownNumber(total)) + " B  " +
+           text(locale.toString(kibPerSecond, 'f', 1)) + " KiB/s";
 }
 
 std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, bool emulated) {

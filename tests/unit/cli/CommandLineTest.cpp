@@ -16,6 +16,7 @@
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -606,6 +607,17 @@ TEST(TextOutput, SizesAreGroupedAsTheLanguageGroupsDigits) {
 }
 
 TEST(ProgressBar, ShowsBytesPercentAndRate) {
+    // Numbers as the locale writes them: here the C locale's, and German's.
+    struct DefaultLocale {
+        QLocale before;
+        explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~DefaultLocale() { QLocale::setDefault(before); }
+    };
+    {
+        const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(progressBarText(1536, 2048, std::chrono::milliseconds(1000), 4), "[###.]  75%  1.536/2.048 B  1,5 KiB/s");
+    }
+    const DefaultLocale c(QLocale::c());
     EXPECT_EQ(progressBarText(512, 1024, std::chrono::milliseconds(1000), 10),
               "[#####.....]  50%  512/1024 B  0.5 KiB/s");
     EXPECT_EQ(progressBarText(0, 0, std::chrono::milliseconds(0), 4), "[####] 100%  0/0 B  0.0 KiB/s");

@@ -70,6 +70,7 @@ WindowHarness::~WindowHarness() {
 
 UpdaterWindow& WindowHarness::build() {
     WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
+    services.firmware.lines = standInFirmwareLines();
     services.firmware.expectedChecksum = expectedChecksum;
     services.firmwareFile = firmwareFile;
     services.offeredFiles = offeredFiles;

@@ -178,7 +178,8 @@ constexpr std::string_view kJsonForms =
   {"event":"progress","path":P,"port":Q,"written":N,"total":N}
   {"event":"waiting","path":P,"port":Q,"waitedMs":N,"timeoutInMs":N}
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
-  {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M}
+  {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M,
+   "detail":D}                   (D, when known: what failed, in the log's words)
   {"event":"tally","updated":N,"failed":N}                      (--watch)
   {"event":"error","reason":R,"message":M}                      (no receiver, bad file)
 )";

@@ -4,6 +4,7 @@
 #include "ReceiverUpdate.h"
 #include "host/SystemClock.h"
 #include "image/FirmwareFile.h"
+#include "translations/Translations.h"
 #include "update/ReturnMatch.h"
 
 #include <poll.h>
@@ -330,7 +331,7 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             : checkBuiltInFirmware(*scratch, pump);
     if (!checked.firmware) {
         output.error(Reason::BadFirmware,
-                     text(CliText::tr("%1; nothing was written").arg(QString::fromStdString(checked.error))));
+                     text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
         return kExitUsage;
     }
     output.firmware(*checked.firmware);

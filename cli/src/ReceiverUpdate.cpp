@@ -67,8 +67,35 @@ std::vector<std::string> normalModePaths(HidBus& bus) {
     return paths;
 }
 
-std::string withDetail(const QString& message, const std::string& detail) {
-    return detail.empty() ? text(message) : text(message) + " (" + detail + ")";
+// What stopped the connect or the programming, in the user's words, with
+// the command it stopped at: the exchange's failure, or, when every exchange
+// went through, what the last answer said that cannot be taken (the sums
+// differ, a version or device ID that is none). The log's own English line,
+// with the step and the packet number, goes beside it into --json.
+std::string runFailureText(const IspLink& link, Reason verdict, std::uint16_t expectedChecksum) {
+    if (link.lastError == IspError::Ok && verdict == Reason::ProgrammingFailed) {
+        return text(CliText::tr("the boot loader reports another checksum than the image's, 0x%1")
+                        .arg(QString::number(expectedChecksum, 16).toUpper().rightJustified(4, u'0')));
+    }
+    QString failure;
+    switch (link.lastError) {
+    case IspError::Ok: failure = CliText::tr("the answer holds no value this program can take"); break;
+    case IspError::ShortAnswer: failure = CliText::tr("the answer was shorter than a whole packet"); break;
+    case IspError::EchoMismatch:
+        failure = CliText::tr("the answer echoed another checksum than the request's");
+        break;
+    case IspError::Timeout: failure = CliText::tr("no answer came within the time-out"); break;
+    case IspError::WriteRefused: failure = CliText::tr("the request could not be written"); break;
+    case IspError::WriteUnfinished: failure = CliText::tr("the request's write did not finish in time"); break;
+    case IspError::ReadFailed: failure = CliText::tr("the answer could not be read"); break;
+    case IspError::NoDevice: failure = CliText::tr("no receiver was open to send to"); break;
+    default: break;  // a failure with a verdict of its own (a stop, a pulled receiver) is worded there
+    }
+    if (failure.isEmpty()) {
+        failure = qs(std::string(errorName(link.lastError)));
+    }
+    //: A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.
+    return text(CliText::tr("%1: %2").arg(qs(std::string(commandName(link.currentCommand))), failure));
 }
 
 }  // namespace
@@ -202,25 +229,36 @@ Verdict ReceiverUpdate::update() {
                               : text(CliText::tr("the receiver was unplugged; the application was not started: plug "
                                                  "it in again and start the update again"))};
         case Reason::ProgrammingFailed:
-            return {verdict, withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
-        case Reason::ConnectFailed:
-            return {verdict, withDetail(CliText::tr("the boot loader did not answer as it should"), log.lastProblem()) +
-                                 "; " + stays};
+        case Reason::ConnectFailed: {
+            const std::string failed = verdict == Reason::ProgrammingFailed
+                                           ? text(CliText::tr("programming failed"))
+                                           : text(CliText::tr("the boot loader did not answer as it should"));
+            return {verdict,
+                    joined(withDetail(failed, runFailureText(link, verdict, context_.firmware.expectedChecksum)),
+                           stays),
+                    log.lastProblem()};
+        }
         case Reason::BadFirmware:
-            return {verdict, withDetail(CliText::tr("the image did not load; nothing was written"), log.lastProblem())};
+            return {verdict, withDetail(text(CliText::tr("the image did not load; nothing was written")), log.lastProblem())};
         case Reason::StandInRefused:
             return {verdict,
                     text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
                                      "written to a real receiver; give the receiver's firmware with --firmware "
                                      "FILE.hex"))};
-        case Reason::NoAccess: return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem()))};
+        // What was refused is said in the user's words (the system's own
+        // reason, strerror's, comes in the locale's language where the C
+        // library has it); the access check's English line goes beside it.
+        case Reason::NoAccess:
+            return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem())), run.accessProblem()};
         case Reason::Busy:
-            return {verdict, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
-                                              "is updating this receiver: wait for it to finish")
-                                      .arg(qs(run.accessProblem())))};
+            return {verdict,
+                    text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
+                                     "is updating this receiver: wait for it to finish")
+                             .arg(CliText::tr("%1 is in use by another process").arg(qs(receiver_.path)))),
+                    run.accessProblem()};
         default:
-            return {Reason::NoReceiver,
-                    withDetail(CliText::tr("the receiver is no longer there in boot-loader mode"), run.accessProblem())};
+            return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode")),
+                    run.accessProblem()};
         }
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);

@@ -239,6 +239,16 @@
         <translation>업데이트 실패: %1</translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1(%2)</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>합계: 업데이트 %1개, 실패 %2개</translation>
@@ -376,6 +386,56 @@
         <translation>부트로더가 제대로 응답하지 않았습니다</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>응답에 이 프로그램이 사용할 수 있는 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>응답이 패킷 하나보다 짧았습니다</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>응답이 요청과 다른 체크섬을 돌려보냈습니다</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>시간 초과 전에 응답이 오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>요청을 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>요청 쓰기가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>응답을 읽을 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>보낼 수신기가 열려 있지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>이미지를 불러오지 못했습니다. 아무것도 기록되지 않았습니다</translation>
@@ -384,6 +444,11 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 내장 이미지는 데모 데이터이며 실제 수신기에는 기록되지 않습니다. --firmware FILE.hex로 수신기의 펌웨어를 지정하세요</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>다른 프로세스가 %1을(를) 사용 중입니다</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -583,7 +648,7 @@
     <message>
         <source>R, the reason, is one of: %1.</source>
         <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
-        <translation>R(이유)는 다음 중 하나입니다: %1.</translation>
+        <translation>R(이유)은 다음 중 하나입니다: %1.</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -633,7 +698,7 @@
     <message>
         <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>실제 HID 버스 대신 SOCKET 뒤의 수신기 에뮬레이터를 사용합니다</translation>
+        <translation>실제 HID 버스 대신 SOCKET으로 연결되는 수신기 에뮬레이터를 사용합니다</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -664,6 +729,109 @@
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
         <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>레코드가 아닙니다. 레코드 줄은 &quot;:&quot;로 시작합니다</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>End Of File 레코드가 없습니다</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>레코드 체크섬이 %1입니다(예상 값 %2)</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터 레코드가 이미지 시작에서 %1바이트 뒤에 끝나, 이미지가 담을 수 있는 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>이미지가 %1바이트에 걸쳐 있어, 이미지가 담을 수 있는 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1번째 문자가 16진수 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1자 레코드입니다. 레코드는 11자에 데이터 바이트마다 2자가 더해집니다</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터 %2바이트에 %1자 레코드입니다(예상 값 %3)</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터가 주소 %1에서 끝나, 플래시의 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>유형 %1의 주소 레코드에 데이터가 %2바이트입니다(예상 값 2)</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>유형 %1의 시작 주소 레코드에 데이터가 %2바이트입니다(예상 값 4)</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>레코드 유형 %1입니다. 알려진 유형은 00~05뿐입니다</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터가 없습니다. 이미지가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>이미지가 주소 %1에서 끝나, 플래시의 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>읽을 수 있는 파일이 아닙니다(일반 파일이 아님)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1바이트로, 이미지 파일에 허용되는 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>이미지 파일에 허용되는 %1바이트를 넘습니다(그 뒤로도 이어짐)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>파일 이름에는 체크섬 0x%1이 표시되어 있지만, 이미지에서 계산한 체크섬은 0x%2입니다</translation>
     </message>
 </context>
 <context>

@@ -139,14 +139,14 @@ class UpdateTest(CliTestCase):
         self.assertNotIn("\x1b", updated.out)
         label = f"usb-1 ({emulator.boot_loader_path('usb-1')}): "
         lines = updated.out.splitlines()
-        self.assertIn("Firmware: the built-in image: 18708 bytes", lines[0])
+        self.assertIn("Firmware: the built-in image: 18,708 bytes", lines[0])
         receiver_lines = [line[len(label):] for line in lines if line.startswith(label)]
         self.assertEqual(receiver_lines[0], "found in boot-loader mode", str(updated))
         self.assertTrue(receiver_lines[1].startswith("connected: boot loader version 38"), str(updated))
         # A line at each tenth of the image passed, no more, in order.
         percents = [int(line.split("%")[0]) for line in receiver_lines if "% written" in line]
         self.assertEqual(percents, list(range(10, 101, 10)), str(updated))
-        self.assertIn(f"({IMAGE_LENGTH} of {IMAGE_LENGTH} bytes)", receiver_lines[-3])
+        self.assertIn(f"({IMAGE_LENGTH:,} of {IMAGE_LENGTH:,} bytes)", receiver_lines[-3])
         self.assertTrue(receiver_lines[-2].startswith("verified (checksum 0xa34a)"), str(updated))
         self.assertTrue(receiver_lines[-1].startswith("updated"), str(updated))
 

@@ -1,6 +1,8 @@
 #pragma once
 // The application image as a flat byte image, and its loader from Intel HEX text.
 
+#include "image/Wording.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,10 +25,17 @@ struct FirmwareImage {
 
 // Why a text did not load: the 1-based line it stopped at (0 when the text
 // as a whole is at fault) and the reason, e.g. "record checksum 0x4C,
-// expected 0x4B".
+// expected 0x4B", in English and as a wording for the user's language.
+// The reasons both the loader and the image checks give.
+inline constexpr std::string_view kNotARecord =
+    UPDATER_WORDING("ImageCheck", "not a record: a record line starts with ':'");
+inline constexpr std::string_view kNoEndOfFile = UPDATER_WORDING("ImageCheck", "no End Of File record");
+inline constexpr std::string_view kRecordChecksum = UPDATER_WORDING("ImageCheck", "record checksum %1, expected %2");
+
 struct HexLoadError {
     std::size_t line = 0;
     std::string reason;
+    Wording wording{};
 
     // "<source>:<line>: <reason>", or "<source>: <reason>" without a line.
     std::string describe(std::string_view source) const;

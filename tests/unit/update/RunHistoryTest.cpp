@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -329,15 +331,21 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     EXPECT_EQ(started.integer("bootLoaderVersion"), 38);
     EXPECT_EQ(started.texts("config"), (std::vector<std::string>{"0xffffff7f", "0xffffffff"}));
     EXPECT_EQ(started.text("image"), "built-in");
-    EXPECT_EQ(started.integer("length"), 18708);
-    EXPECT_EQ(started.text("checksum"), "0xa34a");
+    // The built-in image, whichever the build carries: its own length and checksum.
+    const auto length = static_cast<std::int64_t>(imageBytes(*rig.image).size());
+    EXPECT_EQ(started.integer("length"), length);
+    char checksum[8];
+    std::snprintf(checksum, sizeof checksum, "%#06x", unsigned{kBuiltInFirmwareChecksum});
+    EXPECT_EQ(started.text("checksum"), checksum);
     EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*rig.image)));
     EXPECT_EQ(started.boolean("emulator"), true);
     EXPECT_FALSE(started.contains("reason"));
     // The receiver went back to normal mode on the fake bus only if it was made to: no return here.
     EXPECT_EQ(result.text("reason"), "not-back");
-    // The short-answered chunk: its ResendPacket, then the chunk again.
-    EXPECT_EQ(result.integer("packetsSent"), 1 + 334 + 2);
+    // The first data packet carries 48 bytes, each later one up to 56; the
+    // short-answered chunk adds its ResendPacket and the chunk again.
+    const std::int64_t dataPackets = 1 + (length - 48 + 55) / 56;
+    EXPECT_EQ(result.integer("packetsSent"), dataPackets + 2);
     EXPECT_EQ(result.integer("packetsResent"), 1);
 }
 

@@ -62,18 +62,6 @@ std::string mayHaveStartedAfterStop() {
                             "with receiver-updater-cli list"));
 }
 
-std::vector<std::string> normalModePaths(HidBus& bus) {
-    std::vector<std::string> paths;
-    if (const auto present = bus.describe()) {
-        for (const HidInterfaceInfo& info : *present) {
-            if (isNormalModeInterface(info)) {
-                paths.push_back(info.path);
-            }
-        }
-    }
-    return paths;
-}
-
 std::string withDetail(const QString& message, const std::string& detail) {
     return detail.empty() ? text(message) : text(message) + " (" + detail + ")";
 }
@@ -163,7 +151,7 @@ Verdict ReceiverUpdate::update() {
     output.found(receiver_);
     // Registered before the application starts, so that the return is not missed.
     std::unique_ptr<DeviceNoticeSource> notices = context_.registerNotices ? context_.registerNotices() : nullptr;
-    const std::vector<std::string> normalPathsBefore = normalModePaths(context_.bus);
+    const std::optional<std::vector<std::string>> normalPathsBefore = normalModePathsPresent(context_.bus);
 
     IspLink link;
     TargetInfo target;
@@ -233,7 +221,8 @@ Verdict ReceiverUpdate::update() {
     return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());
 }
 
-Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
+                                    const std::optional<std::vector<std::string>>& normalPathsBefore,
                                     bool startSent) {
     using SteadyClock = std::chrono::steady_clock;
     const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;

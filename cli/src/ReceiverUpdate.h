@@ -155,7 +155,7 @@ public:
 private:
     void run();
     Verdict update();
-    Verdict awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+    Verdict awaitReturn(DeviceNoticeSource* notices, const std::optional<std::vector<std::string>>& normalPathsBefore,
                         bool startSent);
 
     UpdateContext& context_;

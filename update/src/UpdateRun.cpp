@@ -49,17 +49,10 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
 namespace {
 
 // What tells the receiver opened at `path` when it comes back: its port, as
-// the device opened says, and the normal-mode interfaces present before it left.
+// the device opened says, and the normal-mode interfaces present before it
+// left (unknown when the bus could not be listed).
 AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path, const std::string& port) {
-    AwaitedReturn awaited{path, port, {}};
-    if (const auto present = bus.describe()) {
-        for (const HidInterfaceInfo& info : *present) {
-            if (info.path != path && isNormalModeInterface(info)) {
-                awaited.normalPathsBefore.push_back(info.path);
-            }
-        }
-    }
-    return awaited;
+    return {path, port, normalModePathsPresent(bus)};
 }
 
 }  // namespace

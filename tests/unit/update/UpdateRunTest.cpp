@@ -391,6 +391,28 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, Verdict::Updated}),
     [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
+TEST(UpdateRun, AReceiverWithoutAPortIsNotMatchedWhenTheBusCouldNotBeListedAsItWasOpened) {
+    for (const bool listedAtOpen : {true, false}) {
+        SCOPED_TRACE(listedAtOpen);
+        RunRig rig;
+        // Plugged in all along, in normal mode: never the receiver updated.
+        rig.bus.plug(otherReceiver(ReceiverMode::Normal));
+        const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(updated)->port.clear();
+        UpdateRun& run = rig.make();
+        // The listing after the open, that says which normal-mode receivers were there before.
+        rig.bus.onEnumerate([&](int earlierCalls) {
+            if (!listedAtOpen && earlierCalls == 1) {
+                rig.bus.failEnumerations(1);
+            }
+        });
+        ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
+        rig.bus.onEnumerate({});
+        rig.bus.unplugReceiver();  // and it never comes back
+        EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), listedAtOpen ? Verdict::NotBack : Verdict::NotMatched);
+    }
+}
+
 TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
     RunRig rig;
     rig.bus.plugReceiver(ReceiverMode::Normal);

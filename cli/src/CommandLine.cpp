@@ -214,7 +214,8 @@ std::string helpText(std::size_t columns) {
     help += '\n';
     appendTerms(help, CliText::tr("Environment:"),
                 {{"RECEIVER_UPDATER_EMULATOR=SOCKET",
-                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus")}},
+                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line "
+                              "and every result line then begin with [receiver emulator]")}},
                 kOptionColumn, columns);
     return help;
 }

@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<Output> output = commandLine.json
                                                ? makeJsonOutput(std::cout, std::cerr, emulated)
-                                               : makeTextOutput(std::cout, std::cerr, terminalColumns());
+                                               : makeTextOutput(std::cout, std::cerr, terminalColumns(), emulated);
     CommandServices services{Devices{*backend.bus, backend.registerNotices}, *output, stopRequests};
     return commandLine.command == Command::List ? listReceivers(commandLine, services)
                                                 : updateReceivers(commandLine, services);

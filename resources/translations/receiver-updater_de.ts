@@ -265,6 +265,11 @@
         <translation>die Empfänger sind die des Empfänger-Emulators unter %1, keine echten (RECEIVER_UPDATER_EMULATOR ist gesetzt)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[Empfänger-Emulator]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>das Update wurde unerwartet beendet (%1); der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
@@ -490,9 +495,9 @@
         <translation>Umgebung:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden</translation>
+        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden; die Firmware-Zeile und jede Ergebniszeile beginnen dann mit [Empfänger-Emulator]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

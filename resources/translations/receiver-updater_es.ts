@@ -265,6 +265,11 @@
         <translation>los receptores son los del emulador del receptor en %1, no receptores reales (RECEIVER_UPDATER_EMULATOR está definida)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulador del receptor]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo bootloader, listo para otro intento</translation>
@@ -490,9 +495,9 @@
         <translation>Entorno:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usar el emulador del receptor que escucha en SOCKET en lugar del bus HID real</translation>
+        <translation>usar el emulador del receptor que escucha en SOCKET en lugar del bus HID real; la línea del firmware y cada línea de resultado empiezan entonces por [emulador del receptor]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

@@ -265,6 +265,11 @@
         <translation>les récepteurs sont ceux de l&apos;émulateur de récepteur sur %1, pas de vrais récepteurs (RECEIVER_UPDATER_EMULATOR est définie)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[émulateur de récepteur]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
@@ -490,9 +495,9 @@
         <translation>Environnement :</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID</translation>
+        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID ; la ligne du firmware et chaque ligne de résultat commencent alors par [émulateur de récepteur]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

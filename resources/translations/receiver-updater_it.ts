@@ -265,6 +265,11 @@
         <translation>i ricevitori sono quelli dell&apos;emulatore del ricevitore su %1, non ricevitori reali (RECEIVER_UPDATER_EMULATOR è impostata)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulatore del ricevitore]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>l&apos;aggiornamento è terminato in modo imprevisto (%1); il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
@@ -490,9 +495,9 @@
         <translation>Ambiente:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID</translation>
+        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID; la riga del firmware e ogni riga di risultato iniziano allora con [emulatore del ricevitore]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

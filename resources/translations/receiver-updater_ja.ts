@@ -264,6 +264,11 @@
         <translation>レシーバーは %1 のレシーバーエミュレーターのもので、実際のレシーバーではありません（RECEIVER_UPDATER_EMULATOR が設定されています）</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[レシーバーエミュレーター]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
@@ -489,9 +494,9 @@
         <translation>環境変数:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>実際の HID バスの代わりに、SOCKET の先にあるレシーバーエミュレーターを使用します</translation>
+        <translation>実際の HID バスの代わりに、SOCKET の先にあるレシーバーエミュレーターを使用します。このときファームウェアの行と各結果の行は [レシーバーエミュレーター] で始まります</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

@@ -266,6 +266,11 @@
         <translation>приёмники предоставляет эмулятор приёмника по адресу %1, это не настоящие приёмники (задана переменная RECEIVER_UPDATER_EMULATOR)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[эмулятор приёмника]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>обновление неожиданно прервалось (%1); приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
@@ -491,9 +496,9 @@
         <translation>Окружение:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>использовать эмулятор приёмника, доступный через SOCKET, вместо настоящей шины HID</translation>
+        <translation>использовать эмулятор приёмника, доступный через SOCKET, вместо настоящей шины HID; строка прошивки и каждая строка результата тогда начинаются с [эмулятор приёмника]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

@@ -264,6 +264,11 @@
         <translation>這些接收器來自位於 %1 的接收器模擬器，並非真正的接收器（已設定 RECEIVER_UPDATER_EMULATOR）</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[接收器模擬器]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>更新意外結束（%1）；接收器仍處於開機載入程式模式，可以再次嘗試</translation>
@@ -489,9 +494,9 @@
         <translation>環境變數：</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>使用透過 SOCKET 連接的接收器模擬器，而非真正的 HID 匯流排</translation>
+        <translation>使用透過 SOCKET 連接的接收器模擬器，而非真正的 HID 匯流排；此時韌體行和每個結果行都以 [接收器模擬器] 開頭</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>

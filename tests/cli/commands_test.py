@@ -138,8 +138,13 @@ class UpdateTest(CliTestCase):
         self.assertStatus(updated, EXIT_UPDATED)
         self.assertNotIn("\x1b", updated.out)
         label = f"usb-1 ({emulator.boot_loader_path('usb-1')}): "
+        # The lines a script reads for what was updated say that the
+        # receivers are emulated, even with standard error thrown away.
+        emulated = "[receiver emulator] "
         lines = updated.out.splitlines()
-        self.assertIn("Firmware: the built-in image: 18708 bytes", lines[0])
+        self.assertTrue(lines[0].startswith(emulated + "Firmware: the built-in image: 18708 bytes"), lines[0])
+        self.assertEqual([line for line in lines if line.startswith(emulated)], [lines[0], lines[-1]], str(updated))
+        lines = [line.removeprefix(emulated) for line in lines]
         receiver_lines = [line[len(label):] for line in lines if line.startswith(label)]
         self.assertEqual(receiver_lines[0], "found in boot-loader mode", str(updated))
         self.assertTrue(receiver_lines[1].startswith("connected: boot loader version 38"), str(updated))

@@ -3,6 +3,8 @@
 #include "CliText.h"
 #include "cli/Output.h"
 
+#include <charconv>
+#include <ranges>
 #include <vector>
 
 namespace updater::cli {
@@ -10,6 +12,28 @@ namespace updater::cli {
 namespace {
 
 ParsedCommandLine usageError(const QString& error) { return {std::nullopt, text(error)}; }
+
+// "00a31601,0xA31602": hex numbers apart by commas, none 0 (no boot loader
+// reports it) and none wider than the 32-bit field; nullopt otherwise.
+std::optional<std::vector<std::uint32_t>> deviceIdsOf(std::string_view list) {
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> ids;
+    for (const auto item : std::views::split(list, ',')) {
+        std::string_view digits(item.begin(), item.end());
+        if (digits.starts_with("0x") || digits.starts_with("0X")) {
+            digits.remove_prefix(2);
+        }
+        std::uint32_t id = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id, 16);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || id == 0) {
+            return std::nullopt;
+        }
+        ids.push_back(id);
+    }
+    return ids;
+}
 
 }  // namespace
 
@@ -71,6 +95,14 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
                 return usageError(CliText::tr("--firmware needs a file (FILE.hex)"));
             }
             line.firmwareFile = std::filesystem::path(*value);
+        } else if (updating && isOption("--device-id")) {
+            const std::optional<std::string> value = valueOf("--device-id");
+            std::optional<std::vector<std::uint32_t>> ids = value ? deviceIdsOf(*value) : std::nullopt;
+            if (!ids) {
+                return usageError(CliText::tr("--device-id needs device IDs in hex, apart by commas, as "
+                                              "receiver-updater-cli list shows them (00a31601,00a31602)"));
+            }
+            line.deviceIds = std::move(*ids);
         } else if (updating && isOption("--device")) {
             const std::optional<std::string> value = valueOf("--device");
             if (!value || value->empty()) {
@@ -152,7 +184,7 @@ std::string helpText(std::size_t columns) {
     help += text(CliText::tr("usage:")) + '\n';
     help += "  receiver-updater-cli list   [--json]\n";
     help += "  receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all]\n";
-    help += "                              [--watch] [--json]\n";
+    help += "                              [--device-id ID[,ID...]] [--watch] [--json]\n";
     help += "  receiver-updater-cli --help | --version\n\n";
 
     appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
@@ -175,6 +207,10 @@ std::string helpText(std::size_t columns) {
         help, CliText::tr("Options:"),
         {{"--firmware FILE", CliText::tr("the firmware to write (Intel HEX); default: the built-in image")},
          {"--device PATH", CliText::tr("update the receiver at PATH only (a path from list)")},
+         {"--device-id ID[,ID...]",
+          CliText::tr("write only to a receiver whose boot loader reports one of these device IDs (hex, as list "
+                      "shows them); another is refused before anything is written. Default: the IDs the build "
+                      "names for the built-in image; any for a file")},
          {"--all", CliText::tr("update every receiver in boot-loader mode, all at once")},
          {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
                                  "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
@@ -201,7 +237,8 @@ std::string helpText(std::size_t columns) {
                 {{"0", CliText::tr("every update verified and every receiver back in normal mode")},
                  {"1", CliText::tr("an update failed")},
                  {"2", CliText::tr("usage error, or a firmware file that cannot be written (nothing was written; "
-                                   "also the demonstration image on a real receiver)")},
+                                   "also the demonstration image on a real receiver, or a receiver the firmware "
+                                   "is not for)")},
                  {"3", CliText::tr("no receiver in boot-loader mode")},
                  {"4", CliText::tr("a receiver is present but cannot be opened, or another process holds it")},
                  {"130", CliText::tr("interrupted (Ctrl-C)")}},

@@ -377,9 +377,13 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             "mode: unplug one, hold its reset button and plug it in again")));
         return kExitNoReceiver;
     }
+    FirmwareSource firmware = firmwareSourceOf(*checked.firmware);
+    if (commandLine.deviceIds) {
+        firmware.deviceIds = *commandLine.deviceIds;
+    }
     std::optional<UpdateSession> session;
     try {
-        session.emplace(commandLine, services, firmwareSourceOf(*checked.firmware));
+        session.emplace(commandLine, services, std::move(firmware));
     } catch (const std::system_error& failure) {
         // Before any receiver is opened: a session that could not be stopped
         // or could not learn of its runs' ends is not begun.

@@ -213,9 +213,11 @@ public:
         }
     }
     void connected(const ReceiverName& receiver, const TargetInfo& target) override {
-        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2")
+        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
+                                                  "0x%3 0x%4")
                                           .arg(target.bootLoaderVersion)
-                                          .arg(qs(hex32(target.deviceId))));
+                                          .arg(qs(hex32(target.deviceId)), qs(hex32(target.config0)),
+                                               qs(hex32(target.config1))));
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             Row& row = rows_[key(receiver)];

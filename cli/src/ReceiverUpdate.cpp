@@ -207,6 +207,11 @@ Verdict ReceiverUpdate::update() {
                     text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
                                      "written to a real receiver; give the receiver's firmware with --firmware "
                                      "FILE.hex"))};
+        case Reason::WrongDeviceId:
+            return {verdict, text(CliText::tr("not the receiver this firmware is for: device ID %1, expected %2; "
+                                              "nothing was written")
+                                      .arg(qs(deviceIdText(target.deviceId)),
+                                           qs(deviceIdsText(context_.firmware.deviceIds))))};
         case Reason::NoAccess: return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem()))};
         case Reason::Busy:
             return {verdict, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "

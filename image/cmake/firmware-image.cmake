@@ -335,3 +335,30 @@ function(firmware_expected_checksum file declared out)
   endif()
   set(${out} "${computed}" PARENT_SCOPE)
 endfunction()
+
+# firmware_device_ids(<text> <out>)
+# The device IDs that <text> (UPDATER_FIRMWARE_DEVICE_IDS: hex numbers of up
+# to eight digits, 0x optional, apart by commas or semicolons; empty: none
+# named) names, as a C++ initialiser list (0x00A31601U, ...). A number that is
+# not one, or 0 (which no boot loader reports), stops the configure step.
+function(firmware_device_ids text out)
+  string(REPLACE "," ";" items "${text}")
+  set(ids "")
+  foreach(item IN LISTS items)
+    string(STRIP "${item}" item)
+    string(REGEX REPLACE "^0[xX]" "" digits "${item}")
+    if(NOT digits MATCHES "^[0-9A-Fa-f]+$" OR digits MATCHES "^0+$")
+      message(FATAL_ERROR "UPDATER_FIRMWARE_DEVICE_IDS is \"${text}\": \"${item}\" is not a device ID; "
+                          "expected hex numbers of up to eight digits apart by commas, e.g. 00A31601,00A31602")
+    endif()
+    string(REGEX REPLACE "^0+" "" significant "${digits}")
+    string(LENGTH "${significant}" significant_length)
+    if(significant_length GREATER 8)
+      message(FATAL_ERROR "UPDATER_FIRMWARE_DEVICE_IDS is \"${text}\": \"${item}\" does not fit in 32 bits")
+    endif()
+    string(TOUPPER "${significant}" significant)
+    list(APPEND ids "0x${significant}U")
+  endforeach()
+  list(JOIN ids ", " joined)
+  set(${out} "${joined}" PARENT_SCOPE)
+endfunction()

@@ -210,9 +210,9 @@
         <translation>im Bootloader-Modus gefunden</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>verbunden: Bootloader-Version %1, Geräte-ID %2</translation>
+        <translation>verbunden: Bootloader-Version %1, Geräte-ID %2, Konfiguration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -305,6 +305,11 @@
         <translation>es wurde nichts geschrieben: Das eingebaute Abbild enthält Demonstrationsdaten und wird nie auf einen echten Empfänger geschrieben; geben Sie die Firmware des Empfängers mit --firmware FILE.hex an</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>nicht der Empfänger, für den diese Firmware bestimmt ist: Geräte-ID %1, erwartet %2; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; ein anderes Programm (das Fenster oder ein anderer receiver-updater-cli) aktualisiert gerade diesen Empfänger: Warten Sie, bis es fertig ist</translation>
@@ -355,6 +360,11 @@
         <translation>--device erfordert einen Gerätepfad (siehe receiver-updater-cli list)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id erfordert Geräte-IDs in Hexadezimalschreibweise, durch Kommas getrennt, wie receiver-updater-cli list sie zeigt (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>unbekannte Option „%1“ für %2</translation>
@@ -403,6 +413,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>nur den Empfänger unter PATH aktualisieren (ein Pfad aus list)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>nur auf einen Empfänger schreiben, dessen Bootloader eine dieser Geräte-IDs meldet (hexadezimal, wie list sie zeigt); ein anderer wird abgewiesen, bevor etwas geschrieben wird. Standard: die IDs, die der Build für das eingebaute Abbild nennt; bei einer Datei jede</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -465,9 +480,9 @@
         <translation>ein Update ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger)</translation>
+        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger oder bei einem Empfänger, für den die Firmware nicht bestimmt ist)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -642,6 +657,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Es wurde nichts geschrieben: Dies ist das Demonstrationsabbild, das nie auf einen echten Empfänger geschrieben wird. Ziehen Sie die Firmware-Datei des Empfängers (.hex) auf das Fenster oder starten Sie receiver-updater mit --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Es wurde nichts geschrieben: Dies ist nicht der Empfänger, für den diese Firmware bestimmt ist (Geräte-ID %1, erwartet %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>encontrado en modo bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: bootloader versión %1, ID de dispositivo %2</translation>
+        <translation>conectado: bootloader versión %1, ID de dispositivo %2, configuración 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -305,6 +305,11 @@
         <translation>no se ha escrito nada: la imagen integrada son datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>no es el receptor al que está destinado este firmware: ID de dispositivo %1, se esperaba %2; no se ha escrito nada</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; otro programa (la ventana u otro receiver-updater-cli) está actualizando este receptor: espere a que termine</translation>
@@ -355,6 +360,11 @@
         <translation>--device necesita una ruta de dispositivo (consulte receiver-updater-cli list)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id necesita ID de dispositivo en hexadecimal, separados por comas, como los muestra receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opción desconocida «%1» para %2</translation>
@@ -403,6 +413,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>actualizar solo el receptor en PATH (una ruta que muestra list)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>escribir solo en un receptor cuyo bootloader informe de uno de estos ID de dispositivo (en hexadecimal, como los muestra list); cualquier otro se rechaza antes de escribir nada. Por defecto: los ID que la compilación indica para la imagen integrada; cualquiera para un archivo</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -465,9 +480,9 @@
         <translation>una actualización falló</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>error de uso, o un archivo de firmware que no se puede escribir (no se ha escrito nada; también con la imagen de demostración en un receptor real)</translation>
+        <translation>error de uso, o un archivo de firmware que no se puede escribir (no se ha escrito nada; también con la imagen de demostración en un receptor real o con un receptor al que el firmware no está destinado)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -642,6 +657,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>No se ha escrito nada: esta es la imagen de demostración, que nunca se escribe en un receptor real. Arrastre el archivo de firmware del receptor (.hex) a la ventana o inicie receiver-updater con --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>No se ha escrito nada: este no es el receptor al que está destinado este firmware (ID de dispositivo %1, se esperaba %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>trouvé en mode bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connecté : bootloader version %1, ID de périphérique %2</translation>
+        <translation>connecté : bootloader version %1, ID de périphérique %2, configuration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -305,6 +305,11 @@
         <translation>rien n&apos;a été écrit : l&apos;image intégrée contient des données de démonstration et n&apos;est jamais écrite sur un vrai récepteur ; indiquez le firmware du récepteur avec --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>ce n&apos;est pas le récepteur auquel ce firmware est destiné : ID de périphérique %1, attendu %2 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1 ; un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
@@ -355,6 +360,11 @@
         <translation>--device nécessite un chemin de périphérique (voir receiver-updater-cli list)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id nécessite des ID de périphérique en hexadécimal, séparés par des virgules, comme les affiche receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>option inconnue « %1 » pour %2</translation>
@@ -403,6 +413,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>mettre à jour uniquement le récepteur PATH (un chemin donné par list)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>n&apos;écrire que sur un récepteur dont le bootloader indique l&apos;un de ces ID de périphérique (en hexadécimal, comme les affiche list) ; tout autre est refusé avant que rien ne soit écrit. Par défaut : les ID que la compilation indique pour l&apos;image intégrée ; n&apos;importe lequel pour un fichier</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -465,9 +480,9 @@
         <translation>une mise à jour a échoué</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur)</translation>
+        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur ou pour un récepteur auquel le firmware n&apos;est pas destiné)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -642,6 +657,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Rien n&apos;a été écrit : ceci est l&apos;image de démonstration, qui n&apos;est jamais écrite sur un vrai récepteur. Déposez le fichier de firmware du récepteur (.hex) sur la fenêtre, ou lancez receiver-updater avec --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Rien n&apos;a été écrit : ce n&apos;est pas le récepteur auquel ce firmware est destiné (ID de périphérique %1, attendu %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>trovato in modalità boot loader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connesso: boot loader versione %1, ID dispositivo %2</translation>
+        <translation>connesso: boot loader versione %1, ID dispositivo %2, configurazione 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -305,6 +305,11 @@
         <translation>non è stato scritto nulla: l&apos;immagine integrata contiene dati dimostrativi e non viene mai scritta su un ricevitore reale; indica il firmware del ricevitore con --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>non è il ricevitore a cui è destinato questo firmware: ID dispositivo %1, atteso %2; non è stato scritto nulla</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; un altro programma (la finestra o un altro receiver-updater-cli) sta aggiornando questo ricevitore: attendi che finisca</translation>
@@ -355,6 +360,11 @@
         <translation>--device richiede un percorso di dispositivo (vedi receiver-updater-cli list)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id richiede ID dispositivo in esadecimale, separati da virgole, come li mostra receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opzione sconosciuta «%1» per %2</translation>
@@ -403,6 +413,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>aggiorna solo il ricevitore in PATH (un percorso mostrato da list)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>scrive solo su un ricevitore il cui boot loader riporta uno di questi ID dispositivo (in esadecimale, come li mostra list); qualsiasi altro viene rifiutato prima di scrivere alcunché. Predefinito: gli ID che la build indica per l&apos;immagine integrata; qualsiasi per un file</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -465,9 +480,9 @@
         <translation>un aggiornamento non è riuscito</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale)</translation>
+        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale o con un ricevitore a cui il firmware non è destinato)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -642,6 +657,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Non è stato scritto nulla: questa è l&apos;immagine dimostrativa, che non viene mai scritta su un ricevitore reale. Trascina il file firmware del ricevitore (.hex) sulla finestra oppure avvia receiver-updater con --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Non è stato scritto nulla: questo non è il ricevitore a cui è destinato questo firmware (ID dispositivo %1, atteso %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

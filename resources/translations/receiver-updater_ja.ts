@@ -209,9 +209,9 @@
         <translation>ブートローダーモードで検出</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>接続しました: ブートローダー バージョン %1、デバイス ID %2</translation>
+        <translation>接続しました: ブートローダー バージョン %1、デバイス ID %2、構成 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -304,6 +304,11 @@
         <translation>何も書き込まれていません。内蔵イメージはデモ用データで、実際のレシーバーには書き込まれません。--firmware FILE.hex でレシーバーのファームウェアを指定してください</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>このファームウェアの対象のレシーバーではありません: デバイス ID %1、想定 %2。何も書き込まれていません</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1。別のプログラム（ウィンドウ、または別の receiver-updater-cli）がこのレシーバーを更新中です。終了するまで待ってください</translation>
@@ -354,6 +359,11 @@
         <translation>--device にはデバイスパスが必要です（receiver-updater-cli list を参照）</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id には、receiver-updater-cli list が表示する 16 進数のデバイス ID をカンマ区切りで指定する必要があります（00a31601,00a31602）</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>%2 に対する不明なオプション「%1」</translation>
@@ -402,6 +412,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>PATH のレシーバーだけを更新します（list で表示されるパス）</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>ブートローダーがこれらのデバイス ID（16 進数、list の表示どおり）のいずれかを報告するレシーバーにだけ書き込みます。それ以外のレシーバーは何も書き込む前に拒否されます。既定値: 内蔵イメージについてはビルドで指定された ID、ファイルについてはすべて</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -464,9 +479,9 @@
         <translation>更新に失敗した</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれません。実際のレシーバーにデモ用イメージを書き込もうとした場合も含む）</translation>
+        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれません。実際のレシーバーにデモ用イメージを書き込もうとした場合や、ファームウェアの対象ではないレシーバーの場合も含む）</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -641,6 +656,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>何も書き込まれていません。これはデモ用イメージで、実際のレシーバーには書き込まれません。レシーバーのファームウェアファイル（.hex）をウィンドウにドロップするか、--firmware FILE.hex を付けて receiver-updater を起動してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>何も書き込まれていません。これはこのファームウェアの対象のレシーバーではありません（デバイス ID %1、想定 %2）。</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

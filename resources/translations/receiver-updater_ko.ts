@@ -209,9 +209,9 @@
         <translation>부트로더 모드에서 발견됨</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2</translation>
+        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2, 구성 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -304,6 +304,11 @@
         <translation>아무것도 기록되지 않았습니다. 내장 이미지는 데모 데이터이며 실제 수신기에는 기록되지 않습니다. --firmware FILE.hex로 수신기의 펌웨어를 지정하세요</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>이 펌웨어의 대상 수신기가 아닙니다: 장치 ID %1, 예상 %2. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1. 다른 프로그램(창 또는 다른 receiver-updater-cli)이 이 수신기를 업데이트하고 있습니다. 끝날 때까지 기다리세요</translation>
@@ -354,6 +359,11 @@
         <translation>--device에는 장치 경로가 필요합니다(receiver-updater-cli list 참조)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id에는 receiver-updater-cli list가 보여 주는 16진수 장치 ID를 쉼표로 구분해 지정해야 합니다(00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>%2에 대한 알 수 없는 옵션 &quot;%1&quot;</translation>
@@ -402,6 +412,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>PATH의 수신기만 업데이트합니다(list에 나온 경로)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>부트로더가 이 장치 ID(16진수, list에 나온 대로) 중 하나를 보고하는 수신기에만 기록합니다. 그 밖의 수신기는 아무것도 기록하기 전에 거부됩니다. 기본값: 내장 이미지는 빌드에서 지정한 ID, 파일은 모든 ID</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -464,9 +479,9 @@
         <translation>업데이트가 실패함</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우도 포함)</translation>
+        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우나 펌웨어 대상이 아닌 수신기인 경우도 포함)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -641,6 +656,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 이것은 데모 이미지이며 실제 수신기에는 기록되지 않습니다. 수신기의 펌웨어 파일(.hex)을 창에 끌어다 놓거나 receiver-updater를 --firmware FILE.hex 옵션으로 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 이 수신기는 이 펌웨어의 대상이 아닙니다(장치 ID %1, 예상 %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>encontrado no modo de bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: bootloader versão %1, ID do dispositivo %2</translation>
+        <translation>conectado: bootloader versão %1, ID do dispositivo %2, configuração 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -305,6 +305,11 @@
         <translation>nada foi gravado: a imagem embutida é de demonstração e nunca é gravada em um receptor real; indique o firmware do receptor com --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>não é o receptor ao qual este firmware se destina: ID do dispositivo %1, esperado %2; nada foi gravado</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; outro programa (a janela ou outro receiver-updater-cli) está atualizando este receptor: aguarde até que termine</translation>
@@ -355,6 +360,11 @@
         <translation>--device precisa de um caminho de dispositivo (veja receiver-updater-cli list)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id precisa de IDs de dispositivo em hexadecimal, separados por vírgulas, como receiver-updater-cli list os mostra (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opção desconhecida &quot;%1&quot; para %2</translation>
@@ -403,6 +413,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>atualizar só o receptor em PATH (um caminho mostrado por list)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>gravar só em um receptor cujo bootloader informe um destes IDs de dispositivo (em hexadecimal, como list os mostra); qualquer outro é recusado antes de qualquer gravação. Padrão: os IDs que a compilação indica para a imagem embutida; qualquer um para um arquivo</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -465,9 +480,9 @@
         <translation>uma atualização falhou</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erro de uso, ou um arquivo de firmware que não pode ser gravado (nada foi gravado; também com a imagem de demonstração em um receptor real)</translation>
+        <translation>erro de uso, ou um arquivo de firmware que não pode ser gravado (nada foi gravado; também com a imagem de demonstração em um receptor real ou com um receptor ao qual o firmware não se destina)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -642,6 +657,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Nada foi gravado: esta é a imagem de demonstração, que nunca é gravada em um receptor real. Arraste o arquivo de firmware do receptor (.hex) para a janela ou inicie o receiver-updater com --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Nada foi gravado: este não é o receptor ao qual este firmware se destina (ID do dispositivo %1, esperado %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -211,9 +211,9 @@
         <translation>найден в режиме загрузчика</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>подключён: загрузчик версии %1, ID устройства %2</translation>
+        <translation>подключён: загрузчик версии %1, ID устройства %2, конфигурация 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -306,6 +306,11 @@
         <translation>ничего не записано: встроенный образ содержит демонстрационные данные и никогда не записывается в настоящий приёмник; укажите прошивку приёмника с помощью --firmware FILE.hex</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>это не тот приёмник, для которого предназначена прошивка: ID устройства %1, ожидался %2; ничего не записано</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; этот приёмник обновляет другая программа (окно или другой receiver-updater-cli): дождитесь её завершения</translation>
@@ -356,6 +361,11 @@
         <translation>для --device нужен путь к устройству (см. receiver-updater-cli list)</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>для --device-id нужны ID устройств в шестнадцатеричном виде через запятую, как их показывает receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>неизвестный параметр «%1» для %2</translation>
@@ -404,6 +414,11 @@
         <source>update the receiver at PATH only (a path from list)</source>
         <extracomment>--help: what --device PATH does, beside it. Keep PATH (the option&apos;s argument) and list (the command).</extracomment>
         <translation>обновить только приёмник PATH (путь из вывода list)</translation>
+    </message>
+    <message>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>записывать только в приёмник, загрузчик которого сообщает один из этих ID устройства (шестнадцатеричных, как их показывает list); любой другой отклоняется до записи. По умолчанию: ID, которые сборка указывает для встроенного образа; для файла — любой</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, all at once</source>
@@ -466,9 +481,9 @@
         <translation>обновление завершилось ошибкой</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>ошибка в командной строке или файл прошивки, который нельзя записать (ничего не записано; в том числе демонстрационный образ для настоящего приёмника)</translation>
+        <translation>ошибка в командной строке или файл прошивки, который нельзя записать (ничего не записано; в том числе демонстрационный образ для настоящего приёмника или приёмник, для которого прошивка не предназначена)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -643,6 +658,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Ничего не записано: это демонстрационный образ, который никогда не записывается в настоящий приёмник. Перетащите файл прошивки приёмника (.hex) в окно или запустите receiver-updater с параметром --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Ничего не записано: это не тот приёмник, для которого предназначена прошивка (ID устройства %1, ожидался %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -71,6 +71,9 @@ WindowHarness::~WindowHarness() {
 UpdaterWindow& WindowHarness::build() {
     WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
     services.firmware.expectedChecksum = expectedChecksum;
+    if (deviceIds) {
+        services.firmware.deviceIds = *deviceIds;
+    }
     services.firmwareFile = firmwareFile;
     services.offeredFiles = offeredFiles;
     services.emulatorSocket = emulatorSocket;

@@ -1,14 +1,38 @@
 #include "update/UpdateRun.h"
 
+#include "image/BuiltInFirmwareFacts.h"
 #include "update/ReceiverSession.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn};
+    FirmwareSource source{firmware.lines, firmware.expectedChecksum, firmware.summary.standIn, {}};
+    if (firmware.file.empty()) {
+        source.deviceIds.assign(kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end());
+    }
+    return source;
+}
+
+bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target) {
+    return firmware.deviceIds.empty() || std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
+}
+
+std::string deviceIdText(std::uint32_t deviceId) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", deviceId);
+    return text;
+}
+
+std::string deviceIdsText(std::span<const std::uint32_t> deviceIds) {
+    std::string text;
+    for (const std::uint32_t deviceId : deviceIds) {
+        text += (text.empty() ? "" : ", ") + deviceIdText(deviceId);
+    }
+    return text;
 }
 
 bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver) {
@@ -115,7 +139,22 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     services_.progress.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
 
-    if (!connectBootLoader(session_)) {
+    // Told apart before anything that changes the boot loader's state: a
+    // product that is not this firmware's gets not even the flash size.
+    if (!identifyBootLoader(session_)) {
+        disconnect();
+        raiseProgress();
+        return UpdateOutcome::ConnectFailed;
+    }
+    if (!isFirmwareFor(firmware_, records_.target)) {
+        log.write(LogArea::Update, "the boot loader reports device ID " + deviceIdText(records_.target.deviceId) +
+                                       ", and the firmware is for " + deviceIdsText(firmware_.deviceIds) +
+                                       "; nothing was written");
+        disconnect();
+        raiseProgress();
+        return UpdateOutcome::WrongDeviceId;
+    }
+    if (!completeConnect(session_)) {
         disconnect();
         raiseProgress();
         return UpdateOutcome::ConnectFailed;

@@ -4,11 +4,13 @@
 #include "update/Verdict.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater::cli {
 
@@ -25,6 +27,8 @@ struct CommandLine {
     bool verbose = false;
     std::optional<std::filesystem::path> firmwareFile;
     std::optional<std::string> devicePath;
+    // --device-id: the device IDs the firmware is for, in place of the build's.
+    std::optional<std::vector<std::uint32_t>> deviceIds;
 };
 
 struct ParsedCommandLine {

@@ -391,6 +391,46 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, Verdict::Updated}),
     [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
+// Another product on the same chip answers with the boot loader's USB IDs;
+// only the device ID it reports tells it apart, and it is told apart before
+// anything that changes its boot loader (an old one's flash size included).
+TEST(UpdateRun, WritesOnlyToABootLoaderWhoseDeviceIdTheFirmwareIsFor) {
+    constexpr std::uint32_t kReported = 0x00A31699;
+    struct Row {
+        const char* name;
+        std::vector<std::uint32_t> deviceIds;
+        UpdateOutcome outcome;
+    };
+    const Row rows[] = {
+        {"none named: any", {}, UpdateOutcome::Verified},
+        {"one of those named", {0x00A31601, kReported}, UpdateOutcome::Verified},
+        {"not one of those named", {0x00A31601, 0x00A31602}, UpdateOutcome::WrongDeviceId},
+    };
+    for (const Row& row : rows) {
+        for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
+            SCOPED_TRACE(std::string(row.name) + ", version " + std::to_string(version));
+            RunRig rig({.version = version, .deviceId = kReported});
+            rig.bus.plugReceiver(ReceiverMode::BootLoader);
+            FirmwareSource firmware{builtInFirmwareLines(), kBuiltInFirmwareChecksum};
+            firmware.deviceIds = row.deviceIds;
+            UpdateRun& run = rig.make(firmware);
+
+            EXPECT_EQ(run.run(rig.observer), row.outcome);
+            const bool written = row.outcome == UpdateOutcome::Verified;
+            EXPECT_EQ(rig.requestsOf(IspCommand::ReadConfig), 1);
+            EXPECT_EQ(rig.requestsOf(IspCommand::SetFlashSize), written && version < kVersionWithDataChecksum ? 1 : 0);
+            EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), written ? 1 : 0);
+            EXPECT_EQ(rig.simulated->runApplicationCount(), written ? 1 : 0);
+            EXPECT_EQ(rig.bus.openHandleCount(), 0);
+            if (!written) {
+                EXPECT_EQ(verdictOfRun(row.outcome), Verdict::WrongDeviceId);
+                EXPECT_THAT(rig.log.text(), HasSubstr("device ID 0x00a31699, and the firmware is for 0x00a31601, "
+                                                      "0x00a31602"));
+            }
+        }
+    }
+}
+
 TEST(UpdateRun, AReceiverWithoutAPortIsNotMatchedWhenTheBusCouldNotBeListedAsItWasOpened) {
     for (const bool listedAtOpen : {true, false}) {
         SCOPED_TRACE(listedAtOpen);

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "CliText.h"
+#include "cli/Commands.h"
 #include "cli/Output.h"
 
 #include <charconv>
@@ -211,7 +212,9 @@ std::string helpText(std::size_t columns) {
           CliText::tr("write only to a receiver whose boot loader reports one of these device IDs (hex, as list "
                       "shows them); another is refused before anything is written. Default: the IDs the build "
                       "names for the built-in image; any for a file")},
-         {"--all", CliText::tr("update every receiver in boot-loader mode, all at once")},
+         {"--all", CliText::tr("update every receiver in boot-loader mode, at most %1 at once (the others wait "
+                               "their turn)")
+                       .arg(kMostUpdatesAtOnce)},
          {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
                                  "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
                                  "way finish; twice: stop them")},

@@ -112,7 +112,7 @@ std::string noAccessMessage(const AccessAdvice& advice) {
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
     : context_(context), receiver_(std::move(receiver)) {
-    thread_ = std::thread([this] { run(); });
+    thread_ = context_.startThread ? context_.startThread([this] { run(); }) : std::thread([this] { run(); });
 }
 
 ReceiverUpdate::~ReceiverUpdate() { join(); }

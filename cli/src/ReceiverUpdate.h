@@ -136,11 +136,15 @@ struct UpdateContext {
     bool watching = false;
     // Written (an eventfd count) when a receiver's update has ended.
     int finishedDescriptor = -1;
+    // Empty: std::thread.
+    std::function<std::thread(std::function<void()>)> startThread = {};
 };
 
 // The update of one receiver, started on a thread of its own at construction.
 class ReceiverUpdate {
 public:
+    // Throws std::system_error when the thread cannot be started: nothing
+    // was told or opened then.
     ReceiverUpdate(UpdateContext& context, ReceiverName receiver);
     ~ReceiverUpdate();  // joins the thread
     ReceiverUpdate(const ReceiverUpdate&) = delete;

@@ -275,6 +275,11 @@
         <translation>das Update wurde unerwartet beendet (%1); der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>das Update konnte nicht gestartet werden (%1); es wurde nichts geschrieben</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>unterbrochen; die Anwendung wurde nicht gestartet: Der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
@@ -420,9 +425,9 @@
         <translation>nur auf einen Empfänger schreiben, dessen Bootloader eine dieser Geräte-IDs meldet (hexadezimal, wie list sie zeigt); ein anderer wird abgewiesen, bevor etwas geschrieben wird. Standard: die IDs, die der Build für das eingebaute Abbild nennt; bei einer Datei jede</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>alle Empfänger im Bootloader-Modus gleichzeitig aktualisieren</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>alle Empfänger im Bootloader-Modus aktualisieren, höchstens %1 gleichzeitig (die anderen warten, bis sie an der Reihe sind)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -275,6 +275,11 @@
         <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>no se pudo iniciar la actualización (%1); no se ha escrito nada</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
@@ -420,9 +425,9 @@
         <translation>escribir solo en un receptor cuyo bootloader informe de uno de estos ID de dispositivo (en hexadecimal, como los muestra list); cualquier otro se rechaza antes de escribir nada. Por defecto: los ID que la compilación indica para la imagen integrada; cualquiera para un archivo</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>actualizar a la vez todos los receptores en modo bootloader</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>actualizar todos los receptores en modo bootloader, como máximo %1 a la vez (los demás esperan su turno)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -275,6 +275,11 @@
         <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>interrompu ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
@@ -420,9 +425,9 @@
         <translation>n&apos;écrire que sur un récepteur dont le bootloader indique l&apos;un de ces ID de périphérique (en hexadécimal, comme les affiche list) ; tout autre est refusé avant que rien ne soit écrit. Par défaut : les ID que la compilation indique pour l&apos;image intégrée ; n&apos;importe lequel pour un fichier</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>mettre à jour en même temps tous les récepteurs en mode bootloader</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>mettre à jour tous les récepteurs en mode bootloader, au plus %1 en même temps (les autres attendent leur tour)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

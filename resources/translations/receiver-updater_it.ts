@@ -275,6 +275,11 @@
         <translation>l&apos;aggiornamento è terminato in modo imprevisto (%1); il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>non è stato possibile avviare l&apos;aggiornamento (%1); non è stato scritto nulla</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>interrotto; l&apos;applicazione non è stata avviata: il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
@@ -420,9 +425,9 @@
         <translation>scrive solo su un ricevitore il cui boot loader riporta uno di questi ID dispositivo (in esadecimale, come li mostra list); qualsiasi altro viene rifiutato prima di scrivere alcunché. Predefinito: gli ID che la build indica per l&apos;immagine integrata; qualsiasi per un file</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>aggiorna contemporaneamente tutti i ricevitori in modalità boot loader</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>aggiorna tutti i ricevitori in modalità boot loader, al massimo %1 contemporaneamente (gli altri attendono il loro turno)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

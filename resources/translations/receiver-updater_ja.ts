@@ -274,6 +274,11 @@
         <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>更新を開始できませんでした（%1）。何も書き込まれていません</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>中断しました。アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
@@ -419,9 +424,9 @@
         <translation>ブートローダーがこれらのデバイス ID（16 進数、list の表示どおり）のいずれかを報告するレシーバーにだけ書き込みます。それ以外のレシーバーは何も書き込む前に拒否されます。既定値: 内蔵イメージについてはビルドで指定された ID、ファイルについてはすべて</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>ブートローダーモードのレシーバーをすべて同時に更新します</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>ブートローダーモードのレシーバーをすべて更新します。同時に更新するのは最大 %1 台で、残りは順番を待ちます</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -274,6 +274,11 @@
         <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>중단되었습니다. 애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
@@ -419,9 +424,9 @@
         <translation>부트로더가 이 장치 ID(16진수, list에 나온 대로) 중 하나를 보고하는 수신기에만 기록합니다. 그 밖의 수신기는 아무것도 기록하기 전에 거부됩니다. 기본값: 내장 이미지는 빌드에서 지정한 ID, 파일은 모든 ID</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>부트로더 모드의 모든 수신기를 한꺼번에 업데이트합니다</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>부트로더 모드의 모든 수신기를 업데이트합니다. 한 번에 최대 %1개까지이며 나머지는 차례를 기다립니다</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -275,6 +275,11 @@
         <translation>a atualização terminou inesperadamente (%1); o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>interrompido; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
@@ -420,9 +425,9 @@
         <translation>gravar só em um receptor cujo bootloader informe um destes IDs de dispositivo (em hexadecimal, como list os mostra); qualquer outro é recusado antes de qualquer gravação. Padrão: os IDs que a compilação indica para a imagem embutida; qualquer um para um arquivo</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>atualizar ao mesmo tempo todos os receptores no modo de bootloader</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>atualizar todos os receptores no modo de bootloader, no máximo %1 ao mesmo tempo (os demais aguardam a vez)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -276,6 +276,11 @@
         <translation>обновление неожиданно прервалось (%1); приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>не удалось начать обновление (%1); ничего не записано</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>прервано; программа приёмника не запущена: приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
@@ -421,9 +426,9 @@
         <translation>записывать только в приёмник, загрузчик которого сообщает один из этих ID устройства (шестнадцатеричных, как их показывает list); любой другой отклоняется до записи. По умолчанию: ID, которые сборка указывает для встроенного образа; для файла — любой</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>обновить одновременно все приёмники в режиме загрузчика</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>обновить все приёмники в режиме загрузчика, не более %1 одновременно (остальные ждут своей очереди)</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

@@ -274,6 +274,11 @@
         <translation>更新意外结束（%1）；接收器仍处于引导加载程序模式，可以再次尝试</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>无法开始更新（%1）；未写入任何内容</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>已中断；应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
@@ -419,9 +424,9 @@
         <translation>仅写入引导加载程序报告的设备 ID 属于这些 ID（十六进制，与 list 显示的相同）之一的接收器；其他接收器在写入任何内容之前即被拒绝。默认：内置映像为构建时指定的 ID；文件为任意 ID</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>同时更新所有处于引导加载程序模式的接收器</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>更新所有处于引导加载程序模式的接收器，最多同时 %1 个（其余的依次等待）</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

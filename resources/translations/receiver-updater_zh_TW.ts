@@ -274,6 +274,11 @@
         <translation>更新意外結束（%1）；接收器仍處於開機載入程式模式，可以再次嘗試</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>無法開始更新（%1）；未寫入任何內容</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>已中斷；應用程式未啟動：接收器仍處於開機載入程式模式，可以再次嘗試</translation>
@@ -419,9 +424,9 @@
         <translation>僅寫入開機載入程式回報的裝置 ID 屬於這些 ID（十六進位，與 list 顯示的相同）之一的接收器；其他接收器在寫入任何內容之前即被拒絕。預設：內建映像為建置時指定的 ID；檔案為任意 ID</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>同時更新所有處於開機載入程式模式的接收器</translation>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>更新所有處於開機載入程式模式的接收器，最多同時 %1 個（其餘的依序等待）</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>

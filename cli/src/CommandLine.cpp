@@ -4,8 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 
+#include <algorithm>
 #include <charconv>
-#include <ranges>
 #include <vector>
 
 namespace updater::cli {
@@ -21,8 +21,11 @@ std::optional<std::vector<std::uint32_t>> deviceIdsOf(std::string_view list) {
         return std::nullopt;
     }
     std::vector<std::uint32_t> ids;
-    for (const auto item : std::views::split(list, ',')) {
-        std::string_view digits(item.begin(), item.end());
+    // By hand: clang cannot compile libstdc++ 12's views::split.
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        std::string_view digits = list.substr(start, comma - start);
+        start = comma + 1;
         if (digits.starts_with("0x") || digits.starts_with("0X")) {
             digits.remove_prefix(2);
         }

@@ -3,9 +3,8 @@
 #include "CliText.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "image/DeviceIds.h"
 
-#include <algorithm>
-#include <charconv>
 #include <vector>
 
 namespace updater::cli {
@@ -13,31 +12,6 @@ namespace updater::cli {
 namespace {
 
 ParsedCommandLine usageError(const QString& error) { return {std::nullopt, text(error)}; }
-
-// "00a31601,0xA31602": hex numbers apart by commas, none 0 (no boot loader
-// reports it) and none wider than the 32-bit field; nullopt otherwise.
-std::optional<std::vector<std::uint32_t>> deviceIdsOf(std::string_view list) {
-    if (list.empty()) {
-        return std::nullopt;
-    }
-    std::vector<std::uint32_t> ids;
-    // By hand: clang cannot compile libstdc++ 12's views::split.
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        std::string_view digits = list.substr(start, comma - start);
-        start = comma + 1;
-        if (digits.starts_with("0x") || digits.starts_with("0X")) {
-            digits.remove_prefix(2);
-        }
-        std::uint32_t id = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id, 16);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || id == 0) {
-            return std::nullopt;
-        }
-        ids.push_back(id);
-    }
-    return ids;
-}
 
 }  // namespace
 
@@ -101,7 +75,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
             line.firmwareFile = std::filesystem::path(*value);
         } else if (updating && isOption("--device-id")) {
             const std::optional<std::string> value = valueOf("--device-id");
-            std::optional<std::vector<std::uint32_t>> ids = value ? deviceIdsOf(*value) : std::nullopt;
+            std::optional<std::vector<std::uint32_t>> ids = value ? parseDeviceIds(*value) : std::nullopt;
             if (!ids) {
                 return usageError(CliText::tr("--device-id needs device IDs in hex, apart by commas, as "
                                               "receiver-updater-cli list shows them (00a31601,00a31602)"));
@@ -173,6 +147,7 @@ constexpr std::string_view kJsonForms =
   {"event":"found","path":P,"port":Q,"mode":"bootloader"}
   {"event":"connected","path":P,"port":Q,"bootLoaderVersion":N,"deviceId":"00a31601"}
   {"event":"progress","path":P,"port":Q,"written":N,"total":N}
+  {"event":"waiting","path":P,"port":Q,"waitedMs":N,"timeoutInMs":N}
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
   {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M}
   {"event":"tally","updated":N,"failed":N}                      (--watch)

@@ -1,5 +1,7 @@
 #include "ui/UpdaterWindow.h"
 
+#include "ui/UpdateButton.h"
+
 #include "update/ReceiverAccess.h"
 #include "update/ReturnMatch.h"
 
@@ -34,28 +36,13 @@ constexpr std::int32_t kReplugGuideFrames = 2;
 // highest one (the success caption's) to the bottom of the window.
 constexpr int kCaptionBandTop = kPictures[static_cast<std::size_t>(Picture::SuccessCaption)].top;
 constexpr QRect kAnnouncementArea{0, kCaptionBandTop, kWindowWidth, kWindowHeight - kCaptionBandTop};
-// The window's controls, where the pictures leave room for them
-// (tools/pictures/make_pictures.py: BUTTON, PROGRESS_BAR). The Update button
-// is as wide as this in English and grows to the right for a longer label,
-// up to a gap before the progress bar's column.
-constexpr QRect kUpdateButtonPlace{8, 424, 75, 25};
-constexpr int kUpdateButtonFontPixels = 11;
-constexpr QRect kProgressBarPlace{128, 384, 481, 17};
-constexpr int kControlGap = 8;
-constexpr int kUpdateButtonMaxWidth = kProgressBarPlace.left() - kControlGap - kUpdateButtonPlace.left();
-
-// Wide enough for the button's label in its font, with the style's margin and
-// frame on either side, so that no translation is clipped.
-int updateButtonWidth(const QPushButton& button) {
-    const QStyle* style = button.style();
-    int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-               style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    if (button.autoDefault()) {
-        side += style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, &button);
-    }
-    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * side;
-    return std::clamp(needed, kUpdateButtonPlace.width(), kUpdateButtonMaxWidth);
-}
+// The window's controls, where the pictures leave room for them (the
+// catalogue, resources/pictures/catalogue.json). The Update button is as wide
+// as this in English and grows to the right for a longer label
+// (ui/UpdateButton.h).
+constexpr QRect placeOf(const ControlPlace& place) { return {place.left, place.top, place.width, place.height}; }
+constexpr QRect kUpdateButtonRect = placeOf(kUpdateButtonPlace);
+constexpr QRect kProgressBarRect = placeOf(kProgressBarPlace);
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
@@ -139,13 +126,10 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     setWindowIcon(makeWindowIcon());
 
     updateButton->setObjectName(QStringLiteral("updateButton"));
-    QFont buttonFont = updateButton->font();
-    buttonFont.setPixelSize(kUpdateButtonFontPixels);
-    updateButton->setFont(buttonFont);
     // Enter starts the update too, as in a dialog; Space does by default.
-    updateButton->setAutoDefault(true);
-    updateButton->setGeometry(kUpdateButtonPlace.left(), kUpdateButtonPlace.top(), updateButtonWidth(*updateButton),
-                              kUpdateButtonPlace.height());
+    styleUpdateButton(*updateButton);
+    updateButton->setGeometry(kUpdateButtonRect.left(), kUpdateButtonRect.top(), updateButtonWidth(*updateButton),
+                              kUpdateButtonRect.height());
     updateButton->setAccessibleDescription(AccessibleTexts::updateButton().description);
     connect(updateButton, &QPushButton::clicked, this, [this] { onUpdateClicked(); });
 
@@ -153,7 +137,7 @@ UpdaterWindow::UpdaterWindow(WindowRecords records, WindowServices services, QWi
     announcer->setGeometry(kAnnouncementArea);
 
     progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setGeometry(kProgressBarPlace);
+    progressBar->setGeometry(kProgressBarRect);
     progressBar->setRange(0, kProgressMaximum);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);

@@ -79,14 +79,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"update", "--firmware="}, "--firmware needs a file"},
         {{"update", "--device"}, "--device needs a device path"},
         {{"update", "--devices=x"}, "unknown option '--devices=x'"},
-        // 0 is no boot loader's; a ninth digit does not fit the 32-bit field.
+        // The forms a list may take are parseDeviceIds's (DeviceIdsTest).
         {{"update", "--device-id"}, "--device-id needs device IDs in hex"},
-        {{"update", "--device-id="}, "--device-id needs device IDs in hex"},
-        {{"update", "--device-id=00a31601,"}, "--device-id needs device IDs in hex"},
         {{"update", "--device-id=0"}, "--device-id needs device IDs in hex"},
-        {{"update", "--device-id=a31601g"}, "--device-id needs device IDs in hex"},
-        {{"update", "--device-id=1a3160100"}, "--device-id needs device IDs in hex"},
-        {{"update", "--device-id=-1"}, "--device-id needs device IDs in hex"},
         {{"list", "--device-id=00a31601"}, "unknown option '--device-id=00a31601' for list"},
     };
     for (const Row& row : rows) {

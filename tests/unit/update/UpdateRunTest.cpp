@@ -38,7 +38,7 @@ struct RunRig {
     explicit RunRig(sim::Settings settings = {})
         : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
 
-    UpdateRun& make(FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum}) {
+    UpdateRun& make(FirmwareSource firmware = {standInFirmwareLines(), standInFirmwareChecksum()}) {
         run.emplace(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log}, firmware);
         return *run;
     }
@@ -60,7 +60,7 @@ struct RunRig {
     std::optional<UpdateRun> run;
 };
 
-TEST(UpdateRun, WritesTheBuiltInImageByteForByteVerifiesItAndStartsIt) {
+TEST(UpdateRun, WritesTheStandInByteForByteVerifiesItAndStartsIt) {
     for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
         SCOPED_TRACE(version);
         RunRig rig({.version = version});
@@ -80,7 +80,7 @@ TEST(UpdateRun, WritesTheBuiltInImageByteForByteVerifiesItAndStartsIt) {
         EXPECT_EQ(rig.simulated->declaredLength(), 18708u);
         EXPECT_TRUE(rig.simulated->imageComplete());
         EXPECT_TRUE(std::ranges::equal(rig.simulated->writtenImage(), imageBytes(*rig.image)));
-        EXPECT_EQ(rig.simulated->writtenSum(), kBuiltInFirmwareChecksum);
+        EXPECT_EQ(rig.simulated->writtenSum(), standInFirmwareChecksum());
         EXPECT_EQ(rig.simulated->runApplicationCount(), 1);
         EXPECT_TRUE(rig.link.deviceHandle.isReleased());
         EXPECT_FALSE(rig.link.connected);
@@ -120,7 +120,7 @@ TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
         rig.bus.plugReceiver(ReceiverMode::BootLoader);
     }
     UpdateRun& run =
-        rig.make({builtInFirmwareLines(), static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset)});
+        rig.make({standInFirmwareLines(), static_cast<std::uint16_t>(standInFirmwareChecksum() + row.checksumOffset)});
 
     EXPECT_EQ(run.run(rig.observer), row.outcome);
     EXPECT_EQ(rig.observer.opened, row.observerCalled ? 1 : 0);
@@ -271,7 +271,7 @@ TEST_P(StandInRule, TheStandInIsNeverWrittenToARealReceiver) {
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
     rig.bus.find(*rig.bus.receiverPath())->isVirtual = row.receiverIsVirtual;
     const FirmwareSource source =
-        row.linesAreStandIn ? FirmwareSource{builtInFirmwareLines(), kBuiltInFirmwareChecksum, row.sourceSaysStandIn}
+        row.linesAreStandIn ? FirmwareSource{standInFirmwareLines(), standInFirmwareChecksum(), row.sourceSaysStandIn}
                             : FirmwareSource{kOtherImage, kOtherSum, row.sourceSaysStandIn};
 
     EXPECT_EQ(rig.make(source).run(rig.observer), row.outcome);

@@ -1,0 +1,126 @@
+# The build's facts of its image, as image-facts finds them: the checksum
+# computed from the image, declared by UPDATER_FIRMWARE_CHECKSUM or by the
+# file's name, and the build stopped, saying which is which, where they
+# differ; a bad image stopped with its line and reason; the stand-in known
+# under another name, and another image not taken for it.
+# Run as: cmake -DIMAGE_FACTS=<image-facts> -DSTAND_IN=<application.hex> -DWORK=<dir> -P image-facts-test.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(failures 0)
+
+include("${CMAKE_CURRENT_LIST_DIR}/hex-records.cmake")
+
+# check_case(<name> <file> <declared> <expected: "checksum 0xXXXX", a message fragment or a fact> [FAILS])
+function(check_case name file declared expected)
+  execute_process(COMMAND ${IMAGE_FACTS} --stand-in ${STAND_IN} --firmware ${file} --checksum "${declared}"
+                          --header ${WORK}/facts.h --blocks ${WORK}/blocks.cpp --cmake ${WORK}/facts.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(result EQUAL 0)
+    file(READ ${WORK}/facts.cmake facts)
+    string(APPEND out "${facts}")
+  endif()
+  string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
+  set(should_fail FALSE)
+  if("FAILS" IN_LIST ARGN)
+    set(should_fail TRUE)
+  endif()
+  set(ok TRUE)
+  if(should_fail AND result EQUAL 0)
+    set(ok FALSE)
+  elseif(NOT should_fail AND NOT result EQUAL 0)
+    set(ok FALSE)
+  endif()
+  string(FIND "${said}" "${expected}" at)
+  if(at LESS 0)
+    set(ok FALSE)
+  endif()
+  if(ok)
+    message(STATUS "ok: ${name}")
+  else()
+    message(STATUS "FAILED: ${name}: expected \"${expected}\" (${should_fail}), got (${result}): ${said}")
+    math(EXPR failures "${failures} + 1")
+    set(failures ${failures} PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# Three bytes at 0x100 (sum 0x0306), with a gap before a fourth at 0x110.
+hex_record(address 04 0 "0000")
+hex_record(first 00 256 "01FF06")
+hex_record(second 00 272 "08")
+hex_record(start 05 0 "00000100")
+hex_record(eof 01 0 "")
+set(image_text "${address}\n${first}\n${second}\n${start}\n${eof}\n")
+file(WRITE "${WORK}/receiver.hex" "${image_text}")
+file(WRITE "${WORK}/receiver_010E.hex" "${image_text}")
+file(WRITE "${WORK}/receiver_010f.HEX" "${image_text}")
+# The same bytes, records in reverse order (the byte-by-byte path), one of
+# them written twice with other data first: the later record wins.
+hex_record(overwritten 00 256 "FFFFFF")
+file(WRITE "${WORK}/reversed.hex" "${second}\n${overwritten}\n${first}\n${eof}\n")
+
+check_case(Computed "${WORK}/receiver.hex" "" "checksum 0x010E")
+check_case(ComputedOverlapping "${WORK}/reversed.hex" "" "checksum 0x010E")
+check_case(DeclaredByOptionAgrees "${WORK}/receiver.hex" "010e" "checksum 0x010E")
+check_case(DeclaredByOptionWithPrefix "${WORK}/receiver.hex" "0x010E" "checksum 0x010E")
+check_case(DeclaredByOptionDiffers "${WORK}/receiver.hex" "A34A"
+           "UPDATER_FIRMWARE_CHECKSUM declares 0xA34A, but the image's computed checksum is 0x010E" FAILS)
+check_case(DeclaredByOptionNotHex "${WORK}/receiver.hex" "A34" "expected four hex digits" FAILS)
+check_case(DeclaredByNameAgrees "${WORK}/receiver_010E.hex" "" "checksum 0x010E")
+check_case(DeclaredByNameDiffers "${WORK}/receiver_010f.HEX" ""
+           "the file's name declares checksum 0x010F, but the image's computed checksum is 0x010E" FAILS)
+check_case(DeclaredByNameAndOptionAgree "${WORK}/receiver_010E.hex" "010E" "checksum 0x010E")
+
+# A bad image stops the configure step with its line and reason.
+hex_record(bad_type 00 0 "01")
+string(REPLACE ":0100000001FE" ":01000000010E" damaged "${bad_type}")
+file(WRITE "${WORK}/damaged.hex" "${address}\n${damaged}\n${eof}\n")
+check_case(RecordChecksum "${WORK}/damaged.hex" "" "damaged.hex:2: record checksum 0x0E, expected 0xFE" FAILS)
+file(WRITE "${WORK}/empty.hex" "${address}\n${eof}\n")
+check_case(Empty "${WORK}/empty.hex" "" "empty.hex: no data: the image is empty" FAILS)
+hex_record(unknown 06 0 "")
+file(WRITE "${WORK}/unknown.hex" "${first}\n${unknown}\n${eof}\n")
+check_case(UnknownType "${WORK}/unknown.hex" "" "unknown.hex:2: record type 0x06; only types 00 to 05 are known" FAILS)
+hex_record(high_address 04 0 "0001")
+hex_record(past_flash 00 4095 "0102")
+file(WRITE "${WORK}/past.hex" "${high_address}\n${past_flash}\n${eof}\n")
+check_case(PastTheFlash "${WORK}/past.hex" "" "past.hex:2: data ends at address 69633, beyond the 69632 bytes of flash" FAILS)
+check_case(Missing "${WORK}/missing.hex" "" "missing.hex: No such file" FAILS)
+
+# The stand-in under another name, padded to a page, is still the stand-in;
+# an image of other bytes is not.
+file(READ "${STAND_IN}" stand_in_text)
+string(REGEX REPLACE ":00000001FF\n+$" "" stand_in_records "${stand_in_text}")
+hex_record(padding 00 18720 "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")
+file(WRITE "${WORK}/renamed.hex" "${stand_in_records}${padding}\n${eof}\n")
+check_case(TheStandInRenamedAndPadded "${WORK}/renamed.hex" "" "set(UPDATER_FIRMWARE_IS_STAND_IN TRUE)")
+check_case(TheStandInRenamedIsNamedInAWarning "${WORK}/renamed.hex" "" "holds the demonstration stand-in")
+check_case(AnotherImage "${WORK}/receiver.hex" "" "set(UPDATER_FIRMWARE_IS_STAND_IN FALSE)")
+
+# The device IDs the image is for, into the header; a list that names none stops the build.
+foreach(named "00A31601,0xa31602" "00A31601,0")
+  execute_process(COMMAND ${IMAGE_FACTS} --stand-in ${STAND_IN} --firmware ${WORK}/receiver.hex --device-ids ${named}
+                          --header ${WORK}/ids.h --blocks ${WORK}/blocks.cpp --cmake ${WORK}/facts.cmake
+                  RESULT_VARIABLE result ERROR_VARIABLE err)
+  set(header "")
+  if(result EQUAL 0)
+    file(READ ${WORK}/ids.h header)
+  endif()
+  string(FIND "${header}" "std::array<std::uint32_t, 2> kBuiltInFirmwareDeviceIds = {0x00A31601U, 0x00A31602U};" listed)
+  string(FIND "${err}" "UPDATER_FIRMWARE_DEVICE_IDS is \"00A31601,0\"; expected device IDs in hex" refused)
+  if(named MATCHES ",0$" AND NOT result EQUAL 0 AND refused GREATER_EQUAL 0)
+    message(STATUS "ok: DeviceIdsRefused")
+  elseif(NOT named MATCHES ",0$" AND result EQUAL 0 AND listed GREATER_EQUAL 0)
+    message(STATUS "ok: DeviceIdsListed")
+  else()
+    message(STATUS "FAILED: device IDs \"${named}\" (${result}): ${err}${header}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} case(s) failed")
+endif()

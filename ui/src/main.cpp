@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
             return *firmware.exitStatus;
         }
 
-        DeviceBackend backend = selectDeviceBackend(log);
+        // The window runs the exchange on its own thread, between the slices
+        // of which it paints and answers the desktop: a write the receiver
+        // does not take must not hold that thread.
+        DeviceBackend backend = selectDeviceBackend(log, HidWrites::OnAHelperThread);
         if (!backend.emulatorSocket.empty()) {
             // A stale export must not pass an emulated update off as a real one.
             std::cerr << "receiver-updater: "

@@ -122,6 +122,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     IspLink& link = records_.link;
     Log& log = services_.log;
     applicationStartSent_ = false;
+    link.lastError = IspError::Ok;
 
     if (const std::optional<UpdateOutcome> failed = openReceiver()) {
         disconnect();
@@ -144,7 +145,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     if (!identifyBootLoader(session_)) {
         disconnect();
         raiseProgress();
-        return UpdateOutcome::ConnectFailed;
+        return outcomeOfFailure(UpdateOutcome::ConnectFailed);
     }
     if (!isFirmwareFor(firmware_, records_.target)) {
         log.write(LogArea::Update, "the boot loader reports device ID " + deviceIdText(records_.target.deviceId) +
@@ -157,7 +158,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     if (!completeConnect(session_)) {
         disconnect();
         raiseProgress();
-        return UpdateOutcome::ConnectFailed;
+        return outcomeOfFailure(UpdateOutcome::ConnectFailed);
     }
     observer.connected(records_.target);
 
@@ -197,9 +198,22 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     disconnect();
     raiseProgress();
+    if (verified && !applicationStartSent_ && link.lastError == IspError::Unplugged) {
+        log.write(LogArea::Update, "programming verified, but the receiver was unplugged before its application "
+                                   "was started");
+        return UpdateOutcome::Unplugged;
+    }
     log.write(LogArea::Update, verified ? "programming verified; the application was started"
                                         : "programming failed; the receiver stays in boot-loader mode");
-    return verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed;
+    return verified ? UpdateOutcome::Verified : outcomeOfFailure(UpdateOutcome::ProgrammingFailed);
+}
+
+UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
+    switch (records_.link.lastError) {
+    case IspError::Unplugged: return UpdateOutcome::Unplugged;
+    case IspError::Stopped: return UpdateOutcome::Stopped;
+    default: return otherwise;
+    }
 }
 
 Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {

@@ -41,6 +41,8 @@ Verdict verdictOfRun(UpdateOutcome outcome) {
     case UpdateOutcome::StandInRefused: return Verdict::StandInRefused;
     case UpdateOutcome::WrongDeviceId: return Verdict::WrongDeviceId;
     case UpdateOutcome::ProgrammingFailed: return Verdict::ProgrammingFailed;
+    case UpdateOutcome::Unplugged: return Verdict::Unplugged;
+    case UpdateOutcome::Stopped: return Verdict::Interrupted;
     case UpdateOutcome::Verified: break;  // judged by the return
     }
     return Verdict::NotBack;

@@ -40,6 +40,8 @@ enum class UpdateOutcome {
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
     WrongDeviceId,      // the boot loader reports a device ID the firmware is not for; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
+    Unplugged,          // the receiver went during the connect or programming, or before its start
+    Stopped,            // the host asked to stop before the programming was verified; nothing started
     Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
 };
 
@@ -155,6 +157,9 @@ private:
     // Opens and claims the receiver into the link's slot; an outcome when
     // that failed.
     std::optional<UpdateOutcome> openReceiver();
+    // The outcome of a failed connect or programming: Unplugged or Stopped
+    // when the exchange ended for that, else `otherwise`.
+    UpdateOutcome outcomeOfFailure(UpdateOutcome otherwise) const;
     void raiseProgress();
 
     UpdateRecords records_;

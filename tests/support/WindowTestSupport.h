@@ -150,7 +150,7 @@ public:
     TargetInfo target;
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
-    std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the built-in image is for these
+    std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the built-in image is for these; else any
     std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
     std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
     std::string emulatorSocket;                   // set: the receivers are the emulator's

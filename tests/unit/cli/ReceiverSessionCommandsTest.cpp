@@ -120,6 +120,8 @@ TEST(UpdateAll, AReceiverWhoseRunCannotStartFailsAloneAndTheOthersAreWritten) {
     CommandLine update;
     update.command = Command::Update;
     update.all = true;
+    // Whatever device IDs the build names for its image.
+    update.deviceIds = std::vector<std::uint32_t>{sim::Settings{}.deviceId};
 
     const JsonRun run = runJson(update, bus, updateReceivers, startThread);
 

@@ -70,6 +70,7 @@ WindowHarness::~WindowHarness() {
 
 UpdaterWindow& WindowHarness::build() {
     WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
+    services.firmware.lines = standInFirmwareLines();
     services.firmware.expectedChecksum = expectedChecksum;
     // The simulated boot loader's device ID is no build's business: only a
     // test that names IDs has the run check them.

@@ -4,6 +4,7 @@
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
+#include "StandInFirmware.h"
 #include "device/DeviceNotices.h"
 #include "ui/UpdaterWindow.h"
 #include "ui/WindowTimer.h"
@@ -149,8 +150,9 @@ public:
     IspLink link;
     TargetInfo target;
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
-    std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
-    std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the built-in image is for these; else any
+    // The window writes the stand-in, whatever image the build carries.
+    std::uint16_t expectedChecksum = standInFirmwareChecksum();
+    std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the image is for these; else any
     std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
     std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
     std::string emulatorSocket;                   // set: the receivers are the emulator's

@@ -161,8 +161,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 class TextOutput final : public Output {
 public:
-    TextOutput(std::ostream& out, std::ostream& errors, int terminalColumns)
-        : out_(out), errors_(errors), terminal_(terminalColumns > 0), columns_(terminalColumns) {}
+    TextOutput(std::ostream& out, std::ostream& errors, int terminalColumns, bool emulated)
+        : out_(out), errors_(errors), terminal_(terminalColumns > 0), columns_(terminalColumns), emulated_(emulated) {}
 
     void listed(const ListedReceiver& receiver) override {
         const std::string bootLoader = text(CliText::tr("boot loader"));
@@ -196,8 +196,8 @@ public:
         const auto upperHex = [](std::uint32_t value, int digits) {
             return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
         };
-        printLine(out_, text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
-                                 .arg(name, shownNumber(firmware.summary.length),
+        printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
+                                           .arg(name, shownNumber(firmware.summary.length),
                                       upperHex(firmware.summary.startAddress, 8),
                                       upperHex(firmware.expectedChecksum, 4))));
     }
@@ -211,9 +211,11 @@ public:
         }
     }
     void connected(const ReceiverName& receiver, const TargetInfo& target) override {
-        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2")
+        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
+                                                  "0x%3 0x%4")
                                           .arg(target.bootLoaderVersion)
-                                          .arg(qs(hex32(target.deviceId))));
+                                          .arg(qs(hex32(target.deviceId)), qs(hex32(target.config0)),
+                                               qs(hex32(target.config1))));
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             Row& row = rows_[key(receiver)];
@@ -282,7 +284,7 @@ public:
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
         const std::string line =
-            label(receiver) + ": " +
+            marked() + label(receiver) + ": " +
             (verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
                                                      : joined(text(CliText::tr("updated")), verdict.message))
              : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
@@ -313,6 +315,10 @@ private:
     };
 
     static std::string key(const ReceiverName& receiver) { return receiver.path; }
+    // The lines a script reads for what was updated: one that cannot pass
+    // for a real receiver's, even with standard error (where the command
+    // says so too) thrown away.
+    std::string marked() const { return emulated_ ? text(CliText::tr("[receiver emulator]")) + " " : std::string(); }
     // Names come from outside (a device path, an emulator's answer): shown, never obeyed.
     static std::string label(const ReceiverName& receiver) {
         return shownText(receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")");
@@ -374,6 +380,7 @@ private:
     std::ostream& errors_;
     const bool terminal_;
     const int columns_;
+    const bool emulated_;
     std::map<std::string, Row> rows_;
     std::map<std::string, std::uint32_t> plainSteps_;
     int drawnRows_ = 0;
@@ -401,8 +408,8 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, 
     return std::make_unique<JsonOutput>(out, errors, emulated);
 }
 
-std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns) {
-    return std::make_unique<TextOutput>(out, errors, terminalColumns);
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns, bool emulated) {
+    return std::make_unique<TextOutput>(out, errors, terminalColumns, emulated);
 }
 
 }  // namespace updater::cli

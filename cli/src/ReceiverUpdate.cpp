@@ -55,18 +55,6 @@ std::string mayHaveStartedAfterStop() {
                             "with receiver-updater-cli list"));
 }
 
-std::vector<std::string> normalModePaths(HidBus& bus) {
-    std::vector<std::string> paths;
-    if (const auto present = bus.describe()) {
-        for (const HidInterfaceInfo& info : *present) {
-            if (isNormalModeInterface(info)) {
-                paths.push_back(info.path);
-            }
-        }
-    }
-    return paths;
-}
-
 // What stopped the connect or the programming, in the user's words, with
 // the command it stopped at: the exchange's failure, or, when every exchange
 // went through, what the last answer said that cannot be taken (the sums
@@ -142,7 +130,7 @@ std::string noAccessMessage(const AccessAdvice& advice) {
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
     : context_(context), receiver_(std::move(receiver)), record_(context.history) {
-    thread_ = std::thread([this] { run(); });
+    thread_ = context_.startThread ? context_.startThread([this] { run(); }) : std::thread([this] { run(); });
 }
 
 ReceiverUpdate::~ReceiverUpdate() { join(); }
@@ -182,7 +170,7 @@ Verdict ReceiverUpdate::update() {
     output.found(receiver_);
     // Registered before the application starts, so that the return is not missed.
     std::unique_ptr<DeviceNoticeSource> notices = context_.registerNotices ? context_.registerNotices() : nullptr;
-    const std::vector<std::string> normalPathsBefore = normalModePaths(context_.bus);
+    const std::optional<std::vector<std::string>> normalPathsBefore = normalModePathsPresent(context_.bus);
 
     IspLink link;
     TargetInfo target;
@@ -245,6 +233,11 @@ Verdict ReceiverUpdate::update() {
                     text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
                                      "written to a real receiver; give the receiver's firmware with --firmware "
                                      "FILE.hex"))};
+        case Reason::WrongDeviceId:
+            return {verdict, text(CliText::tr("not the receiver this firmware is for: device ID %1, expected %2; "
+                                              "nothing was written")
+                                      .arg(qs(deviceIdText(target.deviceId)),
+                                           qs(deviceIdsText(context_.firmware.deviceIds))))};
         // What was refused is said in the user's words (the system's own
         // reason, strerror's, comes in the locale's language where the C
         // library has it); the access check's English line goes beside it.
@@ -265,7 +258,8 @@ Verdict ReceiverUpdate::update() {
     return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());
 }
 
-Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
+                                    const std::optional<std::vector<std::string>>& normalPathsBefore,
                                     bool startSent) {
     using SteadyClock = std::chrono::steady_clock;
     const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;

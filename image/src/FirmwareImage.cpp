@@ -148,7 +148,7 @@ std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t 
 
 bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity, FirmwareImage& image,
                    MessagePump& pump, HexLoadError* error) {
-    capacity = std::min(capacity, image.bytes.size());
+    capacity = std::min(capacity, imageCapacity);
 
     // Pass 1: the range covered by the Data records up to End Of File.
     Extension extension;
@@ -191,7 +191,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
 
     // Pass 2: fill the buffer and check every Data record.
     extension = Extension{};
-    image.bytes.fill(0x00);
+    image.bytes.assign(std::min<std::size_t>(image.length, capacity), 0x00);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
         if (!isRecordLine(line)) return fail(error, index, {kNotARecord, {}});
@@ -200,7 +200,9 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
             auto sum = static_cast<std::uint8_t>((header.offset >> 8) + header.offset + header.count + header.type);
             const std::uint32_t k = extension.absolute(header.offset) - image.startAddress;
             // A record without data stores nothing, wherever it points; its checksum is still checked.
-            if (header.count != 0 && (k >= capacity || std::uint64_t{k} + header.count > capacity)) {
+            // Within the extent whenever within the capacity: pass 1 measured these same records.
+            const std::size_t held = image.bytes.size();
+            if (header.count != 0 && (k >= held || std::uint64_t{k} + header.count > held)) {
                 return fail(error, index,
                             {UPDATER_WORDING("ImageCheck", "data record ends %1 bytes after the image's start, "
                                                            "beyond the %2 bytes an image may hold"),

@@ -210,9 +210,9 @@
         <translation>im Bootloader-Modus gefunden</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>verbunden: Bootloader-Version %1, Geräte-ID %2</translation>
+        <translation>verbunden: Bootloader-Version %1, Geräte-ID %2, Konfiguration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -353,9 +353,19 @@
         <translation>die Empfänger sind die des Empfänger-Emulators unter %1, keine echten (RECEIVER_UPDATER_EMULATOR ist gesetzt)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[Empfänger-Emulator]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>das Update wurde unerwartet beendet (%1); der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>das Update konnte nicht gestartet werden (%1); es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -453,6 +463,11 @@
         <translation>%1 wird von einem anderen Prozess verwendet</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>nicht der Empfänger, für den diese Firmware bestimmt ist: Geräte-ID %1, erwartet %2; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; ein anderes Programm (das Fenster oder ein anderer receiver-updater-cli) aktualisiert gerade diesen Empfänger: Warten Sie, bis es fertig ist</translation>
@@ -528,6 +543,11 @@
         <translation>--json und --csv können nicht zusammen angegeben werden</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id erfordert Geräte-IDs in Hexadezimalschreibweise, durch Kommas getrennt, wie receiver-updater-cli list sie zeigt (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>unbekannte Option „%1“ für %2</translation>
@@ -583,9 +603,14 @@
         <translation>nur den Empfänger unter PATH aktualisieren (ein Pfad aus list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>alle Empfänger im Bootloader-Modus gleichzeitig aktualisieren</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>nur auf einen Empfänger schreiben, dessen Bootloader eine dieser Geräte-IDs meldet (hexadezimal, wie list sie zeigt); ein anderer wird abgewiesen, bevor etwas geschrieben wird. Standard: die IDs, die der Build für das eingebaute Abbild nennt; bei einer Datei jede</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>alle Empfänger im Bootloader-Modus aktualisieren, höchstens %1 gleichzeitig (die anderen warten, bis sie an der Reihe sind)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -668,9 +693,9 @@
         <translation>ein Update ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger)</translation>
+        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger oder bei einem Empfänger, für den die Firmware nicht bestimmt ist)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -698,9 +723,9 @@
         <translation>Umgebung:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden</translation>
+        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden; die Firmware-Zeile und jede Ergebniszeile beginnen dann mit [Empfänger-Emulator]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -948,6 +973,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Es wurde nichts geschrieben: Dies ist das Demonstrationsabbild, das nie auf einen echten Empfänger geschrieben wird. Ziehen Sie die Firmware-Datei des Empfängers (.hex) auf das Fenster oder starten Sie receiver-updater mit --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Es wurde nichts geschrieben: Dies ist nicht der Empfänger, für den diese Firmware bestimmt ist (Geräte-ID %1, erwartet %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>encontrado en modo bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: versión del bootloader %1, ID de dispositivo %2</translation>
+        <translation>conectado: versión del bootloader %1, ID de dispositivo %2, configuración 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -353,9 +353,19 @@
         <translation>los receptores son los del emulador del receptor en %1, no receptores reales (RECEIVER_UPDATER_EMULATOR está definida)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulador del receptor]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo bootloader, listo para otro intento</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>no se pudo iniciar la actualización (%1); no se ha escrito nada</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -453,6 +463,11 @@
         <translation>%1 está en uso por otro proceso</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>no es el receptor al que está destinado este firmware: ID de dispositivo %1, se esperaba %2; no se ha escrito nada</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; otro programa (la ventana u otro receiver-updater-cli) está actualizando este receptor: espere a que termine</translation>
@@ -528,6 +543,11 @@
         <translation>--json y --csv no pueden usarse juntas</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id necesita ID de dispositivo en hexadecimal, separados por comas, como los muestra receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opción desconocida «%1» para %2</translation>
@@ -583,9 +603,14 @@
         <translation>actualizar solo el receptor en PATH (una ruta que muestra list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>actualizar a la vez todos los receptores en modo bootloader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>escribir solo en un receptor cuyo bootloader informe de uno de estos ID de dispositivo (en hexadecimal, como los muestra list); cualquier otro se rechaza antes de escribir nada. Por defecto: los ID que la compilación indica para la imagen integrada; cualquiera para un archivo</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>actualizar todos los receptores en modo bootloader, como máximo %1 a la vez (los demás esperan su turno)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -668,9 +693,9 @@
         <translation>una actualización falló</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>error de uso, o un archivo de firmware que no se puede escribir (no se ha escrito nada; también con la imagen de demostración en un receptor real)</translation>
+        <translation>error de uso, o un archivo de firmware que no se puede escribir (no se ha escrito nada; también con la imagen de demostración en un receptor real o con un receptor al que el firmware no está destinado)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -698,9 +723,9 @@
         <translation>Entorno:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usar el emulador del receptor que escucha en SOCKET en lugar del bus HID real</translation>
+        <translation>usar el emulador del receptor que escucha en SOCKET en lugar del bus HID real; la línea del firmware y cada línea de resultado empiezan entonces por [emulador del receptor]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -948,6 +973,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>No se ha escrito nada: esta es la imagen de demostración, que nunca se escribe en un receptor real. Arrastre el archivo de firmware del receptor (.hex) a la ventana o inicie receiver-updater con --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>No se ha escrito nada: este no es el receptor al que está destinado este firmware (ID de dispositivo %1, se esperaba %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

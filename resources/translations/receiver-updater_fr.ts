@@ -210,9 +210,9 @@
         <translation>trouvé en mode bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connecté : version du bootloader %1, ID de périphérique %2</translation>
+        <translation>connecté : version du bootloader %1, ID de périphérique %2, configuration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -353,9 +353,19 @@
         <translation>les récepteurs sont ceux de l&apos;émulateur de récepteur sur %1, pas de vrais récepteurs (RECEIVER_UPDATER_EMULATOR est définie)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[émulateur de récepteur]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -453,6 +463,11 @@
         <translation>%1 est utilisé par un autre processus</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>ce n&apos;est pas le récepteur auquel ce firmware est destiné : ID de périphérique %1, attendu %2 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1 ; un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
@@ -528,6 +543,11 @@
         <translation>--json et --csv ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id nécessite des ID de périphérique en hexadécimal, séparés par des virgules, comme les affiche receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>option inconnue « %1 » pour %2</translation>
@@ -583,9 +603,14 @@
         <translation>mettre à jour uniquement le récepteur PATH (un chemin donné par list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>mettre à jour en même temps tous les récepteurs en mode bootloader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>n&apos;écrire que sur un récepteur dont le bootloader indique l&apos;un de ces ID de périphérique (en hexadécimal, comme les affiche list) ; tout autre est refusé avant que rien ne soit écrit. Par défaut : les ID que la compilation indique pour l&apos;image intégrée ; n&apos;importe lequel pour un fichier</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>mettre à jour tous les récepteurs en mode bootloader, au plus %1 en même temps (les autres attendent leur tour)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -668,9 +693,9 @@
         <translation>une mise à jour a échoué</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur)</translation>
+        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur ou pour un récepteur auquel le firmware n&apos;est pas destiné)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -698,9 +723,9 @@
         <translation>Environnement :</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID</translation>
+        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID ; la ligne du firmware et chaque ligne de résultat commencent alors par [émulateur de récepteur]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -949,6 +974,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Rien n&apos;a été écrit : ceci est l&apos;image de démonstration, qui n&apos;est jamais écrite sur un vrai récepteur. Déposez le fichier de firmware du récepteur (.hex) sur la fenêtre, ou lancez receiver-updater avec --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Rien n&apos;a été écrit : ce n&apos;est pas le récepteur auquel ce firmware est destiné (ID de périphérique %1, attendu %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>trovato in modalità boot loader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connesso: versione del boot loader %1, ID dispositivo %2</translation>
+        <translation>connesso: versione del boot loader %1, ID dispositivo %2, configurazione 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -353,9 +353,19 @@
         <translation>i ricevitori sono quelli dell&apos;emulatore del ricevitore su %1, non ricevitori reali (RECEIVER_UPDATER_EMULATOR è impostata)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulatore del ricevitore]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>l&apos;aggiornamento è terminato in modo imprevisto (%1); il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>non è stato possibile avviare l&apos;aggiornamento (%1); non è stato scritto nulla</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -453,6 +463,11 @@
         <translation>%1 è in uso da parte di un altro processo</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>non è il ricevitore a cui è destinato questo firmware: ID dispositivo %1, atteso %2; non è stato scritto nulla</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; un altro programma (la finestra o un altro receiver-updater-cli) sta aggiornando questo ricevitore: attendi che finisca</translation>
@@ -528,6 +543,11 @@
         <translation>--json e --csv non possono essere usate insieme</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id richiede ID dispositivo in esadecimale, separati da virgole, come li mostra receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opzione sconosciuta «%1» per %2</translation>
@@ -583,9 +603,14 @@
         <translation>aggiorna solo il ricevitore in PATH (un percorso mostrato da list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>aggiorna contemporaneamente tutti i ricevitori in modalità boot loader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>scrive solo su un ricevitore il cui boot loader riporta uno di questi ID dispositivo (in esadecimale, come li mostra list); qualsiasi altro viene rifiutato prima di scrivere alcunché. Predefinito: gli ID che la build indica per l&apos;immagine integrata; qualsiasi per un file</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>aggiorna tutti i ricevitori in modalità boot loader, al massimo %1 contemporaneamente (gli altri attendono il loro turno)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -668,9 +693,9 @@
         <translation>un aggiornamento non è riuscito</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale)</translation>
+        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale o con un ricevitore a cui il firmware non è destinato)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -698,9 +723,9 @@
         <translation>Ambiente:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID</translation>
+        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID; la riga del firmware e ogni riga di risultato iniziano allora con [emulatore del ricevitore]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -949,6 +974,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Non è stato scritto nulla: questa è l&apos;immagine dimostrativa, che non viene mai scritta su un ricevitore reale. Trascina il file firmware del ricevitore (.hex) sulla finestra oppure avvia receiver-updater con --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Non è stato scritto nulla: questo non è il ricevitore a cui è destinato questo firmware (ID dispositivo %1, atteso %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -209,9 +209,9 @@
         <translation>ブートローダーモードで検出</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>接続しました: ブートローダーのバージョン %1、デバイス ID %2</translation>
+        <translation>接続しました: ブートローダーのバージョン %1、デバイス ID %2、構成 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -351,9 +351,19 @@
         <translation>レシーバーは %1 のレシーバーエミュレーターのもので、実際のレシーバーではありません（RECEIVER_UPDATER_EMULATOR が設定されています）</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[レシーバーエミュレーター]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>更新を開始できませんでした（%1）。何も書き込まれていません</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -451,6 +461,11 @@
         <translation>%1 は別のプロセスが使用中です</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>このファームウェアの対象のレシーバーではありません: デバイス ID %1、想定 %2。何も書き込まれていません</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1。別のプログラム（ウィンドウ、または別の receiver-updater-cli）がこのレシーバーを更新中です。終了するまで待ってください</translation>
@@ -526,6 +541,11 @@
         <translation>--json と --csv は同時に指定できません</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id には、receiver-updater-cli list が表示する 16 進数のデバイス ID をカンマ区切りで指定する必要があります（00a31601,00a31602）</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>%2 に対する不明なオプション「%1」</translation>
@@ -581,9 +601,14 @@
         <translation>PATH のレシーバーだけを更新します（list で表示されるパス）</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>ブートローダーモードのレシーバーをすべて同時に更新します</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>ブートローダーがこれらのデバイス ID（16 進数、list の表示どおり）のいずれかを報告するレシーバーにだけ書き込みます。それ以外のレシーバーは何も書き込む前に拒否されます。既定値: 内蔵イメージについてはビルドで指定された ID、ファイルについてはすべて</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>ブートローダーモードのレシーバーをすべて更新します。同時に更新するのは最大 %1 台で、残りは順番を待ちます</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -666,9 +691,9 @@
         <translation>更新に失敗した</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれない。実際のレシーバーにデモ用イメージを書き込もうとした場合も含む）</translation>
+        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれない。実際のレシーバーにデモ用イメージを書き込もうとした場合や、ファームウェアの対象ではないレシーバーの場合も含む）</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -696,9 +721,9 @@
         <translation>環境変数:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>実際の HID バスの代わりに、SOCKET の先にあるレシーバーエミュレーターを使用します</translation>
+        <translation>実際の HID バスの代わりに、SOCKET の先にあるレシーバーエミュレーターを使用します。このときファームウェアの行と各結果の行は [レシーバーエミュレーター] で始まります</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -946,6 +971,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>何も書き込まれていません。これはデモ用イメージで、実際のレシーバーには書き込まれません。レシーバーのファームウェアファイル（.hex）をウィンドウにドロップするか、--firmware FILE.hex を付けて receiver-updater を起動してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>何も書き込まれていません。これはこのファームウェアの対象のレシーバーではありません（デバイス ID %1、想定 %2）。</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

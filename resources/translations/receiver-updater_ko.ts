@@ -209,9 +209,9 @@
         <translation>부트로더 모드에서 발견됨</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2</translation>
+        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2, 구성 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -351,9 +351,19 @@
         <translation>수신기는 %1의 수신기 에뮬레이터가 제공하는 것으로, 실제 수신기가 아닙니다(RECEIVER_UPDATER_EMULATOR가 설정되어 있습니다)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[수신기 에뮬레이터]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -451,6 +461,11 @@
         <translation>다른 프로세스가 %1을(를) 사용 중입니다</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>이 펌웨어의 대상 수신기가 아닙니다: 장치 ID %1, 예상 %2. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1. 다른 프로그램(창 또는 다른 receiver-updater-cli)이 이 수신기를 업데이트하고 있습니다. 끝날 때까지 기다리세요</translation>
@@ -526,6 +541,11 @@
         <translation>--json과 --csv는 함께 쓸 수 없습니다</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id에는 receiver-updater-cli list가 보여 주는 16진수 장치 ID를 쉼표로 구분해 지정해야 합니다(00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>%2에 대한 알 수 없는 옵션 &quot;%1&quot;</translation>
@@ -581,9 +601,14 @@
         <translation>PATH의 수신기만 업데이트합니다(list에 나온 경로)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>부트로더 모드의 모든 수신기를 한꺼번에 업데이트합니다</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>부트로더가 이 장치 ID(16진수, list에 나온 대로) 중 하나를 보고하는 수신기에만 기록합니다. 그 밖의 수신기는 아무것도 기록하기 전에 거부됩니다. 기본값: 내장 이미지는 빌드에서 지정한 ID, 파일은 모든 ID</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>부트로더 모드의 모든 수신기를 업데이트합니다. 한 번에 최대 %1개까지이며 나머지는 차례를 기다립니다</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -666,9 +691,9 @@
         <translation>업데이트가 실패함</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우도 포함)</translation>
+        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우나 펌웨어 대상이 아닌 수신기인 경우도 포함)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -696,9 +721,9 @@
         <translation>환경 변수:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>실제 HID 버스 대신 SOCKET으로 연결되는 수신기 에뮬레이터를 사용합니다</translation>
+        <translation>실제 HID 버스 대신 SOCKET 뒤의 수신기 에뮬레이터를 사용합니다. 이때 펌웨어 줄과 모든 결과 줄은 [수신기 에뮬레이터]로 시작합니다</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -946,6 +971,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 이것은 데모 이미지이며 실제 수신기에는 기록되지 않습니다. 수신기의 펌웨어 파일(.hex)을 창에 끌어다 놓거나 receiver-updater를 --firmware FILE.hex 옵션으로 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 이 수신기는 이 펌웨어의 대상이 아닙니다(장치 ID %1, 예상 %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -210,9 +210,9 @@
         <translation>encontrado no modo de bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: versão do bootloader %1, ID do dispositivo %2</translation>
+        <translation>conectado: versão do bootloader %1, ID do dispositivo %2, configuração 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -353,9 +353,19 @@
         <translation>os receptores são os do emulador do receptor em %1, não receptores reais (RECEIVER_UPDATER_EMULATOR está definida)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulador do receptor]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>a atualização terminou inesperadamente (%1); o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -453,6 +463,11 @@
         <translation>%1 está em uso por outro processo</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>não é o receptor ao qual este firmware se destina: ID do dispositivo %1, esperado %2; nada foi gravado</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; outro programa (a janela ou outro receiver-updater-cli) está atualizando este receptor: aguarde até que termine</translation>
@@ -528,6 +543,11 @@
         <translation>--json e --csv não podem ser usadas juntas</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id precisa de IDs de dispositivo em hexadecimal, separados por vírgulas, como receiver-updater-cli list os mostra (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opção desconhecida &quot;%1&quot; para %2</translation>
@@ -583,9 +603,14 @@
         <translation>atualizar só o receptor em PATH (um caminho mostrado por list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>atualizar ao mesmo tempo todos os receptores no modo de bootloader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>gravar só em um receptor cujo bootloader informe um destes IDs de dispositivo (em hexadecimal, como list os mostra); qualquer outro é recusado antes de qualquer gravação. Padrão: os IDs que a compilação indica para a imagem embutida; qualquer um para um arquivo</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>atualizar todos os receptores no modo de bootloader, no máximo %1 ao mesmo tempo (os demais aguardam a vez)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -668,9 +693,9 @@
         <translation>uma atualização falhou</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erro de uso, ou um arquivo de firmware que não pode ser gravado (nada foi gravado; também com a imagem de demonstração em um receptor real)</translation>
+        <translation>erro de uso, ou um arquivo de firmware que não pode ser gravado (nada foi gravado; também com a imagem de demonstração em um receptor real ou com um receptor ao qual o firmware não se destina)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -698,9 +723,9 @@
         <translation>Ambiente:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usar o emulador do receptor que escuta em SOCKET em vez do barramento HID real</translation>
+        <translation>usar o emulador do receptor que escuta em SOCKET em vez do barramento HID real; a linha do firmware e cada linha de resultado começam então com [emulador do receptor]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -948,6 +973,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Nada foi gravado: esta é a imagem de demonstração, que nunca é gravada em um receptor real. Arraste o arquivo de firmware do receptor (.hex) para a janela ou inicie o receiver-updater com --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Nada foi gravado: este não é o receptor ao qual este firmware se destina (ID do dispositivo %1, esperado %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -211,9 +211,9 @@
         <translation>найден в режиме загрузчика</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>подключён: загрузчик версии %1, ID устройства %2</translation>
+        <translation>подключён: загрузчик версии %1, ID устройства %2, конфигурация 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -355,9 +355,19 @@
         <translation>приёмники предоставляет эмулятор приёмника по адресу %1, это не настоящие приёмники (задана переменная RECEIVER_UPDATER_EMULATOR)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[эмулятор приёмника]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>обновление неожиданно прервалось (%1); приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>не удалось начать обновление (%1); ничего не записано</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -455,6 +465,11 @@
         <translation>%1 используется другим процессом</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>это не тот приёмник, для которого предназначена прошивка: ID устройства %1, ожидался %2; ничего не записано</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; этот приёмник обновляет другая программа (окно или другой receiver-updater-cli): дождитесь её завершения</translation>
@@ -530,6 +545,11 @@
         <translation>--json и --csv нельзя указывать вместе</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>для --device-id нужны ID устройств в шестнадцатеричном виде через запятую, как их показывает receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>неизвестный параметр «%1» для %2</translation>
@@ -585,9 +605,14 @@
         <translation>обновить только приёмник PATH (путь из вывода list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>обновить одновременно все приёмники в режиме загрузчика</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>записывать только в приёмник, загрузчик которого сообщает один из этих ID устройства (шестнадцатеричных, как их показывает list); любой другой отклоняется до записи. По умолчанию: ID, которые сборка указывает для встроенного образа; для файла — любой</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>обновить все приёмники в режиме загрузчика, не более %1 одновременно (остальные ждут своей очереди)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -670,9 +695,9 @@
         <translation>обновление завершилось ошибкой</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>ошибка в командной строке или файл прошивки, который нельзя записать (ничего не записано; в том числе демонстрационный образ для настоящего приёмника)</translation>
+        <translation>ошибка в командной строке или файл прошивки, который нельзя записать (ничего не записано; в том числе демонстрационный образ для настоящего приёмника или приёмник, для которого прошивка не предназначена)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -700,9 +725,9 @@
         <translation>Окружение:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>использовать эмулятор приёмника, доступный через SOCKET, вместо настоящей шины HID</translation>
+        <translation>использовать эмулятор приёмника, доступный через SOCKET, вместо настоящей шины HID; строка прошивки и каждая строка результата тогда начинаются с [эмулятор приёмника]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -951,6 +976,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Ничего не записано: это демонстрационный образ, который никогда не записывается в настоящий приёмник. Перетащите файл прошивки приёмника (.hex) в окно или запустите receiver-updater с параметром --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Ничего не записано: это не тот приёмник, для которого предназначена прошивка (ID устройства %1, ожидался %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

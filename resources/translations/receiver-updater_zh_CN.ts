@@ -209,9 +209,9 @@
         <translation>已找到，处于引导加载程序模式</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>已连接：引导加载程序版本 %1，设备 ID %2</translation>
+        <translation>已连接：引导加载程序版本 %1，设备 ID %2，配置 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -351,9 +351,19 @@
         <translation>这些接收器来自位于 %1 的接收器模拟器，并非真实接收器（已设置 RECEIVER_UPDATER_EMULATOR）</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[接收器模拟器]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>更新意外结束（%1）；接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>无法开始更新（%1）；未写入任何内容</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -451,6 +461,11 @@
         <translation>%1 正被另一个进程使用</translation>
     </message>
     <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>不是此固件适用的接收器：设备 ID %1，应为 %2；未写入任何内容</translation>
+    </message>
+    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1；另一个程序（窗口或另一个 receiver-updater-cli）正在更新此接收器：请等待其完成</translation>
@@ -526,6 +541,11 @@
         <translation>--json 和 --csv 不能同时使用</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id 需要十六进制的设备 ID，用逗号分隔，与 receiver-updater-cli list 显示的相同（00a31601,00a31602）</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>%2 的未知选项“%1”</translation>
@@ -581,9 +601,14 @@
         <translation>仅更新位于 PATH 的接收器（list 列出的路径）</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>同时更新所有处于引导加载程序模式的接收器</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>仅写入引导加载程序报告的设备 ID 属于这些 ID（十六进制，与 list 显示的相同）之一的接收器；其他接收器在写入任何内容之前即被拒绝。默认：内置映像为构建时指定的 ID；文件为任意 ID</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>更新所有处于引导加载程序模式的接收器，最多同时 %1 个（其余的依次等待）</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -666,9 +691,9 @@
         <translation>有更新失败</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>用法错误，或固件文件无法写入（未写入任何内容；对真实的接收器使用演示映像时也是如此）</translation>
+        <translation>用法错误，或固件文件无法写入（未写入任何内容；对真实的接收器使用演示映像时，或接收器不是该固件的适用对象时，也是如此）</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -696,9 +721,9 @@
         <translation>环境变量：</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>使用通过 SOCKET 连接的接收器模拟器，而非真实的 HID 总线</translation>
+        <translation>使用通过 SOCKET 连接的接收器模拟器，而非真实的 HID 总线；此时固件行和每个结果行都以 [接收器模拟器] 开头</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -946,6 +971,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>未写入任何内容：这是演示映像，永远不会写入真实的接收器。请将接收器的固件文件（.hex）拖放到窗口上，或使用 --firmware FILE.hex 启动 receiver-updater。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>未写入任何内容：这不是此固件适用的接收器（设备 ID %1，应为 %2）。</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -477,6 +477,14 @@ void UpdaterWindow::runUpdate() {
                            "receiver. Drop the receiver's firmware file (.hex) on the window, or start "
                            "receiver-updater with --firmware FILE.hex."));
     }
+    if (outcome == UpdateOutcome::WrongDeviceId) {
+        prompts_->show(PromptKind::Warning,
+                       QCoreApplication::translate("UpdaterWindow",
+                                                   "Nothing was written: this is not the receiver this firmware is "
+                                                   "for (device ID %1, expected %2).")
+                           .arg(QString::fromStdString(deviceIdText(records_.target.deviceId)),
+                                QString::fromStdString(deviceIdsText(updateRun_.firmware().deviceIds))));
+    }
     if (outcome == UpdateOutcome::NoAccess) {
         toldRefusingOpen_.insert(updateRun_.openedPath());
         prompts_->show(PromptKind::Warning,

@@ -81,8 +81,10 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, 
 
 // Text in the user's language: on a terminal `terminalColumns` wide,
 // progress bars that redraw in place; with 0 (not a terminal), plain lines
-// (a line each tenth of the image).
-std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
+// (a line each tenth of the image). With `emulated`, the firmware line and
+// every result line begin with a mark that says so.
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns,
+                                       bool emulated = false);
 
 // The terminal columns UTF-8 text takes, by Unicode's East Asian width:
 // Chinese, Japanese and Korean characters two each, combining marks none.

@@ -3,24 +3,26 @@
 
 #include "image/Wording.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater {
 
 class MessagePump;
 
+// The most bytes an image may span.
 inline constexpr std::size_t imageCapacity = 524288;  // 512 KiB
 
-// One instance for the whole run, in static storage (never allocated per load).
+// The bytes hold the image's extent, no more: each receiver of an update
+// --all has one, and thousands of them at the capacity would take gigabytes.
 struct FirmwareImage {
     std::uint32_t startAddress = 0;
     std::uint32_t length = 0;
-    std::array<std::uint8_t, imageCapacity> bytes{};
+    std::vector<std::uint8_t> bytes;
 };
 
 // Why a text did not load: the 1-based line it stopped at (0 when the text
@@ -47,6 +49,8 @@ struct HexLoadError {
 std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t width);
 
 // Both passes over `lines`; true when pass 2 reached the End Of File record.
+// Pass 2 sizes the bytes to the extent pass 1 found (at most `capacity`, and
+// never more than imageCapacity); a failure before it leaves them as they were.
 // Lets `pump` handle the host's events after lines as the loader does. On
 // failure, `error` (when given) says where and why.
 bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity, FirmwareImage& image,

@@ -56,6 +56,11 @@ TEST(CommandLine, ReadsEachCommandAndItsOptions) {
     EXPECT_TRUE(watch.commandLine->watch);
     EXPECT_TRUE(watch.commandLine->all) << "--watch implies --all";
 
+    const ParsedCommandLine ids = parse({"update", "--device-id", "00a31601,0xA31602,7"});
+    ASSERT_TRUE(ids.commandLine);
+    EXPECT_EQ(ids.commandLine->deviceIds, (std::vector<std::uint32_t>{0x00A31601, 0x00A31602, 7}));
+    EXPECT_FALSE(one.commandLine->deviceIds) << "none named: the firmware's own";
+
     EXPECT_EQ(parse({"--version"}).commandLine->command, Command::Version);
     EXPECT_EQ(parse({"update", "--help"}).commandLine->command, Command::Help);
 }
@@ -75,6 +80,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"update", "--firmware="}, "--firmware needs a file"},
         {{"update", "--device"}, "--device needs a device path"},
         {{"update", "--devices=x"}, "unknown option '--devices=x'"},
+        // The forms a list may take are parseDeviceIds's (DeviceIdsTest).
+        {{"update", "--device-id"}, "--device-id needs device IDs in hex"},
+        {{"update", "--device-id=0"}, "--device-id needs device IDs in hex"},
+        {{"list", "--device-id=00a31601"}, "unknown option '--device-id=00a31601' for list"},
     };
     for (const Row& row : rows) {
         const ParsedCommandLine parsed = parse(row.arguments);

@@ -5,6 +5,7 @@
 #include "FakeHidBus.h"
 #include "FakeHost.h"
 #include "image/BuiltInFirmware.h"
+#include "update/NumberText.h"
 #include "update/RunHistory.h"
 #include "update/UpdateRun.h"
 
@@ -16,7 +17,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -334,9 +334,7 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     // The built-in image, whichever the build carries: its own length and checksum.
     const auto length = static_cast<std::int64_t>(imageBytes(*rig.image).size());
     EXPECT_EQ(started.integer("length"), length);
-    char checksum[8];
-    std::snprintf(checksum, sizeof checksum, "%#06x", unsigned{kBuiltInFirmwareChecksum});
-    EXPECT_EQ(started.text("checksum"), checksum);
+    EXPECT_EQ(started.text("checksum"), hex16(kBuiltInFirmwareChecksum));
     EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*rig.image)));
     EXPECT_EQ(started.boolean("emulator"), true);
     EXPECT_FALSE(started.contains("reason"));

@@ -85,7 +85,8 @@ struct WindowServices {
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
     Clock& clock;
     Log& log;
-    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum};
+    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum, true,
+                               {kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end()}};
     // Empty: every timer runs on a QTimer.
     TimerFactory makeTimer = {};
     // A checked file the user gave (--firmware, or the file dialog at
@@ -102,6 +103,8 @@ struct WindowServices {
     // Where an installed udev rule of ours is looked for, to tell a user the
     // receiver refuses what remains to do.
     std::vector<std::filesystem::path> udevRuleDirectories = updater::udevRuleDirectories();
+    // Where each run is recorded (--history, --no-history); null: nowhere.
+    RunHistory* history = nullptr;
 };
 
 // The caption for an executable path: its file name without the extension

@@ -12,6 +12,7 @@
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
 #include "update/ReturnMatch.h"
+#include "update/RunHistory.h"
 #include "update/Verdict.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace updater {
 
@@ -37,6 +39,7 @@ enum class UpdateOutcome {
     ConnectFailed,      // the boot loader did not answer the connect as it should
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
+    WrongDeviceId,      // the boot loader reports a device ID the firmware is not for; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
     Unplugged,          // the receiver went during the connect or programming, or before its start
     Stopped,            // the host asked to stop before the programming was verified; nothing started
@@ -62,17 +65,32 @@ public:
 };
 
 // The firmware to write: Intel HEX lines, the checksum the boot loader
-// reports after writing exactly their image, and whether they hold the
-// demonstration stand-in. Until a check of the lines has said otherwise they
-// are taken to hold it, so an unchecked image never reaches real hardware.
+// reports after writing exactly their image, whether they hold the
+// demonstration stand-in, and the device IDs of the receivers it is for. Until
+// a check of the lines has said otherwise they are taken to hold the
+// stand-in, so an unchecked image never reaches real hardware.
 struct FirmwareSource {
     std::span<const std::string_view> lines;
     std::uint16_t expectedChecksum = 0;
     bool standIn = true;
+    // The file's name without its folder, for the run's record; empty for the built-in image.
+    std::string name = {};
+    // Empty: any device ID. Another product built on the same chip answers
+    // with the boot loader's USB IDs too; only its device ID tells it apart.
+    std::vector<std::uint32_t> deviceIds = {};
 };
 
-// The source for an image that passed every check.
+// The source for an image that passed every check; the built-in image is
+// for the device IDs the build names (kBuiltInFirmwareDeviceIds), a file for any.
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
+
+// Whether a boot loader that reports `target` is one `firmware` is for.
+bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target);
+
+// A device ID as the messages show it ("0x00a31601"), and a list of them
+// apart by commas.
+std::string deviceIdText(std::uint32_t deviceId);
+std::string deviceIdsText(std::span<const std::uint32_t> deviceIds);
 
 // The rule that keeps the demonstration image off real hardware: it may be
 // written only to a virtual receiver (the emulator's, a uhid device); any
@@ -121,6 +139,20 @@ public:
     void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
     const FirmwareSource& firmware() const { return firmware_; }
 
+    // The record the runs from now on fill in (update/RunHistory.h): begun
+    // when the receiver is opened, its started line before the first data
+    // packet, its result at the run's end when the application was not
+    // started, else by verdictOnReturn, or by the host that judges the return
+    // itself (or ends the run with an exception). Null, the default, records
+    // nothing.
+    void setRecord(RunRecord* record) { record_ = record; }
+    // The same with a record of the run's own, kept in `history` (null:
+    // nowhere): for a host whose verdicts all come from verdictOnReturn.
+    void setHistory(RunHistory* history) {
+        ownRecord_ = RunRecord(history);
+        record_ = nullptr;
+    }
+
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
     // Whether the last run's RunApplication was sent and its write taken.
@@ -160,6 +192,9 @@ private:
     // Held from the open until the disconnect, so that no other process
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;
+    RunRecord* record_ = nullptr;
+    RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
+    RunRecord& record() { return record_ != nullptr ? *record_ : ownRecord_; }
 };
 
 }  // namespace updater

@@ -3,7 +3,6 @@
 #include "host/ShownText.h"
 
 #include <QCoreApplication>
-#include <QProgressBar>
 
 #include <algorithm>
 
@@ -15,12 +14,6 @@ Q_LOGGING_CATEGORY(deviceLog, "receiver.device", QtWarningMsg)
 Q_LOGGING_CATEGORY(updateLog, "receiver.update", QtWarningMsg)
 
 void QtMessagePump::processMessages() { QCoreApplication::processEvents(flags_); }
-
-int QtProgressBar::position() const { return bar_.value(); }
-
-void QtProgressBar::setPosition(int position) {
-    bar_.setValue(std::clamp(position, bar_.minimum(), bar_.maximum()));
-}
 
 void QtLog::write(LogArea area, std::string_view message) {
     // noquote() passes control characters through to standard error.

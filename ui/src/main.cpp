@@ -4,8 +4,6 @@
 #include "device/Backend.h"
 #include "host/ShownText.h"
 #include "image/FirmwareImage.h"
-#include "protocol/BootLoader.h"
-#include "protocol/IspLink.h"
 #include "ui/CloseSignals.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
@@ -42,10 +40,8 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
 
-        // The records that live as long as the process.
-        auto link = std::make_unique<IspLink>();
+        // Where the start-up choice checks a file; the runs have an image of their own.
         auto image = std::make_unique<FirmwareImage>();
-        TargetInfo target;
         SystemClock clock;
         QtLog log;
 
@@ -74,9 +70,9 @@ int main(int argc, char** argv) {
         services.firmware = firmware.source;
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);
-        UpdaterWindow window({*link, target, *image}, std::move(services));
-        window.show();
-        window.confirmFirmwareFile();
+        UpdaterWindow window(std::move(services));
+        window.showWithItsFirstScreen();
+        window.flow().confirmFirmwareFile();
         application.exec();
         return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {

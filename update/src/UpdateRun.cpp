@@ -171,9 +171,6 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
 }
 
 Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
-    IspLink& link = records_.link;
-    link.deviceHandle.reset();
-    link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
     if (outcome != UpdateOutcome::Verified) {
         return verdictOfRun(outcome);
     }

@@ -1,13 +1,11 @@
 #pragma once
-// The host services that the update run asks of the window, on Qt.
+// The host services that the update run asks of the window, on Qt Core.
 
 #include "host/Host.h"
 #include "host/SystemClock.h"
 
 #include <QEventLoop>
 #include <QLoggingCategory>
-
-class QProgressBar;
 
 namespace updater {
 
@@ -29,18 +27,6 @@ public:
 
 private:
     QEventLoop::ProcessEventsFlags flags_;
-};
-
-// The window's progress bar as the update run sees it. Positions outside the
-// bar's range are clamped to it.
-class QtProgressBar final : public ProgressBar {
-public:
-    explicit QtProgressBar(QProgressBar& bar) : bar_(bar) {}
-    int position() const override;
-    void setPosition(int position) override;
-
-private:
-    QProgressBar& bar_;
 };
 
 // The log, into the receiver.* logging categories.

@@ -11,6 +11,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "update/FirmwareSource.h"
 #include "update/ReturnMatch.h"
 #include "update/Verdict.h"
 
@@ -58,19 +59,6 @@ public:
     // told whether the receiver got it.
     virtual void programmingVerified() {}
 };
-
-// The firmware to write: Intel HEX lines, the checksum the boot loader
-// reports after writing exactly their image, and whether they hold the
-// demonstration stand-in. Until a check of the lines has said otherwise they
-// are taken to hold it, so an unchecked image never reaches real hardware.
-struct FirmwareSource {
-    std::span<const std::string_view> lines;
-    std::uint16_t expectedChecksum = 0;
-    bool standIn = true;
-};
-
-// The source for an image that passed every check.
-FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
 
 // The rule that keeps the demonstration image off real hardware: it may be
 // written only to a virtual receiver (the emulator's, a uhid device); any
@@ -131,8 +119,7 @@ public:
     // that ended in `outcome`: a verified run's by its return (Updated only
     // when the receiver the last run worked on is back in normal mode,
     // update/ReturnMatch.h: on its port, whatever other receivers are
-    // plugged in), any other run's its own. The first receiver in boot-loader
-    // mode found, if any, is left open in the link's slot.
+    // plugged in), any other run's its own. Nothing is opened.
     Verdict verdictOnReturn(UpdateOutcome outcome);
 
 private:

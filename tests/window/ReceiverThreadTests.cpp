@@ -122,5 +122,29 @@ TEST(ReceiverThreadTest, ARunTellsTheViewOnlyOnTheWindowsThreadAndInOrder) {
     EXPECT_EQ(harness.toldOffTheWindowsThread(), 0);
 }
 
+// A look asked for before "Update" whose answer comes once the run has
+// begun is out of date: it must not offer "Update" or show the ready screen
+// in the middle of the run.
+TEST(ReceiverThreadTest, ALookThatAnswersAfterTheRunHasBegunChangesNothing) {
+    FlowHarness harness;
+    harness.receiverThread = true;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    WindowFlow& flow = harness.build();
+    ASSERT_TRUE(FlowHarness::handleEventsUntil([&] { return harness.updateOffered(); }));
+    HeldListings listings(harness.bus);
+    flow.onDeviceNotice(DeviceNotice::RemovalOther);  // the ready screen looks again
+    ASSERT_TRUE(FlowHarness::handleEventsUntil([&] { return listings.asked() > 0; }));
+
+    flow.onUpdateClicked();
+    const int offeredBefore = harness.focusGiven();
+    listings.release();
+    ASSERT_TRUE(FlowHarness::handleEventsUntil([&] { return !flow.runInProgress(); }));
+
+    EXPECT_FALSE(listings.releasedByTheWatchdog());
+    EXPECT_TRUE(flow.updateSucceeded());
+    EXPECT_EQ(harness.focusGiven(), offeredBefore) << "\"Update\" was offered again";
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+}
+
 }  // namespace
 }  // namespace updater::test

@@ -119,6 +119,36 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     EXPECT_EQ(form.animationTimer().interval(), 200ms);
 }
 
+// What the user sees after a run, by the clock: the updating screen for the
+// result delay, the result for the pause, then the screen of what is plugged
+// in; "Update" pressed while the result stands is pressed after it.
+TEST(UpdateRunTest, TheResultComesAfterItsDelayAndStandsForItsPause) {
+    FlowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    WindowFlow& form = harness.build();
+    form.onUpdateClicked();
+    harness.bus.unplugReceiver();
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);  // back in boot-loader mode: the update failed
+
+    harness.advance(kResultDelay - 1ms);
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+    EXPECT_EQ(form.animationTimer().interval(), kUpdatingFrameInterval);
+    harness.advance(1ms);
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+
+    const std::size_t requestsBefore = harness.bus.bootLoader().requests().size();
+    form.onUpdateClicked();
+    harness.advance(kResultPause - 1ms);
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no run while the result stands";
+
+    harness.advance(1ms);
+    EXPECT_FALSE(form.pausingOnResult());
+    // The re-check came first (the ready screen), then the press: a second run.
+    EXPECT_GT(harness.bus.bootLoader().requests().size(), requestsBefore);
+    EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 2);
+}
+
 // ---- every way a run can fail ----
 
 struct FailureCase {

@@ -3,8 +3,7 @@
 #include "host/ShownText.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
+#include <QEventLoop>
 
 namespace updater {
 
@@ -13,7 +12,7 @@ Q_LOGGING_CATEGORY(imageLog, "receiver.image", QtWarningMsg)
 Q_LOGGING_CATEGORY(deviceLog, "receiver.device", QtWarningMsg)
 Q_LOGGING_CATEGORY(updateLog, "receiver.update", QtWarningMsg)
 
-void QtMessagePump::processMessages() { QCoreApplication::processEvents(flags_); }
+void QtMessagePump::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtLog::write(LogArea area, std::string_view message) {
     // noquote() passes control characters through to standard error.

@@ -18,12 +18,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRect>
-#include <QSocketNotifier>
 #include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
-#include <system_error>
 
 namespace updater {
 
@@ -41,9 +39,9 @@ constexpr QRect kUpdateButtonPlace{8, 424, 75, 25};
 constexpr int kUpdateButtonFontPixels = 11;
 constexpr QRect kProgressBarPlace{128, 384, 481, 17};
 constexpr int kControlGap = 8;
+constexpr int kUpdateButtonMaxWidth = kProgressBarPlace.left() - kControlGap - kUpdateButtonPlace.left();
 // How often the window looks for its first screen's report before it shows.
 constexpr std::chrono::milliseconds kFirstScreenLookInterval{5};
-constexpr int kUpdateButtonMaxWidth = kProgressBarPlace.left() - kControlGap - kUpdateButtonPlace.left();
 
 // Wide enough for the button's label in its font, with the style's margin and
 // frame on either side, so that no translation is clipped.

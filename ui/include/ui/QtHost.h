@@ -4,7 +4,6 @@
 #include "host/Host.h"
 #include "host/SystemClock.h"
 
-#include <QEventLoop>
 #include <QLoggingCategory>
 
 namespace updater {
@@ -16,17 +15,12 @@ Q_DECLARE_LOGGING_CATEGORY(imageLog)
 Q_DECLARE_LOGGING_CATEGORY(deviceLog)
 Q_DECLARE_LOGGING_CATEGORY(updateLog)
 
-// Lets the window handle the events waiting for it: by default every one
-// (timer ticks, repaints, device notices, clicks, the close box); with
-// QEventLoop::ExcludeUserInputEvents, user input and the window manager's
-// close request stay queued for later.
+// Lets the thread's event loop handle every event waiting for it (timer
+// ticks, device notices, posted calls): for receiver work done in place on
+// the window's thread, as the tests do it.
 class QtMessagePump final : public MessagePump {
 public:
-    explicit QtMessagePump(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) : flags_(flags) {}
     void processMessages() override;
-
-private:
-    QEventLoop::ProcessEventsFlags flags_;
 };
 
 // The log, into the receiver.* logging categories.

@@ -31,11 +31,12 @@ fi
 
 # shellcheck source=tools/packages.sh
 source tools/packages.sh
+updater_packages=("${updater_build_packages[@]}")  # building is all it does
 install_missing_packages
 
-build="$root/build-run"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUPDATER_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target receiver-updater receiver-emulator
+build="$root/build-run"  # the preset "run" (CMakePresets.json): no tests
+cmake --preset run >/dev/null
+cmake --build --preset run
 updater="$build/ui/receiver-updater"
 
 if [ "$hardware" = 1 ]; then

@@ -1,20 +1,33 @@
-# The Debian packages that building, testing and running need; sourced by
-# test.sh and run.sh. Installs only what is missing (as root, or through sudo).
+# The Debian packages that building, testing and packaging need; sourced by
+# test.sh, run.sh and tools/guest/run-in-guest.sh. Installs only what is
+# missing (as root, or through sudo).
 
-updater_packages=(
-  build-essential cmake ninja-build ccache pkg-config python3
-  clang libclang-rt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+# Building the product (cmake -DBUILD_TESTING=OFF): the package's
+# Build-Depends. The pictures are rendered at build time, in their fonts.
+updater_build_packages=(
+  build-essential cmake ninja-build pkg-config python3
+  qt6-base-dev libgl-dev qt6-l10n-tools
   libhidapi-dev libudev-dev
   nlohmann-json3-dev libutf8proc-dev
   librsvg2-bin fonts-dejavu-core fonts-noto-cjk
-  qt6-l10n-tools qt6-translations-l10n python3-gi gir1.2-rsvg-2.0
+)
+# What the tests and the benchmarks add: the second compiler and the fuzzer,
+# GoogleTest and Google Benchmark, the words' checks, the window's X session
+# and its screen reader.
+updater_test_packages=(
+  ccache clang libclang-rt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n python3-gi gir1.2-rsvg-2.0
   xvfb xauth xdotool x11-utils imagemagick
-  dpkg-dev fakeroot file desktop-file-utils appstream lintian
   at-spi2-core python3-pyatspi dbus-daemon
 )
+# Making the Debian package and checking it (packaging/tests).
+updater_packaging_packages=(
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
+)
+updater_packages=("${updater_build_packages[@]}" "${updater_test_packages[@]}" "${updater_packaging_packages[@]}")
 
+# install_missing_packages: installs what of updater_packages is missing.
 install_missing_packages() {
   local missing=()
   local p

@@ -1,17 +1,27 @@
 // The physical limit of the USB stack, against the updater's run over it.
 // Run by hand in the guest (see run-usb-bench.sh), as root: it plays a USB
 // receiver with uhid-receiver --transport usb-gadget (the simulated boot
-// loader answers at once) and, in each round,
-//  - times bare exchanges: one 65-byte output report (report byte 0 and a
-//    GetVersion packet) written to hidraw and its 64-byte answer read, nothing
-//    else, in a minimal loop;
-//  - times receiver-updater-cli's update of a whole generated image: from the
-//    receiver's first request to RunApplication, by the receiver's clock,
-//    with the number of exchanges in between, and the command line's CPU
-//    share over the same span (from /proc).
-// It prints each round and the medians: the time a bare exchange takes, the
-// run's time over (exchanges × bare exchange), and the CPU share.
-//   usb_exchange_bench [--rounds N] [--exchanges N] [--output-path interrupt|control]
+// loader answers at once) and, in each round, interleaved,
+//  - a bare round: exchanges of one 65-byte output report (report byte 0
+//    and a GetVersion packet) written to hidraw and its 64-byte answer polled
+//    for and read, nothing else, in a minimal loop on one thread;
+//  - a run round: receiver-updater-cli's update of a whole generated image,
+//    from the receiver's first ContinueData request to RunApplication, by the
+//    receiver's clock, with the number of exchanges in between.
+// Per exchange it compares the run with the bare loop: the time, the CPU
+// time (the command line's over all its threads, from /proc/PID/stat; the
+// loop's thread's own), and the context switches, voluntary and involuntary
+// (the command line's summed over /proc/PID/task/*/status; the loop's
+// thread's own). It prints each round, then the medians against the goals:
+// switches at most the loop's + 1, CPU at most 1.5 x the loop's, time at
+// most 1.10 x a bare exchange.
+//   usb_exchange_bench [--rounds N] [--exchanges N] [--output-path interrupt|control] [--cli PROGRAM]
+//                      [--baseline PROGRAM] [--json]
+// (--cli: another build's command line to measure, this build's by default;
+// --baseline: a second command line measured in the same rounds, its run
+// round before or after the first's, in turn;
+// --json: the command line's JSON lines, a progress line each exchange,
+// instead of its plain lines, one each tenth of the image)
 
 #include "ReceiverProcess.h"
 #include "UniqueFd.h"
@@ -22,8 +32,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -33,6 +45,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <poll.h>
 #include <unistd.h>
@@ -49,14 +62,18 @@ constexpr int kAnswerWaitMs = 5000;
 constexpr auto kReadyLimit = 120s;
 constexpr auto kRunLimit = 300s;
 
-struct Round {
-    double bareMs = 0;        // one bare exchange
-    double runMs = 0;         // first request to RunApplication
+// One run of the command line, per exchange.
+struct RunFigures {
     std::int64_t exchanges = 0;
-    double cpuShare = 0;      // of the command line, over the run
-    double bareCpuShare = 0;  // of the bare loop's thread, over its exchanges
-    double ratio() const { return runMs / (static_cast<double>(exchanges) * bareMs); }
+    double ms = 0;
+    double cpuMs = 0;
+    double switches = 0;
 };
+
+// The goals for a run, per exchange, against the bare loop.
+constexpr double kSwitchesAboveBareGoal = 1.0;
+constexpr double kCpuRatioGoal = 1.5;
+constexpr double kTimeRatioGoal = 1.10;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -80,9 +97,21 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// `count` exchanges over hidraw; the mean time of one, in ms, and the loop's
-// CPU share.
-std::pair<double, double> bareExchanges(const std::string& node, int count) {
+// Voluntary and involuntary context switches of the calling thread.
+std::int64_t threadSwitches() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+struct BareExchanges {
+    double msEach = 0;
+    double cpuMsEach = 0;
+    double switchesEach = 0;
+};
+
+// `count` exchanges over hidraw, each timed, costed and counted.
+BareExchanges bareExchanges(const std::string& node, int count) {
     const UniqueFd hidraw(::open(node.c_str(), O_RDWR | O_CLOEXEC));
     if (!hidraw) {
         throw std::runtime_error("cannot open " + node);
@@ -91,6 +120,7 @@ std::pair<double, double> bareExchanges(const std::string& node, int count) {
     std::array<std::uint8_t, 64> answer{};
     const auto start = std::chrono::steady_clock::now();
     const double cpuAtStart = threadCpuSeconds();
+    const std::int64_t switchesAtStart = threadSwitches();
     for (int i = 0; i < count; ++i) {
         report[1] = static_cast<std::uint8_t>(kGetVersion);
         report[5] = static_cast<std::uint8_t>(i);  // the packet number, low byte
@@ -103,74 +133,142 @@ std::pair<double, double> bareExchanges(const std::string& node, int count) {
         }
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return {spent.count() / count, (threadCpuSeconds() - cpuAtStart) * 1000 / spent.count()};
+    return {spent.count() / count, (threadCpuSeconds() - cpuAtStart) * 1000 / count,
+            static_cast<double>(threadSwitches() - switchesAtStart) / count};
 }
 
-// utime + stime of a process, in seconds.
-double cpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which ends with the last ')'.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
-    if (values.size() < 13) {
-        return 0;
+// What one thread of a process has cost so far: its time on a CPU (its
+// schedstat, in nanoseconds: the clock-tick counts of /proc/PID/stat are too
+// coarse for a run of a few hundred ms) and its context switches, voluntary
+// and involuntary (its status).
+struct ThreadCost {
+    double cpuSeconds = 0;
+    std::int64_t switches = 0;
+};
+
+// Each thread of a process now, by thread ID.
+std::map<std::string, ThreadCost> costByThread(pid_t pid) {
+    std::map<std::string, ThreadCost> costs;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        ThreadCost cost;
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds) {
+            cost.cpuSeconds = nanoseconds / 1e9;
+        }
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("voluntary_ctxt_switches:") || line.starts_with("nonvoluntary_ctxt_switches:")) {
+                cost.switches += std::stoll(line.substr(line.find(':') + 1));
+            }
+        }
+        costs[task.path().filename().string()] = cost;
     }
-    // utime and stime are fields 14 and 15 of stat, 12 and 13 after the name.
-    return (std::stod(values[11]) + std::stod(values[12])) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return costs;
 }
 
-Round round(int exchanges, const std::string& outputPath) {
-    ReceiverProcess receiver({"--transport", "usb-gadget", "--output-path", outputPath, "--replug-delay-ms", "100"},
-                             kReadyLimit);
-    Round result;
-    std::tie(result.bareMs, result.bareCpuShare) = bareExchanges(nodeOf(receiver), exchanges);
-    receiver.waitUntilQuiet(300ms);
-    // The bare exchanges' requests are behind us.
-    while (receiver.waitFor("request", {}, 0ms)) {
+// The cost between two looks, over the threads alive at the second: a thread
+// born in between counts from 0.
+ThreadCost costBetween(const std::map<std::string, ThreadCost>& before,
+                       const std::map<std::string, ThreadCost>& after) {
+    ThreadCost total;
+    for (const auto& [thread, cost] : after) {
+        const auto earlier = before.find(thread);
+        const ThreadCost start = earlier != before.end() ? earlier->second : ThreadCost{};
+        total.cpuSeconds += cost.cpuSeconds - start.cpuSeconds;
+        total.switches += cost.switches - start.switches;
     }
+    return total;
+}
 
-    toolcommon::ChildProcess cli(RECEIVER_UPDATER_CLI, {"update", "--json", "--firmware", GENERATED_IMAGE}, {});
-    const std::optional<Report> first = receiver.waitFor("request", {}, kRunLimit);
-    const auto wallAtFirst = std::chrono::steady_clock::now();
-    const double cpuAtFirst = cpuSeconds(cli.pid());
+ReceiverProcess gadgetReceiver(const std::string& outputPath) {
+    return ReceiverProcess({"--transport", "usb-gadget", "--output-path", outputPath, "--replug-delay-ms", "100"},
+                           kReadyLimit);
+}
+
+// The command line's update of the generated image on a receiver of its own.
+RunFigures run(const std::string& outputPath, const std::string& cliProgram, bool json) {
+    ReceiverProcess receiver = gadgetReceiver(outputPath);
+    std::vector<std::string> arguments{"update", "--firmware", GENERATED_IMAGE};
+    if (json) {
+        arguments.emplace_back("--json");
+    }
+    toolcommon::ChildProcess cli(cliProgram, arguments, {});
+    // From the first ContinueData on, the run is nothing but exchanges: the
+    // connect, the image's preparation and the erase before the first data
+    // answer, which no bare loop has, lie before it.
+    std::optional<Report> first = receiver.waitFor("request", {}, kRunLimit);
+    while (first && first->text("name") != "ContinueData") {
+        first = receiver.waitFor("request", {}, kRunLimit);
+    }
+    const auto costAtFirst = costByThread(cli.pid());
     std::optional<Report> last = first;
     std::int64_t requests = first ? 1 : 0;
     while (last && last->text("name") != "RunApplication") {
         last = receiver.waitFor("request", {}, kRunLimit);
         requests += last ? 1 : 0;
     }
-    const auto wallAtLast = std::chrono::steady_clock::now();
-    const double cpuAtLast = cpuSeconds(cli.pid());
+    const ThreadCost cost = costBetween(costAtFirst, costByThread(cli.pid()));
     while (!cli.outputEnded()) {
         (void)cli.readLine(1s);
     }
     const auto ended = cli.waitForExit(60s);
     if (!first || !last || !ended || ended->code != 0) {
-        throw std::runtime_error("the update did not succeed:\n" + receiver.transcript());
+        throw std::runtime_error(cliProgram + ": the update did not succeed:\n" + receiver.transcript());
     }
     // n requests are n - 1 exchanges from the first request's arrival to the last's.
-    result.exchanges = requests - 1;
-    result.runMs = static_cast<double>(*last->integer("atMicroseconds") - *first->integer("atMicroseconds")) / 1000.0;
-    const std::chrono::duration<double> wall = wallAtLast - wallAtFirst;
-    result.cpuShare = wall.count() > 0 ? (cpuAtLast - cpuAtFirst) / wall.count() : 0;
-    return result;
+    RunFigures figures;
+    figures.exchanges = requests - 1;
+    const auto each = static_cast<double>(figures.exchanges);
+    figures.ms = static_cast<double>(*last->integer("atMicroseconds") - *first->integer("atMicroseconds")) / 1000.0 / each;
+    figures.cpuMs = cost.cpuSeconds * 1000 / each;
+    figures.switches = static_cast<double>(cost.switches) / each;
+    return figures;
 }
+
+// The rounds' figures of one command line against the bare rounds beside them.
+struct Series {
+    explicit Series(std::string measured) : name(std::move(measured)) {}
+    std::string name;
+    std::vector<double> ms, timeRatio, cpuMs, cpuRatio, switches, switchesAbove;
+    void add(const RunFigures& run, const BareExchanges& bare) {
+        ms.push_back(run.ms);
+        timeRatio.push_back(run.ms / bare.msEach);
+        cpuMs.push_back(run.cpuMs);
+        cpuRatio.push_back(run.cpuMs / bare.cpuMsEach);
+        switches.push_back(run.switches);
+        switchesAbove.push_back(run.switches - bare.switchesEach);
+    }
+};
 
 }  // namespace
 }  // namespace updater::bench
 
 int main(int argc, char** argv) {
     using namespace updater::bench;
-    int rounds = 5;
+    int rounds = 9;  // of each kind, interleaved
     int exchanges = 300;
     std::string outputPath = "interrupt";
+    std::string cliProgram = RECEIVER_UPDATER_CLI;
+    std::string baseline;
+    bool json = false;
     updater::toolcommon::OptionParser parser;
     parser.integer<int>("--rounds", [&](int value) { rounds = value; }, 1, 100)
         .integer<int>("--exchanges", [&](int value) { exchanges = value; }, 1, 100000)
         .option("--output-path", [&](std::string_view value) {
             outputPath = value;
             return value == "interrupt" || value == "control";
+        })
+        .flag("--json", [&] { json = true; })
+        .option("--cli", [&](std::string_view value) {
+            cliProgram = value;
+            return !value.empty();
+        })
+        .option("--baseline", [&](std::string_view value) {
+            baseline = value;
+            return !value.empty();
         });
     const auto parsed = parser.parse(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.error) {
@@ -178,24 +276,49 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::vector<double> bare, bareCpu, run, ratio, cpu;
-        for (int i = 1; i <= rounds; ++i) {
-            const Round r = round(exchanges, outputPath);
-            std::printf("round %d: bare exchange %.3f ms (loop's CPU share %.1f %%); run %.1f ms for %lld exchanges "
-                        "= %.3f ms each; ratio %.3f; updater's CPU share %.1f %%\n",
-                        i, r.bareMs, r.bareCpuShare * 100, r.runMs, static_cast<long long>(r.exchanges),
-                        r.runMs / static_cast<double>(r.exchanges), r.ratio(), r.cpuShare * 100);
-            std::fflush(stdout);
-            bare.push_back(r.bareMs);
-            bareCpu.push_back(r.bareCpuShare);
-            run.push_back(r.runMs);
-            ratio.push_back(r.ratio());
-            cpu.push_back(r.cpuShare);
+        std::vector<double> bareMs, bareCpuMs, bareSwitches;
+        std::vector<Series> series{Series("run")};
+        if (!baseline.empty()) {
+            series.emplace_back("baseline");
         }
-        std::printf("medians of %d rounds (output path %s): bare exchange %.3f ms (loop's CPU share %.1f %%); "
-                    "run %.1f ms; ratio %.3f; updater's CPU share %.1f %%\n",
-                    rounds, outputPath.c_str(), median(bare), median(bareCpu) * 100, median(run), median(ratio),
-                    median(cpu) * 100);
+        for (int i = 1; i <= rounds; ++i) {
+            // A bare round, then each command line's run round, each on a receiver of its
+            // own, the order of two command lines swapped from one round to the next.
+            const BareExchanges bare = [&] {
+                ReceiverProcess receiver = gadgetReceiver(outputPath);
+                return bareExchanges(nodeOf(receiver), exchanges);
+            }();
+            bareMs.push_back(bare.msEach);
+            bareCpuMs.push_back(bare.cpuMsEach);
+            bareSwitches.push_back(bare.switchesEach);
+            std::printf("round %d: bare %.3f ms, %.4f ms CPU, %.2f switches each", i, bare.msEach, bare.cpuMsEach,
+                        bare.switchesEach);
+            for (std::size_t k = 0; k < series.size(); ++k) {
+                Series& measured = series[i % 2 == 1 ? k : series.size() - 1 - k];
+                const RunFigures figures = run(outputPath, measured.name == "run" ? cliProgram : baseline, json);
+                measured.add(figures, bare);
+                std::printf("; %s %lld exchanges, %.3f ms, %.4f ms CPU, %.2f switches each", measured.name.c_str(),
+                            static_cast<long long>(figures.exchanges), figures.ms, figures.cpuMs, figures.switches);
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+        const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
+        std::printf("medians of %d interleaved rounds (output path %s, %s output), per exchange:\n", rounds,
+                    outputPath.c_str(), json ? "JSON" : "plain");
+        std::printf("  bare loop: %.3f ms, %.4f ms CPU, %.2f switches\n", median(bareMs), median(bareCpuMs),
+                    median(bareSwitches));
+        for (const Series& measured : series) {
+            std::printf("  %s (%s):\n", measured.name.c_str(),
+                        measured.name == "run" ? cliProgram.c_str() : baseline.c_str());
+            std::printf("    time %.3f ms, %.3f x the bare exchange (goal <= %.2f: %s)\n", median(measured.ms),
+                        median(measured.timeRatio), kTimeRatioGoal, verdict(median(measured.timeRatio) <= kTimeRatioGoal));
+            std::printf("    CPU %.4f ms, %.3f x the bare loop's (goal <= %.2f: %s)\n", median(measured.cpuMs),
+                        median(measured.cpuRatio), kCpuRatioGoal, verdict(median(measured.cpuRatio) <= kCpuRatioGoal));
+            std::printf("    context switches %.2f, %+.2f against the bare loop's (goal <= +%.0f: %s)\n",
+                        median(measured.switches), median(measured.switchesAbove), kSwitchesAboveBareGoal,
+                        verdict(median(measured.switchesAbove) <= kSwitchesAboveBareGoal));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "usb_exchange_bench: %s\n", error.what());
         return 1;

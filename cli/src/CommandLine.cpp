@@ -137,6 +137,7 @@ constexpr std::string_view kJsonForms =
   {"event":"found","path":P,"port":Q,"mode":"bootloader"}
   {"event":"connected","path":P,"port":Q,"bootLoaderVersion":N,"deviceId":"00a31601"}
   {"event":"progress","path":P,"port":Q,"written":N,"total":N}
+  {"event":"waiting","path":P,"port":Q,"waitedMs":N,"timeoutInMs":N}
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
   {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M}
   {"event":"tally","updated":N,"failed":N}                      (--watch)

@@ -18,42 +18,35 @@ namespace {
 // Without device notices the return is looked for this often.
 constexpr std::chrono::milliseconds kReturnRecheckWithoutNotices{100};
 
-// Lets nothing of the host run but the answer-wait watch, and ends the run
-// at its next wait or packet once the user has asked the runs to stop; from
-// the verified programming on, no more: the start of the application goes to
-// its end (its write is bounded by kWriteWait), so that what it did is known.
+// Lets nothing of the host run: tells the answer waits to the output, and
+// asks the run to stop once the user has asked the runs to stop. The run
+// itself lets the start of the application after a verified programming go
+// to its end (its write is bounded by kWriteWait), so that what it did is known.
 class ReceiverPump final : public MessagePump {
 public:
     ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
-    void processMessages() override {
-        waits_.look();
-        if (stop_.runsStopped() && !stopsHeld_) {
-            throw RunStopped{};
-        }
+    void processMessages() override {}
+    bool stopRequested() const override { return stop_.runsStopped(); }
+    void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
+        waits_.tell(waited, limit);
     }
-    void holdStops() { stopsHeld_ = true; }
 
 private:
     const StopState& stop_;
     AnswerWaitWatch& waits_;
-    bool stopsHeld_ = false;
 };
 
 class ReceiverObserver final : public UpdateRunObserver {
 public:
-    ReceiverObserver(Output& output, const ReceiverName& receiver, ReceiverPump& pump, bool& verified)
-        : output_(output), receiver_(receiver), pump_(pump), verified_(verified) {}
+    ReceiverObserver(Output& output, const ReceiverName& receiver, bool& verified)
+        : output_(output), receiver_(receiver), verified_(verified) {}
     void receiverOpened() override {}
     void connected(const TargetInfo& target) override { output_.connected(receiver_, target); }
-    void programmingVerified() override {
-        verified_ = true;
-        pump_.holdStops();
-    }
+    void programmingVerified() override { verified_ = true; }
 
 private:
     Output& output_;
     const ReceiverName& receiver_;
-    ReceiverPump& pump_;
     bool& verified_;
 };
 
@@ -80,23 +73,21 @@ std::string withDetail(const QString& message, const std::string& detail) {
 
 }  // namespace
 
-void AnswerWaitWatch::look() {
-    if (!link_.answerWait) {
-        return;
+void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
+    if (waited < lastWaited_) {
+        told_ = false;  // a new wait
     }
-    const IspLink::AnswerWait& wait = *link_.answerWait;
-    // Unsigned 32-bit difference, as the exchange measures it.
-    const std::chrono::milliseconds waited{static_cast<std::uint32_t>(clock_.tickCount() - wait.startedAt)};
+    lastWaited_ = waited;
     if (waited < kQuietBeforeTellingAWait) {
         return;
     }
-    const std::chrono::milliseconds remaining = std::max(wait.limit - waited, std::chrono::milliseconds{0});
+    const std::chrono::milliseconds remaining = std::max(limit - waited, std::chrono::milliseconds{0});
     const std::int64_t secondsLeft = (remaining.count() + 999) / 1000;
-    const bool first = toldWaitStart_ != wait.startedAt;
+    const bool first = !told_;
     if (!first && secondsLeft == toldSecondsLeft_) {
         return;
     }
-    toldWaitStart_ = wait.startedAt;
+    told_ = true;
     toldSecondsLeft_ = secondsLeft;
     output_.awaitingAnswer(receiver_, waited, remaining, first);
 }
@@ -169,11 +160,11 @@ Verdict ReceiverUpdate::update() {
     TargetInfo target;
     const auto image = std::make_unique<FirmwareImage>();
     SystemClock clock;
-    AnswerWaitWatch waits(link, clock, output, receiver_);
+    AnswerWaitWatch waits(output, receiver_);
     ReceiverPump pump(context_.stop, waits);
     ReceiverProgress progress(output, receiver_);
     ReceiverLog log(output, receiver_, context_.verbose);
-    ReceiverObserver observer(output, receiver_, pump, verified_);
+    ReceiverObserver observer(output, receiver_, verified_);
     UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{context_.bus, clock, pump, progress, log},
                   context_.firmware);
     run.setReceiverPath(receiver_.path);
@@ -191,22 +182,23 @@ Verdict ReceiverUpdate::update() {
         }
     } leavePortless{portless ? &context_.portless : nullptr};
 
-    UpdateOutcome outcome = UpdateOutcome::NoReceiver;
-    try {
-        outcome = run.run(observer);
-    } catch (const RunStopped&) {
-        if (verified_) {
-            return {Reason::Interrupted, mayHaveStartedAfterStop()};
-        }
-        return {Reason::Interrupted, text(CliText::tr("interrupted; the application was not started: the receiver "
-                                                      "stays in boot-loader mode, ready for another try"))};
-    }
+    const UpdateOutcome outcome = run.run(observer);
 
     const std::string stays = text(CliText::tr("the application was not started: the receiver stays in boot-loader "
                                                "mode, ready for another try"));
     if (outcome != UpdateOutcome::Verified) {
         const Reason verdict = verdictOfRun(outcome);
         switch (verdict) {
+        case Reason::Interrupted:
+            return {verdict, text(CliText::tr("interrupted; the application was not started: the receiver stays in "
+                                              "boot-loader mode, ready for another try"))};
+        case Reason::Unplugged:
+            return {verdict,
+                    verified_ ? text(CliText::tr("the receiver was unplugged after its firmware was verified, before "
+                                                 "its application was started: plug it in again and check it with "
+                                                 "receiver-updater-cli list"))
+                              : text(CliText::tr("the receiver was unplugged; the application was not started: plug "
+                                                 "it in again and start the update again"))};
         case Reason::ProgrammingFailed:
             return {verdict, withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
         case Reason::ConnectFailed:

@@ -79,18 +79,18 @@ private:
 // answer time-out, once for each whole second that remains.
 class AnswerWaitWatch {
 public:
-    AnswerWaitWatch(const IspLink& link, Clock& clock, Output& output, const ReceiverName& receiver)
-        : link_(link), clock_(clock), output_(output), receiver_(receiver) {}
-    // Between the slices of every wait.
-    void look();
+    AnswerWaitWatch(Output& output, const ReceiverName& receiver) : output_(output), receiver_(receiver) {}
+    // What the exchange tells between the slices of every answer wait.
+    void tell(std::chrono::milliseconds waited, std::chrono::milliseconds limit);
 
 private:
-    const IspLink& link_;
-    Clock& clock_;
     Output& output_;
     const ReceiverName& receiver_;
-    // The wait last told of, and the whole seconds it had left then.
-    std::optional<std::uint32_t> toldWaitStart_;
+    // The wait last told of: how long it had waited at the last call (a wait
+    // that has waited less is a new one), whether it was told already, and
+    // the whole seconds it had left then.
+    std::chrono::milliseconds lastWaited_{0};
+    bool told_ = false;
     std::int64_t toldSecondsLeft_ = -1;
 };
 

@@ -17,7 +17,7 @@ public:
     // No new receivers are taken; the runs under way go on.
     void stopTakingReceivers() { takingReceivers_ = false; }
     bool takingReceivers() const { return takingReceivers_; }
-    // Every run stops at its next packet.
+    // Every run stops at its next packet or slice of a wait (MessagePump::stopRequested).
     void stopRuns();
     bool runsStopped() const { return runsStopped_; }
     // Readable once stopRuns() was called.
@@ -28,9 +28,5 @@ private:
     std::atomic<bool> runsStopped_{false};
     UniqueFd wake_;
 };
-
-// Thrown out of a run's waits once the runs are to stop; the run then ends
-// without starting the application.
-struct RunStopped {};
 
 }  // namespace updater::cli

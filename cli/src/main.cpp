@@ -114,7 +114,8 @@ int main(int argc, char* argv[]) {
     StopRequests& stopRequests = signalRequests ? static_cast<StopRequests&>(*signalRequests) : immediateStop;
 
     StandardErrorLog deviceLog(commandLine.verbose);
-    DeviceBackend backend = selectDeviceBackend(deviceLog);
+    // Each receiver's update runs on a thread of its own, which a write may hold.
+    DeviceBackend backend = selectDeviceBackend(deviceLog, HidWrites::OnTheCaller);
     const bool emulated = !backend.emulatorSocket.empty();
     if (emulated) {
         // A stale export must not pass an emulated update off as a real one.

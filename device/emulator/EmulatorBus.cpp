@@ -101,16 +101,21 @@ bool peerHungUp(int fd) {
 // handle. Datagrams sent are output reports; datagrams received are reads.
 class EmulatorHandle final : public HidHandle {
 public:
-    EmulatorHandle(UniqueFd fd, std::optional<HidAttributes> attributes, std::string port)
-        : fd_(std::move(fd)), attributes_(attributes), port_(std::move(port)) {}
+    EmulatorHandle(UniqueFd fd, std::optional<HidAttributes> attributes, std::string port, std::string socketPath,
+                   std::string path)
+        : fd_(std::move(fd)),
+          attributes_(attributes),
+          port_(std::move(port)),
+          socketPath_(std::move(socketPath)),
+          path_(std::move(path)) {}
 
     IoStatus startWrite(std::span<const std::uint8_t> report) override {
         if (failed_) {
-            return IoStatus::Failed;
+            return failure();
         }
         unsent_.assign(report.begin(), report.end());
         if (!trySend()) {
-            return IoStatus::Failed;
+            return failure();
         }
         return written() ? IoStatus::Done : IoStatus::Pending;
     }
@@ -137,14 +142,17 @@ public:
     IoResult startRead(std::span<std::uint8_t> buffer) override {
         readBuffer_ = {};
         if (failed_) {
-            return {IoStatus::Failed, 0};
+            return {failure(), 0};
         }
         readBuffer_ = buffer;
         return tryRead();
     }
 
     IoResult waitRead(std::chrono::milliseconds limit) override {
-        if (failed_ || readBuffer_.empty()) {
+        if (failed_) {
+            return {failure(), 0};
+        }
+        if (readBuffer_.empty()) {
             return {IoStatus::Failed, 0};
         }
         const IoResult now = tryRead();
@@ -190,8 +198,27 @@ private:
             return true;
         }
         failed_ = true;
+        gone_ = (errno == EPIPE || errno == ECONNRESET || errno == ENOTCONN) && !stillListed();
         return false;
     }
+
+    // Whether the emulator still lists the receiver as it was opened once it
+    // closed the channel: it closes it when the receiver is unplugged (then
+    // not listed, or listed in its other mode, or no emulator is there to
+    // list it) and when it plays a read that fails on a receiver still present.
+    bool stillListed() const {
+        const UniqueFd fd = connectAndSend(socketPath_, emulator::kListDescribed);
+        const std::optional<std::string> reply = fd ? receiveReply(fd.get()) : std::nullopt;
+        const auto present = reply ? emulator::parseDescribedList(*reply) : std::nullopt;
+        return present && std::ranges::any_of(*present, [&](const HidInterfaceInfo& info) {
+                   return info.path == path_ && (!attributes_ || (info.vendorId == attributes_->vendorId &&
+                                                                   info.productId == attributes_->productId));
+               });
+    }
+
+    // What every call says once the channel failed: Gone when the emulator
+    // closed it (its receiver was unplugged, or the emulator ended).
+    IoStatus failure() const { return gone_ ? IoStatus::Gone : IoStatus::Failed; }
 
     bool written() const {
         if (!unsent_.empty()) {
@@ -214,17 +241,22 @@ private:
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && !hungUp) {
             return {IoStatus::Pending, 0};
         }
+        const bool closed = hungUp || errno == ECONNRESET;
         failed_ = true;
+        gone_ = closed && !stillListed();
         readBuffer_ = {};
-        return {IoStatus::Failed, 0};
+        return {failure(), 0};
     }
 
     UniqueFd fd_;
     std::optional<HidAttributes> attributes_;
     std::string port_;
+    std::string socketPath_;
+    std::string path_;
     std::vector<std::uint8_t> unsent_;
     std::span<std::uint8_t> readBuffer_;
     bool failed_ = false;
+    bool gone_ = false;
 };
 
 }  // namespace
@@ -269,7 +301,7 @@ std::unique_ptr<HidHandle> EmulatorBus::open(const std::string& path) {
             port = listed->port;
         }
     }
-    return std::make_unique<EmulatorHandle>(std::move(fd), attributes, std::move(port));
+    return std::make_unique<EmulatorHandle>(std::move(fd), attributes, std::move(port), socketPath_, path);
 }
 
 ClaimAttempt EmulatorBus::claim(const std::string& path) {

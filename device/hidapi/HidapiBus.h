@@ -1,11 +1,10 @@
 #pragma once
 // The real HID bus on Linux: hidapi over hidraw.
 //
-// Reports: hidapi reads give the 64 report bytes without the report ID; the
-// handle puts report ID 0 in byte 0, so a whole report counts 65. waitRead
-// waits in hid_read_timeout for at most its limit (0 ms: it only looks). hid_write blocks on hidraw
-// until the device has taken the report, so each handle writes on a thread of
-// its own and waitWrite waits for that thread, at most for its limit.
+// hidapi tells what an opened node is (its IDs and release); the reports go
+// through the node's descriptor itself (HidrawHandle.h): written, polled for
+// and read on the thread that runs the exchange, or written on a helper
+// thread for a host that asks for it (HidWrites).
 
 #include "device/HidBus.h"
 #include "host/Host.h"
@@ -35,7 +34,9 @@ public:
     // every handle it opens. An opened device's port is asked of `portOf`
     // (with the opened descriptor's /proc/self/fd path); without it, it is
     // unknown. describe() is `listing`; without one, no interface is known.
-    explicit HidapiBus(Log& log, HidPortLookup portOf = {}, HidInterfaceListing listing = {});
+    // Writes are made as `writes` says.
+    explicit HidapiBus(Log& log, HidPortLookup portOf = {}, HidInterfaceListing listing = {},
+                       HidWrites writes = HidWrites::OnTheCaller);
     ~HidapiBus() override;
 
     HidapiBus(const HidapiBus&) = delete;
@@ -53,13 +54,15 @@ public:
     NodeOpening openClaimed(const std::string& path) override;
 
 private:
-    // hidapi's handle of the file open as `descriptor`, which the caller keeps open.
+    // A handle of the file open as `descriptor` (which the caller keeps
+    // open), described by hidapi and by the descriptor.
     std::unique_ptr<HidHandle> openDescriptor(int descriptor, const std::string& path);
 
     std::shared_ptr<HidapiLibrary> library_;
     Log& log_;
     HidPortLookup portOf_;
     HidInterfaceListing listing_;
+    HidWrites writes_;
 };
 
 }  // namespace updater

@@ -1,7 +1,13 @@
-# Turns the firmware text into a C++ source that defines builtInFirmwareLines().
-# Run as: cmake -DINPUT=<application.hex> -DOUTPUT=<file.cpp> -P embed-firmware.cmake
+# Turns the firmware text into a C++ source that defines builtInFirmwareLines(),
+# or the function FUNCTION declared in HEADER when they are given (the tests'
+# copy of the stand-in).
+# Run as: cmake -DINPUT=<application.hex> -DOUTPUT=<file.cpp> [-DFUNCTION=name -DHEADER=path] -P embed-firmware.cmake
 # Every line of the text ends with a line feed (one is added to a last line
 # without), so the final empty line of the text is the last entry of the array.
+if(NOT FUNCTION)
+  set(FUNCTION builtInFirmwareLines)
+  set(HEADER image/BuiltInFirmware.h)
+endif()
 file(READ "${INPUT}" text)
 string(REPLACE "\r" "" text "${text}")
 if(NOT text MATCHES "\n$")
@@ -14,7 +20,7 @@ string(REGEX REPLACE "\n$" "" text "${text}")
 string(REPLACE "\n" "\",\n    \"" entries "${text}")
 
 set(source "// Generated from ${INPUT} at build time; do not edit.
-#include \"image/BuiltInFirmware.h\"
+#include \"${HEADER}\"
 
 namespace updater {
 namespace {
@@ -25,7 +31,7 @@ constexpr std::string_view kLines[] = {
 
 }  // namespace
 
-std::span<const std::string_view> builtInFirmwareLines() { return kLines; }
+std::span<const std::string_view> ${FUNCTION}() { return kLines; }
 
 }  // namespace updater
 ")

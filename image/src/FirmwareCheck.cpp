@@ -143,13 +143,14 @@ Sha256Digest imageDigest(const FirmwareImage& image) {
     return hasher.finish();
 }
 
-bool isStandInImage(const FirmwareImage& image) {
+bool isStandInImage(const FirmwareImage& image, std::span<const StandInBlock> standIn) {
     const std::span<const std::uint8_t> content = imageBytes(image);
-    return holdsStandIn(countStandInBlocks(content, standInBlocks()), content.size());
+    return holdsStandIn(countStandInBlocks(content, standIn), content.size());
 }
 
 std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_view> lines, FirmwareImage& image,
-                                                  MessagePump& pump, HexLoadError* error) {
+                                                  MessagePump& pump, std::span<const StandInBlock> standIn,
+                                                  HexLoadError* error) {
     if (!checkRecords(lines, error)) {
         return std::nullopt;
     }
@@ -167,7 +168,7 @@ std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_vi
                  ", beyond the " + std::to_string(kFlashLimit) + " bytes of flash");
         return std::nullopt;
     }
-    return FirmwareSummary{image.startAddress, image.length, imageSum(image), isStandInImage(image)};
+    return FirmwareSummary{image.startAddress, image.length, imageSum(image), isStandInImage(image, standIn)};
 }
 
 std::optional<std::uint16_t> checksumDeclaredByName(std::string_view fileName) {

@@ -149,8 +149,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
         if (isType(header, RecordType::Data) && header.count == 0) {
             // Holds no byte, so it adds nothing to the extent: one more
             // ":00..." record must not change what is written, nor the
-            // image the stand-in is recognised in (the build's reader,
-            // image/cmake/firmware-image.cmake, skips it too).
+            // image the stand-in is recognised in.
         } else if (isType(header, RecordType::Data)) {
             const std::uint32_t address = extension.absolute(header.offset);
             const std::uint64_t end = std::uint64_t{address} + header.count;

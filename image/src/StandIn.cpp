@@ -3,6 +3,7 @@
 #include "image/Sha256.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,29 @@ std::size_t countStandInBlocks(std::span<const std::uint8_t> content, std::span<
         }
     }
     return count;
+}
+
+std::vector<StandInBlock> distinctiveBlocks(std::span<const std::uint8_t> content) {
+    std::vector<StandInBlock> blocks;
+    for (std::size_t at = 0; at + kStandInBlockBytes <= content.size(); at += kStandInBlockBytes) {
+        const std::span<const std::uint8_t> block = content.subspan(at, kStandInBlockBytes);
+        std::array<bool, 256> seen{};
+        std::size_t distinct = 0;
+        for (const std::uint8_t byte : block) {
+            distinct += seen[byte] ? 0 : 1;
+            seen[byte] = true;
+        }
+        if (distinct >= kStandInDistinctBytes) blocks.push_back(describeBlock(block));
+    }
+    const auto order = [](const StandInBlock& left, const StandInBlock& right) {
+        return left.head != right.head ? left.head < right.head : left.digest < right.digest;
+    };
+    std::sort(blocks.begin(), blocks.end(), order);
+    const auto same = [](const StandInBlock& left, const StandInBlock& right) {
+        return left.head == right.head && left.digest == right.digest;
+    };
+    blocks.erase(std::unique(blocks.begin(), blocks.end(), same), blocks.end());
+    return blocks;
 }
 
 bool holdsStandIn(std::size_t blocksFound, std::size_t length) {

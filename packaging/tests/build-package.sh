@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build with CPack into OUT, checks its file
 # name, links it as OUT/package.deb and unpacks it into OUT/root.
-#   build-package.sh BUILD_DIR OUT NAME_STEM   (NAME_STEM: receiver-updater_<version>)
+#   build-package.sh BUILD_DIR OUT NAME_STEM_FILE
+# (NAME_STEM_FILE holds receiver-updater_<version>, as the build named it)
 set -euo pipefail
 build=$1
 out=$2
-stem=$3
+stem=$(cat -- "$3")
 
 rm -rf "$out"
 mkdir -p "$out"

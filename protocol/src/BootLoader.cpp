@@ -27,6 +27,9 @@ void logFailedStep(BootLoaderSession& session, std::string_view step) {
                                              ", packet number " + std::to_string(link.sequenceNumber) + ")");
 }
 
+// Failures that no resend or second try can mend.
+bool endsTheRun(IspError error) { return error == IspError::Unplugged || error == IspError::Stopped; }
+
 bool failConnect(BootLoaderSession& session, std::string_view step) {
     logFailedStep(session, step);
     session.link.connected = false;
@@ -45,11 +48,15 @@ bool identifyBootLoader(BootLoaderSession& session) {
     link.connected = false;
     link.sequenceNumber = 1;
     link.currentCommand = code(IspCommand::GetVersion);
-    waitKeepingAlive(clock, session.pump, kConnectWait);
+    if (!waitKeepingAlive(clock, session.pump, kConnectWait)) {
+        link.lastError = IspError::Stopped;
+        return failConnect(session, "wait before synchronisation");
+    }
 
     bool synced = syncPacketNumber(link, clock, session.pump);
     progress.setPosition(2);
-    if (!synced && !syncPacketNumber(link, clock, session.pump)) {
+    // A receiver that is gone, or a host that asked to stop, gets no second try.
+    if (!synced && (endsTheRun(link.lastError) || !syncPacketNumber(link, clock, session.pump))) {
         return failConnect(session, "synchronisation");
     }
     synced = syncPacketNumber(link, clock, session.pump);

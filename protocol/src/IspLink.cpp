@@ -51,6 +51,8 @@ std::string_view errorName(IspError error) {
     case IspError::WriteUnfinished: return "WriteUnfinished";
     case IspError::ReadFailed: return "ReadFailed";
     case IspError::NoDevice: return "NoDevice";
+    case IspError::Unplugged: return "Unplugged";
+    case IspError::Stopped: return "Stopped";
     }
     return "unknown IspError";
 }
@@ -74,18 +76,32 @@ void prepareTransport(IspLink& link) {
     }
 }
 
-void waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration) {
+bool waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration) {
     while (duration.count() > 0) {
+        if (pump.stopRequested()) {
+            return false;
+        }
         const std::chrono::milliseconds slice = std::min(duration, kWaitSlice);
         clock.sleep(slice);
         pump.processMessages();
         duration -= slice;
     }
+    return !pump.stopRequested();
 }
 
-bool sendPacket(IspLink& link, Clock& clock, MessagePump& pump) {
+namespace {
+
+// Whether a write may be cut short by a stop: every one but the start of the application.
+enum class Stoppable { Yes, No };
+
+bool sendReport(IspLink& link, Clock& clock, MessagePump& pump, Stoppable stoppable) {
     link.lastError = IspError::Ok;
     link.lastChecksum = additiveChecksum16(link.requestPacket(), static_cast<std::int32_t>(kPacketSize));
+    const auto stopped = [&] { return stoppable == Stoppable::Yes && pump.stopRequested(); };
+    if (stopped()) {
+        link.lastError = IspError::Stopped;
+        return false;
+    }
     HidHandle* handle = link.deviceHandle.get();
     if (handle == nullptr) {
         link.lastError = IspError::NoDevice;
@@ -108,16 +124,27 @@ bool sendPacket(IspLink& link, Clock& clock, MessagePump& pump) {
                 link.lastError = IspError::NoDevice;  // the host let go of the receiver meanwhile
                 return false;
             }
+            if (stopped()) {
+                link.lastError = IspError::Stopped;
+                return false;
+            }
             if (static_cast<std::uint32_t>(clock.tickCount() - start) >= limit) {
                 link.lastError = IspError::WriteUnfinished;
                 return false;
             }
         }
     }
+    case IoStatus::Gone: link.lastError = IspError::Unplugged; return false;
     case IoStatus::Failed: break;
     }
     link.lastError = IspError::WriteRefused;
     return false;
+}
+
+}  // namespace
+
+bool sendPacket(IspLink& link, Clock& clock, MessagePump& pump) {
+    return sendReport(link, clock, pump, Stoppable::Yes);
 }
 
 bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
@@ -126,14 +153,13 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
     const std::chrono::milliseconds timeout = answerTimeout(link.currentCommand);
     const auto limit = static_cast<std::uint32_t>(timeout.count());
     const std::uint32_t start = clock.tickCount();
-    // Told for as long as the wait lasts, whichever way it ends.
-    struct AnswerWaitRecord {
-        IspLink& link;
-        ~AnswerWaitRecord() { link.answerWait.reset(); }
-    } record{link};
-    link.answerWait = IspLink::AnswerWait{start, timeout};
-    // Unsigned 32-bit difference: a wrap of the tick count during the wait is harmless.
-    const auto timedOut = [&] { return static_cast<std::uint32_t>(clock.tickCount() - start) > limit; };
+    // Unsigned 32-bit difference: a wrap of the tick count during the wait is
+    // harmless. What the last look found is what the host is told.
+    std::uint32_t waited = 0;
+    const auto timedOut = [&] {
+        waited = static_cast<std::uint32_t>(clock.tickCount() - start);
+        return waited > limit;
+    };
 
     HidHandle* handle = link.deviceHandle.get();
     if (handle == nullptr) {
@@ -141,11 +167,17 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
         return false;
     }
     handle->cancelIo();
-    // Lets the host handle its events; false when it let go of the receiver meanwhile.
+    // Lets the host handle its events and tells it of the wait; false when
+    // it let go of the receiver or asked to stop meanwhile.
     const auto keepHostAlive = [&] {
+        pump.answerAwaited(std::chrono::milliseconds{waited}, timeout);
         pump.processMessages();
         if (link.deviceHandle.get() != handle) {
             link.lastError = IspError::NoDevice;
+            return false;
+        }
+        if (pump.stopRequested()) {
+            link.lastError = IspError::Stopped;
             return false;
         }
         return true;
@@ -158,13 +190,20 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
             return false;
         }
         while (read.status != IoStatus::Done) {
-            read = handle->waitRead(kWaitSlice);
-            if (read.status == IoStatus::Done) {
-                break;
+            if (read.status == IoStatus::Gone) {
+                // Told by the node itself: no answer can come, and waiting
+                // out the time-out would leave the user looking at a run
+                // that is already over.
+                link.lastError = IspError::Unplugged;
+                return false;
             }
-            // A failed read is treated as one still under way: a read that
-            // failed (a removed receiver) ends only with the time-out, and
-            // its slice is waited out rather than polled again at once.
+            read = handle->waitRead(kWaitSlice);
+            if (read.status == IoStatus::Done || read.status == IoStatus::Gone) {
+                continue;
+            }
+            // A read that failed for another reason is treated as one still
+            // under way: it ends only with the time-out, and its slice is
+            // waited out rather than polled again at once.
             if (read.status == IoStatus::Failed) {
                 clock.sleep(kWaitSlice);
             }
@@ -236,7 +275,7 @@ bool syncPacketNumber(IspLink& link, Clock& clock, MessagePump& pump) {
 
 bool sendRunApplication(IspLink& link, Clock& clock, MessagePump& pump) {
     beginRequest(link, code(IspCommand::RunApplication));
-    return sendPacket(link, clock, pump);
+    return sendReport(link, clock, pump, Stoppable::No);
 }
 
 }  // namespace updater

@@ -275,6 +275,16 @@
         <translation>unterbrochen; die Anwendung wurde nicht gestartet: Der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>der Empfänger wurde abgezogen; die Anwendung wurde nicht gestartet: Stecken Sie ihn wieder ein und starten Sie das Update erneut</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>der Empfänger wurde abgezogen, nachdem seine Firmware verifiziert war und bevor seine Anwendung gestartet wurde: Stecken Sie ihn wieder ein und prüfen Sie den Empfänger mit receiver-updater-cli list</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>die Anwendung wurde nicht gestartet: Der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>

@@ -275,6 +275,16 @@
         <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>el receptor se desconectó; la aplicación no se ha iniciado: vuelva a conectarlo e inicie la actualización de nuevo</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>el receptor se desconectó después de verificar su firmware y antes de iniciar su aplicación: vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>

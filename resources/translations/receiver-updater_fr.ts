@@ -275,6 +275,16 @@
         <translation>interrompu ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>le récepteur a été débranché ; l&apos;application n&apos;a pas été démarrée : rebranchez-le et relancez la mise à jour</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>le récepteur a été débranché après la vérification de son firmware, avant le démarrage de son application : rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>

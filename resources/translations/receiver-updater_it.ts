@@ -275,6 +275,16 @@
         <translation>interrotto; l&apos;applicazione non è stata avviata: il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>il ricevitore è stato scollegato; l&apos;applicazione non è stata avviata: ricollegalo e avvia di nuovo l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>il ricevitore è stato scollegato dopo la verifica del firmware, prima dell&apos;avvio dell&apos;applicazione: ricollegalo e controllalo con receiver-updater-cli list</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>l&apos;applicazione non è stata avviata: il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>

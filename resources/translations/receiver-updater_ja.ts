@@ -274,6 +274,16 @@
         <translation>中断しました。アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>レシーバーが取り外されました。アプリケーションは起動されていません。差し込み直して、もう一度更新を開始してください</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>ファームウェアの検証後、アプリケーションの起動前にレシーバーが取り外されました。差し込み直して、receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>

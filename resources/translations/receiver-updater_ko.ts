@@ -274,6 +274,16 @@
         <translation>중단되었습니다. 애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>수신기가 뽑혔습니다. 애플리케이션이 시작되지 않았습니다. 다시 꽂은 다음 업데이트를 다시 시작하세요</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>펌웨어가 검증된 후 애플리케이션이 시작되기 전에 수신기가 뽑혔습니다. 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>

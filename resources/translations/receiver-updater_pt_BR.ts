@@ -275,6 +275,16 @@
         <translation>interrompido; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>o receptor foi desconectado; o aplicativo não foi iniciado: conecte-o novamente e inicie a atualização outra vez</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>o receptor foi desconectado depois que o firmware foi verificado, antes de o aplicativo ser iniciado: conecte-o novamente e confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>

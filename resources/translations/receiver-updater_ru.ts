@@ -276,6 +276,16 @@
         <translation>прервано; программа приёмника не запущена: приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>приёмник извлечён; программа приёмника не запущена: вставьте его снова и запустите обновление ещё раз</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>приёмник извлечён после проверки прошивки, до запуска его программы: вставьте его снова и проверьте командой receiver-updater-cli list</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>программа приёмника не запущена: приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>

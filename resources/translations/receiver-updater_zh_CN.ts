@@ -274,6 +274,16 @@
         <translation>已中断；应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>接收器已被拔下；应用程序未启动：请重新插入，然后再次开始更新</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>接收器在固件校验通过后、应用程序启动前被拔下：请重新插入，然后用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>

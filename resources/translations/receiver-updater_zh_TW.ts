@@ -274,6 +274,16 @@
         <translation>已中斷；應用程式未啟動：接收器仍處於開機載入程式模式，可以再次嘗試</translation>
     </message>
     <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>接收器已被拔除；應用程式未啟動：請重新插入，然後再次開始更新</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>接收器在韌體驗證通過後、應用程式啟動前被拔除：請重新插入，然後用 receiver-updater-cli list 檢查</translation>
+    </message>
+    <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
         <translation>應用程式未啟動：接收器仍處於開機載入程式模式，可以再次嘗試</translation>

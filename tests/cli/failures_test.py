@@ -7,6 +7,9 @@ from cli_harness import (EXIT_FAILED, STAYS_IN_BOOT_LOADER, CliTestCase, main, r
 
 # Mid-image: well past the connect (7 requests), well before the end (342).
 MID_IMAGE_REQUEST = 100
+# Each answer this late: a run of the built-in image takes about 2 s, long
+# enough to pull the receiver in the middle.
+SLOW_ANSWER_MS = 5
 
 
 class OneReceiverFailureTest(CliTestCase):
@@ -27,6 +30,21 @@ class OneReceiverFailureTest(CliTestCase):
         # Not one request after the one that went unanswered: the run gave up, it did not go on blind.
         emulator.finish()
         self.assertEqual(len(emulator.requests("usb-1")), MID_IMAGE_REQUEST, emulator.summary())
+        self.assertEqual(emulator.named("runApplication"), [])
+
+    def test_a_receiver_pulled_mid_image_is_told_as_unplugged_not_as_silent(self):
+        emulator = self.emulator([receiver("usb-1", latency_ms=SLOW_ANSWER_MS)])
+        running = self.start(emulator, "update", "--json")
+        running.wait_for_line(lambda line: line["event"] == "progress", "the first progress line")
+        emulator.send("unplug usb-1")
+        failed = running.finish()
+        self.assertStatus(failed, EXIT_FAILED)
+        results = failed.events("result")
+        self.assertEqual([(r["port"], r["ok"], r["reason"]) for r in results],
+                         [("usb-1", False, "unplugged")], str(failed))
+        self.assertIn("unplugged", results[0]["message"])
+        # Told by the closed channel, not by an answer awaited until its time-out.
+        self.assertEqual(failed.events("waiting"), [], str(failed))
         self.assertEqual(emulator.named("runApplication"), [])
 
 

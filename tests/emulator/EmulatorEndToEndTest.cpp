@@ -298,7 +298,7 @@ TEST(EmulatorBackend, AWriteTheEmulatorDoesNotTakeStaysPending) {
     EXPECT_FALSE(emulator->waitForLine({"\"index\":2", "\"event\":\"request\""}, milliseconds(0)));
 }
 
-TEST(EmulatorBackend, UnpluggingFailsTheOpenHandleAndIsNoticed) {
+TEST(EmulatorBackend, UnpluggingTellsTheOpenHandleThatTheReceiverIsGoneAndIsNoticed) {
     auto emulator = startEmulator();
     EmulatorBus bus(emulator->socketPath());
     EmulatorNoticeSource notices(emulator->socketPath());
@@ -315,8 +315,9 @@ TEST(EmulatorBackend, UnpluggingFailsTheOpenHandleAndIsNoticed) {
 
     EXPECT_EQ(awaitNotices(notices, 4), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalOther,
                                                                     DeviceNotice::RemovalOther, DeviceNotice::ArrivalHid}));
-    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Failed);
-    EXPECT_EQ(handle->startWrite(getVersionRequest(1)), IoStatus::Failed);
+    // Gone, though the receiver is back (in normal mode) by the time the handle looks.
+    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Gone);
+    EXPECT_EQ(handle->startWrite(getVersionRequest(1)), IoStatus::Gone);
     EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
 }
 

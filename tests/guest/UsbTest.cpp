@@ -197,9 +197,12 @@ TEST(UsbReceivers, PulledMidImageFailsWithoutRunApplicationAndASecondUpdateSucce
 
     const CliRun pulled = runCli({"update", "--json", "--firmware", GENERATED_IMAGE});
     EXPECT_EQ(pulled.status, kExitFailed) << pulled.text();
-    for (const auto& result : pulled.events("result")) {
-        EXPECT_EQ(result.boolean("ok"), false) << pulled.text();
-    }
+    const auto results = pulled.events("result");
+    ASSERT_EQ(results.size(), 1U) << pulled.text();
+    EXPECT_EQ(results[0].boolean("ok"), false) << pulled.text();
+    // Told by the node, not by an answer awaited until its time-out.
+    EXPECT_EQ(results[0].text("reason"), "unplugged") << pulled.text();
+    EXPECT_TRUE(pulled.events("waiting").empty()) << pulled.text();
     EXPECT_TRUE(pulled.events("verified").empty()) << pulled.text();
     const std::optional<Report> gone = receiver.waitFor("unplugged", {}, 5s);
     ASSERT_TRUE(gone) << receiver.transcript();

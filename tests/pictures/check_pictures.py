@@ -1,36 +1,21 @@
 #!/usr/bin/env python3
 """Renders every picture source and checks it against the window's catalogue.
 
-    check_pictures.py --sources DIR --header Pictures.h --work DIR [--rsvg PATH]
+    check_pictures.py --sources DIR --catalogue catalogue.json --work DIR [--rsvg PATH]
 
-Checks, at 1x and 2x: the size of each picture; that the backdrop is opaque
-and every other picture has transparent parts; that the screens keep the title
-at the top left of the backdrop visible; that the two re-plug guide frames are
-the same picture. Also checks that the table in Pictures.h, from which the
-window places the pictures, says the same as this catalogue in the same (paint)
-order, and that each entry's file name is its enumerator's.
+Checks, at 1x and 2x: the size of each picture as the catalogue places it
+(resources/pictures/catalogue.json, from which the build makes the window's
+table); that the background is opaque and every other picture has
+transparent parts; that the screens keep the title at the top left of the
+backdrop visible; that the two re-plug guide frames are the same picture.
 """
 
 import argparse
+import json
 import pathlib
-import re
 import subprocess
 import sys
 
-# name -> (left, top, width, height), as the window lays them out, in paint order
-CATALOGUE = {
-    "backdrop": (0, 0, 640, 480),
-    "plug-in-guide-1": (0, 0, 640, 480), "plug-in-guide-2": (0, 0, 640, 480),
-    "plug-in-guide-3": (0, 0, 640, 480), "plug-in-guide-4": (0, 0, 640, 480),
-    "ready": (0, 0, 640, 480),
-    "updating-1": (0, 0, 640, 480), "updating-2": (0, 0, 640, 480),
-    "updating-3": (0, 0, 640, 480), "updating-4": (0, 0, 640, 480),
-    "success": (0, 0, 640, 480), "failure": (0, 0, 640, 480),
-    "ready-caption": (0, 415, 640, 36), "updating-caption": (160, 420, 366, 43),
-    "success-caption": (200, 395, 242, 55), "failure-caption": (232, 407, 184, 55),
-    "replug-guide-1": (0, 0, 640, 480), "replug-guide-2": (0, 0, 640, 480),
-}
-BACKDROP = "backdrop"
 REPLUG_FRAMES = ("replug-guide-1", "replug-guide-2")
 # The backdrop's title, as long as a translation may make it; a screen drawn
 # over it must leave it readable (left, top, right, bottom).
@@ -51,38 +36,22 @@ class Picture:
         return max(max(self.alpha[y * self.width + left:y * self.width + right]) for y in range(top, bottom))
 
 
-def header_table(header):
-    """The rows of kPictures in order: (enumerator, name, (left, top, width, height))."""
-    rows = re.findall(r'\{Picture::(\w+),\s*"([^"]*)",\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*PictureKind::\w+\}',
-                      header.read_text())
-    return [(r[0], r[1], tuple(int(v) for v in r[2:])) for r in rows]
-
-
-def file_name_of(enumerator):
-    """PlugInGuide1 -> plug-in-guide-1: each capital or number starts a new word."""
-    return "-".join(re.findall(r"[A-Z][a-z]*|\d+", enumerator)).lower()
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sources", type=pathlib.Path, required=True)
-    parser.add_argument("--header", type=pathlib.Path, required=True)
+    parser.add_argument("--catalogue", type=pathlib.Path, required=True)
     parser.add_argument("--work", type=pathlib.Path, required=True)
     parser.add_argument("--rsvg", default="rsvg-convert")
     args = parser.parse_args()
     args.work.mkdir(parents=True, exist_ok=True)
 
+    catalogue = json.loads(args.catalogue.read_text(encoding="utf-8"))
+    window = tuple(catalogue["window"])
     faults = []
-    table = header_table(args.header)
-    if [(name, place) for _, name, place in table] != list(CATALOGUE.items()):
-        faults.append(f"{args.header.name}: the picture table differs from the catalogue")
-    for enumerator, name, _ in table:
-        if name != file_name_of(enumerator):
-            faults.append(f"{args.header.name}: Picture::{enumerator} is named {name!r}, "
-                          f"expected {file_name_of(enumerator)!r}")
-
     rendered = {}
-    for name, (_, _, width, height) in CATALOGUE.items():
+    for entry in catalogue["pictures"]:
+        name, kind = entry["name"], entry["kind"]
+        _, _, width, height = entry["place"]
         source = args.sources / f"{name}.svg"
         if not source.exists():
             faults.append(f"{name}: no source {source}")
@@ -101,12 +70,12 @@ def main():
                 faults.append(f"{label}: {picture.width} x {picture.height}, "
                               f"expected {width * zoom} x {height * zoom}")
                 continue
-            if name == BACKDROP:
+            if kind == "background":
                 if min(picture.alpha) != 255:
-                    faults.append(f"{label}: the backdrop has transparent pixels")
+                    faults.append(f"{label}: the background has transparent pixels")
             elif min(picture.alpha) == 255:
                 faults.append(f"{label}: no transparent parts, the pictures below would not show")
-            elif (width, height) == (640, 480):
+            elif (width, height) == window:
                 left, top, right, bottom = (v * zoom for v in TITLE_AREA)
                 if picture.alpha_in(left, top, right, bottom) > MOST_TITLE_ALPHA:
                     faults.append(f"{label}: covers the title at the top left")

@@ -36,7 +36,8 @@ sys.path.insert(0, str(TOOLS / "pictures"))
 sys.path.insert(0, str(TOOLS / "translations"))
 import words as word_table  # noqa: E402
 from contact_sheet import BACKDROP, STACKS  # noqa: E402
-from make_pictures import CATALOGUE, PICTURES_OF_EACH_LANGUAGE, PROGRESS_BAR, update_button  # noqa: E402
+from make_pictures import (CATALOGUE, PICTURES_OF_EACH_LANGUAGE, PROGRESS_BAR, load_button_widths,  # noqa: E402
+                           update_button)
 
 MARGIN = 3  # px between the words and their picture's edge
 GAP = 2  # px between two blocks of words, or words and a control
@@ -82,7 +83,7 @@ def font_installed(family):
     return family in matched.split(",")
 
 
-def check_language(language, folder, faults):
+def check_language(language, folder, faults, button_widths):
     """Faults of one language's pictures; returns the number of blocks measured."""
     placed = {}  # picture name -> [(label, rectangle in window coordinates)]
     fonts = set()
@@ -113,7 +114,7 @@ def check_language(language, folder, faults):
         things = [*placed.get(BACKDROP, []), *placed.get(screen, []), *placed.get(caption, [])]
         controls = []
         if button:
-            controls.append(("the Update button", box(*update_button(language))))
+            controls.append(("the Update button", box(*update_button(language, button_widths))))
         if progress is not None:
             controls.append(("the progress bar", box(*PROGRESS_BAR)))
         for i, (label, rect) in enumerate(things):
@@ -127,19 +128,22 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--english", type=pathlib.Path, required=True)
     parser.add_argument("--translated", type=pathlib.Path, required=True)
+    parser.add_argument("--button-widths", type=pathlib.Path, required=True,
+                        help="the Update button's width in each language, as the build measured it")
     args = parser.parse_args()
+    button_widths = load_button_widths(args.button_widths)
 
     words = word_table.load()
     english_with_words = sorted(p.name for p in args.english.glob("*.svg") if "<text " in p.read_text())
     of_each_language = sorted({*english_with_words, *PICTURES_OF_EACH_LANGUAGE})
     faults = []
-    measured = check_language(word_table.SOURCE_LANGUAGE, args.english, faults)
+    measured = check_language(word_table.SOURCE_LANGUAGE, args.english, faults, button_widths)
     for language in words.languages:
         folder = args.translated / language
         present = sorted(p.name for p in folder.glob("*.svg"))
         if present != of_each_language:
             faults.append(f"{language}: has {present}, expected the pictures of each language {of_each_language}")
-        measured += check_language(language, folder, faults)
+        measured += check_language(language, folder, faults, button_widths)
 
     for fault in faults:
         print(fault, file=sys.stderr)

@@ -99,7 +99,7 @@ TEST(LanguageTest, TheUpdateButtonFitsItsLabelInEveryLanguage) {
 // The ready screen's arrow points at the middle of the Update button as wide
 // as the window makes it for the language's label, not at the middle of the
 // English one: tools/pictures/make_pictures.py draws each language's ready
-// screen for its button's width (UPDATE_BUTTON_WIDTHS). The lowest row of the
+// screen for its button's width, as the build measured it (ui/tool). The lowest row of the
 // arrow's yellow lies a little off its tip, as in English, where the button
 // is where the pictures were drawn for.
 TEST(LanguageTest, TheReadyArrowPointsAtTheUpdateButton) {
@@ -128,7 +128,7 @@ TEST(LanguageTest, TheReadyArrowPointsAtTheUpdateButton) {
         EXPECT_NEAR(*tip - middle, *englishOffset, kAimTolerance)
             << "the arrow points at x " << *tip << ", the middle of the Update button is at x " << middle
             << ": the button is " << button.width() << " px wide in " << language.toStdString()
-            << "; write that width into UPDATE_BUTTON_WIDTHS in tools/pictures/make_pictures.py";
+            << ", not the width the build measured for the pictures (measure-update-button)";
     }
 }
 

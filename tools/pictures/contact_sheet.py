@@ -22,7 +22,8 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from make_pictures import CATALOGUE, FONT, PROGRESS_BAR, SCRIPT_FONTS, update_button  # noqa: E402
+from make_pictures import (CATALOGUE, FONT, PROGRESS_BAR, SCRIPT_FONTS, load_button_widths,  # noqa: E402
+                           update_button)
 import words as word_table  # noqa: E402
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -58,7 +59,7 @@ def button_label(language):
     return label, font
 
 
-def controls(button, progress, language):
+def controls(button, progress, language, button_widths):
     """ImageMagick draw commands for the stand-ins of the button, as wide as the
     window makes it for its label in `language`, and of the progress bar."""
     draw = []
@@ -68,7 +69,7 @@ def controls(button, progress, language):
                  "-fill", "#2fb344", "-stroke", "none",
                  "-draw", f"rectangle {x + 2},{y + 2} {x + 2 + int((w - 5) * progress)},{y + h - 3}"]
     if button:
-        x, y, w, h = update_button(language)
+        x, y, w, h = update_button(language, button_widths)
         label, font = button_label(language)
         draw += ["-fill", "#e1e1e1", "-stroke", "#707070",
                  "-draw", f"roundrectangle {x},{y} {x + w - 1},{y + h - 1} 3,3",
@@ -90,12 +91,12 @@ class PictureFolders:
         return self.english / file_name
 
 
-def stack(pictures, out, screen, caption, button, progress, language):
+def stack(pictures, out, screen, caption, button, progress, language, button_widths):
     args = ["convert", pictures / f"{BACKDROP}.png", pictures / f"{screen}.png", "-composite"]
     if caption is not None:
         left, top, _, _ = CATALOGUE[caption]
         args += [pictures / f"{caption}.png", "-geometry", f"+{left}+{top}", "-composite"]
-    args += controls(button, progress, language)
+    args += controls(button, progress, language, button_widths)
     args.append(out)
     run(*args)
 
@@ -113,7 +114,10 @@ def main():
     parser.add_argument("--language-pictures", type=pathlib.Path)
     parser.add_argument("--language", default="en", help="named in the sheet's title")
     parser.add_argument("--out", type=pathlib.Path, required=True)
+    parser.add_argument("--button-widths", type=pathlib.Path,
+                        help="the Update button's width in each language, as the build measured it")
     args = parser.parse_args()
+    button_widths = load_button_widths(args.button_widths)
     args.pictures = PictureFolders(args.pictures, args.language_pictures)
 
     screens_dir = args.out.with_name(args.out.stem + "-screens")
@@ -126,7 +130,7 @@ def main():
         tmp = pathlib.Path(tmp)
         for i, (label, screen, caption, button, progress) in enumerate(STACKS):
             out = screens_dir / f"{i + 1:02d}-{screen}.png"
-            stack(args.pictures, out, screen, caption, button, progress, args.language)
+            stack(args.pictures, out, screen, caption, button, progress, args.language, button_widths)
             parts = screen if caption is None else f"{screen} + {caption}"
             tiles += ["-label", f"{label} ({parts})", out]
         for name in CATALOGUE:

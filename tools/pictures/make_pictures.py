@@ -30,6 +30,7 @@ edges, shadows cast down and to the right.
 """
 
 import argparse
+import json
 import math
 import pathlib
 import re
@@ -39,7 +40,11 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "translations"))
 import words as word_table  # noqa: E402
 
-WIDTH, HEIGHT = 640, 480
+# The pictures' places and the controls', one file for the window, the
+# build and this script.
+CATALOGUE_FILE = pathlib.Path(__file__).resolve().parents[2] / "resources" / "pictures" / "catalogue.json"
+_catalogue = json.loads(CATALOGUE_FILE.read_text(encoding="utf-8"))
+WIDTH, HEIGHT = _catalogue["window"]
 FONT = "DejaVu Sans"
 # The font of each language whose script DejaVu Sans does not cover (fonts-noto-cjk).
 SCRIPT_FONTS = {
@@ -51,33 +56,13 @@ SCRIPT_FONTS = {
 
 # Places of the window's own controls and of the captions, which the screens
 # keep their important content clear of (left, top, width, height).
-BUTTON = (8, 424, 75, 25)
-# The Update button's width in each language whose label makes it wider than
-# BUTTON's: the window sizes it to its label (ui/src/UpdaterWindow.cpp,
-# updateButtonWidth: the label's advance at 11 px in the window's font, with
-# the style's margins), and the ready screen's arrow points at its middle.
-# The window's test LanguageTest.TheReadyArrowPointsAtTheUpdateButton
-# measures the button and names the width to write here when it changes.
-UPDATE_BUTTON_WIDTHS = {"de": 86, "fr": 85}
-PROGRESS_BAR = (128, 384, 481, 17)
+BUTTON = tuple(_catalogue["controls"]["updateButton"])
+PROGRESS_BAR = tuple(_catalogue["controls"]["progressBar"])
 
 FULL_WINDOW = (0, 0, WIDTH, HEIGHT)
 
 # picture name -> (left, top, width, height), in the window's paint order
-CATALOGUE = {
-    "backdrop": FULL_WINDOW,
-    **{f"plug-in-guide-{frame}": FULL_WINDOW for frame in range(1, 5)},
-    "ready": FULL_WINDOW,
-    **{f"updating-{lit}": FULL_WINDOW for lit in range(1, 5)},
-    "success": FULL_WINDOW,
-    "failure": FULL_WINDOW,
-    "ready-caption": (0, 415, 640, 36),
-    "updating-caption": (160, 420, 366, 43),
-    "success-caption": (200, 395, 242, 55),
-    "failure-caption": (232, 407, 184, 55),
-    "replug-guide-1": FULL_WINDOW,
-    "replug-guide-2": FULL_WINDOW,
-}
+CATALOGUE = {picture["name"]: tuple(picture["place"]) for picture in _catalogue["pictures"]}
 
 YELLOW = "#ffd21a"
 INK = "#08152e"  # the dark outline colour of light type
@@ -308,9 +293,10 @@ def place(markup, local_anchors, x, y, scale=1.0, flip=False):
 class Lettering:
     """The words of one language, and the font that covers its script."""
 
-    def __init__(self, words, language):
+    def __init__(self, words, language, button_widths=None):
         self.words = words
         self.language = language
+        self.button_widths = button_widths or {}
         self.font = SCRIPT_FONTS.get(language, FONT)
 
     def __call__(self, source):
@@ -838,17 +824,26 @@ def link_scene(lit):
     return parts, pc, stick
 
 
-def update_button(language):
-    """The Update button's place (left, top, width, height) in `language`."""
+def load_button_widths(path):
+    """The Update button's width in each language, as the build measured it
+    with the window's own rule (ui/UpdateButton.h, measure-update-button): the
+    window sizes the button to its label, and the ready screen's arrow points
+    at its middle. An empty table without a file: BUTTON's width throughout."""
+    return json.loads(pathlib.Path(path).read_text(encoding="utf-8")) if path else {}
+
+
+def update_button(language, widths):
+    """The Update button's place (left, top, width, height) in `language`,
+    `widths` as load_button_widths gives them."""
     x, y, w, h = BUTTON
-    return x, y, UPDATE_BUTTON_WIDTHS.get(language, w), h
+    return x, y, widths.get(language, w), h
 
 
 def ready_screen(lettering):
     parts, _, _ = link_scene(0)
     # points down at the middle of the window's Update button as wide as it is
     # drawn in this language, the one thing to press now
-    x, y, w, _ = update_button(lettering.language)
+    x, y, w, _ = update_button(lettering.language, lettering.button_widths)
     parts.append(yellow_arrow((x + w / 2 + 26, y - 78), (x + w / 2 + 22, y - 40), (x + w / 2, y - 6), 0.7))
     return svg(WIDTH, HEIGHT, "".join(parts), "ready: ready to update")
 
@@ -1003,12 +998,14 @@ def main():
                         help="compare with the sources in --out instead of writing them")
     parser.add_argument("--lang", default=word_table.SOURCE_LANGUAGE,
                         help="the language of the words; other than English, only the pictures that change with the language")
+    parser.add_argument("--button-widths", type=pathlib.Path,
+                        help="the Update button's width in each language, as the build measured it (JSON)")
     parser.add_argument("--list-of-language", action="store_true",
                         help="print the names of the pictures that change with the language, one a line, "
                              "and write nothing")
     args = parser.parse_args()
 
-    lettering = Lettering(word_table.load(), args.lang)
+    lettering = Lettering(word_table.load(), args.lang, load_button_widths(args.button_widths))
     if args.list_of_language:
         print("\n".join(name.removesuffix(".svg") for name in pictures_of_language(lettering)))
         return 0

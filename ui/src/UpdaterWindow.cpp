@@ -2,6 +2,7 @@
 
 #include "ui/AccessibleTexts.h"
 #include "ui/Announcer.h"
+#include "ui/UpdateButton.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,30 +32,15 @@ namespace {
 // highest one (the success caption's) to the bottom of the window.
 constexpr int kCaptionBandTop = kPictures[static_cast<std::size_t>(Picture::SuccessCaption)].top;
 constexpr QRect kAnnouncementArea{0, kCaptionBandTop, kWindowWidth, kWindowHeight - kCaptionBandTop};
-// The window's controls, where the pictures leave room for them
-// (tools/pictures/make_pictures.py: BUTTON, PROGRESS_BAR). The Update button
-// is as wide as this in English and grows to the right for a longer label,
-// up to a gap before the progress bar's column.
-constexpr QRect kUpdateButtonPlace{8, 424, 75, 25};
-constexpr int kUpdateButtonFontPixels = 11;
-constexpr QRect kProgressBarPlace{128, 384, 481, 17};
-constexpr int kControlGap = 8;
-constexpr int kUpdateButtonMaxWidth = kProgressBarPlace.left() - kControlGap - kUpdateButtonPlace.left();
+// The window's controls, where the pictures leave room for them (the
+// catalogue, resources/pictures/catalogue.json). The Update button is as wide
+// as this in English and grows to the right for a longer label
+// (ui/UpdateButton.h).
+constexpr QRect placeOf(const ControlPlace& place) { return {place.left, place.top, place.width, place.height}; }
+constexpr QRect kUpdateButtonRect = placeOf(kUpdateButtonPlace);
+constexpr QRect kProgressBarRect = placeOf(kProgressBarPlace);
 // How often the window looks for its first screen's report before it shows.
 constexpr std::chrono::milliseconds kFirstScreenLookInterval{5};
-
-// Wide enough for the button's label in its font, with the style's margin and
-// frame on either side, so that no translation is clipped.
-int updateButtonWidth(const QPushButton& button) {
-    const QStyle* style = button.style();
-    int side = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-               style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-    if (button.autoDefault()) {
-        side += style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, &button);
-    }
-    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * side;
-    return std::clamp(needed, kUpdateButtonPlace.width(), kUpdateButtonMaxWidth);
-}
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
@@ -135,13 +121,10 @@ UpdaterWindow::UpdaterWindow(WindowServices services, QWidget* parent)
     setWindowIcon(makeWindowIcon());
 
     updateButton_->setObjectName(QStringLiteral("updateButton"));
-    QFont buttonFont = updateButton_->font();
-    buttonFont.setPixelSize(kUpdateButtonFontPixels);
-    updateButton_->setFont(buttonFont);
     // Enter starts the update too, as in a dialog; Space does by default.
-    updateButton_->setAutoDefault(true);
-    updateButton_->setGeometry(kUpdateButtonPlace.left(), kUpdateButtonPlace.top(), updateButtonWidth(*updateButton_),
-                               kUpdateButtonPlace.height());
+    styleUpdateButton(*updateButton_);
+    updateButton_->setGeometry(kUpdateButtonRect.left(), kUpdateButtonRect.top(), updateButtonWidth(*updateButton_),
+                              kUpdateButtonRect.height());
     updateButton_->setAccessibleDescription(AccessibleTexts::updateButton().description);
     connect(updateButton_, &QPushButton::clicked, this, [this] { flow_->onUpdateClicked(); });
 
@@ -149,7 +132,7 @@ UpdaterWindow::UpdaterWindow(WindowServices services, QWidget* parent)
     announcer_->setGeometry(kAnnouncementArea);
 
     progressBar_->setObjectName(QStringLiteral("progressBar"));
-    progressBar_->setGeometry(kProgressBarPlace);
+    progressBar_->setGeometry(kProgressBarRect);
     progressBar_->setRange(0, kProgressMaximum);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);

@@ -105,6 +105,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     IspLink& link = records_.link;
     Log& log = services_.log;
     applicationStartSent_ = false;
+    link.lastError = IspError::Ok;
 
     if (const std::optional<UpdateOutcome> failed = openReceiver()) {
         disconnect();
@@ -125,7 +126,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     if (!connectBootLoader(session_)) {
         disconnect();
         raiseProgress();
-        return UpdateOutcome::ConnectFailed;
+        return outcomeOfFailure(UpdateOutcome::ConnectFailed);
     }
     observer.connected(records_.target);
 
@@ -165,9 +166,22 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     disconnect();
     raiseProgress();
+    if (verified && !applicationStartSent_ && link.lastError == IspError::Unplugged) {
+        log.write(LogArea::Update, "programming verified, but the receiver was unplugged before its application "
+                                   "was started");
+        return UpdateOutcome::Unplugged;
+    }
     log.write(LogArea::Update, verified ? "programming verified; the application was started"
                                         : "programming failed; the receiver stays in boot-loader mode");
-    return verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed;
+    return verified ? UpdateOutcome::Verified : outcomeOfFailure(UpdateOutcome::ProgrammingFailed);
+}
+
+UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
+    switch (records_.link.lastError) {
+    case IspError::Unplugged: return UpdateOutcome::Unplugged;
+    case IspError::Stopped: return UpdateOutcome::Stopped;
+    default: return otherwise;
+    }
 }
 
 Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {

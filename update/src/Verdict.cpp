@@ -40,6 +40,8 @@ Verdict verdictOfRun(UpdateOutcome outcome) {
     case UpdateOutcome::ImageRejected: return Verdict::BadFirmware;
     case UpdateOutcome::StandInRefused: return Verdict::StandInRefused;
     case UpdateOutcome::ProgrammingFailed: return Verdict::ProgrammingFailed;
+    case UpdateOutcome::Unplugged: return Verdict::Unplugged;
+    case UpdateOutcome::Stopped: return Verdict::Interrupted;
     case UpdateOutcome::Verified: break;  // judged by the return
     }
     return Verdict::NotBack;

@@ -64,6 +64,17 @@ struct NodeOpening {
     std::string detail;                    // as ClaimAttempt's; empty when Claimed
 };
 
+// Where a write to a real receiver's node is made. hidraw returns from a
+// write only once the device has taken the report, however long the USB core
+// lets that take: a host whose exchange runs on a thread of its own lets it
+// block there; a host whose exchange runs on the window's thread has it made
+// on a helper thread, so that the exchange's bound on a write (kWriteWait)
+// holds.
+enum class HidWrites {
+    OnTheCaller,      // write(2) on the thread that runs the exchange: no hand-off
+    OnAHelperThread,  // on a thread of the handle's own, waited for in slices
+};
+
 class HidBus {
 public:
     virtual ~HidBus() = default;

@@ -27,6 +27,7 @@ enum class IoStatus {
     Done,     // finished; for a read, `count` holds the number of bytes that arrived
     Pending,  // under way; ask again later
     Failed,   // refused, or failed after it was under way
+    Gone,     // the device is no longer there (unplugged): said again by every later call
 };
 
 struct IoResult {
@@ -47,7 +48,8 @@ public:
 
     // Starts writing one output report (normally kReportSize bytes, byte 0 = 0).
     // Done: the report was written at once. Pending: under way, see waitWrite.
-    // Failed: refused. The bytes are copied before the call returns.
+    // Failed: refused. Gone: the device was removed. The bytes are copied
+    // before the call returns.
     virtual IoStatus startWrite(std::span<const std::uint8_t> report) = 0;
 
     // Waits at most `limit` for the write begun by startWrite to finish.
@@ -58,15 +60,18 @@ public:
     // Starts reading one input report into `buffer` (at least kReportSize bytes).
     // Done: a read completed at once, with `count` bytes (65 for a whole report,
     // fewer for a short one, 0 for a read that completed with nothing).
-    // Pending: under way, see waitRead. Failed: refused.
+    // Pending: under way, see waitRead. Failed: refused. Gone: the device was
+    // removed (its node hung up, ENODEV, EIO after the removal, a closed
+    // channel), which a backend tells as soon as the system says it.
     // The buffer must stay valid until the read completes or cancelIo returns.
     virtual IoResult startRead(std::span<std::uint8_t> buffer) = 0;
 
     // Waits at most `limit` (0: not at all) for the read begun by startRead to
     // complete, blocking the calling thread without using the processor
-    // meanwhile; it returns as soon as the read completes. Done with `count` as
-    // for startRead; Pending while under way; Failed when the read failed
-    // after it was under way (a removed device), and on every later call.
+    // meanwhile; it returns as soon as the read completes or the device goes.
+    // Done with `count` as for startRead; Pending while under way; Gone once
+    // the device was removed; Failed when the read failed after it was under
+    // way for another reason, and on every later call.
     virtual IoResult waitRead(std::chrono::milliseconds limit) = 0;
 
     // Retires the outstanding write and read, if any. Afterwards neither touches

@@ -20,12 +20,28 @@ public:
     virtual void sleep(std::chrono::milliseconds duration) = 0;
 };
 
+// What the exchange asks of its host between the slices of every wait.
 class MessagePump {
 public:
     virtual ~MessagePump() = default;
     // Handles every event waiting for the host (for the window: timer ticks,
     // repaints, device notices, clicks, the close box), then returns.
     virtual void processMessages() = 0;
+    // The stop token: true once the host wants the run under way to end (the
+    // user's Ctrl-C, a closed terminal). Looked at before every request and
+    // between the slices of every wait; the exchange then ends as a failure
+    // at once, so that nothing more is written and the application is not
+    // started. Only the start of the application after a verified
+    // programming does not look at it: cut short, it could not be told
+    // whether the receiver got it.
+    virtual bool stopRequested() const { return false; }
+    // Told between the slices of an answer wait: how long the answer has
+    // been awaited so far, and how long it may be in all. A wait that
+    // begins anew starts again from nearly 0.
+    virtual void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
+        static_cast<void>(waited);
+        static_cast<void>(limit);
+    }
 };
 
 class ProgressBar {

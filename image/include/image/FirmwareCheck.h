@@ -8,6 +8,7 @@
 
 #include "image/FirmwareImage.h"
 #include "image/Sha256.h"
+#include "image/StandIn.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,13 +31,15 @@ std::uint16_t imageSum(const FirmwareImage& image);
 
 // SHA-256 of the image's content, spelt as text: startAddress and length in
 // eight upper-case hex digits each, separated and followed by ':', then each
-// of the `length` bytes in two. The same spelling is hashed when the build is
-// configured (image/cmake/firmware-image.cmake), so the two can be compared.
+// of the `length` bytes in two.
 Sha256Digest imageDigest(const FirmwareImage& image);
 
 // True when `image` holds the demonstration stand-in, however it was named,
 // laid out in records, padded, trimmed, moved or patched (image/StandIn.h).
 bool isStandInImage(const FirmwareImage& image);
+// ... judged by the stand-in's distinctive blocks `standIn`: the build's tool
+// (image/tool), which makes the table isStandInImage reads, judges with it.
+bool isStandInImage(const FirmwareImage& image, std::span<const StandInBlock> standIn);
 
 // What is known of an image that passed every check.
 struct FirmwareSummary {
@@ -50,6 +53,10 @@ struct FirmwareSummary {
 // in `image`. On failure, `error` (when given) says where and why.
 std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_view> lines, FirmwareImage& image,
                                                   MessagePump& pump, HexLoadError* error = nullptr);
+// The same, judging the stand-in by `standIn`.
+std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_view> lines, FirmwareImage& image,
+                                                  MessagePump& pump, std::span<const StandInBlock> standIn,
+                                                  HexLoadError* error = nullptr);
 
 // The checksum a file name declares by ending in "_XXXX.hex" (four hex
 // digits, as the leftover file "..._A34A.hex" does); nullopt when it declares none.

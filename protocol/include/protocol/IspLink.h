@@ -9,7 +9,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace updater {
@@ -23,6 +22,8 @@ enum class IspError : std::int32_t {
     WriteUnfinished = -5,  // the request's write did not finish within kWriteWait
     ReadFailed = -6,       // the read for the answer could not be started
     NoDevice = -7,         // no open receiver to exchange with
+    Unplugged = -8,        // the receiver is gone: its node or channel says so
+    Stopped = -9,          // the host asked the run to stop (MessagePump::stopRequested)
 };
 
 std::string_view errorName(IspError error);
@@ -45,14 +46,6 @@ struct IspLink {
     std::array<std::uint8_t, kReportBufferSize> outputReport{};
     std::array<std::uint8_t, kReportBufferSize> inputReport{};
     bool connected = false;
-    // The answer wait under way, for a host that shows it between slices:
-    // when it began (on the clock's tick count) and how long it may last.
-    // Empty between waits.
-    struct AnswerWait {
-        std::uint32_t startedAt = 0;
-        std::chrono::milliseconds limit{0};
-    };
-    std::optional<AnswerWait> answerWait;
 
     // Packet byte `offset` of the request being built / the answer received.
     std::uint8_t* requestPacket() { return outputReport.data() + 1; }
@@ -75,7 +68,9 @@ std::chrono::milliseconds answerTimeout(std::uint32_t currentCommand);
 
 // Every wait below blocks for at most kWaitSlice at a time and lets `pump`
 // handle the host's events between slices. An exchange whose handle the host
-// replaced or closed meanwhile ends with NoDevice.
+// replaced or closed meanwhile ends with NoDevice; one whose receiver is gone
+// ends at once with Unplugged (not retried, not waited out); one whose host
+// asked to stop ends with Stopped, before its write or between two slices.
 
 // Sends outputReport. True when the write finished, or was taken within
 // kWriteWait (measured on `clock`).
@@ -91,9 +86,11 @@ bool sendCommand(IspLink& link, Clock& clock, MessagePump& pump, std::uint32_t c
 // Sends SyncPacketNumber carrying its own number and awaits the answer;
 // currentCommand is left as it was.
 bool syncPacketNumber(IspLink& link, Clock& clock, MessagePump& pump);
-// Writes RunApplication and reads nothing.
+// Writes RunApplication and reads nothing. A stop does not cut it short: it
+// goes out only after a verified programming, and its write is bounded by kWriteWait.
 bool sendRunApplication(IspLink& link, Clock& clock, MessagePump& pump);
-// Waits `duration` in slices, letting `pump` handle the host's events between them.
-void waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration);
+// Waits `duration` in slices, letting `pump` handle the host's events between
+// them. False when the host asked to stop, which ends the wait early.
+bool waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration);
 
 }  // namespace updater

@@ -17,14 +17,6 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
-// A clock that moves only when the test moves it.
-class ManualClock final : public Clock {
-public:
-    std::uint32_t tickCount() override { return now; }
-    void sleep(std::chrono::milliseconds duration) override { now += static_cast<std::uint32_t>(duration.count()); }
-    std::uint32_t now = 0;
-};
-
 struct Told {
     std::chrono::milliseconds waited;
     std::chrono::milliseconds remaining;
@@ -60,24 +52,17 @@ public:
 };
 
 TEST(AnswerWaitWatch, TellsAWaitPastTheQuietMomentOnceForEachSecondLeft) {
-    ManualClock clock;
-    IspLink link;
     WaitRecordingOutput output;
     const ReceiverName receiver{"emu/receiver-4", "usb-1.4"};
-    AnswerWaitWatch watch(link, clock, output, receiver);
+    AnswerWaitWatch watch(output, receiver);
 
-    clock.now = 500;
-    watch.look();  // no wait under way
-    link.answerWait = IspLink::AnswerWait{500, kAnswerTimeoutProgramming};
-    for (const std::uint32_t at : {500u, 1500u, 2499u}) {
-        clock.now = at;
-        watch.look();
+    for (const auto waited : {0ms, 1000ms, 1999ms}) {
+        watch.tell(waited, kAnswerTimeoutProgramming);
     }
     EXPECT_EQ(output.told, std::vector<Told>{}) << "a quick answer is nothing to tell";
 
-    for (const std::uint32_t at : {2500u, 2600u, 3400u, 3500u, 20400u, 20500u, 20600u}) {
-        clock.now = at;
-        watch.look();
+    for (const auto waited : {2000ms, 2100ms, 2900ms, 3000ms, 19900ms, 20000ms, 20100ms}) {
+        watch.tell(waited, kAnswerTimeoutProgramming);
     }
     // Whole seconds left, rounded up: 17.1 s is still 18.
     EXPECT_EQ(output.told, (std::vector<Told>{{2000ms, 18000ms, true},
@@ -85,26 +70,11 @@ TEST(AnswerWaitWatch, TellsAWaitPastTheQuietMomentOnceForEachSecondLeft) {
                                               {19900ms, 100ms, false},
                                               {20000ms, 0ms, false}}));
 
-    // The next wait is a new one, told afresh; the one before it ended untold.
+    // The next wait starts again from nearly 0: a new one, told afresh.
     output.told.clear();
-    link.answerWait.reset();
-    watch.look();
-    link.answerWait = IspLink::AnswerWait{30000, kAnswerTimeout};
-    clock.now = 32000;
-    watch.look();
+    watch.tell(10ms, kAnswerTimeout);
+    watch.tell(2000ms, kAnswerTimeout);
     EXPECT_EQ(output.told, (std::vector<Told>{{2000ms, 3000ms, true}}));
-}
-
-TEST(AnswerWaitWatch, AWaitAcrossTheTickCountsWrapIsMeasuredAsTheExchangeMeasuresIt) {
-    ManualClock clock;
-    IspLink link;
-    WaitRecordingOutput output;
-    const ReceiverName receiver{"emu/receiver-1", "usb-1"};
-    AnswerWaitWatch watch(link, clock, output, receiver);
-    link.answerWait = IspLink::AnswerWait{0xFFFFFC18u, kAnswerTimeoutProgramming};  // 1 s before the wrap
-    clock.now = 2000;
-    watch.look();
-    EXPECT_EQ(output.told, (std::vector<Told>{{3000ms, 17000ms, true}}));
 }
 
 TEST(TextOutput, ATerminalRowShowsTheAnswerWaitInPlaceOfTheBarUntilTheNextProgress) {

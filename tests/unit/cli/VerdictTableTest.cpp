@@ -36,6 +36,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         {Updated, "updated", 0, VerdictScreen::Success},
         {ProgrammingFailed, "programming-failed", 1, VerdictScreen::Failure},
         {ConnectFailed, "connect-failed", 1, VerdictScreen::Failure},
+        {Unplugged, "unplugged", 1, VerdictScreen::Failure},
         {NotBack, "not-back", 1, VerdictScreen::Failure},
         {NotMatched, "not-matched", 1, VerdictScreen::Failure},
         {BackInBootLoader, "back-in-bootloader", 1, VerdictScreen::Failure},

@@ -1,9 +1,6 @@
 #include "HidapiStandIn.h"
 
 #include <filesystem>
-
-#include <algorithm>
-#include <cstring>
 #include <memory>
 
 struct hid_device_ {
@@ -33,36 +30,6 @@ int hid_init(void) {
 int hid_exit(void) {
     ++standin::hidapi().exitCalls;
     return 0;
-}
-
-hid_device_info* hid_enumerate(unsigned short, unsigned short) {
-    standin::Hidapi& h = standin::hidapi();
-    if (h.enumerationFails) {
-        return nullptr;
-    }
-    hid_device_info* first = nullptr;
-    hid_device_info** link = &first;
-    for (const std::string& path : h.present) {
-        auto* info = new hid_device_info{};
-        info->path = ::strdup(path.c_str());
-        if (const auto ids = h.listed.find(path); ids != h.listed.end()) {
-            info->vendor_id = ids->second.vendorId;
-            info->product_id = ids->second.productId;
-            info->bus_type = ids->second.bus;
-        }
-        *link = info;
-        link = &info->next;
-    }
-    return first;
-}
-
-void hid_free_enumeration(hid_device_info* devices) {
-    while (devices != nullptr) {
-        hid_device_info* next = devices->next;
-        std::free(devices->path);
-        delete devices;
-        devices = next;
-    }
 }
 
 hid_device* hid_open_path(const char* givenPath) {
@@ -101,32 +68,6 @@ hid_device_info* hid_get_device_info(hid_device* device) {
     device->info.product_id = device->script->productId;
     device->info.release_number = device->script->releaseNumber;
     return &device->info;
-}
-
-int hid_read_timeout(hid_device* device, unsigned char* data, size_t length, int milliseconds) {
-    standin::hidapi().readCalls.push_back({length, milliseconds});
-    auto& reads = device->script->reads;
-    if (reads.empty()) {
-        return 0;
-    }
-    const standin::ReadStep step = reads.front();
-    reads.pop_front();
-    if (step.result > 0) {
-        std::memcpy(data, step.data.data(), std::min({length, step.data.size(), static_cast<size_t>(step.result)}));
-    }
-    return step.result;
-}
-
-int hid_write(hid_device*, const unsigned char* data, size_t length) {
-    standin::Hidapi& h = standin::hidapi();
-    std::unique_lock lock(h.mutex);
-    ++h.writesInside;
-    h.changed.notify_all();
-    h.changed.wait(lock, [&] { return !h.writesBlock; });
-    --h.writesInside;
-    h.written.emplace_back(data, data + length);
-    h.changed.notify_all();
-    return static_cast<int>(length);
 }
 
 }  // extern "C"

@@ -1,69 +1,45 @@
 #pragma once
 // A stand-in for the hidapi functions that the adapter calls, linked instead of
-// the library: each test scripts the devices present and what their reads and
-// writes do, and looks at the calls made.
+// the library: each test scripts the devices present and what they tell of
+// themselves, and looks at the calls made.
 
 #include <hidapi.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace standin {
 
-struct ReadStep {
-    int result;                      // what hid_read_timeout returns
-    std::vector<std::uint8_t> data;  // copied out when result > 0
-};
-
 struct ScriptedDevice {
     unsigned short vendorId = 0;
     unsigned short productId = 0;
     unsigned short releaseNumber = 0;
     bool infoAvailable = true;
-    std::deque<ReadStep> reads;  // when empty, reads find nothing (0)
 };
 
-// The IDs hid_enumerate reports for a path, whether or not it can be opened.
+// The IDs the listing gives a path, whether or not it can be opened.
 struct ListedIds {
     unsigned short vendorId = 0;
     unsigned short productId = 0;
-    hid_bus_type bus = HID_API_BUS_USB;
-};
-
-struct ReadCall {
-    std::size_t length;
-    int milliseconds;
 };
 
 struct Hidapi {
     bool initFails = false;
-    bool enumerationFails = false;
-    std::vector<std::string> present;  // enumeration order; a path may be listed twice
+    std::vector<std::string> present;  // the listing's order; a path may be listed twice
     std::map<std::string, ListedIds> listed;
     std::map<std::string, ScriptedDevice> openable;
 
     std::wstring errorText = L"Permission denied";  // what hid_error says
 
     std::atomic<int> initCalls = 0;
-    std::atomic<int> exitCalls = 0;  // a writer thread may close the last device
+    std::atomic<int> exitCalls = 0;
     std::atomic<int> openDevices = 0;
     std::atomic<int> openCalls = 0;  // hid_open_path, successful or not
     std::vector<std::string> openedPaths;  // what hid_open_path was given, in order
-    std::vector<ReadCall> readCalls;
-
-    // Writes: recorded; while `writesBlock`, hid_write waits until it is cleared.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool writesBlock = false;
-    int writesInside = 0;
-    std::vector<std::vector<std::uint8_t>> written;
 };
 
 // Where a process finds the files its descriptors hold.

@@ -146,7 +146,7 @@ TEST(OpenHidDevice, WithoutAListingFindsNothingAndOpensNothing) {
     EXPECT_NE(openBootLoader(bus), nullptr) << "the next search lists anew";
 }
 
-TEST(FakeHidBus, AnUnpluggedInterfaceFailsTheHandlesStillOpenOnIt) {
+TEST(FakeHidBus, AnUnpluggedInterfaceTellsTheHandlesStillOpenOnItThatItIsGone) {
     FakeHidBus bus;
     const std::string path = bus.plugReceiver(ReceiverMode::BootLoader);
     auto handle = openBootLoader(bus);
@@ -155,9 +155,9 @@ TEST(FakeHidBus, AnUnpluggedInterfaceFailsTheHandlesStillOpenOnIt) {
     ASSERT_TRUE(bus.unplugReceiver());
 
     std::array<std::uint8_t, kReportSize> report{};
-    EXPECT_EQ(handle->startWrite(report), IoStatus::Failed);
-    EXPECT_EQ(handle->startRead(report).status, IoStatus::Failed);
-    EXPECT_EQ(handle->waitRead(std::chrono::milliseconds(0)).status, IoStatus::Failed);
+    EXPECT_EQ(handle->startWrite(report), IoStatus::Gone);
+    EXPECT_EQ(handle->startRead(report).status, IoStatus::Gone);
+    EXPECT_EQ(handle->waitRead(std::chrono::milliseconds(0)).status, IoStatus::Gone);
     EXPECT_EQ(handle->queryAttributes(), std::nullopt);
     EXPECT_EQ(bus.open(path), nullptr);
     EXPECT_EQ(bus.openHandleCount(), 1) << "unplugging does not close the handle; its owner does";

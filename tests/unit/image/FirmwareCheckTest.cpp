@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -18,6 +20,7 @@
 
 #include "HexRecords.h"
 #include "UniqueFd.h"
+#include "StandInFirmware.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareCheck.h"
 #include "image/FirmwareFile.h"
@@ -58,10 +61,17 @@ TEST(FirmwareCheck, TheBuiltInImageIsJudgedAsTheBuildJudgedIt) {
     const auto summary = checkFirmwareImage(builtInFirmwareLines(), *image, pump);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->sum, kBuiltInFirmwareChecksum);
-    EXPECT_EQ(summary->sum, 0xA34A);
     EXPECT_EQ(summary->standIn, kBuiltInIsStandIn);
-    EXPECT_TRUE(summary->standIn);
     EXPECT_EQ(digestText(imageDigest(*image)), kBuiltInImageDigest);
+}
+
+TEST(FirmwareCheck, TheStandInIsKnownAsTheStandIn) {
+    auto image = test::makeImage();
+    test::CountingPump pump;
+    const auto summary = checkFirmwareImage(standInFirmwareLines(), *image, pump);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->sum, standInFirmwareChecksum());
+    EXPECT_TRUE(summary->standIn);
     // Every distinctive block of the stand-in is found in it.
     EXPECT_EQ(countStandInBlocks(imageBytes(*image), standInBlocks()), standInBlocks().size());
 }
@@ -72,7 +82,7 @@ TEST(StandIn, TheBuildsBlocksAreOrderedDistinctiveAndDescribedAsTheProgramDescri
     EXPECT_TRUE(std::is_sorted(blocks.begin(), blocks.end(),
                                [](const StandInBlock& a, const StandInBlock& b) { return a.head < b.head; }));
     // The build's digest of a block is the program's.
-    const std::vector<std::uint8_t> standIn = test::builtInBytes();
+    const std::vector<std::uint8_t> standIn = test::standInBytes();
     std::size_t distinctive = 0;
     for (std::size_t at = 0; at + kStandInBlockBytes <= standIn.size(); at += kStandInBlockBytes) {
         const auto block = std::span(standIn).subspan(at, kStandInBlockBytes);
@@ -379,14 +389,17 @@ TEST_F(FirmwareFileTest, AFileOfTheLimitIsReadOneLongerIsNot) {
     }
 }
 
-TEST(BuiltInFirmwareCheck, PassesAndIsTheStandIn) {
+TEST(BuiltInFirmwareCheck, PassesAndIsJudgedAsTheBuildJudgedIt) {
     auto image = test::makeImage();
     test::CountingPump pump;
     const FirmwareCheckResult result = checkBuiltInFirmware(*image, pump);
     ASSERT_TRUE(result.firmware) << result.error;
     EXPECT_EQ(result.firmware->expectedChecksum, kBuiltInFirmwareChecksum);
-    EXPECT_TRUE(result.firmware->summary.standIn);
-    EXPECT_EQ(result.firmware->describe(), "the built-in image: 18708 bytes from address 0x00000000, checksum 0xA34A");
+    EXPECT_EQ(result.firmware->summary.standIn, kBuiltInIsStandIn);
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "the built-in image: %u bytes from address 0x%08X, checksum 0x%04X",
+                  unsigned{image->length}, unsigned{image->startAddress}, unsigned{kBuiltInFirmwareChecksum});
+    EXPECT_EQ(result.firmware->describe(), expected);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "HexRecords.h"
-#include "image/BuiltInFirmware.h"
+#include "StandInFirmware.h"
 #include "image/FirmwareCheck.h"
 
 namespace updater::test {
@@ -38,11 +38,11 @@ inline std::vector<std::string> hexLines(const std::vector<std::uint8_t>& bytes,
     return lines;
 }
 
-// The built-in image's bytes: the stand-in in a build that carries it.
-inline std::vector<std::uint8_t> builtInBytes() {
+// The stand-in's bytes.
+inline std::vector<std::uint8_t> standInBytes() {
     auto image = makeImage();
     CountingPump pump;
-    if (!checkFirmwareImage(builtInFirmwareLines(), *image, pump)) return {};
+    if (!checkFirmwareImage(standInFirmwareLines(), *image, pump)) return {};
     return {image->bytes.begin(), image->bytes.begin() + image->length};
 }
 
@@ -66,7 +66,7 @@ inline std::vector<std::uint8_t> slice(const std::vector<std::uint8_t>& bytes, s
 // Copies of the stand-in that must all be recognised.
 inline std::vector<ImageVariant> standInVariants() {
     constexpr std::size_t kPage = 4096;
-    const std::vector<std::uint8_t> standIn = builtInBytes();
+    const std::vector<std::uint8_t> standIn = standInBytes();
     const std::size_t paddedLength = (standIn.size() + kPage - 1) / kPage * kPage;
     auto padded = [&](std::uint8_t fill) {
         std::vector<std::uint8_t> bytes = standIn;
@@ -80,7 +80,7 @@ inline std::vector<ImageVariant> standInVariants() {
     std::vector<std::uint8_t> filledInFront(0x100, 0xFF);
     filledInFront.insert(filledInFront.end(), standIn.begin(), standIn.end());
 
-    std::vector<std::string> exact(builtInFirmwareLines().begin(), builtInFirmwareLines().end() - 1);
+    std::vector<std::string> exact(standInFirmwareLines().begin(), standInFirmwareLines().end() - 1);
     std::vector<std::string> withEmptyRecords = exact;
     withEmptyRecords.insert(withEmptyRecords.begin(), data(0x0000, {}));
     withEmptyRecords.insert(withEmptyRecords.end() - 1, data(0xF000, {}));  // past the image's end
@@ -105,7 +105,7 @@ inline std::vector<ImageVariant> standInVariants() {
 
 // Images that have nothing to do with the stand-in and must never be taken for it.
 inline std::vector<ImageVariant> unrelatedImages() {
-    const std::vector<std::uint8_t> standIn = builtInBytes();
+    const std::vector<std::uint8_t> standIn = standInBytes();
     // A real image's shape: the stand-in's vector table and handler loops
     // (blocks any Cortex-M image may share), other code between and after.
     constexpr std::size_t kVectorTableBytes = 192;

@@ -1,4 +1,4 @@
-# Intel HEX record lines for the configure-time scripts' tests.
+# Intel HEX record lines for the script test of image-facts.
 
 # One record line with its checksum: type, 16-bit offset, data bytes as hex pairs.
 function(hex_record out type offset data)

@@ -294,7 +294,7 @@ TEST(Exchange, AHandleTheHostLetGoOfDuringAWaitEndsTheExchange) {
     EXPECT_EQ(rig.pump.calls(), 3);
 }
 
-TEST(Exchange, TheAnswerWaitUnderWayIsToldWithItsStartAndLimitAndClearedWhenItEnds) {
+TEST(Exchange, TheAnswerWaitIsToldToTheHostWithWhatWasWaitedAndItsLimit) {
     for (const IspError ending : {IspError::Ok, IspError::Timeout}) {
         SCOPED_TRACE(errorName(ending));
         test::Rig rig;
@@ -304,19 +304,19 @@ TEST(Exchange, TheAnswerWaitUnderWayIsToldWithItsStartAndLimitAndClearedWhenItEn
             rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
         }
         rig.link.currentCommand = code(IspCommand::UpdateApplication);
-        const std::uint32_t started = rig.clock.now();
-        std::vector<IspLink::AnswerWait> seen;
-        rig.pump.onProcess = [&] {
-            ASSERT_TRUE(rig.link.answerWait.has_value());
-            seen.push_back(*rig.link.answerWait);
-        };
         EXPECT_EQ(syncPacketNumber(rig.link, rig.clock, rig.pump), ending == IspError::Ok);
-        ASSERT_FALSE(seen.empty());
-        for (const IspLink::AnswerWait& wait : seen) {
-            EXPECT_EQ(wait.startedAt, started);
-            EXPECT_EQ(wait.limit, kAnswerTimeoutProgramming);
+        const auto& told = rig.pump.awaited;
+        ASSERT_FALSE(told.empty());
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].second, kAnswerTimeoutProgramming);
+            if (i > 0) {
+                EXPECT_GE(told[i].first, told[i - 1].first) << "one wait counts up";
+            }
         }
-        EXPECT_FALSE(rig.link.answerWait.has_value());
+        EXPECT_LE(told.front().first, kWaitSlice);
+        if (ending == IspError::Timeout) {
+            EXPECT_GE(told.back().first, kAnswerTimeoutProgramming - kWaitSlice);
+        }
     }
 }
 

@@ -26,7 +26,13 @@ using testing::HasSubstr;
 struct CountingObserver final : UpdateRunObserver {
     void receiverOpened() override { ++opened; }
     void connected(const TargetInfo& target) override { connectedTo.push_back(target.deviceId); }
-    void programmingVerified() override { verifiedBeforeTheStart.push_back(startsSent()); }
+    void programmingVerified() override {
+        verifiedBeforeTheStart.push_back(startsSent());
+        if (onVerified) {
+            onVerified();
+        }
+    }
+    std::function<void()> onVerified;
     int opened = 0;
     // At each call: how many RunApplication requests the receiver had by then.
     std::vector<int> verifiedBeforeTheStart;
@@ -38,7 +44,7 @@ struct RunRig {
     explicit RunRig(sim::Settings settings = {})
         : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
 
-    UpdateRun& make(FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum}) {
+    UpdateRun& make(FirmwareSource firmware = {standInFirmwareLines(), standInFirmwareChecksum()}) {
         run.emplace(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log}, firmware);
         return *run;
     }
@@ -60,7 +66,7 @@ struct RunRig {
     std::optional<UpdateRun> run;
 };
 
-TEST(UpdateRun, WritesTheBuiltInImageByteForByteVerifiesItAndStartsIt) {
+TEST(UpdateRun, WritesTheStandInByteForByteVerifiesItAndStartsIt) {
     for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
         SCOPED_TRACE(version);
         RunRig rig({.version = version});
@@ -80,7 +86,7 @@ TEST(UpdateRun, WritesTheBuiltInImageByteForByteVerifiesItAndStartsIt) {
         EXPECT_EQ(rig.simulated->declaredLength(), 18708u);
         EXPECT_TRUE(rig.simulated->imageComplete());
         EXPECT_TRUE(std::ranges::equal(rig.simulated->writtenImage(), imageBytes(*rig.image)));
-        EXPECT_EQ(rig.simulated->writtenSum(), kBuiltInFirmwareChecksum);
+        EXPECT_EQ(rig.simulated->writtenSum(), standInFirmwareChecksum());
         EXPECT_EQ(rig.simulated->runApplicationCount(), 1);
         EXPECT_TRUE(rig.link.deviceHandle.isReleased());
         EXPECT_FALSE(rig.link.connected);
@@ -120,7 +126,7 @@ TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
         rig.bus.plugReceiver(ReceiverMode::BootLoader);
     }
     UpdateRun& run =
-        rig.make({builtInFirmwareLines(), static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset)});
+        rig.make({standInFirmwareLines(), static_cast<std::uint16_t>(standInFirmwareChecksum() + row.checksumOffset)});
 
     EXPECT_EQ(run.run(rig.observer), row.outcome);
     EXPECT_EQ(rig.observer.opened, row.observerCalled ? 1 : 0);
@@ -140,6 +146,161 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"ChecksumDiffers", true, {}, 1, UpdateOutcome::ProgrammingFailed, true,
                                 "verification failed: the boot loader reports checksum 0xA34A, expected 0xA34B"}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+
+// A moment of a run: the write of the `occurrence`th request with `command`,
+// or the wait for its answer.
+struct Moment {
+    const char* name;
+    IspCommand command;
+    int occurrence;
+    bool inAnswerWait;
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
+// The receiver's own handle, with something done to the run at a moment:
+// the receiver pulled out, or a stop asked.
+class HandleWithAMoment final : public HidHandle {
+public:
+    HandleWithAMoment(std::unique_ptr<HidHandle> inner, Moment moment, std::function<void()> act)
+        : inner_(std::move(inner)), moment_(moment), act_(std::move(act)) {}
+
+    IoStatus startWrite(std::span<const std::uint8_t> report) override {
+        const std::uint32_t command = readLe32(report.data() + 1 + kCommandOffset);
+        if (command == code(moment_.command) && ++seen_ == moment_.occurrence) {
+            if (!moment_.inAnswerWait) {
+                act_();
+            }
+            armed_ = moment_.inAnswerWait;
+        }
+        return inner_->startWrite(report);
+    }
+    bool waitWrite(std::chrono::milliseconds limit) override { return inner_->waitWrite(limit); }
+    IoResult startRead(std::span<std::uint8_t> buffer) override { return inner_->startRead(buffer); }
+    IoResult waitRead(std::chrono::milliseconds limit) override {
+        if (armed_) {
+            armed_ = false;
+            act_();
+        }
+        return inner_->waitRead(limit);
+    }
+    void cancelIo() override { inner_->cancelIo(); }
+
+private:
+    std::unique_ptr<HidHandle> inner_;
+    Moment moment_;
+    std::function<void()> act_;
+    int seen_ = 0;
+    bool armed_ = false;
+};
+
+// A receiver whose answers take a little while (so that there are answer
+// waits to be in), with `act` done at `moment`.
+void plugWithAMoment(RunRig& rig, const Moment& moment, std::function<void()> act) {
+    rig.bus.carrier().clock = &rig.clock;
+    rig.bus.carrier().answerLatency = std::chrono::milliseconds{20};
+    FakeInterface* receiver = rig.bus.find(rig.bus.plugReceiver(ReceiverMode::BootLoader));
+    receiver->makeHandle = [inner = receiver->makeHandle, moment, act]() -> std::unique_ptr<HidHandle> {
+        return std::make_unique<HandleWithAMoment>(inner(), moment, act);
+    };
+}
+
+// From the connect to the start of the application (the built-in image:
+// 334 data packets after the first).
+const Moment kMoments[] = {
+    {"FirstSynchronisation", IspCommand::SyncPacketNumber, 1, false},
+    {"GetDeviceIdAnswer", IspCommand::GetDeviceId, 1, true},
+    {"FirstDataPacket", IspCommand::UpdateApplication, 1, false},
+    {"FirstDataAnswer", IspCommand::UpdateApplication, 1, true},
+    {"MidImage", IspCommand::ContinueData, 167, false},
+    {"MidImageAnswer", IspCommand::ContinueData, 167, true},
+    {"LastDataAnswer", IspCommand::ContinueData, 334, true},
+};
+
+class PulledReceiver : public testing::TestWithParam<Moment> {};
+
+TEST_P(PulledReceiver, FailsTheRunAtOnceAsUnpluggedWithoutStartingTheApplication) {
+    RunRig rig;
+    std::optional<std::uint32_t> pulledAt;
+    plugWithAMoment(rig, GetParam(), [&] {
+        rig.bus.unplugReceiver();
+        pulledAt = rig.clock.now();
+    });
+    UpdateRun& run = rig.make();
+
+    const UpdateOutcome outcome = run.run(rig.observer);
+    ASSERT_TRUE(pulledAt.has_value());
+    EXPECT_EQ(outcome, UpdateOutcome::Unplugged) << rig.log.text();
+    EXPECT_LE(rig.clock.now() - *pulledAt, 1000u) << "not the answer time-out";
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+    EXPECT_FALSE(run.applicationStartSent());
+    EXPECT_EQ(rig.observer.verifiedBeforeTheStart, std::vector<int>{});
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+    EXPECT_THAT(rig.log.text(), HasSubstr("failed: Unplugged"));
+    EXPECT_EQ(run.verdictOnReturn(outcome), Verdict::Unplugged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PulledReceiver, testing::ValuesIn(kMoments),
+                         [](const testing::TestParamInfo<Moment>& row) { return std::string(row.param.name); });
+
+TEST(PulledReceiver, AfterTheVerificationTheStartFindsItGoneAndTheRunSaysSoAtOnce) {
+    RunRig rig;
+    std::optional<std::uint32_t> pulledAt;
+    rig.observer.onVerified = [&] {
+        rig.bus.unplugReceiver();
+        pulledAt = rig.clock.now();
+    };
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+
+    const UpdateOutcome outcome = run.run(rig.observer);
+    ASSERT_TRUE(pulledAt.has_value());
+    EXPECT_EQ(outcome, UpdateOutcome::Unplugged);
+    EXPECT_LE(rig.clock.now() - *pulledAt, 1000u);
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+    EXPECT_FALSE(run.applicationStartSent());
+    EXPECT_THAT(rig.log.text(), HasSubstr("unplugged before its application was started"));
+    EXPECT_EQ(run.verdictOnReturn(outcome), Verdict::Unplugged);
+}
+
+class StoppedRun : public testing::TestWithParam<Moment> {};
+
+TEST_P(StoppedRun, EndsAtItsNextWaitOrRequestWithNothingMoreWrittenAndNothingStarted) {
+    RunRig rig;
+    std::optional<std::size_t> requestsAtTheStop;
+    std::optional<std::uint32_t> stoppedAt;
+    plugWithAMoment(rig, GetParam(), [&] {
+        rig.pump.stopAsked = true;
+        requestsAtTheStop = rig.simulated->requests().size();
+        stoppedAt = rig.clock.now();
+    });
+    UpdateRun& run = rig.make();
+
+    const UpdateOutcome outcome = run.run(rig.observer);
+    ASSERT_TRUE(requestsAtTheStop.has_value());
+    EXPECT_EQ(outcome, UpdateOutcome::Stopped) << rig.log.text();
+    // The request being written as the stop came is the last one.
+    EXPECT_LE(rig.simulated->requests().size(), *requestsAtTheStop + 1);
+    EXPECT_LE(rig.clock.now() - *stoppedAt, 1000u);
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+    EXPECT_FALSE(rig.link.connected);
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+    EXPECT_EQ(verdictOfRun(outcome), Verdict::Interrupted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StoppedRun, testing::ValuesIn(kMoments),
+                         [](const testing::TestParamInfo<Moment>& row) { return std::string(row.param.name); });
+
+TEST(StoppedRun, AStopAfterTheVerificationLetsTheStartGoToItsEnd) {
+    RunRig rig;
+    rig.observer.onVerified = [&] { rig.pump.stopAsked = true; };
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
+    EXPECT_EQ(rig.simulated->runApplicationCount(), 1);
+    EXPECT_TRUE(run.applicationStartSent());
+}
 
 TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
     // A good data record, then one whose checksum is off.
@@ -271,7 +432,7 @@ TEST_P(StandInRule, TheStandInIsNeverWrittenToARealReceiver) {
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
     rig.bus.find(*rig.bus.receiverPath())->isVirtual = row.receiverIsVirtual;
     const FirmwareSource source =
-        row.linesAreStandIn ? FirmwareSource{builtInFirmwareLines(), kBuiltInFirmwareChecksum, row.sourceSaysStandIn}
+        row.linesAreStandIn ? FirmwareSource{standInFirmwareLines(), standInFirmwareChecksum(), row.sourceSaysStandIn}
                             : FirmwareSource{kOtherImage, kOtherSum, row.sourceSaysStandIn};
 
     EXPECT_EQ(rig.make(source).run(rig.observer), row.outcome);

@@ -46,7 +46,7 @@ private:
     class StopPump final : public MessagePump {
     public:
         void processMessages() override {}
-        bool stopRequested() const { return stop.load(); }
+        bool stopRequested() const override { return stop.load(); }
         std::atomic<bool> stop{false};
     };
 

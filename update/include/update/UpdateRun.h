@@ -39,6 +39,8 @@ enum class UpdateOutcome {
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
+    Unplugged,          // the receiver went during the connect or programming, or before its start
+    Stopped,            // the host asked to stop before the programming was verified; nothing started
     Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
 };
 
@@ -127,6 +129,9 @@ private:
     // Opens and claims the receiver into the link's slot; an outcome when
     // that failed.
     std::optional<UpdateOutcome> openReceiver();
+    // The outcome of a failed connect or programming: Unplugged or Stopped
+    // when the exchange ended for that, else `otherwise`.
+    UpdateOutcome outcomeOfFailure(UpdateOutcome otherwise) const;
     void raiseProgress();
 
     UpdateRecords records_;

@@ -24,6 +24,7 @@ enum class Verdict {
     Updated,            // verified, and back in normal mode
     ProgrammingFailed,  // not all written or not verified; the application was not started
     ConnectFailed,      // the boot loader did not answer the connect as it should
+    Unplugged,          // the receiver was pulled out during the run; the application was not started
     NotBack,            // verified and started, but not back in normal mode in time
     NotMatched,         // something came back, but it cannot be told whether it is this receiver
     BackInBootLoader,   // verified and started, but back on its port in boot-loader mode: the application did not start
@@ -50,10 +51,11 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 13> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 14> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
+    {Verdict::Unplugged, "unplugged", kExitFailed, VerdictScreen::Failure},
     {Verdict::NotBack, "not-back", kExitFailed, VerdictScreen::Failure},
     {Verdict::NotMatched, "not-matched", kExitFailed, VerdictScreen::Failure},
     {Verdict::BackInBootLoader, "back-in-bootloader", kExitFailed, VerdictScreen::Failure},

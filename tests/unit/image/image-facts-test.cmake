@@ -1,26 +1,24 @@
-# The configure-time rules for the built-in image's checksum: computed from
-# the image, declared by UPDATER_FIRMWARE_CHECKSUM or by the file's name, and
-# the configure step stopped, saying which is which, where they differ.
-# Run as: cmake -DFUNCTIONS=<image/cmake/firmware-image.cmake> -DWORK=<dir> -P firmware-checksum-test.cmake
+# The build's facts of its image, as image-facts finds them: the checksum
+# computed from the image, declared by UPDATER_FIRMWARE_CHECKSUM or by the
+# file's name, and the build stopped, saying which is which, where they
+# differ; a bad image stopped with its line and reason; the stand-in known
+# under another name, and another image not taken for it.
+# Run as: cmake -DIMAGE_FACTS=<image-facts> -DSTAND_IN=<application.hex> -DWORK=<dir> -P image-facts-test.cmake
 cmake_minimum_required(VERSION 3.25)
-include("${FUNCTIONS}")
-
-if(DEFINED CASE_FILE)
-  # One case, in a process of its own: a stopped configure step stops it.
-  firmware_expected_checksum("${CASE_FILE}" "${CASE_DECLARED}" checksum)
-  message("checksum=${checksum}")
-  return()
-endif()
 
 set(failures 0)
 
 include("${CMAKE_CURRENT_LIST_DIR}/hex-records.cmake")
 
-# check_case(<name> <file> <declared> <expected result: checksum=XXXX or a message fragment> [FAILS])
+# check_case(<name> <file> <declared> <expected: "checksum 0xXXXX", a message fragment or a fact> [FAILS])
 function(check_case name file declared expected)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DFUNCTIONS=${FUNCTIONS} -DCASE_FILE=${file} -DCASE_DECLARED=${declared}
-                          -P ${CMAKE_CURRENT_LIST_FILE}
+  execute_process(COMMAND ${IMAGE_FACTS} --stand-in ${STAND_IN} --firmware ${file} --checksum "${declared}"
+                          --header ${WORK}/facts.h --blocks ${WORK}/blocks.cpp --cmake ${WORK}/facts.cmake
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(result EQUAL 0)
+    file(READ ${WORK}/facts.cmake facts)
+    string(APPEND out "${facts}")
+  endif()
   string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
   set(should_fail FALSE)
   if("FAILS" IN_LIST ARGN)
@@ -63,17 +61,17 @@ file(WRITE "${WORK}/receiver_010f.HEX" "${image_text}")
 hex_record(overwritten 00 256 "FFFFFF")
 file(WRITE "${WORK}/reversed.hex" "${second}\n${overwritten}\n${first}\n${eof}\n")
 
-check_case(Computed "${WORK}/receiver.hex" "" "checksum=010E")
-check_case(ComputedOverlapping "${WORK}/reversed.hex" "" "checksum=010E")
-check_case(DeclaredByOptionAgrees "${WORK}/receiver.hex" "010e" "checksum=010E")
-check_case(DeclaredByOptionWithPrefix "${WORK}/receiver.hex" "0x010E" "checksum=010E")
+check_case(Computed "${WORK}/receiver.hex" "" "checksum 0x010E")
+check_case(ComputedOverlapping "${WORK}/reversed.hex" "" "checksum 0x010E")
+check_case(DeclaredByOptionAgrees "${WORK}/receiver.hex" "010e" "checksum 0x010E")
+check_case(DeclaredByOptionWithPrefix "${WORK}/receiver.hex" "0x010E" "checksum 0x010E")
 check_case(DeclaredByOptionDiffers "${WORK}/receiver.hex" "A34A"
            "UPDATER_FIRMWARE_CHECKSUM declares 0xA34A, but the image's computed checksum is 0x010E" FAILS)
 check_case(DeclaredByOptionNotHex "${WORK}/receiver.hex" "A34" "expected four hex digits" FAILS)
-check_case(DeclaredByNameAgrees "${WORK}/receiver_010E.hex" "" "checksum=010E")
+check_case(DeclaredByNameAgrees "${WORK}/receiver_010E.hex" "" "checksum 0x010E")
 check_case(DeclaredByNameDiffers "${WORK}/receiver_010f.HEX" ""
            "the file's name declares checksum 0x010F, but the image's computed checksum is 0x010E" FAILS)
-check_case(DeclaredByNameAndOptionAgree "${WORK}/receiver_010E.hex" "010E" "checksum=010E")
+check_case(DeclaredByNameAndOptionAgree "${WORK}/receiver_010E.hex" "010E" "checksum 0x010E")
 
 # A bad image stops the configure step with its line and reason.
 hex_record(bad_type 00 0 "01")
@@ -89,7 +87,17 @@ hex_record(high_address 04 0 "0001")
 hex_record(past_flash 00 4095 "0102")
 file(WRITE "${WORK}/past.hex" "${high_address}\n${past_flash}\n${eof}\n")
 check_case(PastTheFlash "${WORK}/past.hex" "" "past.hex:2: data ends at address 69633, beyond the 69632 bytes of flash" FAILS)
-check_case(Missing "${WORK}/missing.hex" "" "missing.hex: no such file" FAILS)
+check_case(Missing "${WORK}/missing.hex" "" "missing.hex: No such file" FAILS)
+
+# The stand-in under another name, padded to a page, is still the stand-in;
+# an image of other bytes is not.
+file(READ "${STAND_IN}" stand_in_text)
+string(REGEX REPLACE ":00000001FF\n+$" "" stand_in_records "${stand_in_text}")
+hex_record(padding 00 18720 "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")
+file(WRITE "${WORK}/renamed.hex" "${stand_in_records}${padding}\n${eof}\n")
+check_case(TheStandInRenamedAndPadded "${WORK}/renamed.hex" "" "set(UPDATER_FIRMWARE_IS_STAND_IN TRUE)")
+check_case(TheStandInRenamedIsNamedInAWarning "${WORK}/renamed.hex" "" "holds the demonstration stand-in")
+check_case(AnotherImage "${WORK}/receiver.hex" "" "set(UPDATER_FIRMWARE_IS_STAND_IN FALSE)")
 
 file(REMOVE_RECURSE "${WORK}")
 if(failures GREATER 0)

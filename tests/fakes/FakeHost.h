@@ -50,10 +50,18 @@ class FakeMessagePump final : public MessagePump {
 public:
     void processMessages() override;
     int calls() const { return calls_; }
+    bool stopRequested() const override { return stopAsked; }
+    void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
+        awaited.emplace_back(waited, limit);
+    }
 
     // Runs on every call: what the window would handle there (device notices,
     // a close, a timer tick).
     std::function<void()> onProcess;
+    // The stop token's answer, which a test (or its onProcess) sets.
+    bool stopAsked = false;
+    // Every answer wait told, in order: (waited, limit).
+    std::vector<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> awaited;
 
 private:
     int calls_ = 0;

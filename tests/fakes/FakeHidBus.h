@@ -71,8 +71,8 @@ public:
     // Adds an interface of some other device (IDs that match no receiver);
     // returns its path.
     std::string plugUnrelated(std::optional<std::size_t> index = std::nullopt);
-    // Removes an interface: its open handles fail every read and write from
-    // now on. False when no such interface is present.
+    // Removes an interface: its open handles say Gone to every read and write
+    // from now on. False when no such interface is present.
     bool unplug(const std::string& path);
     // The interface with this path, to change how it behaves; nullptr if absent.
     FakeInterface* find(const std::string& path);

@@ -4,20 +4,22 @@
 #include <string>
 
 #include "HexRecords.h"
-#include "image/BuiltInFirmware.h"
+#include "StandInFirmware.h"
 
 namespace updater {
 namespace {
 
-constexpr std::uint32_t kBuiltInLength = 18708;
+// The demonstration stand-in's length and the sum its boot loader reports.
+constexpr std::uint32_t kStandInLength = 18708;
+constexpr std::uint16_t kStandInChecksum = 0xA34A;
 
 std::uint32_t field(std::string_view line, std::size_t at, std::size_t width) {
     return static_cast<std::uint32_t>(std::stoul(std::string(line.substr(at, width)), nullptr, 16));
 }
 
 // Read without the loader: the text itself must have the expected shape.
-TEST(BuiltInFirmware, HasTheShapeOfTheReceiverImage) {
-    const auto lines = builtInFirmwareLines();
+TEST(StandInFirmware, HasTheShapeOfTheReceiverImage) {
+    const auto lines = standInFirmwareLines();
     ASSERT_EQ(lines.size(), 1174U);
     EXPECT_EQ(lines[0], ":020000040000FA");
     std::uint32_t next = 0;
@@ -34,24 +36,25 @@ TEST(BuiltInFirmware, HasTheShapeOfTheReceiverImage) {
         EXPECT_EQ(line.size(), 11 + 2 * count);
         next += count;
     }
-    EXPECT_EQ(next, kBuiltInLength);
+    EXPECT_EQ(next, kStandInLength);
     EXPECT_EQ(lines[1171].substr(0, 9), ":04000005");
     EXPECT_EQ(lines[1172], ":00000001FF");
     EXPECT_EQ(lines[1173], "");
 }
 
-TEST(BuiltInFirmware, LoadsToItsExpectedImage) {
+TEST(StandInFirmware, LoadsToItsExpectedImage) {
     static FirmwareImage image;
     image.bytes.fill(0xFF);
     test::CountingPump pump;
 
-    ASSERT_TRUE(loadApplicationImage(image, builtInFirmwareLines(), pump));
+    ASSERT_TRUE(loadApplicationImage(image, standInFirmwareLines(), pump));
     EXPECT_EQ(image.startAddress, 0U);
-    EXPECT_EQ(image.length, kBuiltInLength);
-    EXPECT_TRUE(std::all_of(image.bytes.begin() + kBuiltInLength, image.bytes.end(), [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ(image.length, kStandInLength);
+    EXPECT_TRUE(std::all_of(image.bytes.begin() + kStandInLength, image.bytes.end(), [](std::uint8_t b) { return b == 0; }));
     std::uint16_t sum = 0;
     for (std::uint32_t i = 0; i < image.length; ++i) sum = static_cast<std::uint16_t>(sum + image.bytes[i]);
-    EXPECT_EQ(sum, kBuiltInFirmwareChecksum);
+    EXPECT_EQ(sum, kStandInChecksum);
+    EXPECT_EQ(standInFirmwareChecksum(), kStandInChecksum);
     EXPECT_EQ(pump.calls, 1173 + 1170);
 
     // A vector table: the stack in RAM, a Thumb reset handler inside the image.
@@ -61,7 +64,7 @@ TEST(BuiltInFirmware, LoadsToItsExpectedImage) {
     };
     EXPECT_EQ(word(0) & 0xFFF00000U, 0x20000000U);
     EXPECT_EQ(word(4) & 1U, 1U);
-    EXPECT_LT(word(4), kBuiltInLength);
+    EXPECT_LT(word(4), kStandInLength);
 }
 
 }  // namespace

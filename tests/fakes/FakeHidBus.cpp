@@ -54,15 +54,16 @@ public:
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 
+    // A removed interface's handle says so at once, as a hidraw node that hung up does.
     IoStatus startWrite(std::span<const std::uint8_t> report) override {
-        return removed() ? IoStatus::Failed : device_->startWrite(report);
+        return removed() ? IoStatus::Gone : device_->startWrite(report);
     }
     bool waitWrite(std::chrono::milliseconds limit) override { return removed() || device_->waitWrite(limit); }
     IoResult startRead(std::span<std::uint8_t> buffer) override {
-        return removed() ? IoResult{IoStatus::Failed, 0} : device_->startRead(buffer);
+        return removed() ? IoResult{IoStatus::Gone, 0} : device_->startRead(buffer);
     }
     IoResult waitRead(std::chrono::milliseconds limit) override {
-        return removed() ? IoResult{IoStatus::Failed, 0} : device_->waitRead(limit);
+        return removed() ? IoResult{IoStatus::Gone, 0} : device_->waitRead(limit);
     }
     void cancelIo() override { device_->cancelIo(); }
     std::optional<HidAttributes> queryAttributes() override {

@@ -1,0 +1,82 @@
+#pragma once
+// A receiver's hidraw node as the exchange uses it: the report goes out by
+// write(2) and comes in by poll(2) and read(2) on the node's own descriptor,
+// on the thread that runs the exchange, so that an exchange costs the
+// system calls a bare loop makes and no hand-off between threads.
+//
+// hidraw takes a write only once the device has taken the report (the USB
+// transfer is done, or failed after the USB core's own time-out), whatever
+// O_NONBLOCK says. A host whose exchange runs on a thread that must not be
+// held that long (the window's) has the writes made on a helper thread
+// instead (HidWrites::OnAHelperThread), bounded by waitWrite's limit.
+//
+// A node whose device was removed says so (poll's POLLHUP or POLLERR; ENODEV,
+// ESHUTDOWN; EIO, or EPROTO on a write under way, with the node hung up): the
+// handle says Gone from then on.
+
+#include "UniqueFd.h"
+#include "device/HidBus.h"
+#include "hid/HidHandle.h"
+#include "host/Host.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace updater {
+
+// What a failed read or write of a node says: Gone for a device that was
+// removed (`hungUp`: poll says POLLHUP or POLLERR on the node), else Failed.
+IoStatus statusOfNodeError(int error, bool hungUp);
+
+// What the bus found out about the node before the handle was made.
+struct HidrawFacts {
+    std::optional<HidAttributes> attributes;  // nullopt when they could not be had
+    bool isVirtual = false;
+    std::optional<std::uint64_t> deviceNumber;
+    std::string port;
+};
+
+class HidrawWriter;
+
+class HidrawHandle final : public HidHandle {
+public:
+    // `node` is the handle's own descriptor of the node, open read-write and
+    // non-blocking; `path` names it in the log, which must outlive the handle.
+    HidrawHandle(UniqueFd node, HidWrites writes, HidrawFacts facts, std::string path, Log& log);
+    ~HidrawHandle() override;
+    HidrawHandle(const HidrawHandle&) = delete;
+    HidrawHandle& operator=(const HidrawHandle&) = delete;
+
+    IoStatus startWrite(std::span<const std::uint8_t> report) override;
+    bool waitWrite(std::chrono::milliseconds limit) override;
+    IoResult startRead(std::span<std::uint8_t> buffer) override;
+    IoResult waitRead(std::chrono::milliseconds limit) override;
+    void cancelIo() override;
+
+    std::optional<HidAttributes> queryAttributes() override { return facts_.attributes; }
+    bool isVirtual() const override { return facts_.isVirtual; }
+    std::optional<std::uint64_t> deviceNumber() const override { return facts_.deviceNumber; }
+    std::string port() const override { return facts_.port; }
+
+private:
+    // Reads what has arrived into the read's buffer, without waiting.
+    IoResult readArrived();
+    IoResult fail(IoStatus status, int error, const char* what);
+    // Whether the node says its device is gone, waiting at most `within` for it.
+    bool hungUp(std::chrono::milliseconds within = std::chrono::milliseconds{0}) const;
+    // What a failed write says: for a failure that a pull gives, the node is
+    // given a moment to hang up.
+    IoStatus statusOfWriteError(int error) const;
+
+    UniqueFd node_;
+    HidrawFacts facts_;
+    std::string path_;
+    Log& log_;
+    std::shared_ptr<HidrawWriter> writer_;  // for HidWrites::OnAHelperThread
+    std::span<std::uint8_t> readBuffer_;
+    // Set once a read or write failed: every later call says the same.
+    std::optional<IoStatus> failed_;
+};
+
+}  // namespace updater

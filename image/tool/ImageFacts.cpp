@@ -1,0 +1,220 @@
+// image-facts: what the build needs to know of the image it builds in, found
+// with the program's own checks (image/), so that the build and the program
+// judge an image alike. Run by image/CMakeLists.txt at build time:
+//
+//   image-facts --stand-in STAND_IN.hex --firmware FIRMWARE.hex [--checksum XXXX]
+//               --header FACTS.h --blocks BLOCKS.cpp --cmake FACTS.cmake
+//
+// Checks both images with every rule the program applies, takes the checksum
+// the boot loader must report (the image's sum, which a checksum given with
+// --checksum or by the file's name "_XXXX.hex" must equal), and writes:
+// FACTS.h, the facts of the built-in image for the program; BLOCKS.cpp, the
+// table of the stand-in's distinctive blocks; FACTS.cmake, whether the
+// built-in image is the stand-in, for the package. A file is rewritten only
+// when its content changes. Exits 1, saying which file and why, when an image
+// fails a check or a checksum differs; 2 on a usage error.
+
+#include "host/Host.h"
+#include "image/FirmwareCheck.h"
+#include "image/FirmwareImage.h"
+#include "image/StandIn.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace updater;
+
+namespace {
+
+// A firmware text larger than this is no receiver's image (its flash holds
+// 69,632 bytes, about 200 KB as Intel HEX).
+constexpr std::uintmax_t kMaxTextBytes = 4 * 1024 * 1024;
+
+struct Failure {
+    std::string message;
+};
+
+struct NoEvents final : MessagePump {
+    void processMessages() override {}
+};
+
+// The lines of `file`, each without its line end.
+std::vector<std::string> readLines(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) throw Failure{file.string() + ": " + error.message()};
+    if (size > kMaxTextBytes) {
+        throw Failure{file.string() + ": " + std::to_string(size) + " bytes, more than the " +
+                      std::to_string(kMaxTextBytes) + " a firmware text may have"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw Failure{file.string() + ": cannot be read"};
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    lines.emplace_back();  // the final empty line, as the built-in text has it
+    return lines;
+}
+
+// `file` checked with every rule the program applies, its image in `image`,
+// the stand-in judged by `standIn`.
+FirmwareSummary checked(const fs::path& file, FirmwareImage& image, std::span<const StandInBlock> standIn) {
+    const std::vector<std::string> text = readLines(file);
+    const std::vector<std::string_view> lines(text.begin(), text.end());
+    NoEvents pump;
+    HexLoadError error;
+    const auto summary = checkFirmwareImage(lines, image, pump, standIn, &error);
+    if (!summary) throw Failure{error.describe(file.string())};
+    return *summary;
+}
+
+std::string hex(std::uint64_t value, int digits) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%0*llX", digits, static_cast<unsigned long long>(value));
+    return text;
+}
+
+// The checksum the boot loader must report after writing `file`, whose sum is
+// `sum`: every declaration must equal it.
+std::uint16_t expectedChecksum(const fs::path& file, std::uint16_t sum, std::string_view declared) {
+    if (!declared.empty()) {
+        std::string_view digits = declared;
+        if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
+        if (digits.size() != 4 || digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+            throw Failure{"UPDATER_FIRMWARE_CHECKSUM is \"" + std::string(declared) +
+                          "\"; expected four hex digits, e.g. A34A"};
+        }
+        const auto value = static_cast<std::uint16_t>(std::stoul(std::string(digits), nullptr, 16));
+        if (value != sum) {
+            throw Failure{file.string() + ": UPDATER_FIRMWARE_CHECKSUM declares 0x" + hex(value, 4) +
+                          ", but the image's computed checksum is 0x" + hex(sum, 4)};
+        }
+    }
+    if (const auto named = checksumDeclaredByName(file.filename().string()); named && *named != sum) {
+        throw Failure{file.string() + ": the file's name declares checksum 0x" + hex(*named, 4) +
+                      ", but the image's computed checksum is 0x" + hex(sum, 4)};
+    }
+    return sum;
+}
+
+// Writes `content` to `file` unless it holds that already, so that an
+// unchanged fact rebuilds nothing.
+void writeIfChanged(const fs::path& file, const std::string& content) {
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (in && std::string(std::istreambuf_iterator<char>(in), {}) == content) return;
+    }
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out.flush()) throw Failure{file.string() + ": cannot be written"};
+}
+
+std::string headerText(const fs::path& firmware, std::uint16_t checksum, const std::string& digest, bool standIn) {
+    return "#pragma once\n"
+           "// Generated by image-facts (image/tool) at build time; do not edit.\n"
+           "\n"
+           "#include <cstdint>\n"
+           "#include <string_view>\n"
+           "\n"
+           "namespace updater {\n"
+           "\n"
+           "// The checksum a boot loader reports after writing exactly the built-in image\n"
+           "// (" + firmware.filename().string() + ").\n"
+           "inline constexpr std::uint16_t kBuiltInFirmwareChecksum = 0x" + hex(checksum, 4) + ";\n"
+           "\n"
+           "// imageDigest() of the built-in image.\n"
+           "inline constexpr std::string_view kBuiltInImageDigest = \"" + digest + "\";\n"
+           "\n"
+           "// Whether the built-in image is the stand-in, as the build judged it.\n"
+           "inline constexpr bool kBuiltInIsStandIn = " + (standIn ? "true" : "false") + ";\n"
+           "\n"
+           "}  // namespace updater\n";
+}
+
+std::string blocksText(const std::vector<StandInBlock>& blocks) {
+    std::string rows;
+    for (const StandInBlock& block : blocks) {
+        rows += "    {0x" + hex(block.head, 16) + "ULL, 0x" + hex(block.digest, 16) + "ULL},\n";
+    }
+    return "// Generated by image-facts (image/tool) at build time from the stand-in; do not edit.\n"
+           "#include \"image/StandIn.h\"\n"
+           "\n"
+           "namespace updater {\n"
+           "namespace {\n"
+           "\n"
+           "constexpr StandInBlock kStandInBlocks[" + std::to_string(blocks.size()) + "] = {\n" + rows +
+           "};\n"
+           "\n"
+           "}  // namespace\n"
+           "\n"
+           "std::span<const StandInBlock> standInBlocks() { return kStandInBlocks; }\n"
+           "\n"
+           "}  // namespace updater\n";
+}
+
+int run(const std::map<std::string, std::string>& options) {
+    const fs::path standInFile = options.at("--stand-in");
+    const fs::path firmwareFile = options.at("--firmware");
+    const auto declared = options.find("--checksum");
+
+    auto image = std::make_unique<FirmwareImage>();
+    // The stand-in's blocks come from the stand-in, once it passes the checks
+    // (it is judged by no table yet).
+    checked(standInFile, *image, {});
+    const std::vector<StandInBlock> blocks = distinctiveBlocks(imageBytes(*image));
+    if (!isStandInImage(*image, blocks)) throw Failure{standInFile.string() + ": not recognised as the stand-in"};
+
+    const FirmwareSummary builtIn = checked(firmwareFile, *image, blocks);
+    const std::uint16_t checksum =
+        expectedChecksum(firmwareFile, builtIn.sum, declared == options.end() ? "" : declared->second);
+    const std::string digest = digestText(imageDigest(*image));
+
+    writeIfChanged(options.at("--header"), headerText(firmwareFile, checksum, digest, builtIn.standIn));
+    writeIfChanged(options.at("--blocks"), blocksText(blocks));
+    writeIfChanged(options.at("--cmake"),
+                   "# Generated by image-facts (image/tool) at build time; do not edit.\n"
+                   "set(UPDATER_FIRMWARE_IS_STAND_IN " + std::string(builtIn.standIn ? "TRUE" : "FALSE") + ")\n");
+    std::printf("Built-in firmware: %s, checksum 0x%s%s\n", firmwareFile.c_str(), hex(checksum, 4).c_str(),
+                builtIn.standIn ? " (the demonstration stand-in)" : "");
+    if (builtIn.standIn && fs::weakly_canonical(firmwareFile) != fs::weakly_canonical(standInFile)) {
+        std::printf("warning: %s holds the demonstration stand-in, not a receiver's firmware: the program and its "
+                    "package are built as a demonstration\n", firmwareFile.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr int kUsage = 2;
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    for (const char* needed : {"--stand-in", "--firmware", "--header", "--blocks", "--cmake"}) {
+        if (argc % 2 == 0 || !options.contains(needed)) {
+            std::fprintf(stderr,
+                         "usage: image-facts --stand-in FILE --firmware FILE [--checksum XXXX] --header FILE "
+                         "--blocks FILE --cmake FILE\n");
+            return kUsage;
+        }
+    }
+    try {
+        return run(options);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "image-facts: %s\n", failure.message.c_str());
+        return 1;
+    }
+}

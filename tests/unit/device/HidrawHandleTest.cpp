@@ -1,0 +1,183 @@
+// The hidraw handle over a descriptor that stands in for a node: one end of
+// a packet socket pair, whose other end plays the receiver (each datagram one
+// report without its ID, the end closed as a removed device hangs up). What
+// is framed how, what says Gone, and which writes make no thread.
+
+#include "HidrawHandle.h"
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <chrono>
+#include <filesystem>
+#include <numeric>
+#include <thread>
+#include <vector>
+
+namespace updater {
+namespace {
+
+using std::chrono::milliseconds;
+
+// How long a test waits for what another thread does: generous, for a loaded
+// machine; a passing test waits only as long as the thread needs.
+constexpr milliseconds kThreadPatience{30000};
+
+struct NodePair {
+    UniqueFd node;      // the handle's end, non-blocking as a node the bus opened
+    UniqueFd receiver;  // the test's end
+};
+
+NodePair nodePair() {
+    int ends[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+        ADD_FAILURE() << "socketpair: " << std::strerror(errno);
+        return {};
+    }
+    ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+    return {UniqueFd(ends[0]), UniqueFd(ends[1])};
+}
+
+std::size_t threadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        ++count;
+    }
+    return count;
+}
+
+void send(const UniqueFd& end, std::size_t length) {
+    std::vector<std::uint8_t> data(length);
+    std::iota(data.begin(), data.end(), std::uint8_t{1});
+    ASSERT_EQ(::send(end.get(), data.data(), data.size(), 0), static_cast<ssize_t>(length));
+}
+
+class HidrawHandleTest : public testing::Test {
+protected:
+    // A write to a socket whose peer has gone would end the test process;
+    // a hidraw node never raises it.
+    void SetUp() override { ::signal(SIGPIPE, SIG_IGN); }
+
+    std::unique_ptr<HidrawHandle> make(HidWrites writes = HidWrites::OnTheCaller) {
+        NodePair pair = nodePair();
+        receiver = std::move(pair.receiver);
+        return std::make_unique<HidrawHandle>(std::move(pair.node), writes, HidrawFacts{}, "/dev/hidraw9", log);
+    }
+
+    RecordingLog log;
+    UniqueFd receiver;
+};
+
+TEST(NodeErrors, SayGoneOnlyForADeviceThatWasRemoved) {
+    struct Row {
+        int error;
+        bool hungUp;
+        IoStatus status;
+    };
+    const Row rows[] = {
+        {ENODEV, false, IoStatus::Gone},      // hidraw's write after the removal
+        {ESHUTDOWN, false, IoStatus::Gone},   // the device went under a transfer
+        {EIO, true, IoStatus::Gone},          // hidraw's read after the removal: the node hung up
+        {EIO, false, IoStatus::Failed},       // a transfer that failed on a device still there
+        {EPROTO, true, IoStatus::Gone},       // a write under way as the USB device was pulled
+        {EPROTO, false, IoStatus::Failed},
+        {ETIMEDOUT, false, IoStatus::Failed}, // a device that did not take the report in time
+        {EPIPE, true, IoStatus::Failed},      // a stalled endpoint
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(statusOfNodeError(row.error, row.hungUp), row.status) << std::strerror(row.error) << row.hungUp;
+    }
+}
+
+TEST_F(HidrawHandleTest, AReportReadCarriesTheReportIdZeroInByte0AndCountsIt) {
+    struct Row {
+        std::size_t sent;
+        std::size_t counted;
+    };
+    for (const Row row : {Row{64, kReportSize}, Row{10, 11}}) {
+        SCOPED_TRACE(row.sent);
+        auto handle = make();
+        std::array<std::uint8_t, kReportSize> buffer{};
+        buffer.fill(0xEE);
+        EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+        EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Pending);
+        send(receiver, row.sent);
+        const IoResult read = handle->waitRead(kThreadPatience);
+        ASSERT_EQ(read.status, IoStatus::Done);
+        EXPECT_EQ(read.count, row.counted);
+        EXPECT_EQ(buffer[0], 0);
+        EXPECT_EQ(buffer[1], 1);
+        EXPECT_EQ(buffer[row.sent], row.sent) << "the data follows the report ID";
+    }
+}
+
+TEST_F(HidrawHandleTest, ANodeThatHungUpIsGoneAfterWhatArrivedBeforeAndForEveryLaterCall) {
+    auto handle = make();
+    send(receiver, 64);
+    receiver.reset();  // the device is removed
+    std::array<std::uint8_t, kReportSize> buffer{};
+
+    handle->startRead(buffer);
+    const IoResult arrived = handle->waitRead(milliseconds(0));
+    EXPECT_EQ(arrived.status, IoStatus::Done) << "a report that came before the removal is still read";
+    EXPECT_EQ(arrived.count, kReportSize);
+    handle->startRead(buffer);
+    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Gone);
+    EXPECT_EQ(handle->startRead(buffer).status, IoStatus::Gone);
+    EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Gone);
+    EXPECT_EQ(handle->startWrite(buffer), IoStatus::Gone);
+    EXPECT_NE(log.text().find("/dev/hidraw9"), std::string::npos) << log.text();
+}
+
+TEST_F(HidrawHandleTest, AWaitEndsAtTheHangUpNotAtItsLimit) {
+    auto handle = make();
+    std::array<std::uint8_t, kReportSize> buffer{};
+    ASSERT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+    std::thread removal([&] { receiver.reset(); });
+    // Bounded by the test's patience only: a wait that ignored the hang-up
+    // would run the whole of it and then be Pending.
+    EXPECT_EQ(handle->waitRead(kThreadPatience).status, IoStatus::Gone);
+    removal.join();
+}
+
+TEST_F(HidrawHandleTest, AWriteOnTheCallerIsTheWhole65ByteReportAndMakesNoThread) {
+    const std::size_t before = threadCount();
+    auto handle = make(HidWrites::OnTheCaller);
+    std::array<std::uint8_t, kReportSize> report{};
+    report[1] = 0xA6;
+    report[64] = 0x5A;
+
+    EXPECT_EQ(handle->startWrite(report), IoStatus::Done);
+    EXPECT_EQ(threadCount(), before);
+    std::array<std::uint8_t, kReportSize + 1> received{};
+    ASSERT_EQ(::recv(receiver.get(), received.data(), received.size(), 0), static_cast<ssize_t>(kReportSize));
+    EXPECT_TRUE(std::equal(report.begin(), report.end(), received.begin()));
+}
+
+TEST_F(HidrawHandleTest, AWriteOnAHelperThreadIsWaitedForAndTheThreadEndsWithTheHandle) {
+    const std::size_t before = threadCount();
+    auto handle = make(HidWrites::OnAHelperThread);
+    EXPECT_EQ(threadCount(), before + 1);
+    std::array<std::uint8_t, kReportSize> report{};
+    report[1] = 0xA6;
+
+    ASSERT_EQ(handle->startWrite(report), IoStatus::Pending);
+    EXPECT_TRUE(handle->waitWrite(kThreadPatience));
+    std::array<std::uint8_t, kReportSize + 1> received{};
+    ASSERT_EQ(::recv(receiver.get(), received.data(), received.size(), 0), static_cast<ssize_t>(kReportSize));
+    EXPECT_EQ(received[1], 0xA6);
+
+    handle.reset();
+    EXPECT_EQ(threadCount(), before) << "the helper ends with its handle";
+}
+
+}  // namespace
+}  // namespace updater

@@ -71,10 +71,18 @@ private:
     std::thread watchdog_;
 };
 
-TEST(ReceiverThreadTest, ALookThatGetsNoAnswerNeverHoldsTheWindowsThread) {
+// The flow as the program runs it, with a receiver in boot-loader mode plugged in.
+class ReceiverThreadTest : public testing::Test {
+protected:
+    ReceiverThreadTest() {
+        harness.receiverThread = true;
+        harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    }
+
     FlowHarness harness;
-    harness.receiverThread = true;
-    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+};
+
+TEST_F(ReceiverThreadTest, ALookThatGetsNoAnswerNeverHoldsTheWindowsThread) {
     HeldListings listings(harness.bus);
     WindowFlow& flow = harness.build();
 
@@ -92,10 +100,7 @@ TEST(ReceiverThreadTest, ALookThatGetsNoAnswerNeverHoldsTheWindowsThread) {
     EXPECT_EQ(harness.toldOffTheWindowsThread(), 0);
 }
 
-TEST(ReceiverThreadTest, ARunTellsTheViewOnlyOnTheWindowsThreadAndInOrder) {
-    FlowHarness harness;
-    harness.receiverThread = true;
-    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+TEST_F(ReceiverThreadTest, ARunTellsTheViewOnlyOnTheWindowsThreadAndInOrder) {
     WindowFlow& flow = harness.build();
     ASSERT_TRUE(FlowHarness::handleEventsUntil([&] { return harness.updateOffered(); }));
 
@@ -125,10 +130,7 @@ TEST(ReceiverThreadTest, ARunTellsTheViewOnlyOnTheWindowsThreadAndInOrder) {
 // A look asked for before "Update" whose answer comes once the run has
 // begun is out of date: it must not offer "Update" or show the ready screen
 // in the middle of the run.
-TEST(ReceiverThreadTest, ALookThatAnswersAfterTheRunHasBegunChangesNothing) {
-    FlowHarness harness;
-    harness.receiverThread = true;
-    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+TEST_F(ReceiverThreadTest, ALookThatAnswersAfterTheRunHasBegunChangesNothing) {
     WindowFlow& flow = harness.build();
     ASSERT_TRUE(FlowHarness::handleEventsUntil([&] { return harness.updateOffered(); }));
     HeldListings listings(harness.bus);

@@ -41,18 +41,18 @@ constexpr std::uint32_t kConnectRequests = 7;
 constexpr std::uint32_t kDataRequestsEnd = 345;
 constexpr std::uint32_t kLastRequestsEnd = 352;
 
-struct BuiltInImage {
+struct StandInImage {
     std::uint32_t startAddress = 0;
     std::vector<std::uint8_t> bytes;
     int loaderMessagePoints = 0;
 };
 
-const BuiltInImage& builtInImage() {
-    static const BuiltInImage image = [] {
+const StandInImage& standInImage() {
+    static const StandInImage image = [] {
         auto firmware = std::make_unique<FirmwareImage>();
         FakeMessagePump pump;
-        BuiltInImage built;
-        if (loadApplicationImage(*firmware, builtInFirmwareLines(), pump)) {
+        StandInImage built;
+        if (loadApplicationImage(*firmware, standInFirmwareLines(), pump)) {
             built.startAddress = firmware->startAddress;
             built.bytes.assign(firmware->bytes.begin(), firmware->bytes.begin() + firmware->length);
         }
@@ -62,8 +62,8 @@ const BuiltInImage& builtInImage() {
     return image;
 }
 
-bool flashHoldsBuiltInImage(const sim::SimulatedBootLoader& bootLoader) {
-    const BuiltInImage& image = builtInImage();
+bool flashHoldsTheStandIn(const sim::SimulatedBootLoader& bootLoader) {
+    const StandInImage& image = standInImage();
     const auto written = bootLoader.writtenImage();
     return bootLoader.imageComplete() && bootLoader.startAddress() == image.startAddress &&
            std::equal(written.begin(), written.end(), image.bytes.begin(), image.bytes.end());
@@ -296,7 +296,7 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
         }
     }
     tally.requests += requests;
-    const bool flashGood = flashHoldsBuiltInImage(simulated);
+    const bool flashGood = flashHoldsTheStandIn(simulated);
     const bool updated = form_->updateSucceeded();
     const bool predictedGood = onlyRiddenOut && !receiverDisturbed_ && settingsConnect(plan_.settings);
     if (predictedGood) {
@@ -310,11 +310,11 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
         fail("RunApplication sent " + std::to_string(runApplications) + " times");
     }
     if (runApplications > 0 && !(updated && flashGood)) {
-        fail("RunApplication sent although programming was not verified (flash holds the built-in image: " +
+        fail("RunApplication sent although programming was not verified (flash holds the stand-in: " +
              std::string(flashGood ? "yes" : "no") + ")");
     }
     if (updated && !flashGood) {
-        fail("programming verified although the flash does not hold the built-in image");
+        fail("programming verified although the flash does not hold the stand-in");
     }
     if (updated && !receiverDisturbed_ && runApplications != 1) {
         fail("programming verified but RunApplication was not sent");
@@ -385,7 +385,7 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     const bool normalModeBack = harness_.bus.receiverMode() == ReceiverMode::Normal;
     if (success && !(flashGood && normalModeBack && updated)) {
         fail(std::string("success shown although ") +
-             (!flashGood ? "the flash does not hold the built-in image" : "the receiver is not back in normal mode"));
+             (!flashGood ? "the flash does not hold the stand-in" : "the receiver is not back in normal mode"));
     }
     if (predictedGood && !verdictDisturbed && !success) {
         fail("a run that met only faults the exchange rides out ended on the failure screen");
@@ -611,7 +611,7 @@ bool faultIsRiddenOut(sim::Fault fault, std::uint32_t command) {
 }
 
 int cleanRunMessagePoints() {
-    const BuiltInImage& image = builtInImage();
+    const StandInImage& image = standInImage();
     const auto length = static_cast<int>(image.bytes.size());
     const int dataPackets = length > 48 ? (length - 48 + 55) / 56 : 0;
     // The connect's wait lets the window handle its events once a slice.

@@ -70,6 +70,7 @@ FlowFixture::~FlowFixture() = default;
 
 WindowServices FlowFixture::services() {
     WindowServices made{bus, [feed = notices] { return registerOn(feed); }, clock, log};
+    made.firmware.lines = standInFirmwareLines();
     made.firmware.expectedChecksum = expectedChecksum;
     made.firmwareFile = firmwareFile;
     made.offeredFiles = offeredFiles;

@@ -6,6 +6,7 @@
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
+#include "StandInFirmware.h"
 #include "device/DeviceNotices.h"
 #include "ui/AccessibleTexts.h"
 #include "ui/Announcer.h"
@@ -173,7 +174,8 @@ public:
     std::shared_ptr<sim::SimulatedBootLoader> simulated;
     FakeHidBus bus;
     std::shared_ptr<NoticeFeed> notices = std::make_shared<NoticeFeed>();
-    std::uint16_t expectedChecksum = kBuiltInFirmwareChecksum;
+    // The window writes the stand-in, whatever image the build carries.
+    std::uint16_t expectedChecksum = standInFirmwareChecksum();
     std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
     std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
     std::string emulatorSocket;                   // set: the receivers are the emulator's

@@ -151,7 +151,7 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
 
     form.flow().onUpdateClicked();
-    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), kBuiltInFirmwareChecksum);
+    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), standInFirmwareChecksum());
 }
 
 TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage) {
@@ -169,7 +169,7 @@ TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage
     EXPECT_FALSE(*accepted);
     EXPECT_TRUE(harness.prompts->shown.empty());
     EXPECT_FALSE(form.flow().firmwareFile());
-    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), kBuiltInFirmwareChecksum);
+    EXPECT_EQ(harness.bus.bootLoader().writtenSum(), standInFirmwareChecksum());
     EXPECT_TRUE(form.flow().updateSucceeded());
 }
 

@@ -74,7 +74,7 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     sim::SimulatedBootLoader& bootLoader = harness.bus.bootLoader();
     EXPECT_TRUE(bootLoader.imageComplete());
     EXPECT_EQ(bootLoader.writtenLength(), kImageLength);
-    EXPECT_EQ(bootLoader.writtenSum(), kBuiltInFirmwareChecksum);
+    EXPECT_EQ(bootLoader.writtenSum(), standInFirmwareChecksum());
     EXPECT_EQ(bootLoader.runApplicationCount(), 1);
 
     // Result wait: the updating screen goes on; the handle is "invalid".

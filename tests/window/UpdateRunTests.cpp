@@ -711,8 +711,8 @@ TEST(UpdateRunTest, AnExceptionInTheMiddleEndsTheRunAsAFailureWithoutStartingThe
     harness.bus.plug(receiver);
     WindowFlow& form = harness.build();
 
-    // Caught on the receiver's side: nothing escapes into the window's event loop.
-    EXPECT_NO_THROW(form.onUpdateClicked());
+    // Caught on the receiver's side, and told on the window's once the failure is in hand.
+    EXPECT_THROW(form.onUpdateClicked(), std::runtime_error);
 
     EXPECT_FALSE(form.runInProgress());
     EXPECT_TRUE(form.resultPending());

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -379,6 +380,11 @@ void WindowFlow::runEnded(const RunReport& report) {
     // Ticks held during a run belong to an earlier run's result, which this
     // run has replaced: its own result comes with the result timer's next tick.
     handleHeld(held_, TicksHeld::Spent);
+    if (!report.error.empty()) {
+        // Told as any error that escapes a handler on the window's thread
+        // (ui/UpdaterApplication.h), now that the failure is in hand.
+        throw std::runtime_error(report.error);
+    }
 }
 
 void WindowFlow::handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks) {

@@ -119,11 +119,14 @@ RunReport ReceiverDesk::run(const FirmwareSource& firmware, MessagePump& pump, P
     } catch (const std::exception& error) {
         // The run has left the receiver in boot-loader mode, its application
         // not started: a failure like any other.
-        parts.log.write(LogArea::Update, std::string("the run ended on an error: ") + error.what());
+        report.error = error.what();
         parts.lastOutcome = UpdateOutcome::ProgrammingFailed;
     } catch (...) {
-        parts.log.write(LogArea::Update, "the run ended on an unknown error");
+        report.error = "an unknown error";
         parts.lastOutcome = UpdateOutcome::ProgrammingFailed;
+    }
+    if (!report.error.empty()) {
+        parts.log.write(LogArea::Update, "the run ended on an error: " + report.error);
     }
     parts.pump.target = nullptr;
     parts.progress.target = nullptr;

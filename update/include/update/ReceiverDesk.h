@@ -38,6 +38,9 @@ struct RunReport {
     std::optional<AccessAdvice> refusedAccess;
     // For Busy: the node and what was refused.
     std::string accessProblem;
+    // What an error that ended the run said; empty when none did. The run
+    // is a failure then, its application not started.
+    std::string error;
 };
 
 class ReceiverDesk {

@@ -8,7 +8,7 @@ updater_build_packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev libgl-dev qt6-l10n-tools
   libhidapi-dev libudev-dev
-  nlohmann-json3-dev libutf8proc-dev
+  nlohmann-json3-dev libutf8proc-dev nettle-dev
   librsvg2-bin fonts-dejavu-core fonts-noto-cjk
 )
 # What the tests and the benchmarks add: the second compiler and the fuzzer,

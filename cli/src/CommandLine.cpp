@@ -1,7 +1,10 @@
 #include "cli/CommandLine.h"
 
 #include "CliText.h"
+#include "cli/Commands.h"
 #include "cli/Output.h"
+#include "image/DeviceIds.h"
+#include "update/RunHistory.h"
 
 #include <vector>
 
@@ -11,11 +14,15 @@ namespace {
 
 ParsedCommandLine usageError(const QString& error) { return {std::nullopt, text(error)}; }
 
+// What --since takes, as the help and its usage error show it.
+constexpr const char* kSinceDateExample = "2027-01-31";
+constexpr const char* kSinceTimeExample = "2027-01-31T14:30";
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     if (arguments.empty()) {
-        return usageError(CliText::tr("a command is needed: list or update"));
+        return usageError(CliText::tr("a command is needed: list, update or history"));
     }
     CommandLine line;
     const std::string_view command = arguments.front();
@@ -31,11 +38,15 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
         line.command = Command::List;
     } else if (command == "update") {
         line.command = Command::Update;
+    } else if (command == "history") {
+        line.command = Command::History;
     } else {
-        return usageError(CliText::tr("unknown command '%1': use list or update").arg(qs(std::string(command))));
+        return usageError(
+            CliText::tr("unknown command '%1': use list, update or history").arg(qs(std::string(command))));
     }
 
     const bool updating = line.command == Command::Update;
+    const bool showingHistory = line.command == Command::History;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         // The value of an option that takes one: "--option VALUE" or "--option=VALUE".
@@ -71,12 +82,44 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
                 return usageError(CliText::tr("--firmware needs a file (FILE.hex)"));
             }
             line.firmwareFile = std::filesystem::path(*value);
+        } else if (updating && isOption("--device-id")) {
+            const std::optional<std::string> value = valueOf("--device-id");
+            std::optional<std::vector<std::uint32_t>> ids = value ? parseDeviceIds(*value) : std::nullopt;
+            if (!ids) {
+                return usageError(CliText::tr("--device-id needs device IDs in hex, apart by commas, as "
+                                              "receiver-updater-cli list shows them (00a31601,00a31602)"));
+            }
+            line.deviceIds = std::move(*ids);
         } else if (updating && isOption("--device")) {
             const std::optional<std::string> value = valueOf("--device");
             if (!value || value->empty()) {
                 return usageError(CliText::tr("--device needs a device path (see receiver-updater-cli list)"));
             }
             line.devicePath = *value;
+        } else if ((updating || showingHistory) && isOption("--history")) {
+            const std::optional<std::string> value = valueOf("--history");
+            if (!value || value->empty()) {
+                return usageError(CliText::tr("--history needs a file (FILE.jsonl)"));
+            }
+            line.historyFile = std::filesystem::path(*value);
+        } else if (updating && argument == "--no-history") {
+            line.noHistory = true;
+        } else if (showingHistory && argument == "--csv") {
+            line.csv = true;
+        } else if (showingHistory && isOption("--since")) {
+            const std::optional<std::string> value = valueOf("--since");
+            line.since = value ? parseSinceDate(*value) : std::nullopt;
+            if (!line.since) {
+                return usageError(CliText::tr("--since needs a date: %1, or a date and a time, %2 (local time; "
+                                              "UTC with a Z at the end)")
+                                      .arg(QLatin1String(kSinceDateExample), QLatin1String(kSinceTimeExample)));
+            }
+        } else if (showingHistory && isOption("--port")) {
+            const std::optional<std::string> value = valueOf("--port");
+            if (!value || value->empty()) {
+                return usageError(CliText::tr("--port needs a port, as list shows it"));
+            }
+            line.port = *value;
         } else {
             return usageError(
                 CliText::tr("unknown option '%1' for %2").arg(qs(std::string(argument)), qs(std::string(command))));
@@ -84,6 +127,12 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
     }
     if (line.devicePath && line.all) {
         return usageError(CliText::tr("--device names one receiver; it cannot go with --all or --watch"));
+    }
+    if (line.historyFile && line.noHistory) {
+        return usageError(CliText::tr("--history and --no-history cannot go together"));
+    }
+    if (line.json && line.csv) {
+        return usageError(CliText::tr("--json and --csv cannot go together"));
     }
     return {line, {}};
 }
@@ -139,7 +188,8 @@ constexpr std::string_view kJsonForms =
   {"event":"progress","path":P,"port":Q,"written":N,"total":N}
   {"event":"waiting","path":P,"port":Q,"waitedMs":N,"timeoutInMs":N}
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
-  {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M}
+  {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M,
+   "detail":D}                   (D, when known: what failed, in the log's words)
   {"event":"tally","updated":N,"failed":N}                      (--watch)
   {"event":"error","reason":R,"message":M}                      (no receiver, bad file)
 )";
@@ -153,7 +203,10 @@ std::string helpText(std::size_t columns) {
     help += text(CliText::tr("usage:")) + '\n';
     help += "  receiver-updater-cli list   [--json]\n";
     help += "  receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all]\n";
-    help += "                              [--watch] [--json]\n";
+    help += "                              [--device-id ID[,ID...]] [--watch] [--json]\n";
+    help += "                              [--history FILE | --no-history]\n";
+    help += "  receiver-updater-cli history [--json | --csv] [--since DATE] [--port PORT]\n";
+    help += "                              [--history FILE]\n";
     help += "  receiver-updater-cli --help | --version\n\n";
 
     appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
@@ -169,17 +222,37 @@ std::string helpText(std::size_t columns) {
                  {"update", CliText::tr("checks the image, then writes it to the receiver in boot-loader mode, "
                                         "verifies it, starts the application and waits (at most 10 s) until the "
                                         "receiver is back in normal mode. With several receivers present, name one "
-                                        "with --device or take all with --all.")}},
+                                        "with --device or take all with --all.")},
+                 {"history", CliText::tr("the updates recorded, newest first: when, the port, the device ID, the "
+                                         "image and its checksum, the verdict and how long it took; with --json, the "
+                                         "records as written. Both programs "
+                                         "record every update in %1 (the time, the program, the port and device "
+                                         "path, what the boot loader reported, the image with its SHA-256, the "
+                                         "verdict, the packets sent and resent); nothing in it names the user.")
+                                 .arg(QStringLiteral("$XDG_STATE_HOME/receiver-updater/history.jsonl"))}},
                 kOptionColumn, columns);
     help += '\n';
     appendTerms(
         help, CliText::tr("Options:"),
         {{"--firmware FILE", CliText::tr("the firmware to write (Intel HEX); default: the built-in image")},
          {"--device PATH", CliText::tr("update the receiver at PATH only (a path from list)")},
-         {"--all", CliText::tr("update every receiver in boot-loader mode, all at once")},
+         {"--device-id ID[,ID...]",
+          CliText::tr("write only to a receiver whose boot loader reports one of these device IDs (hex, as list "
+                      "shows them); another is refused before anything is written. Default: the IDs the build "
+                      "names for the built-in image; any for a file")},
+         {"--all", CliText::tr("update every receiver in boot-loader mode, at most %1 at once (the others wait "
+                               "their turn)")
+                       .arg(kMostUpdatesAtOnce)},
          {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
                                  "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
                                  "way finish; twice: stop them")},
+         {"--history FILE", CliText::tr("the history to record in or show: FILE instead of the default")},
+         {"--no-history", CliText::tr("update without recording anything")},
+         {"--since DATE", CliText::tr("history: the updates started at DATE or later (%1, or %2; local time, "
+                                      "or UTC with a Z at the end)")
+                              .arg(QLatin1String(kSinceDateExample), QLatin1String(kSinceTimeExample))},
+         {"--port PORT", CliText::tr("history: the updates on PORT only")},
+         {"--csv", CliText::tr("history: comma-separated values with a heading row, for a spreadsheet")},
          {"--json", CliText::tr("one JSON object a line on standard output, in English (below)")},
          {"-v, --verbose", CliText::tr("the protocol's diagnostics on standard error")},
          {"-h, --help", CliText::tr("this text")},
@@ -202,7 +275,8 @@ std::string helpText(std::size_t columns) {
                 {{"0", CliText::tr("every update verified and every receiver back in normal mode")},
                  {"1", CliText::tr("an update failed")},
                  {"2", CliText::tr("usage error, or a firmware file that cannot be written (nothing was written; "
-                                   "also the demonstration image on a real receiver)")},
+                                   "also the demonstration image on a real receiver, or a receiver the firmware "
+                                   "is not for)")},
                  {"3", CliText::tr("no receiver in boot-loader mode")},
                  {"4", CliText::tr("a receiver is present but cannot be opened, or another process holds it")},
                  {"130", CliText::tr("interrupted (Ctrl-C)")}},
@@ -215,7 +289,8 @@ std::string helpText(std::size_t columns) {
     help += '\n';
     appendTerms(help, CliText::tr("Environment:"),
                 {{"RECEIVER_UPDATER_EMULATOR=SOCKET",
-                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus")}},
+                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line "
+                              "and every result line then begin with [receiver emulator]")}},
                 kOptionColumn, columns);
     return help;
 }

@@ -8,6 +8,7 @@
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
 #include "update/ReceiverAccess.h"
+#include "update/RunHistory.h"
 #include "update/UpdateRun.h"
 
 #include <atomic>
@@ -136,11 +137,17 @@ struct UpdateContext {
     bool watching = false;
     // Written (an eventfd count) when a receiver's update has ended.
     int finishedDescriptor = -1;
+    // Where each run is recorded; null: nowhere.
+    RunHistory* history = nullptr;
+    // Empty: std::thread.
+    std::function<std::thread(std::function<void()>)> startThread = {};
 };
 
 // The update of one receiver, started on a thread of its own at construction.
 class ReceiverUpdate {
 public:
+    // Throws std::system_error when the thread cannot be started: nothing
+    // was told or opened then.
     ReceiverUpdate(UpdateContext& context, ReceiverName receiver);
     ~ReceiverUpdate();  // joins the thread
     ReceiverUpdate(const ReceiverUpdate&) = delete;
@@ -155,7 +162,7 @@ public:
 private:
     void run();
     Verdict update();
-    Verdict awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+    Verdict awaitReturn(DeviceNoticeSource* notices, const std::optional<std::vector<std::string>>& normalPathsBefore,
                         bool startSent);
 
     UpdateContext& context_;
@@ -164,6 +171,7 @@ private:
     std::atomic<bool> finished_{false};
     // Programming was verified: from then on the application may have started.
     bool verified_ = false;
+    RunRecord record_;
     std::thread thread_;
 };
 

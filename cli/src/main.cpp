@@ -7,6 +7,7 @@
 #include "device/Backend.h"
 #include "host/ShownText.h"
 #include "translations/Translations.h"
+#include "update/RunHistory.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -95,6 +97,11 @@ int main(int argc, char* argv[]) {
         std::cout << "receiver-updater-cli " << UPDATER_VERSION << '\n';
         return kExitUpdated;
     }
+    const std::optional<std::filesystem::path> historyFile =
+        commandLine.historyFile ? commandLine.historyFile : defaultHistoryFile();
+    if (commandLine.command == Command::History) {
+        return showHistory(commandLine, historyFile, std::cout, std::cerr);
+    }
 
     // An update takes Ctrl-C as a request to stop at the next packet: the
     // signals are blocked before any thread exists, in all of them. A list
@@ -127,8 +134,24 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<Output> output = commandLine.json
                                                ? makeJsonOutput(std::cout, std::cerr, emulated)
-                                               : makeTextOutput(std::cout, std::cerr, terminalColumns());
+                                               : makeTextOutput(std::cout, std::cerr, terminalColumns(), emulated);
     CommandServices services{Devices{*backend.bus, backend.registerNotices}, *output, stopRequests};
+    // Recording never costs an update: a history that cannot be written is told once.
+    const auto historyProblem = [&output](const std::string& detail) {
+        output->note(text(CliText::tr("the history of updates cannot be written (%1); the update goes on without it")
+                              .arg(qs(shownText(detail)))));
+    };
+    std::optional<RunHistory> history;
+    if (commandLine.command == Command::Update && !commandLine.noHistory) {
+        if (historyFile) {
+            history.emplace(HistoryFile(*historyFile, !commandLine.historyFile),
+                            HistoryWriter{"receiver-updater-cli", UPDATER_VERSION, emulated},
+                            [historyProblem](const HistoryProblem& problem) { historyProblem(problem.detail); });
+            services.history = &*history;
+        } else {
+            historyProblem("HOME is not set");
+        }
+    }
     return commandLine.command == Command::List ? listReceivers(commandLine, services)
                                                 : updateReceivers(commandLine, services);
 }

@@ -96,10 +96,9 @@ bool identifyBootLoader(BootLoaderSession& session) {
     return true;
 }
 
-bool connectBootLoader(BootLoaderSession& session) {
-    if (!identifyBootLoader(session)) {
-        return false;
-    }
+bool connectBootLoader(BootLoaderSession& session) { return identifyBootLoader(session) && completeConnect(session); }
+
+bool completeConnect(BootLoaderSession& session) {
     IspLink& link = session.link;
     TargetInfo& target = session.target;
     ProgressBar& progress = session.progress;
@@ -164,6 +163,8 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
 
     link.sequenceNumber = 1;
     link.currentCommand = code(IspCommand::UpdateApplication);
+    link.dataPacketsSent = 0;
+    link.dataPacketsResent = 0;
     const bool synced = syncPacketNumber(link, clock, session.pump);
     progress.setPosition(16);
     if (!synced) {
@@ -191,6 +192,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
         logFailedStep(session, "first data packet");
         return false;
     }
+    ++link.dataPacketsSent;
     const bool answered = receiveAnswer(link, clock, session.pump);
     progress.setPosition(18);
     if (!answered) {
@@ -217,6 +219,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
             logFailedStep(session, chunk());
             return false;
         }
+        ++link.dataPacketsSent;
         if (receiveAnswer(link, clock, session.pump)) {
             resendsInARow = 0;
             progress.bytesAcknowledged(offset, length);
@@ -236,7 +239,12 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
         ++resendsInARow;
         // The payload still holds the failed chunk: the boot loader takes it back.
         beginRequestInPlace(link, code(IspCommand::ResendPacket));
-        if (!sendPacket(link, clock, session.pump) || !receiveAnswer(link, clock, session.pump)) {
+        const bool resent = sendPacket(link, clock, session.pump);
+        if (resent) {
+            ++link.dataPacketsSent;
+            ++link.dataPacketsResent;
+        }
+        if (!resent || !receiveAnswer(link, clock, session.pump)) {
             logFailedStep(session, "resend of the " + chunk());
             return false;
         }

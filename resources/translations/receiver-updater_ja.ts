@@ -11,7 +11,7 @@
     <message>
         <source>Press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers for the plug-in guide.</extracomment>
-        <translation>レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
+        <translation>レシーバー底面のリセットボタンを押したまま、USB ポートに差し込んでください</translation>
     </message>
     <message>
         <source>Updating. Do not remove the receiver.</source>
@@ -71,7 +71,7 @@
     <message>
         <source>The receiver is not ready for an update. Unplug it, then press and hold the reset button on the underside of the receiver while you plug it into a USB port</source>
         <extracomment>Read by screen readers on the re-plug guide.</extracomment>
-        <translation>レシーバーは更新できる状態ではありません。いったん取り外し、レシーバー底面のリセットボタンを押したまま、USBポートに差し込んでください</translation>
+        <translation>レシーバーは更新できる状態ではありません。いったん取り外し、レシーバー底面のリセットボタンを押したまま、USB ポートに差し込んでください</translation>
     </message>
     <message>
         <source>Writes the new firmware to the receiver</source>
@@ -209,9 +209,9 @@
         <translation>ブートローダーモードで検出</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>接続しました: ブートローダー バージョン %1、デバイス ID %2</translation>
+        <translation>接続しました: ブートローダーのバージョン %1、デバイス ID %2、構成 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -239,9 +239,96 @@
         <translation>更新に失敗しました: %1</translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>集計: 更新 %1 台、失敗 %2 台</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1（エミュレーター）</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>デバイス ID</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>イメージ</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>チェックサム</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>結果の記録なし</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>%1 に記録された更新はありません。</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>条件に合う記録された更新はありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>履歴の %n 行を飛ばしました（途中で切れているか、記録ではありません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>履歴を置くホームフォルダーがありません（HOME が設定されていません）。--history FILE でファイルを指定してください</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>更新の履歴を書き込めません（%1）。更新は履歴なしで続行します</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
@@ -264,9 +351,19 @@
         <translation>レシーバーは %1 のレシーバーエミュレーターのもので、実際のレシーバーではありません（RECEIVER_UPDATER_EMULATOR が設定されています）</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[レシーバーエミュレーター]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>更新を開始できませんでした（%1）。何も書き込まれていません</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -299,6 +396,56 @@
         <translation>ブートローダーが正しく応答しませんでした</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>ブートローダーが報告したチェックサムがイメージのチェックサム 0x%1 と異なります</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>応答に、このプログラムで扱える値が含まれていません</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>応答がパケット 1 つ分に足りませんでした</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>応答が要求とは異なるチェックサムを返しました</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>タイムアウトまでに応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>要求を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>要求の書き込みが時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>送信先のレシーバーが開かれていませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>イメージを読み込めませんでした。何も書き込まれていません</translation>
@@ -307,6 +454,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>何も書き込まれていません。内蔵イメージはデモ用データで、実際のレシーバーには書き込まれません。--firmware FILE.hex でレシーバーのファームウェアを指定してください</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 は別のプロセスが使用中です</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>このファームウェアの対象のレシーバーではありません: デバイス ID %1、想定 %2。何も書き込まれていません</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -321,7 +478,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証済みで起動しています。receiver-updater-cli list で確認してください</translation>
+        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証され、起動されました。receiver-updater-cli list で確認してください</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -339,14 +496,14 @@
         <translation>検証して起動しましたが、レシーバーが %1 秒以内に通常モードで戻りませんでした。取り外して差し込み直し、receiver-updater-cli list で確認してください</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>コマンドが必要です: list または update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>コマンドが必要です: list、update または history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>不明なコマンド「%1」です。list または update を使用してください</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>不明なコマンド「%1」です。list、update または history を使用してください</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -357,6 +514,36 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device にはデバイスパスが必要です（receiver-updater-cli list を参照）</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history にはファイル（FILE.jsonl）が必要です</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since には日付（%1）または日付と時刻（%2）が必要です（現地時刻。末尾に Z を付けると UTC）</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port にはポート（list が表示するもの）が必要です</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history と --no-history は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json と --csv は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id には、receiver-updater-cli list が表示する 16 進数のデバイス ID をカンマ区切りで指定する必要があります（00a31601,00a31602）</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -394,6 +581,11 @@
         <translation>イメージを確認してから、ブートローダーモードのレシーバーに書き込んで検証し、アプリケーションを起動して、レシーバーが通常モードに戻るまで（最大 10 秒）待ちます。複数のレシーバーがある場合は、--device で 1 台を指定するか、--all ですべて更新してください。</translation>
     </message>
     <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>記録された更新を新しい順に表示します。日時、ポート、デバイス ID、イメージとそのチェックサム、結果、所要時間です。--json では書き込まれたとおりの記録を出力します。どちらのプログラムもすべての更新を %1 に記録します（日時、プログラム、ポートとデバイスパス、ブートローダーの報告内容、イメージとその SHA-256、結果、送信および再送したパケット数）。ユーザーを特定する情報は含まれません。</translation>
+    </message>
+    <message>
         <source>Options:</source>
         <extracomment>--help: section heading, over the options. Keep the colon.</extracomment>
         <translation>オプション:</translation>
@@ -409,9 +601,39 @@
         <translation>PATH のレシーバーだけを更新します（list で表示されるパス）</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>ブートローダーモードのレシーバーをすべて同時に更新します</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>ブートローダーがこれらのデバイス ID（16 進数、list の表示どおり）のいずれかを報告するレシーバーにだけ書き込みます。それ以外のレシーバーは何も書き込む前に拒否されます。既定値: 内蔵イメージについてはビルドで指定された ID、ファイルについてはすべて</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>ブートローダーモードのレシーバーをすべて更新します。同時に更新するのは最大 %1 台で、残りは順番を待ちます</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>記録または表示する履歴を、既定のものではなく FILE にします</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>何も記録せずに更新します</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history: DATE 以降に始まった更新（%1 または %2。現地時刻、末尾に Z を付けると UTC）</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history: PORT での更新だけ</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history: 見出し行付きのカンマ区切り値（表計算ソフト用）</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
@@ -469,9 +691,9 @@
         <translation>更新に失敗した</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれません。実際のレシーバーにデモ用イメージを書き込もうとした場合も含む）</translation>
+        <translation>使い方の誤り、または書き込めないファームウェアファイル（何も書き込まれない。実際のレシーバーにデモ用イメージを書き込もうとした場合や、ファームウェアの対象ではないレシーバーの場合も含む）</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -499,9 +721,9 @@
         <translation>環境変数:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>実際の HID バスの代わりに、SOCKET の先にあるレシーバーエミュレーターを使用します</translation>
+        <translation>実際の HID バスの代わりに、SOCKET の先にあるレシーバーエミュレーターを使用します。このときファームウェアの行と各結果の行は [レシーバーエミュレーター] で始まります</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -535,6 +757,109 @@
     </message>
 </context>
 <context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>レコードではありません：レコードの行はコロンで始まります</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>End Of File レコードがありません</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>レコードのチェックサムが %1 です（期待値 %2）</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>データレコードがイメージの先頭から %1 バイトの位置で終わり、イメージに収まる %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>イメージが %1 バイトにわたり、イメージに収まる %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 文字目が 16 進数字ではありません</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 文字のレコードです。レコードは 11 文字とデータ 1 バイトごとに 2 文字です</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>データ %2 バイトに対して %1 文字のレコードです（期待値 %3）</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>データがアドレス %1 で終わり、フラッシュの %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>タイプ %1 のアドレスレコードのデータが %2 バイトです（期待値 2）</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>タイプ %1 の開始アドレスレコードのデータが %2 バイトです（期待値 4）</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>レコードタイプ %1 です。既知のタイプは 00～05 だけです</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>データがありません：イメージが空です</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>イメージがアドレス %1 で終わり、フラッシュの %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>読み取れません：%1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>開けません：%1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>読み取れるファイルではありません（通常のファイルではありません）</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 バイトで、イメージファイルに許される %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>イメージファイルに許される %1 バイトを超えています（その先も続いています）</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>ファイル名はチェックサム 0x%1 を示していますが、イメージから計算したチェックサムは 0x%2 です</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Firmware Update</source>
@@ -546,7 +871,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>&lt;hl&gt;リセット&lt;/hl&gt;ボタン&lt;thin&gt;（底面）&lt;/thin&gt;を押したまま、
-USBポートに差し込んでください</translation>
+USB ポートに差し込んでください</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -646,6 +971,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>何も書き込まれていません。これはデモ用イメージで、実際のレシーバーには書き込まれません。レシーバーのファームウェアファイル（.hex）をウィンドウにドロップするか、--firmware FILE.hex を付けて receiver-updater を起動してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>何も書き込まれていません。これはこのファームウェアの対象のレシーバーではありません（デバイス ID %1、想定 %2）。</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -176,7 +176,7 @@
     <message>
         <source>busy (another program is using it)</source>
         <extracomment>In the command line&apos;s list: another program holds the receiver.</extracomment>
-        <translation>忙碌（另一个程序正在使用它）</translation>
+        <translation>占用中（另一个程序正在使用它）</translation>
     </message>
     <message>
         <source>no answer from the boot loader</source>
@@ -209,9 +209,9 @@
         <translation>已找到，处于引导加载程序模式</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>已连接：引导加载程序版本 %1，设备 ID %2</translation>
+        <translation>已连接：引导加载程序版本 %1，设备 ID %2，配置 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -239,9 +239,96 @@
         <translation>更新失败：%1</translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>统计：%1 个已更新，%2 个失败</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the port the receiver was plugged into.</extracomment>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>%1 (emulator)</source>
+        <extracomment>The command line&apos;s history table: the port of an update on the receiver emulator&apos;s receivers (RECEIVER_UPDATER_EMULATOR), not a real one. %1 is the port.</extracomment>
+        <translation>%1（模拟器）</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the device ID the boot loader reported.</extracomment>
+        <translation>设备 ID</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the firmware file&apos;s name (or built-in).</extracomment>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
+        <translation>校验和</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <extracomment>The command line&apos;s history table: heading of the column with how long each update took.</extracomment>
+        <translation>耗时</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>The command line&apos;s history table: how long an update took. %1 is a number of seconds with one decimal (12.3).</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>no verdict recorded</source>
+        <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
+        <translation>未记录结果</translation>
+    </message>
+    <message>
+        <source>No update is recorded in %1.</source>
+        <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
+        <translation>%1 中没有记录任何更新。</translation>
+    </message>
+    <message>
+        <source>No recorded update matches.</source>
+        <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
+        <translation>没有符合条件的已记录更新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) of the history skipped: cut short or not a record</source>
+        <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
+        <translation>
+            <numerusform>跳过了历史中的 %n 行：被截断或不是记录</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
+        <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
+        <translation>没有可存放历史的主文件夹（未设置 HOME）：请用 --history FILE 指定文件</translation>
+    </message>
+    <message>
+        <source>the history of updates cannot be written (%1); the update goes on without it</source>
+        <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>无法写入更新历史（%1）；更新将在不记录的情况下继续</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
@@ -264,9 +351,19 @@
         <translation>这些接收器来自位于 %1 的接收器模拟器，并非真实接收器（已设置 RECEIVER_UPDATER_EMULATOR）</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[接收器模拟器]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>更新意外结束（%1）；接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>无法开始更新（%1）；未写入任何内容</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -299,6 +396,56 @@
         <translation>引导加载程序未按预期应答</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>引导加载程序报告的校验和与映像的校验和 0x%1 不同</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>应答中没有本程序可以使用的值</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>应答短于一个完整的数据包</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>应答回传的校验和与请求的不同</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>超时前未收到应答</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>无法写入请求</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>请求未能及时写完</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>无法读取应答</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>没有可发送的已打开接收器</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>映像未能加载；未写入任何内容</translation>
@@ -307,6 +454,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>未写入任何内容：内置映像是演示数据，永远不会写入真实的接收器；请用 --firmware FILE.hex 指定接收器的固件</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 正被另一个进程使用</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>不是此固件适用的接收器：设备 ID %1，应为 %2；未写入任何内容</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -339,14 +496,14 @@
         <translation>已校验并启动，但接收器未在 %1 秒内以正常模式重新出现：请拔下并重新插入，然后用 receiver-updater-cli list 检查</translation>
     </message>
     <message>
-        <source>a command is needed: list or update</source>
-        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list and update: they are commands.</extracomment>
-        <translation>需要一个命令：list 或 update</translation>
+        <source>a command is needed: list, update or history</source>
+        <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
+        <translation>需要一个命令：list、update 或 history</translation>
     </message>
     <message>
-        <source>unknown command &apos;%1&apos;: use list or update</source>
-        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list and update: they are commands.</extracomment>
-        <translation>未知命令“%1”：请使用 list 或 update</translation>
+        <source>unknown command &apos;%1&apos;: use list, update or history</source>
+        <extracomment>Usage error of the command line. %1 is the word the user typed. Keep list, update and history: they are commands.</extracomment>
+        <translation>未知命令“%1”：请使用 list、update 或 history</translation>
     </message>
     <message>
         <source>--firmware needs a file (FILE.hex)</source>
@@ -357,6 +514,36 @@
         <source>--device needs a device path (see receiver-updater-cli list)</source>
         <extracomment>Usage error of the command line. Keep --device and receiver-updater-cli list: they are typed.</extracomment>
         <translation>--device 需要一个设备路径（参见 receiver-updater-cli list）</translation>
+    </message>
+    <message>
+        <source>--history needs a file (FILE.jsonl)</source>
+        <extracomment>Usage error of the command line. Keep --history and FILE.jsonl: they are typed.</extracomment>
+        <translation>--history 需要一个文件（FILE.jsonl）</translation>
+    </message>
+    <message>
+        <source>--since needs a date: %1, or a date and a time, %2 (local time; UTC with a Z at the end)</source>
+        <extracomment>Usage error of the command line. %1 and %2 are examples of what is typed (a date; a date and a time). Keep --since and Z: they are typed.</extracomment>
+        <translation>--since 需要一个日期：%1，或日期和时间：%2（本地时间；末尾加 Z 表示 UTC）</translation>
+    </message>
+    <message>
+        <source>--port needs a port, as list shows it</source>
+        <extracomment>Usage error of the command line. Keep --port and list: they are typed.</extracomment>
+        <translation>--port 需要一个端口（如 list 所示）</translation>
+    </message>
+    <message>
+        <source>--history and --no-history cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--history 和 --no-history 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot go together</source>
+        <extracomment>Usage error of the command line. Keep the options: they are typed.</extracomment>
+        <translation>--json 和 --csv 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id 需要十六进制的设备 ID，用逗号分隔，与 receiver-updater-cli list 显示的相同（00a31601,00a31602）</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; for %2</source>
@@ -386,12 +573,17 @@
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>列出所有现有接收器：其模式（引导加载程序或正常）、设备路径和端口；对处于引导加载程序模式的接收器，还列出引导加载程序版本、设备 ID 和配置字（只读：不写入任何内容，也不启动应用程序）。当前用户无权打开的接收器显示为“无访问权限”；另一个程序正在更新的接收器显示为“忙碌”。</translation>
+        <translation>列出所有现有接收器：其模式（引导加载程序或正常）、设备路径和端口；对处于引导加载程序模式的接收器，还列出引导加载程序版本、设备 ID 和配置字（只读：不写入任何内容，也不启动应用程序）。当前用户无权打开的接收器显示为“无访问权限”；另一个程序正在更新的接收器显示为“占用中”。</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
         <translation>检查映像，然后将其写入处于引导加载程序模式的接收器并加以校验，再启动应用程序，并等待（最多 10 秒）接收器恢复正常模式。存在多个接收器时，请用 --device 指定其中一个，或用 --all 全部更新。</translation>
+    </message>
+    <message>
+        <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
+        <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
+        <translation>按从新到旧显示记录的更新：时间、端口、设备 ID、映像及其校验和、结果和耗时；使用 --json 时按写入原样输出记录。两个程序都把每次更新记录在 %1 中（时间、程序、端口和设备路径、引导加载程序报告的内容、映像及其 SHA-256、结果、发送和重发的数据包）；其中没有任何能识别用户的信息。</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -409,9 +601,39 @@
         <translation>仅更新位于 PATH 的接收器（list 列出的路径）</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>同时更新所有处于引导加载程序模式的接收器</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>仅写入引导加载程序报告的设备 ID 属于这些 ID（十六进制，与 list 显示的相同）之一的接收器；其他接收器在写入任何内容之前即被拒绝。默认：内置映像为构建时指定的 ID；文件为任意 ID</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>更新所有处于引导加载程序模式的接收器，最多同时 %1 个（其余的依次等待）</translation>
+    </message>
+    <message>
+        <source>the history to record in or show: FILE instead of the default</source>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <translation>要记录或显示的历史：用 FILE 代替默认文件</translation>
+    </message>
+    <message>
+        <source>update without recording anything</source>
+        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <translation>更新时不记录任何内容</translation>
+    </message>
+    <message>
+        <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <translation>history：在 DATE 或之后开始的更新（%1 或 %2；本地时间，末尾加 Z 表示 UTC）</translation>
+    </message>
+    <message>
+        <source>history: the updates on PORT only</source>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <translation>history：仅限 PORT 上的更新</translation>
+    </message>
+    <message>
+        <source>history: comma-separated values with a heading row, for a spreadsheet</source>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <translation>history：带标题行的逗号分隔值，供电子表格使用</translation>
     </message>
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
@@ -469,9 +691,9 @@
         <translation>有更新失败</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>用法错误，或固件文件无法写入（未写入任何内容；对真实的接收器使用演示映像时也是如此）</translation>
+        <translation>用法错误，或固件文件无法写入（未写入任何内容；对真实的接收器使用演示映像时，或接收器不是该固件的适用对象时，也是如此）</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -499,9 +721,9 @@
         <translation>环境变量：</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>使用通过 SOCKET 连接的接收器模拟器，而非真实的 HID 总线</translation>
+        <translation>使用通过 SOCKET 连接的接收器模拟器，而非真实的 HID 总线；此时固件行和每个结果行都以 [接收器模拟器] 开头</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -532,6 +754,109 @@
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
         <translation>正在等待应答，%1 秒后超时</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>不是记录：记录行以“:”开头</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>缺少 End Of File 记录</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>记录校验和为 %1，应为 %2</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>数据记录结束于映像起始处之后 %1 字节，超出映像可容纳的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>映像跨越 %1 字节，超过映像可容纳的 %2 字节</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>第 %1 个字符不是十六进制数字</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>记录有 %1 个字符；记录应有 11 个字符，外加每个数据字节 2 个</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%2 个数据字节的记录有 %1 个字符，应为 %3 个</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>数据结束于地址 %1，超出闪存的 %2 字节</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>类型 %1 的地址记录有 %2 个数据字节，应为 2 个</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>类型 %1 的起始地址记录有 %2 个数据字节，应为 4 个</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>记录类型 %1；只识别类型 00 到 05</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>没有数据：映像为空</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>映像结束于地址 %1，超出闪存的 %2 字节</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>不是可读取的文件（不是普通文件）</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 字节，超过映像文件允许的 %2 字节</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>超过映像文件允许的 %1 字节（文件还在继续）</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>文件名声明的校验和为 0x%1，但映像计算出的校验和为 0x%2</translation>
     </message>
 </context>
 <context>
@@ -648,6 +973,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>未写入任何内容：这是演示映像，永远不会写入真实的接收器。请将接收器的固件文件（.hex）拖放到窗口上，或使用 --firmware FILE.hex 启动 receiver-updater。</translation>
     </message>
     <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>未写入任何内容：这不是此固件适用的接收器（设备 ID %1，应为 %2）。</translation>
+    </message>
+    <message>
         <source>The next update writes this firmware file:
 
 %1
@@ -681,7 +1011,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. The udev rule that lets users open receivers is installed (%2): if you are logged in at this computer&apos;s seat, unplug the receiver and plug it in again.</source>
         <extracomment>Message box when the rule is installed already. %1 is the receiver&apos;s device node (/dev/hidraw0), %2 the rule file&apos;s path: both stay as they are. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。允许用户打开接收器的 udev 规则已安装（%2）：如果您直接登录在这台计算机上，请拔下接收器并重新插入。</translation>
+        <translation>位于 %1 的接收器已插入，但当前用户无权打开它。允许用户打开接收器的 udev 规则已安装（%2）：如果您是直接在这台计算机上登录的，请拔下接收器并重新插入。</translation>
     </message>
     <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:

@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <iostream>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -110,7 +113,9 @@ TEST_P(UsbReceiver, CommandLineWritesAGeneratedImageAndTheReceiverComesBackOnIts
     const auto& [path, port] = *ports.begin();
     EXPECT_TRUE(isUsbPort(port)) << port;
 
-    const CliRun run = runCli({"update", "--json", "--firmware", GENERATED_IMAGE});
+    const std::string history = std::string("/tmp/history-") + GetParam() + ".jsonl";
+    std::remove(history.c_str());
+    const CliRun run = runCli({"update", "--json", "--firmware", GENERATED_IMAGE, "--history", history});
     EXPECT_EQ(run.status, kExitUpdated) << run.text();
     const auto results = run.events("result");
     ASSERT_EQ(results.size(), 1U) << run.text();
@@ -119,6 +124,25 @@ TEST_P(UsbReceiver, CommandLineWritesAGeneratedImageAndTheReceiverComesBackOnIts
     EXPECT_EQ(results[0].text("path"), path);
     EXPECT_EQ(results[0].text("port"), port);
     expectWrittenAndBack(receiver, port);
+
+    // The update is in the history with its USB port and the device ID the boot loader reported.
+    const auto connected = run.events("connected");
+    ASSERT_EQ(connected.size(), 1U) << run.text();
+    const std::string deviceId = connected[0].text("deviceId").value_or("?");
+    const CliRun recorded = runCli({"history", "--json", "--history", history});
+    EXPECT_EQ(recorded.status, kExitUpdated) << recorded.text();
+    const auto lines = recorded.events("result");
+    ASSERT_EQ(lines.size(), 1U) << recorded.text();
+    EXPECT_EQ(lines[0].text("port"), port) << recorded.text();
+    EXPECT_EQ(lines[0].text("path"), path) << recorded.text();
+    EXPECT_EQ(lines[0].text("deviceId"), deviceId) << recorded.text();
+    EXPECT_EQ(lines[0].text("reason"), "updated") << recorded.text();
+    EXPECT_EQ(lines[0].boolean("emulator"), false) << recorded.text();
+    const CliRun shown = runCli({"history", "--history", history});
+    EXPECT_TRUE(std::ranges::any_of(shown.lines, [&](const std::string& line) {
+        return line.find(" " + port + " ") != std::string::npos && line.find(" " + deviceId + " ") != std::string::npos;
+    })) << shown.text();
+    std::cout << shown.text();
     const std::vector<Report> requests = reportsOn(receiver, "request", port);
     ASSERT_FALSE(requests.empty());
     for (const Report& request : requests) {

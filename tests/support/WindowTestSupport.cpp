@@ -72,6 +72,9 @@ WindowServices FlowFixture::services() {
     WindowServices made{bus, [feed = notices] { return registerOn(feed); }, clock, log};
     made.firmware.lines = standInFirmwareLines();
     made.firmware.expectedChecksum = expectedChecksum;
+    // The simulated boot loader's device ID is no build's business: only a
+    // test that names IDs has the run check them.
+    made.firmware.deviceIds = deviceIds.value_or(std::vector<std::uint32_t>{});
     made.firmwareFile = firmwareFile;
     made.offeredFiles = offeredFiles;
     made.emulatorSocket = emulatorSocket;

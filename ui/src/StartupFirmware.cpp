@@ -1,6 +1,7 @@
 #include "ui/StartupFirmware.h"
 
 #include "host/ShownText.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ namespace updater {
 namespace {
 
 constexpr std::string_view kFirmwareOption = "--firmware";
+constexpr std::string_view kHistoryOption = "--history";
 
 std::filesystem::path absolutePath(const std::string& given) {
     std::error_code error;
@@ -27,8 +29,11 @@ constexpr const char* kStandInNotice = QT_TRANSLATE_NOOP(
 }  // namespace
 
 std::string usageText() {
-    return "usage: receiver-updater [--firmware FILE.hex]\n"
-           "  --firmware FILE.hex  write this Intel HEX image instead of the built-in one\n";
+    return "usage: receiver-updater [--firmware FILE.hex] [--history FILE | --no-history]\n"
+           "  --firmware FILE.hex  write this Intel HEX image instead of the built-in one\n"
+           "  --history FILE       record each update in FILE instead of\n"
+           "                       $XDG_STATE_HOME/receiver-updater/history.jsonl\n"
+           "  --no-history         record nothing\n";
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -38,6 +43,24 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         std::optional<std::string> file;
         if (argument == "--help" || argument == "-h") {
             line.help = true;
+            continue;
+        }
+        if (argument == "--no-history") {
+            line.noHistory = true;
+            continue;
+        }
+        if (argument == kHistoryOption || argument.starts_with(std::string(kHistoryOption) + "=")) {
+            const bool separate = argument == kHistoryOption;
+            if (separate && i + 1 >= arguments.size()) {
+                line.error = "--history needs a file";
+                return line;
+            }
+            const std::string history = separate ? arguments[++i].toStdString() : argument.substr(kHistoryOption.size() + 1);
+            if (history.empty()) {
+                line.error = "--history needs a file";
+                return line;
+            }
+            line.historyFile = absolutePath(history);
             continue;
         }
         if (argument == kFirmwareOption) {
@@ -62,6 +85,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         }
         line.firmwareFile = absolutePath(*file);
     }
+    if (line.historyFile && line.noHistory) {
+        line.error = "--history and --no-history cannot go together";
+    }
     return line;
 }
 
@@ -75,7 +101,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             errors << "receiver-updater: " << shownText(checked.error) << "\nNothing was written.\n";
             prompts.explain(QCoreApplication::translate("StartupFirmware",
                                                         "This firmware file cannot be written; nothing was written.\n\n%1")
-                                .arg(QString::fromStdString(checked.error)));
+                                .arg(firmwareRefusalText(checked)));
             chosen.exitStatus = kExitUsage;
             return chosen;
         }
@@ -117,7 +143,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
         }
         errors << "receiver-updater: " << shownText(checked.error) << '\n';
         prompts.explain(QCoreApplication::translate("StartupFirmware", "This firmware file cannot be written.\n\n%1")
-                            .arg(QString::fromStdString(checked.error)));
+                            .arg(firmwareRefusalText(checked)));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "ui/WindowFlow.h"
 
+#include "translations/Translations.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -52,7 +55,7 @@ QString takenText(const CheckedFirmware& firmware) {
     return QCoreApplication::translate("UpdaterWindow",
                                        "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
                                        "0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()), QString::number(firmware.summary.length),
+        .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
              QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
              QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
@@ -85,7 +88,7 @@ WindowTimer WindowFlow::makeTimer(std::chrono::milliseconds interval, void (Wind
 WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     : view_(view),
       services_(std::move(services)),
-      desk_(services_.bus, services_.clock, services_.log, services_.udevRuleDirectories),
+      desk_(services_.bus, services_.clock, services_.log, services_.udevRuleDirectories, services_.history),
       animationTimer_(makeTimer(kUpdatingFrameInterval, &WindowFlow::showNextFrame)),
       presenceTimer_(makeTimer(kPresenceRecheckDelay, &WindowFlow::onPresenceRecheck)),
       resultTimer_(makeTimer(kResultDelay, &WindowFlow::onResultDue)),
@@ -351,6 +354,14 @@ void WindowFlow::promptOn(const RunReport& report) {
                          "receiver. Drop the receiver's firmware file (.hex) on the window, or start "
                          "receiver-updater with --firmware FILE.hex."));
         return;
+    case Verdict::WrongDeviceId:
+        view_.prompt(PromptKind::Warning,
+                     QCoreApplication::translate("UpdaterWindow",
+                                                 "Nothing was written: this is not the receiver this firmware is "
+                                                 "for (device ID %1, expected %2).")
+                         .arg(QString::fromStdString(deviceIdText(report.deviceId)),
+                              QString::fromStdString(deviceIdsText(firmware_.deviceIds))));
+        return;
     case Verdict::NoAccess:
         if (report.refusedAccess) {
             toldRefusingOpen_.insert(report.refusedAccess->refused);
@@ -488,7 +499,7 @@ bool WindowFlow::takeFirmwareFile(const std::filesystem::path& file) {
         view_.prompt(PromptKind::Warning,
                      QCoreApplication::translate("UpdaterWindow",
                                                  "This file cannot be written; the firmware stays as it was.\n\n%1")
-                         .arg(QString::fromStdString(checked.error)));
+                         .arg(firmwareRefusalText(checked)));
         return false;
     }
     firmwareFile_ = std::move(checked.firmware);

@@ -10,10 +10,13 @@
 #include "ui/StartupFirmware.h"
 #include "ui/UpdaterApplication.h"
 #include "ui/UpdaterWindow.h"
+#include "update/RunHistory.h"
 
 #include <QGuiApplication>
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <memory>
 
@@ -68,7 +71,29 @@ int main(int argc, char** argv) {
                              .toStdString()
                       << '\n';
         }
+        // Recording never costs an update: a history that cannot be written is told once.
+        const auto historyProblem = [](const std::string& detail) {
+            std::cerr << "receiver-updater: "
+                      << QCoreApplication::translate("CliText", "the history of updates cannot be written (%1); the "
+                                                                "update goes on without it")
+                             .arg(QString::fromStdString(shownText(detail)))
+                             .toStdString()
+                      << '\n';
+        };
+        std::optional<RunHistory> history;
+        const std::optional<std::filesystem::path> historyFile =
+            commandLine.historyFile ? commandLine.historyFile : defaultHistoryFile();
+        if (!commandLine.noHistory) {
+            if (historyFile) {
+                history.emplace(HistoryFile(*historyFile, !commandLine.historyFile),
+                                HistoryWriter{"receiver-updater", UPDATER_VERSION, !backend.emulatorSocket.empty()},
+                                [historyProblem](const HistoryProblem& problem) { historyProblem(problem.detail); });
+            } else {
+                historyProblem("HOME is not set");
+            }
+        }
         WindowServices services{*backend.bus, backend.registerNotices, clock, log};
+        services.history = history ? &*history : nullptr;
         services.emulatorSocket = backend.emulatorSocket;
         services.firmware = firmware.source;
         services.firmwareFile = std::move(firmware.file);

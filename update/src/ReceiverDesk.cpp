@@ -2,6 +2,7 @@
 
 #include "protocol/IspLink.h"
 #include "update/ReceiverSession.h"
+#include "update/RunHistory.h"
 #include "update/UpdateRun.h"
 
 namespace updater {
@@ -58,12 +59,16 @@ private:
 }  // namespace
 
 struct ReceiverDesk::Parts {
-    Parts(HidBus& hidBus, Clock& clock, Log& runLog, std::vector<std::filesystem::path> ruleDirectories)
+    Parts(HidBus& hidBus, Clock& clock, Log& runLog, std::vector<std::filesystem::path> ruleDirectories,
+          RunHistory* history)
         : bus(hidBus),
           log(runLog),
           udevRuleDirectories(std::move(ruleDirectories)),
           image(std::make_unique<FirmwareImage>()),
-          updateRun({link, target, *image}, {bus, clock, pump, progress, log}, {}) {}
+          updateRun({link, target, *image}, {bus, clock, pump, progress, log}, {}) {
+        // The run records itself, its verdict on the return included.
+        updateRun.setHistory(history);
+    }
 
     HidBus& bus;
     Log& log;
@@ -79,8 +84,9 @@ struct ReceiverDesk::Parts {
     std::unique_ptr<HidHandle> held;
 };
 
-ReceiverDesk::ReceiverDesk(HidBus& bus, Clock& clock, Log& log, std::vector<std::filesystem::path> udevRuleDirectories)
-    : parts_(std::make_unique<Parts>(bus, clock, log, std::move(udevRuleDirectories))) {}
+ReceiverDesk::ReceiverDesk(HidBus& bus, Clock& clock, Log& log, std::vector<std::filesystem::path> udevRuleDirectories,
+                           RunHistory* history)
+    : parts_(std::make_unique<Parts>(bus, clock, log, std::move(udevRuleDirectories), history)) {}
 
 ReceiverDesk::~ReceiverDesk() = default;
 
@@ -136,6 +142,7 @@ RunReport ReceiverDesk::run(const FirmwareSource& firmware, MessagePump& pump, P
         report.refusedAccess = accessAdviceFor(parts.updateRun.openedPath(), parts.udevRuleDirectories);
     }
     report.accessProblem = parts.updateRun.accessProblem();
+    report.deviceId = parts.target.deviceId;
     return report;
 }
 

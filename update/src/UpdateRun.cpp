@@ -1,14 +1,38 @@
 #include "update/UpdateRun.h"
 
+#include "image/BuiltInFirmwareFacts.h"
+#include "update/NumberText.h"
 #include "update/ReceiverSession.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn};
+    FirmwareSource source{firmware.lines, firmware.expectedChecksum, firmware.summary.standIn,
+                          firmware.file.filename().string(), {}};
+    if (firmware.file.empty()) {
+        source.deviceIds.assign(kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end());
+    }
+    return source;
+}
+
+bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target) {
+    return firmware.deviceIds.empty() || std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
+}
+
+std::string deviceIdText(std::uint32_t deviceId) {
+    return "0x" + hex32(deviceId);
+}
+
+std::string deviceIdsText(std::span<const std::uint32_t> deviceIds) {
+    std::string text;
+    for (const std::uint32_t deviceId : deviceIds) {
+        text += (text.empty() ? "" : ", ") + deviceIdText(deviceId);
+    }
+    return text;
 }
 
 bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver) {
@@ -35,13 +59,26 @@ void UpdateRun::disconnect() {
 void UpdateRun::raiseProgress() { services_.progress.setPosition(services_.progress.position() + 1); }
 
 UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
+    const auto countPackets = [this] {
+        record().packets(records_.link.dataPacketsSent, records_.link.dataPacketsResent);
+    };
+    records_.link.dataPacketsSent = 0;
+    records_.link.dataPacketsResent = 0;
     try {
-        return runSteps(observer);
+        const UpdateOutcome outcome = runSteps(observer);
+        countPackets();
+        // A run that ended before the application was started has its verdict
+        // now; a verified one's comes with the receiver's return.
+        if (outcome != UpdateOutcome::Verified) {
+            record().finish(verdictOfRun(outcome));
+        }
+        return outcome;
     } catch (...) {
         // Whatever was written is not known to be whole: the receiver stays
         // in boot-loader mode, ready for another try.
         records_.link.connected = false;
         disconnect();
+        countPackets();
         throw;
     }
 }
@@ -49,17 +86,10 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
 namespace {
 
 // What tells the receiver opened at `path` when it comes back: its port, as
-// the device opened says, and the normal-mode interfaces present before it left.
+// the device opened says, and the normal-mode interfaces present before it
+// left (unknown when the bus could not be listed).
 AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path, const std::string& port) {
-    AwaitedReturn awaited{path, port, {}};
-    if (const auto present = bus.describe()) {
-        for (const HidInterfaceInfo& info : *present) {
-            if (info.path != path && isNormalModeInterface(info)) {
-                awaited.normalPathsBefore.push_back(info.path);
-            }
-        }
-    }
-    return awaited;
+    return {path, port, normalModePathsPresent(bus)};
 }
 
 }  // namespace
@@ -107,7 +137,9 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     applicationStartSent_ = false;
     link.lastError = IspError::Ok;
 
-    if (const std::optional<UpdateOutcome> failed = openReceiver()) {
+    const std::optional<UpdateOutcome> failed = openReceiver();
+    record().begin(openedPath_, openedPort_, firmware_.name, firmware_.expectedChecksum);
+    if (failed) {
         disconnect();
         return *failed;
     }
@@ -123,11 +155,27 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     services_.progress.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
 
-    if (!connectBootLoader(session_)) {
+    // Told apart before anything that changes the boot loader's state: a
+    // product that is not this firmware's gets not even the flash size.
+    if (!identifyBootLoader(session_)) {
         disconnect();
         raiseProgress();
         return outcomeOfFailure(UpdateOutcome::ConnectFailed);
     }
+    if (!isFirmwareFor(firmware_, records_.target)) {
+        log.write(LogArea::Update, "the boot loader reports device ID " + deviceIdText(records_.target.deviceId) +
+                                       ", and the firmware is for " + deviceIdsText(firmware_.deviceIds) +
+                                       "; nothing was written");
+        disconnect();
+        raiseProgress();
+        return UpdateOutcome::WrongDeviceId;
+    }
+    if (!completeConnect(session_)) {
+        disconnect();
+        raiseProgress();
+        return outcomeOfFailure(UpdateOutcome::ConnectFailed);
+    }
+    record().connected(records_.target);
     observer.connected(records_.target);
 
     FirmwareImage& image = records_.image;
@@ -156,6 +204,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         return UpdateOutcome::StandInRefused;
     }
     services_.progress.setPosition(kProgressConnected);
+    record().programmingStarts(image);
     const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
                                              firmware_.expectedChecksum);
     if (verified) {
@@ -186,7 +235,10 @@ UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
 
 Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
     if (outcome != UpdateOutcome::Verified) {
-        return verdictOfRun(outcome);
+        // Recorded at the run's end already, unless the run ended on an exception.
+        const Verdict verdict = verdictOfRun(outcome);
+        record().finish(verdict);
+        return verdict;
     }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
     const ReturnState state =
@@ -203,7 +255,9 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
         services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
         break;
     }
-    return verdictOfReturn(state);
+    const Verdict verdict = verdictOfReturn(state);
+    record().finish(verdict);
+    return verdict;
 }
 
 }  // namespace updater

@@ -3,19 +3,22 @@
 
 #include "update/Verdict.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater::cli {
 
 // Exit statuses, documented in --help and the README.
 // The exit statuses (kExitUpdated and the others) are update/Verdict.h's.
 
-enum class Command { Help, Version, List, Update };
+enum class Command { Help, Version, List, Update, History };
 
 struct CommandLine {
     Command command = Command::Help;
@@ -25,6 +28,16 @@ struct CommandLine {
     bool verbose = false;
     std::optional<std::filesystem::path> firmwareFile;
     std::optional<std::string> devicePath;
+    // update and history: --history FILE, the history kept elsewhere than
+    // its default place; update: --no-history, no record at all.
+    std::optional<std::filesystem::path> historyFile;
+    bool noHistory = false;
+    // history: --csv, and the filters --since DATE and --port PORT.
+    bool csv = false;
+    std::optional<std::chrono::system_clock::time_point> since;
+    std::optional<std::string> port;
+    // --device-id: the device IDs the firmware is for, in place of the build's.
+    std::optional<std::vector<std::uint32_t>> deviceIds;
 };
 
 struct ParsedCommandLine {

@@ -46,6 +46,10 @@ struct IspLink {
     std::array<std::uint8_t, kReportBufferSize> outputReport{};
     std::array<std::uint8_t, kReportBufferSize> inputReport{};
     bool connected = false;
+    // The data packets the last programming sent, resends included, and of
+    // them the resends: for the run's record.
+    std::uint32_t dataPacketsSent = 0;
+    std::uint32_t dataPacketsResent = 0;
 
     // Packet byte `offset` of the request being built / the answer received.
     std::uint8_t* requestPacket() { return outputReport.data() + 1; }

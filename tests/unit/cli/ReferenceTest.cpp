@@ -95,14 +95,15 @@ Names shortOptionsOfHelp() {
 TEST(Reference, EveryOptionOfTheHelpIsOneTheCommandLineTakes) {
     for (const std::string& option : helpReference().options + shortOptionsOfHelp()) {
         SCOPED_TRACE(option);
-        // Alone, after list or after update; with a value or without.
+        // Alone, after list, update or history; with a value or without (one
+        // that every option's value may be: a path, a file, a device ID, a date).
         bool taken = false;
         for (const std::vector<std::string_view>& before :
-             {std::vector<std::string_view>{}, {"list"}, {"update"}}) {
-            for (const bool withValue : {false, true}) {
+             {std::vector<std::string_view>{}, {"list"}, {"update"}, {"history"}}) {
+            for (const std::string_view value : {"", "1", "2027-01-31"}) {
                 std::vector<std::string_view> arguments = before;
                 arguments.push_back(option);
-                if (withValue) arguments.push_back("value");
+                if (!value.empty()) arguments.push_back(value);
                 taken = taken || parseCommandLine(arguments).commandLine.has_value();
             }
         }

@@ -31,10 +31,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> firmwareFile;  // --firmware FILE, made absolute
     bool help = false;
     std::string error;  // not empty: the arguments could not be read
+    std::optional<std::filesystem::path> historyFile = {};  // --history FILE: the runs recorded there
+    bool noHistory = false;                                 // --no-history: recorded nowhere
 };
 
 // Reads the arguments after the program's name (Qt's own already taken out):
-// --firmware FILE, --firmware=FILE, --help.
+// --firmware FILE, --firmware=FILE, --history FILE, --history=FILE,
+// --no-history, --help.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // The usage text for --help and for a bad argument.

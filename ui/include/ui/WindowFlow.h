@@ -39,6 +39,8 @@ class QSocketNotifier;
 
 namespace updater {
 
+class RunHistory;
+
 // How often the animation timer shows the next frame of the updating screens.
 inline constexpr std::chrono::milliseconds kUpdatingFrameInterval{200};
 // How long after a result the presence timer looks again for the receiver.
@@ -91,7 +93,8 @@ struct WindowServices {
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
     Clock& clock;
     Log& log;
-    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum};
+    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum, true,
+                               {kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end()}};
     // Empty: every timer runs on a QTimer.
     TimerFactory makeTimer = {};
     // A checked file the user gave (--firmware, or the file dialog at
@@ -108,6 +111,8 @@ struct WindowServices {
     // Where an installed udev rule of ours is looked for, to tell a user the
     // receiver refuses what remains to do.
     std::vector<std::filesystem::path> udevRuleDirectories = updater::udevRuleDirectories();
+    // Where each run is recorded (--history, --no-history); null: nowhere.
+    RunHistory* history = nullptr;
     // Empty: the receiver work runs on a thread of its own. Tests run it in place.
     std::function<std::unique_ptr<ReceiverWorker>(QObject& window)> makeWorker = {};
 };

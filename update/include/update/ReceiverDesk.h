@@ -11,6 +11,7 @@
 #include "update/ReceiverAccess.h"
 #include "update/Verdict.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace updater {
+
+class RunHistory;
 
 // What a look found, as its host shows it.
 struct ReceiverPresence {
@@ -38,6 +41,8 @@ struct RunReport {
     std::optional<AccessAdvice> refusedAccess;
     // For Busy: the node and what was refused.
     std::string accessProblem;
+    // For WrongDeviceId: the device ID the boot loader reported.
+    std::uint32_t deviceId = 0;
     // What an error that ended the run said; empty when none did. The run
     // is a failure then, its application not started.
     std::string error;
@@ -45,7 +50,10 @@ struct RunReport {
 
 class ReceiverDesk {
 public:
-    ReceiverDesk(HidBus& bus, Clock& clock, Log& log, std::vector<std::filesystem::path> udevRuleDirectories);
+    // Each run is recorded in `history` (update/RunHistory.h), verdict
+    // included; null: nowhere.
+    ReceiverDesk(HidBus& bus, Clock& clock, Log& log, std::vector<std::filesystem::path> udevRuleDirectories,
+                 RunHistory* history);
     ~ReceiverDesk();
     ReceiverDesk(const ReceiverDesk&) = delete;
     ReceiverDesk& operator=(const ReceiverDesk&) = delete;

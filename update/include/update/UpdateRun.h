@@ -13,6 +13,7 @@
 #include "protocol/IspLink.h"
 #include "update/FirmwareSource.h"
 #include "update/ReturnMatch.h"
+#include "update/RunHistory.h"
 #include "update/Verdict.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace updater {
 
@@ -38,6 +40,7 @@ enum class UpdateOutcome {
     ConnectFailed,      // the boot loader did not answer the connect as it should
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
+    WrongDeviceId,      // the boot loader reports a device ID the firmware is not for; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
     Unplugged,          // the receiver went during the connect or programming, or before its start
     Stopped,            // the host asked to stop before the programming was verified; nothing started
@@ -61,6 +64,9 @@ public:
     // told whether the receiver got it.
     virtual void programmingVerified() {}
 };
+
+// Whether a boot loader that reports `target` is one `firmware` is for.
+bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target);
 
 // The rule that keeps the demonstration image off real hardware: it may be
 // written only to a virtual receiver (the emulator's, a uhid device); any
@@ -109,6 +115,20 @@ public:
     void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
     const FirmwareSource& firmware() const { return firmware_; }
 
+    // The record the runs from now on fill in (update/RunHistory.h): begun
+    // when the receiver is opened, its started line before the first data
+    // packet, its result at the run's end when the application was not
+    // started, else by verdictOnReturn, or by the host that judges the return
+    // itself (or ends the run with an exception). Null, the default, records
+    // nothing.
+    void setRecord(RunRecord* record) { record_ = record; }
+    // The same with a record of the run's own, kept in `history` (null:
+    // nowhere): for a host whose verdicts all come from verdictOnReturn.
+    void setHistory(RunHistory* history) {
+        ownRecord_ = RunRecord(history);
+        record_ = nullptr;
+    }
+
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
     // Whether the last run's RunApplication was sent and its write taken.
@@ -147,6 +167,9 @@ private:
     // Held from the open until the disconnect, so that no other process
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;
+    RunRecord* record_ = nullptr;
+    RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
+    RunRecord& record() { return record_ != nullptr ? *record_ : ownRecord_; }
 };
 
 }  // namespace updater

@@ -1,7 +1,9 @@
 #include "cli/CommandLine.h"
 
 #include "CliText.h"
+#include "cli/Commands.h"
 #include "cli/Output.h"
+#include "image/DeviceIds.h"
 #include "update/RunHistory.h"
 
 #include <vector>
@@ -80,6 +82,14 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
                 return usageError(CliText::tr("--firmware needs a file (FILE.hex)"));
             }
             line.firmwareFile = std::filesystem::path(*value);
+        } else if (updating && isOption("--device-id")) {
+            const std::optional<std::string> value = valueOf("--device-id");
+            std::optional<std::vector<std::uint32_t>> ids = value ? parseDeviceIds(*value) : std::nullopt;
+            if (!ids) {
+                return usageError(CliText::tr("--device-id needs device IDs in hex, apart by commas, as "
+                                              "receiver-updater-cli list shows them (00a31601,00a31602)"));
+            }
+            line.deviceIds = std::move(*ids);
         } else if (updating && isOption("--device")) {
             const std::optional<std::string> value = valueOf("--device");
             if (!value || value->empty()) {
@@ -178,7 +188,8 @@ constexpr std::string_view kJsonForms =
   {"event":"progress","path":P,"port":Q,"written":N,"total":N}
   {"event":"waiting","path":P,"port":Q,"waitedMs":N,"timeoutInMs":N}
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
-  {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M}
+  {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M,
+   "detail":D}                   (D, when known: what failed, in the log's words)
   {"event":"tally","updated":N,"failed":N}                      (--watch)
   {"event":"error","reason":R,"message":M}                      (no receiver, bad file)
 )";
@@ -192,7 +203,7 @@ std::string helpText(std::size_t columns) {
     help += text(CliText::tr("usage:")) + '\n';
     help += "  receiver-updater-cli list   [--json]\n";
     help += "  receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all]\n";
-    help += "                              [--watch] [--json]\n";
+    help += "                              [--device-id ID[,ID...]] [--watch] [--json]\n";
     help += "                              [--history FILE | --no-history]\n";
     help += "  receiver-updater-cli history [--json | --csv] [--since DATE] [--port PORT]\n";
     help += "                              [--history FILE]\n";
@@ -225,7 +236,13 @@ std::string helpText(std::size_t columns) {
         help, CliText::tr("Options:"),
         {{"--firmware FILE", CliText::tr("the firmware to write (Intel HEX); default: the built-in image")},
          {"--device PATH", CliText::tr("update the receiver at PATH only (a path from list)")},
-         {"--all", CliText::tr("update every receiver in boot-loader mode, all at once")},
+         {"--device-id ID[,ID...]",
+          CliText::tr("write only to a receiver whose boot loader reports one of these device IDs (hex, as list "
+                      "shows them); another is refused before anything is written. Default: the IDs the build "
+                      "names for the built-in image; any for a file")},
+         {"--all", CliText::tr("update every receiver in boot-loader mode, at most %1 at once (the others wait "
+                               "their turn)")
+                       .arg(kMostUpdatesAtOnce)},
          {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
                                  "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
                                  "way finish; twice: stop them")},
@@ -258,7 +275,8 @@ std::string helpText(std::size_t columns) {
                 {{"0", CliText::tr("every update verified and every receiver back in normal mode")},
                  {"1", CliText::tr("an update failed")},
                  {"2", CliText::tr("usage error, or a firmware file that cannot be written (nothing was written; "
-                                   "also the demonstration image on a real receiver)")},
+                                   "also the demonstration image on a real receiver, or a receiver the firmware "
+                                   "is not for)")},
                  {"3", CliText::tr("no receiver in boot-loader mode")},
                  {"4", CliText::tr("a receiver is present but cannot be opened, or another process holds it")},
                  {"130", CliText::tr("interrupted (Ctrl-C)")}},
@@ -271,7 +289,8 @@ std::string helpText(std::size_t columns) {
     help += '\n';
     appendTerms(help, CliText::tr("Environment:"),
                 {{"RECEIVER_UPDATER_EMULATOR=SOCKET",
-                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus")}},
+                  CliText::tr("use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line "
+                              "and every result line then begin with [receiver emulator]")}},
                 kOptionColumn, columns);
     return help;
 }

@@ -4,6 +4,7 @@
 #include "ReceiverUpdate.h"
 #include "host/SystemClock.h"
 #include "image/FirmwareFile.h"
+#include "translations/Translations.h"
 #include "update/ReturnMatch.h"
 
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cerrno>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <optional>
 #include <set>
@@ -154,7 +156,7 @@ public:
           finished_(makeEventDescriptor()),
           context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
                    portless_,   commandLine.verbose, services.returnWait, commandLine.watch, finished_.get(),
-                   services.history} {}
+                   services.history, services.startThread} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
         for (const HidInterfaceInfo& info : chosen) {
@@ -185,6 +187,8 @@ public:
         bool interrupted = false;
         for (;;) {
             reap();
+            startQueued();
+            tallyIfChanged();
             if (updates_.empty() && (!commandLine_.watch || !stop_.takingReceivers())) {
                 break;
             }
@@ -208,14 +212,16 @@ public:
                 for (int i = 0; i < requests; ++i) {
                     if (commandLine_.watch && stop_.takingReceivers()) {
                         stop_.stopTakingReceivers();
+                        const auto underWay = static_cast<int>(updates_.size() + queued_.size());
                         services_.output.note(
-                            updates_.empty()
+                            underWay == 0
                                 ? text(CliText::tr("Stopped; no update was under way."))
                                 : text(CliText::tr("Taking no more receivers; the %n update(s) under way finish. "
                                                    "Ctrl-C again stops them.",
-                                                   nullptr, static_cast<int>(updates_.size()))));
+                                                   nullptr, underWay)));
                     } else if (!stop_.runsStopped()) {
                         stop_.stopRuns();
+                        queued_.clear();  // not begun: nothing to stop, nothing to tell
                         interrupted = true;
                     }
                 }
@@ -238,9 +244,29 @@ public:
     }
 
 private:
+    // Taken: updated now, or once a run under way has ended.
     void start(const HidInterfaceInfo& info) {
         handled_.insert(info.path);
-        updates_.push_back(std::make_unique<ReceiverUpdate>(context_, nameOf(info)));
+        queued_.push_back(nameOf(info));
+        startQueued();
+    }
+
+    // As many of the receivers waiting as the bound allows. One whose thread
+    // cannot be had fails alone, and the others go on.
+    void startQueued() {
+        while (!queued_.empty() && updates_.size() < kMostUpdatesAtOnce) {
+            ReceiverName receiver = std::move(queued_.front());
+            queued_.pop_front();
+            try {
+                updates_.push_back(std::make_unique<ReceiverUpdate>(context_, receiver));
+            } catch (const std::system_error& failure) {
+                const Verdict verdict{Reason::CannotStart,
+                                      text(CliText::tr("the update could not be started (%1); nothing was written")
+                                               .arg(QString::fromUtf8(failure.what())))};
+                services_.output.result(receiver, verdict);
+                tell(verdict, receiver);
+            }
+        }
     }
 
     // --watch: every receiver in boot-loader mode not taken yet. A path
@@ -276,31 +302,41 @@ private:
     }
 
     bool running(const std::string& path) const {
-        return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().path == path; });
+        return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().path == path; }) ||
+               std::ranges::any_of(queued_, [&](const ReceiverName& receiver) { return receiver.path == path; });
     }
     bool updatingOnPort(const std::string& port) const {
-        return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().port == port; });
+        return std::ranges::any_of(updates_, [&](const auto& update) { return update->receiver().port == port; }) ||
+               std::ranges::any_of(queued_, [&](const ReceiverName& receiver) { return receiver.port == port; });
+    }
+
+    // A verdict into the tally.
+    void tell(const Verdict& verdict, const ReceiverName& receiver) {
+        verdicts_.push_back(verdict.reason);
+        if (verdict.reason == Reason::BackInBootLoader) {
+            portsUntilUnplugged_.insert(receiver.port);  // told once, not flashed again
+        }
+        (verdict.ok() ? updated_ : failed_) += 1;
+    }
+
+    // --watch: the tally once the verdicts have changed it (once for all
+    // that came together).
+    void tallyIfChanged() {
+        if (commandLine_.watch && verdicts_.size() != verdictsTallied_) {
+            verdictsTallied_ = verdicts_.size();
+            services_.output.tally(updated_, failed_);
+        }
     }
 
     void reap() {
-        bool tallyChanged = false;
         for (auto it = updates_.begin(); it != updates_.end();) {
             if (!(*it)->finished()) {
                 ++it;
                 continue;
             }
             (*it)->join();
-            const Verdict& verdict = (*it)->verdict();
-            verdicts_.push_back(verdict.reason);
-            if (verdict.reason == Reason::BackInBootLoader) {
-                portsUntilUnplugged_.insert((*it)->receiver().port);  // told once, not flashed again
-            }
-            (verdict.ok() ? updated_ : failed_) += 1;
-            tallyChanged = true;
+            tell((*it)->verdict(), (*it)->receiver());
             it = updates_.erase(it);
-        }
-        if (tallyChanged && commandLine_.watch) {
-            services_.output.tally(updated_, failed_);
         }
     }
 
@@ -311,12 +347,15 @@ private:
     UniqueFd finished_;
     UpdateContext context_;
     std::list<std::unique_ptr<ReceiverUpdate>> updates_;
+    // Taken, waiting for a run under way to end.
+    std::deque<ReceiverName> queued_;
     std::set<std::string> handled_;
     // Ports whose receiver came back in boot-loader mode, until it is unplugged.
     std::set<std::string> portsUntilUnplugged_;
     std::vector<Reason> verdicts_;
     int updated_ = 0;
     int failed_ = 0;
+    std::size_t verdictsTallied_ = 0;
 };
 
 }  // namespace
@@ -330,7 +369,7 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             : checkBuiltInFirmware(*scratch, pump);
     if (!checked.firmware) {
         output.error(Reason::BadFirmware,
-                     text(CliText::tr("%1; nothing was written").arg(QString::fromStdString(checked.error))));
+                     text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
         return kExitUsage;
     }
     output.firmware(*checked.firmware);
@@ -378,9 +417,13 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             "mode: unplug one, hold its reset button and plug it in again")));
         return kExitNoReceiver;
     }
+    FirmwareSource firmware = firmwareSourceOf(*checked.firmware);
+    if (commandLine.deviceIds) {
+        firmware.deviceIds = *commandLine.deviceIds;
+    }
     std::optional<UpdateSession> session;
     try {
-        session.emplace(commandLine, services, firmwareSourceOf(*checked.firmware));
+        session.emplace(commandLine, services, std::move(firmware));
     } catch (const std::system_error& failure) {
         // Before any receiver is opened: a session that could not be stopped
         // or could not learn of its runs' ends is not begun.

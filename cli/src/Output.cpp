@@ -106,11 +106,15 @@ public:
         write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
-        write(JsonLine("result")
-                  .receiver(receiver)
-                  .boolean("ok", verdict.ok())
-                  .string("reason", reasonName(verdict.reason))
-                  .string("message", verdict.message));
+        JsonLine line("result");
+        line.receiver(receiver)
+            .boolean("ok", verdict.ok())
+            .string("reason", reasonName(verdict.reason))
+            .string("message", verdict.message);
+        if (!verdict.detail.empty()) {
+            line.string("detail", verdict.detail);
+        }
+        write(line);
     }
     void tally(int updated, int failed) override {
         write(JsonLine("tally")
@@ -150,18 +154,23 @@ constexpr std::uint32_t kPlainProgressSteps = 10;
 // The bar of a receiver in the terminal, and how often it is redrawn.
 constexpr int kBarWidth = 24;
 constexpr std::chrono::milliseconds kRedrawInterval{100};
+// The spaces at least between two columns of a list row.
+constexpr std::size_t kColumnGap = 2;
 
 using SteadyClock = std::chrono::steady_clock;
 
 class TextOutput final : public Output {
 public:
-    TextOutput(std::ostream& out, std::ostream& errors, int terminalColumns)
-        : out_(out), errors_(errors), terminal_(terminalColumns > 0), columns_(terminalColumns) {}
+    TextOutput(std::ostream& out, std::ostream& errors, int terminalColumns, bool emulated)
+        : out_(out), errors_(errors), terminal_(terminalColumns > 0), columns_(terminalColumns), emulated_(emulated) {}
 
     void listed(const ListedReceiver& receiver) override {
-        std::string line = receiver.mode == ListedMode::BootLoader ? text(CliText::tr("boot loader"))
-                                                                   : text(CliText::tr("normal"));
-        line = pad(line, 13) + pad(shownText(receiver.name.path), 16) +
+        const std::string bootLoader = text(CliText::tr("boot loader"));
+        const std::string normal = text(CliText::tr("normal"));
+        // As wide as the wider mode word in the language, so that the paths line up.
+        const std::size_t modeColumn = std::max(displayColumns(bootLoader), displayColumns(normal)) + kColumnGap;
+        std::string line = pad(receiver.mode == ListedMode::BootLoader ? bootLoader : normal, modeColumn) +
+                           pad(shownText(receiver.name.path), 16) +
                pad(receiver.name.port.empty() ? "-" : shownText(receiver.name.port), 14);
         switch (receiver.access) {
         case ListedAccess::Ok:
@@ -187,8 +196,8 @@ public:
         const auto upperHex = [](std::uint32_t value, int digits) {
             return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
         };
-        printLine(out_, text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
-                                 .arg(name, QString::number(firmware.summary.length),
+        printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
+                                           .arg(name, shownNumber(firmware.summary.length),
                                       upperHex(firmware.summary.startAddress, 8),
                                       upperHex(firmware.expectedChecksum, 4))));
     }
@@ -202,9 +211,11 @@ public:
         }
     }
     void connected(const ReceiverName& receiver, const TargetInfo& target) override {
-        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2")
+        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
+                                                  "0x%3 0x%4")
                                           .arg(target.bootLoaderVersion)
-                                          .arg(qs(hex32(target.deviceId))));
+                                          .arg(qs(hex32(target.deviceId)), qs(hex32(target.config0)),
+                                               qs(hex32(target.config1))));
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             Row& row = rows_[key(receiver)];
@@ -235,7 +246,9 @@ public:
         }
         told = step;
         out_ << label(receiver) << ": "
-             << text(CliText::tr("%1% written (%2 of %3 bytes)").arg(step * 100 / kPlainProgressSteps).arg(written).arg(total))
+             << text(CliText::tr("%1% written (%2 of %3 bytes)")
+                         .arg(QString::number(step * 100 / kPlainProgressSteps), shownNumber(written),
+                              shownNumber(total)))
              << '\n'
              << std::flush;
     }
@@ -271,8 +284,9 @@ public:
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
         const std::string line =
-            label(receiver) + ": " +
-            (verdict.ok() ? text(CliText::tr("updated")) + (verdict.message.empty() ? "" : "; " + verdict.message)
+            marked() + label(receiver) + ": " +
+            (verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
+                                                     : joined(text(CliText::tr("updated")), verdict.message))
              : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
                                                      : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
         const std::lock_guard lock(mutex_);
@@ -301,14 +315,18 @@ private:
     };
 
     static std::string key(const ReceiverName& receiver) { return receiver.path; }
+    // The lines a script reads for what was updated: one that cannot pass
+    // for a real receiver's, even with standard error (where the command
+    // says so too) thrown away.
+    std::string marked() const { return emulated_ ? text(CliText::tr("[receiver emulator]")) + " " : std::string(); }
     // Names come from outside (a device path, an emulator's answer): shown, never obeyed.
     static std::string label(const ReceiverName& receiver) {
         return shownText(receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")");
     }
     static std::string pad(std::string value, std::size_t width) {
         const std::size_t columns = displayColumns(value);
-        // At least two spaces: a long value still stands apart from the next.
-        value.append(columns + 2 < width ? width - columns : 2, ' ');
+        // A long value still stands apart from the next.
+        value.append(columns + kColumnGap < width ? width - columns : kColumnGap, ' ');
         return value;
     }
 
@@ -362,6 +380,7 @@ private:
     std::ostream& errors_;
     const bool terminal_;
     const int columns_;
+    const bool emulated_;
     std::map<std::string, Row> rows_;
     std::map<std::string, std::uint32_t> plainSteps_;
     int drawnRows_ = 0;
@@ -377,18 +396,20 @@ std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chr
                       std::string(static_cast<std::size_t>(width - filled), '.') + "]";
     const double seconds = static_cast<double>(elapsed.count()) / 1000.0;
     const double kibPerSecond = seconds > 0 ? written / 1024.0 / seconds : 0.0;
-    char figures[96];
-    std::snprintf(figures, sizeof figures, " %3d%%  %u/%u B  %.1f KiB/s", static_cast<int>(fraction * 100), written,
-                  total, kibPerSecond);
-    return bar + figures;
+    char percent[16];
+    std::snprintf(percent, sizeof percent, " %3d%%  ", static_cast<int>(fraction * 100));
+    // Sizes and the rate as the user's language writes numbers, as in the plain lines.
+    const QLocale locale;
+    return bar + percent + text(shownNumber(written)) + "/" + text(shownNumber(total)) + " B  " +
+           text(locale.toString(kibPerSecond, 'f', 1)) + " KiB/s";
 }
 
 std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, bool emulated) {
     return std::make_unique<JsonOutput>(out, errors, emulated);
 }
 
-std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns) {
-    return std::make_unique<TextOutput>(out, errors, terminalColumns);
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns, bool emulated) {
+    return std::make_unique<TextOutput>(out, errors, terminalColumns, emulated);
 }
 
 }  // namespace updater::cli

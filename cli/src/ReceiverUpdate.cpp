@@ -55,20 +55,35 @@ std::string mayHaveStartedAfterStop() {
                             "with receiver-updater-cli list"));
 }
 
-std::vector<std::string> normalModePaths(HidBus& bus) {
-    std::vector<std::string> paths;
-    if (const auto present = bus.describe()) {
-        for (const HidInterfaceInfo& info : *present) {
-            if (isNormalModeInterface(info)) {
-                paths.push_back(info.path);
-            }
-        }
+// What stopped the connect or the programming, in the user's words, with
+// the command it stopped at: the exchange's failure, or, when every exchange
+// went through, what the last answer said that cannot be taken (the sums
+// differ, a version or device ID that is none). The log's own English line,
+// with the step and the packet number, goes beside it into --json.
+std::string runFailureText(const IspLink& link, Reason verdict, std::uint16_t expectedChecksum) {
+    if (link.lastError == IspError::Ok && verdict == Reason::ProgrammingFailed) {
+        return text(CliText::tr("the boot loader reports another checksum than the image's, 0x%1")
+                        .arg(QString::number(expectedChecksum, 16).toUpper().rightJustified(4, u'0')));
     }
-    return paths;
-}
-
-std::string withDetail(const QString& message, const std::string& detail) {
-    return detail.empty() ? text(message) : text(message) + " (" + detail + ")";
+    QString failure;
+    switch (link.lastError) {
+    case IspError::Ok: failure = CliText::tr("the answer holds no value this program can take"); break;
+    case IspError::ShortAnswer: failure = CliText::tr("the answer was shorter than a whole packet"); break;
+    case IspError::EchoMismatch:
+        failure = CliText::tr("the answer echoed another checksum than the request's");
+        break;
+    case IspError::Timeout: failure = CliText::tr("no answer came within the time-out"); break;
+    case IspError::WriteRefused: failure = CliText::tr("the request could not be written"); break;
+    case IspError::WriteUnfinished: failure = CliText::tr("the request's write did not finish in time"); break;
+    case IspError::ReadFailed: failure = CliText::tr("the answer could not be read"); break;
+    case IspError::NoDevice: failure = CliText::tr("no receiver was open to send to"); break;
+    default: break;  // a failure with a verdict of its own (a stop, a pulled receiver) is worded there
+    }
+    if (failure.isEmpty()) {
+        failure = qs(std::string(errorName(link.lastError)));
+    }
+    //: A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.
+    return text(CliText::tr("%1: %2").arg(qs(std::string(commandName(link.currentCommand))), failure));
 }
 
 }  // namespace
@@ -115,7 +130,7 @@ std::string noAccessMessage(const AccessAdvice& advice) {
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
     : context_(context), receiver_(std::move(receiver)), record_(context.history) {
-    thread_ = std::thread([this] { run(); });
+    thread_ = context_.startThread ? context_.startThread([this] { run(); }) : std::thread([this] { run(); });
 }
 
 ReceiverUpdate::~ReceiverUpdate() { join(); }
@@ -155,7 +170,7 @@ Verdict ReceiverUpdate::update() {
     output.found(receiver_);
     // Registered before the application starts, so that the return is not missed.
     std::unique_ptr<DeviceNoticeSource> notices = context_.registerNotices ? context_.registerNotices() : nullptr;
-    const std::vector<std::string> normalPathsBefore = normalModePaths(context_.bus);
+    const std::optional<std::vector<std::string>> normalPathsBefore = normalModePathsPresent(context_.bus);
 
     IspLink link;
     TargetInfo target;
@@ -202,32 +217,49 @@ Verdict ReceiverUpdate::update() {
                               : text(CliText::tr("the receiver was unplugged; the application was not started: plug "
                                                  "it in again and start the update again"))};
         case Reason::ProgrammingFailed:
-            return {verdict, withDetail(CliText::tr("programming failed"), log.lastProblem()) + "; " + stays};
-        case Reason::ConnectFailed:
-            return {verdict, withDetail(CliText::tr("the boot loader did not answer as it should"), log.lastProblem()) +
-                                 "; " + stays};
+        case Reason::ConnectFailed: {
+            const std::string failed = verdict == Reason::ProgrammingFailed
+                                           ? text(CliText::tr("programming failed"))
+                                           : text(CliText::tr("the boot loader did not answer as it should"));
+            return {verdict,
+                    joined(withDetail(failed, runFailureText(link, verdict, context_.firmware.expectedChecksum)),
+                           stays),
+                    log.lastProblem()};
+        }
         case Reason::BadFirmware:
-            return {verdict, withDetail(CliText::tr("the image did not load; nothing was written"), log.lastProblem())};
+            return {verdict, withDetail(text(CliText::tr("the image did not load; nothing was written")), log.lastProblem())};
         case Reason::StandInRefused:
             return {verdict,
                     text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
                                      "written to a real receiver; give the receiver's firmware with --firmware "
                                      "FILE.hex"))};
-        case Reason::NoAccess: return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem()))};
+        case Reason::WrongDeviceId:
+            return {verdict, text(CliText::tr("not the receiver this firmware is for: device ID %1, expected %2; "
+                                              "nothing was written")
+                                      .arg(qs(deviceIdText(target.deviceId)),
+                                           qs(deviceIdsText(context_.firmware.deviceIds))))};
+        // What was refused is said in the user's words (the system's own
+        // reason, strerror's, comes in the locale's language where the C
+        // library has it); the access check's English line goes beside it.
+        case Reason::NoAccess:
+            return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem())), run.accessProblem()};
         case Reason::Busy:
-            return {verdict, text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
-                                              "is updating this receiver: wait for it to finish")
-                                      .arg(qs(run.accessProblem())))};
+            return {verdict,
+                    text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
+                                     "is updating this receiver: wait for it to finish")
+                             .arg(CliText::tr("%1 is in use by another process").arg(qs(receiver_.path)))),
+                    run.accessProblem()};
         default:
-            return {Reason::NoReceiver,
-                    withDetail(CliText::tr("the receiver is no longer there in boot-loader mode"), run.accessProblem())};
+            return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode")),
+                    run.accessProblem()};
         }
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);
     return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());
 }
 
-Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
+                                    const std::optional<std::vector<std::string>>& normalPathsBefore,
                                     bool startSent) {
     using SteadyClock = std::chrono::steady_clock;
     const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;

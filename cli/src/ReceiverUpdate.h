@@ -139,11 +139,15 @@ struct UpdateContext {
     int finishedDescriptor = -1;
     // Where each run is recorded; null: nowhere.
     RunHistory* history = nullptr;
+    // Empty: std::thread.
+    std::function<std::thread(std::function<void()>)> startThread = {};
 };
 
 // The update of one receiver, started on a thread of its own at construction.
 class ReceiverUpdate {
 public:
+    // Throws std::system_error when the thread cannot be started: nothing
+    // was told or opened then.
     ReceiverUpdate(UpdateContext& context, ReceiverName receiver);
     ~ReceiverUpdate();  // joins the thread
     ReceiverUpdate(const ReceiverUpdate&) = delete;
@@ -158,7 +162,7 @@ public:
 private:
     void run();
     Verdict update();
-    Verdict awaitReturn(DeviceNoticeSource* notices, const std::vector<std::string>& normalPathsBefore,
+    Verdict awaitReturn(DeviceNoticeSource* notices, const std::optional<std::vector<std::string>>& normalPathsBefore,
                         bool startSent);
 
     UpdateContext& context_;

@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
     }
     const std::unique_ptr<Output> output = commandLine.json
                                                ? makeJsonOutput(std::cout, std::cerr, emulated)
-                                               : makeTextOutput(std::cout, std::cerr, terminalColumns());
+                                               : makeTextOutput(std::cout, std::cerr, terminalColumns(), emulated);
     CommandServices services{Devices{*backend.bus, backend.registerNotices}, *output, stopRequests};
     // Recording never costs an update: a history that cannot be written is told once.
     const auto historyProblem = [&output](const std::string& detail) {

@@ -42,10 +42,11 @@ std::uint8_t digitValue(char c) {
     return static_cast<std::uint8_t>(c - 'A' + 10);
 }
 
-bool fail(HexLoadError* error, std::size_t line, std::string reason) {
+bool fail(HexLoadError* error, std::size_t line, Wording reason) {
     if (error != nullptr) {
         error->line = line;
-        error->reason = std::move(reason);
+        error->reason = reason.english();
+        error->wording = std::move(reason);
     }
     return false;
 }
@@ -57,17 +58,18 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         const std::string_view line = lines[index];
         const std::size_t number = index + 1;
         if (line.empty() || line.front() != ':') {
-            return fail(error, number, "not a record: a record line starts with ':'");
+            return fail(error, number, {kNotARecord, {}});
         }
         for (std::size_t at = 1; at < line.size(); ++at) {
             if (std::isxdigit(static_cast<unsigned char>(line[at])) == 0) {
-                return fail(error, number, "character " + std::to_string(at + 1) + " is not a hex digit");
+                return fail(error, number,
+                            {UPDATER_WORDING("ImageCheck", "character %1 is not a hex digit"), {std::to_string(at + 1)}});
             }
         }
         if (line.size() < kEmptyRecordCharacters || line.size() % 2 == 0) {
             return fail(error, number,
-                        "a record of " + std::to_string(line.size()) +
-                            " characters; a record has 11 and 2 for each data byte");
+                        {UPDATER_WORDING("ImageCheck", "a record of %1 characters; a record has 11 and 2 for each data byte"),
+                         {std::to_string(line.size())}});
         }
         std::vector<std::uint8_t> bytes;
         bytes.reserve(line.size() / 2);
@@ -78,14 +80,14 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         const std::size_t expectedCharacters = kEmptyRecordCharacters + 2 * count;
         if (line.size() != expectedCharacters) {
             return fail(error, number,
-                        "a record of " + std::to_string(line.size()) + " characters for " + std::to_string(count) +
-                            " data bytes, expected " + std::to_string(expectedCharacters));
+                        {UPDATER_WORDING("ImageCheck", "a record of %1 characters for %2 data bytes, expected %3"),
+                         {std::to_string(line.size()), std::to_string(count), std::to_string(expectedCharacters)}});
         }
         std::uint8_t sum = 0;
         for (std::size_t i = 0; i + 1 < bytes.size(); ++i) sum = static_cast<std::uint8_t>(sum + bytes[i]);
         const auto expected = static_cast<std::uint8_t>(256U - sum);
         if (bytes.back() != expected) {
-            return fail(error, number, "record checksum " + hexByte(bytes.back()) + ", expected " + hexByte(expected));
+            return fail(error, number, {kRecordChecksum, {hexByte(bytes.back()), hexByte(expected)}});
         }
         const std::uint8_t type = bytes[kTypeIndex];
         const std::uint32_t offset = std::uint32_t{bytes[1]} << 8 | bytes[2];
@@ -95,8 +97,8 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
             const std::uint64_t end = std::uint64_t{extensionBase} + offset + count;
             if (end > kFlashLimit) {
                 return fail(error, number,
-                            "data ends at address " + std::to_string(end) + ", beyond the " +
-                                std::to_string(kFlashLimit) + " bytes of flash");
+                            {UPDATER_WORDING("ImageCheck", "data ends at address %1, beyond the %2 bytes of flash"),
+                             {std::to_string(end), std::to_string(kFlashLimit)}});
             }
             break;
         }
@@ -105,8 +107,8 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         case kExtendedLinearAddress:
             if (count != kAddressRecordBytes) {
                 return fail(error, number,
-                            "an address record of type " + hexDigits(type, 2) + " with " + std::to_string(count) +
-                                " data bytes, expected 2");
+                            {UPDATER_WORDING("ImageCheck", "an address record of type %1 with %2 data bytes, expected 2"),
+                             {hexDigits(type, 2), std::to_string(count)}});
             }
             extensionBase = (payload(0) << 8 | payload(1)) * (type == kExtendedSegmentAddress ? 16U : 65536U);
             break;
@@ -114,14 +116,17 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         case kStartLinearAddress:
             if (count != kStartAddressRecordBytes) {
                 return fail(error, number,
-                            "a start address record of type " + hexDigits(type, 2) + " with " + std::to_string(count) +
-                                " data bytes, expected 4");
+                            {UPDATER_WORDING("ImageCheck",
+                                             "a start address record of type %1 with %2 data bytes, expected 4"),
+                             {hexDigits(type, 2), std::to_string(count)}});
             }
             break;  // where the application starts: not the updater's business
-        default: return fail(error, number, "record type " + hexByte(type) + "; only types 00 to 05 are known");
+        default:
+            return fail(error, number,
+                        {UPDATER_WORDING("ImageCheck", "record type %1; only types 00 to 05 are known"), {hexByte(type)}});
         }
     }
-    return fail(error, 0, "no End Of File record");
+    return fail(error, 0, {kNoEndOfFile, {}});
 }
 
 }  // namespace
@@ -159,13 +164,13 @@ std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_vi
         return std::nullopt;
     }
     if (image.length == 0) {
-        fail(error, 0, "no data: the image is empty");
+        fail(error, 0, {UPDATER_WORDING("ImageCheck", "no data: the image is empty"), {}});
         return std::nullopt;
     }
     if (std::uint64_t{image.startAddress} + image.length > kFlashLimit) {
         fail(error, 0,
-             "the image ends at address " + std::to_string(std::uint64_t{image.startAddress} + image.length) +
-                 ", beyond the " + std::to_string(kFlashLimit) + " bytes of flash");
+             {UPDATER_WORDING("ImageCheck", "the image ends at address %1, beyond the %2 bytes of flash"),
+              {std::to_string(std::uint64_t{image.startAddress} + image.length), std::to_string(kFlashLimit)}});
         return std::nullopt;
     }
     return FirmwareSummary{image.startAddress, image.length, imageSum(image), isStandInImage(image, standIn)};

@@ -31,17 +31,26 @@ constexpr std::size_t kReadChunkBytes = 64 * 1024;
 // multiple of 8 bytes and would otherwise fail instead of showing their excess.
 constexpr std::size_t kBeyondLimitProbeBytes = 8;
 
-std::string tooLarge(std::string_view shown, std::uintmax_t limit) {
-    return std::string(shown) + ": more than the " + std::to_string(limit) +
-           " bytes an image file may have (it goes on past them)";
+// A file not read: "<shown>: <reason>", and the reason apart for the user's words.
+FileTextResult refused(std::string_view shown, Wording reason) {
+    std::string error = std::string(shown) + ": " + reason.english();
+    return {std::nullopt, std::move(error), std::move(reason)};
 }
+
+FileTextResult refusedWithErrno(std::string_view shown, std::string_view format) {
+    return refused(shown, {format, {std::strerror(errno)}});
+}
+
+constexpr std::string_view kCannotBeRead = UPDATER_WORDING("ImageCheck", "cannot be read: %1");
+constexpr std::string_view kCannotBeOpened = UPDATER_WORDING("ImageCheck", "cannot be opened: %1");
 
 // At least a record without data: ':', count, offset, type and checksum.
 constexpr std::size_t kShortestRecordCharacters = 11;
 
 bool canBeRecord(std::string_view line) { return line.size() >= kShortestRecordCharacters && line.front() == ':'; }
 
-constexpr std::string_view kNotRegular = ": not a file that can be read (not a regular file)";
+constexpr std::string_view kNotRegular =
+    UPDATER_WORDING("ImageCheck", "not a file that can be read (not a regular file)");
 
 // read() that resumes after a signal; -1 with errno otherwise.
 ssize_t readSome(int fd, char* into, std::size_t bytes) {
@@ -86,14 +95,14 @@ std::string CheckedFirmware::describe() const {
 FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        return {std::nullopt, std::string(shown) + ": cannot be read: " + std::strerror(errno)};
+        return refusedWithErrno(shown, kCannotBeRead);
     }
     if (!S_ISREG(status.st_mode)) {
-        return {std::nullopt, std::string(shown) + std::string(kNotRegular)};
+        return refused(shown, {kNotRegular, {}});
     }
     if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit) {
-        return {std::nullopt, std::string(shown) + ": " + std::to_string(status.st_size) + " bytes, more than the " +
-                                  std::to_string(limit) + " an image file may have"};
+        return refused(shown, {UPDATER_WORDING("ImageCheck", "%1 bytes, more than the %2 an image file may have"),
+                               {std::to_string(status.st_size), std::to_string(limit)}});
     }
     std::string text;
     for (;;) {
@@ -103,14 +112,16 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
         text.resize(had + room);
         const ssize_t got = readSome(fd, text.data() + had, room);
         if (got < 0) {
-            return {std::nullopt, std::string(shown) + ": cannot be read: " + std::strerror(errno)};
+            return refusedWithErrno(shown, kCannotBeRead);
         }
         text.resize(had + static_cast<std::size_t>(got));
         if (got == 0) {
             return {std::move(text), {}};
         }
         if (text.size() > limit) {
-            return {std::nullopt, tooLarge(shown, limit)};
+            return refused(shown, {UPDATER_WORDING("ImageCheck",
+                                                   "more than the %1 bytes an image file may have (it goes on past them)"),
+                                   {std::to_string(limit)}});
         }
     }
 }
@@ -122,14 +133,14 @@ FileTextResult readFirmwareFileText(const std::filesystem::path& file) {
     // again after the open, in case the name was swapped meanwhile.
     struct stat named {};
     if (::stat(file.c_str(), &named) != 0) {
-        return {std::nullopt, shown + ": cannot be opened: " + std::strerror(errno)};
+        return refusedWithErrno(shown, kCannotBeOpened);
     }
     if (!S_ISREG(named.st_mode)) {
-        return {std::nullopt, shown + std::string(kNotRegular)};
+        return refused(shown, {kNotRegular, {}});
     }
     const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd) {
-        return {std::nullopt, shown + ": cannot be opened: " + std::strerror(errno)};
+        return refusedWithErrno(shown, kCannotBeOpened);
     }
     return readRegularFileText(fd.get(), shown);
 }
@@ -138,19 +149,22 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, Firmwar
     const std::string shown = file.string();
     FileTextResult read = readFirmwareFileText(file);
     if (!read.text) {
-        return {std::nullopt, std::move(read.error)};
+        return {std::nullopt, std::move(read.error), FirmwareRefusal{shown, 0, std::move(read.reason)}};
     }
 
     auto owned = std::make_shared<const FirmwareText>(std::move(*read.text));
     HexLoadError loadError;
     const std::optional<FirmwareSummary> summary = checkFirmwareImage(owned->lines(), scratch, pump, &loadError);
     if (!summary) {
-        return {std::nullopt, loadError.describe(shown)};
+        return {std::nullopt, loadError.describe(shown), FirmwareRefusal{shown, loadError.line, loadError.wording}};
     }
     const std::optional<std::uint16_t> declared = checksumDeclaredByName(file.filename().string());
     if (declared && *declared != summary->sum) {
-        return {std::nullopt, shown + ": the file's name declares checksum 0x" + hex(*declared, 4) +
-                                  ", but the image's computed checksum is 0x" + hex(summary->sum, 4)};
+        Wording reason{UPDATER_WORDING("ImageCheck", "the file's name declares checksum 0x%1, but the image's "
+                                                     "computed checksum is 0x%2"),
+                       {hex(*declared, 4), hex(summary->sum, 4)}};
+        std::string error = shown + ": " + reason.english();
+        return {std::nullopt, std::move(error), FirmwareRefusal{shown, 0, std::move(reason)}};
     }
     CheckedFirmware firmware{file, owned, owned->lines(), *summary, summary->sum};
     return {std::move(firmware), {}};

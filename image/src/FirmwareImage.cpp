@@ -39,23 +39,23 @@ std::string hexByte(std::uint32_t value) {
 }
 
 // Records the failure, when the caller asked for it; always false.
-bool fail(HexLoadError* error, std::size_t index, std::string reason) {
+bool fail(HexLoadError* error, std::size_t index, Wording reason) {
     if (error != nullptr) {
         error->line = index + 1;
-        error->reason = std::move(reason);
+        error->reason = reason.english();
+        error->wording = std::move(reason);
     }
     return false;
 }
 
-bool failWhole(HexLoadError* error, std::string reason) {
+bool failWhole(HexLoadError* error, Wording reason) {
     if (error != nullptr) {
         error->line = 0;
-        error->reason = std::move(reason);
+        error->reason = reason.english();
+        error->wording = std::move(reason);
     }
     return false;
 }
-
-constexpr std::string_view kNotARecord = "not a record: a record line starts with ':'";
 
 bool isRecordLine(std::string_view line) { return !line.empty() && line.front() == ':'; }
 
@@ -105,6 +105,20 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 }  // namespace
 
+std::string Wording::english() const {
+    std::string text;
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        const char next = at + 1 < format.size() ? format[at + 1] : '\0';
+        if (format[at] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
+            text += values[static_cast<std::size_t>(next - '1')];
+            ++at;
+        } else {
+            text += format[at];
+        }
+    }
+    return text;
+}
+
 std::string HexLoadError::describe(std::string_view source) const {
     std::string text(source);
     if (line != 0) {
@@ -134,7 +148,7 @@ std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t 
 
 bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity, FirmwareImage& image,
                    MessagePump& pump, HexLoadError* error) {
-    capacity = std::min(capacity, image.bytes.size());
+    capacity = std::min(capacity, imageCapacity);
 
     // Pass 1: the range covered by the Data records up to End Of File.
     Extension extension;
@@ -144,7 +158,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
     std::uint64_t highestEnd = 0;  // 64 bits: a record near the top of the address space ends past 2^32
     for (std::size_t index = 0; index < lines.size() && !endSeen; ++index) {
         const std::string_view line = lines[index];
-        if (!isRecordLine(line)) return fail(error, index, std::string(kNotARecord));
+        if (!isRecordLine(line)) return fail(error, index, {kNotARecord, {}});
         const RecordHeader header = readHeader(line);
         if (isType(header, RecordType::Data) && header.count == 0) {
             // Holds no byte, so it adds nothing to the extent: one more
@@ -173,23 +187,26 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
     const std::uint64_t length = firstData ? 0 : highestEnd - lowestAddress;
     image.startAddress = lowestAddress;
     image.length = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, std::numeric_limits<std::uint32_t>::max()));
-    if (!endSeen) return failWhole(error, "no End Of File record");
+    if (!endSeen) return failWhole(error, {kNoEndOfFile, {}});
 
     // Pass 2: fill the buffer and check every Data record.
     extension = Extension{};
-    image.bytes.fill(0x00);
+    image.bytes.assign(std::min<std::size_t>(image.length, capacity), 0x00);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
-        if (!isRecordLine(line)) return fail(error, index, std::string(kNotARecord));
+        if (!isRecordLine(line)) return fail(error, index, {kNotARecord, {}});
         const RecordHeader header = readHeader(line);
         if (isType(header, RecordType::Data)) {
             auto sum = static_cast<std::uint8_t>((header.offset >> 8) + header.offset + header.count + header.type);
             const std::uint32_t k = extension.absolute(header.offset) - image.startAddress;
             // A record without data stores nothing, wherever it points; its checksum is still checked.
-            if (header.count != 0 && (k >= capacity || std::uint64_t{k} + header.count > capacity)) {
-                return fail(error, index, "data record ends " + std::to_string(std::uint64_t{k} + header.count) +
-                                              " bytes after the image's start, beyond the " +
-                                              std::to_string(capacity) + " bytes an image may hold");
+            // Within the extent whenever within the capacity: pass 1 measured these same records.
+            const std::size_t held = image.bytes.size();
+            if (header.count != 0 && (k >= held || std::uint64_t{k} + header.count > held)) {
+                return fail(error, index,
+                            {UPDATER_WORDING("ImageCheck", "data record ends %1 bytes after the image's start, "
+                                                           "beyond the %2 bytes an image may hold"),
+                             {std::to_string(std::uint64_t{k} + header.count), std::to_string(capacity)}});
             }
             for (std::uint32_t i = 0; i < header.count; ++i) {
                 const auto byte = static_cast<std::uint8_t>(hexField(line, kDataPosition + 2 * i, 2));
@@ -199,7 +216,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
             const std::uint32_t checksum = hexField(line, kDataPosition + 2 * header.count, 2);
             const auto expected = static_cast<std::uint8_t>(256U - sum);
             if (checksum != expected) {
-                return fail(error, index, "record checksum " + hexByte(checksum) + ", expected " + hexByte(expected));
+                return fail(error, index, {kRecordChecksum, {hexByte(checksum), hexByte(expected)}});
             }
             pump.processMessages();
         } else if (isType(header, RecordType::EndOfFile)) {
@@ -208,7 +225,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
             extension.take(header, line);
         }
     }
-    return failWhole(error, "no End Of File record");
+    return failWhole(error, {kNoEndOfFile, {}});
 }
 
 bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view> lines, MessagePump& pump,
@@ -232,8 +249,8 @@ bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view
         return false;
     }
     if (image.length > imageCapacity) {
-        return failWhole(error, "the image spans " + std::to_string(image.length) + " bytes, more than the " +
-                                    std::to_string(imageCapacity) + " an image may hold");
+        return failWhole(error, {UPDATER_WORDING("ImageCheck", "the image spans %1 bytes, more than the %2 an image may hold"),
+                                 {std::to_string(image.length), std::to_string(imageCapacity)}});
     }
     return true;
 }

@@ -96,10 +96,9 @@ bool identifyBootLoader(BootLoaderSession& session) {
     return true;
 }
 
-bool connectBootLoader(BootLoaderSession& session) {
-    if (!identifyBootLoader(session)) {
-        return false;
-    }
+bool connectBootLoader(BootLoaderSession& session) { return identifyBootLoader(session) && completeConnect(session); }
+
+bool completeConnect(BootLoaderSession& session) {
     IspLink& link = session.link;
     TargetInfo& target = session.target;
     ProgressBar& progress = session.progress;

@@ -24,7 +24,38 @@ int servingScore(const QLocale& wanted, const QLocale& offered) {
     return wanted.territory() == offered.territory() ? 2 : 1;
 }
 
+// `format` with each %N replaced by the Nth value, in one pass, as
+// Wording::english() does in English.
+QString withValues(const QString& format, const std::vector<std::string>& values) {
+    QString text;
+    for (qsizetype at = 0; at < format.size(); ++at) {
+        const QChar next = at + 1 < format.size() ? format[at + 1] : QChar();
+        const int index = next.digitValue() - 1;
+        if (format[at] == u'%' && index >= 0 && static_cast<std::size_t>(index) < values.size()) {
+            text += QString::fromStdString(values[static_cast<std::size_t>(index)]);
+            ++at;
+        } else {
+            text += format[at];
+        }
+    }
+    return text;
+}
+
 }  // namespace
+
+QString firmwareRefusalText(const FirmwareCheckResult& checked) {
+    const FirmwareRefusal& refusal = checked.refusal;
+    if (refusal.reason.format.empty()) {
+        return QString::fromStdString(checked.error);
+    }
+    const std::string format(refusal.reason.format);
+    QString where = QString::fromStdString(refusal.source);
+    if (refusal.line != 0) {
+        where += u':' + QString::number(refusal.line);
+    }
+    return where + QStringLiteral(": ") +
+           withValues(QCoreApplication::translate("ImageCheck", format.c_str()), refusal.reason.values);
+}
 
 QStringList translatedLanguages() {
     QStringList languages;

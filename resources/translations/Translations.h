@@ -9,6 +9,8 @@
 // buttons, the file dialog) come from Qt's translations, installed with Qt
 // (Debian: qt6-translations-l10n).
 
+#include "image/FirmwareFile.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,12 @@ QStringList translatedLanguages();
 // the same language and script, preferably for the same territory; English,
 // when it comes first, is taken as it is.
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& translated);
+
+// Why an image was refused, in the user's language: "<file>:<line>: <reason>"
+// with the reason translated (context "ImageCheck"); the English error when
+// the refusal carries no reason in words (the built-in image's, a build's
+// fault).
+QString firmwareRefusalText(const FirmwareCheckResult& checked);
 
 // For as long as it lives: the application's words and Qt's in the chosen
 // language, and QLocale's default set to that language, so that the resource

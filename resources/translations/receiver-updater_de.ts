@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Es werden keine weiteren Empfänger angenommen; %n laufendes Update wird abgeschlossen. Erneutes Strg+C bricht es ab.</numerusform>
-            <numerusform>Es werden keine weiteren Empfänger angenommen; die %n laufenden Updates werden abgeschlossen. Erneutes Strg+C bricht sie ab.</numerusform>
+            <numerusform>Es werden keine weiteren Empfänger angenommen; %n laufendes Update wird abgeschlossen. Erneutes Drücken von Strg+C bricht es ab.</numerusform>
+            <numerusform>Es werden keine weiteren Empfänger angenommen; die %n laufenden Updates werden abgeschlossen. Erneutes Drücken von Strg+C bricht sie ab.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,14 +210,14 @@
         <translation>im Bootloader-Modus gefunden</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>verbunden: Bootloader-Version %1, Geräte-ID %2</translation>
+        <translation>verbunden: Bootloader-Version %1, Geräte-ID %2, Konfiguration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
         <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
-        <translation>%1 % geschrieben (%2 von %3 Byte)</translation>
+        <translation>%1 % geschrieben (%2 von %3 Bytes)</translation>
     </message>
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
@@ -238,6 +238,16 @@
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
         <translation>Update fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -343,9 +353,19 @@
         <translation>die Empfänger sind die des Empfänger-Emulators unter %1, keine echten (RECEIVER_UPDATER_EMULATOR ist gesetzt)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[Empfänger-Emulator]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>das Update wurde unerwartet beendet (%1); der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>das Update konnte nicht gestartet werden (%1); es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -378,6 +398,56 @@
         <translation>der Bootloader hat nicht wie erwartet geantwortet</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>der Bootloader meldet eine andere Prüfsumme als die des Abbilds, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>die Antwort enthält keinen Wert, den dieses Programm verwenden kann</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>die Antwort war kürzer als ein ganzes Paket</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>die Antwort gab eine andere Prüfsumme zurück als die der Anfrage</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>bis zur Zeitüberschreitung kam keine Antwort</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>die Anfrage konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>das Schreiben der Anfrage wurde nicht rechtzeitig fertig</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>die Antwort konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>kein Empfänger war zum Senden geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>das Abbild ließ sich nicht laden; es wurde nichts geschrieben</translation>
@@ -386,6 +456,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>es wurde nichts geschrieben: Das eingebaute Abbild enthält Demonstrationsdaten und wird nie auf einen echten Empfänger geschrieben; geben Sie die Firmware des Empfängers mit --firmware FILE.hex an</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 wird von einem anderen Prozess verwendet</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>nicht der Empfänger, für den diese Firmware bestimmt ist: Geräte-ID %1, erwartet %2; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -415,7 +495,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verifiziert und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>verifiziert und gestartet, aber der Empfänger ist nicht innerhalb von %1 s im Normalmodus zurückgekehrt: Ziehen Sie ihn ab, stecken Sie ihn wieder ein und prüfen Sie ihn mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -463,6 +543,11 @@
         <translation>--json und --csv können nicht zusammen angegeben werden</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id erfordert Geräte-IDs in Hexadezimalschreibweise, durch Kommas getrennt, wie receiver-updater-cli list sie zeigt (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>unbekannte Option „%1“ für %2</translation>
@@ -470,7 +555,7 @@
     <message>
         <source>--device names one receiver; it cannot go with --all or --watch</source>
         <extracomment>Usage error of the command line. Keep --device, --all and --watch: they are typed.</extracomment>
-        <translation>--device wählt einen einzelnen Empfänger; es kann nicht mit --all oder --watch kombiniert werden</translation>
+        <translation>--device wählt einen einzelnen Empfänger und lässt sich nicht mit --all oder --watch kombinieren</translation>
     </message>
     <message>
         <source>usage:</source>
@@ -490,12 +575,12 @@
     <message>
         <source>every receiver present: its mode (boot loader or normal), device path and port; for one in boot-loader mode also the boot-loader version, device ID and configuration words (read only: nothing is written, the application is not started). A receiver this user may not open is shown with no access; one that another program is updating, as busy.</source>
         <extracomment>--help: what the command list shows, beside it. &quot;boot loader&quot;, &quot;normal&quot;, &quot;no access&quot; and &quot;busy&quot; are the words list prints: use their translations.</extracomment>
-        <translation>alle vorhandenen Empfänger: jeweils Modus (Bootloader oder normal), Gerätepfad und Anschluss; bei Empfängern im Bootloader-Modus auch Bootloader-Version, Geräte-ID und Konfigurationswörter (nur lesend: es wird nichts geschrieben, die Anwendung wird nicht gestartet). Ein Empfänger, den dieser Benutzer nicht öffnen darf, wird mit „kein Zugriff“ angezeigt; einer, den ein anderes Programm gerade aktualisiert, mit „belegt“.</translation>
+        <translation>alle vorhandenen Empfänger: jeweils Modus (Bootloader oder normal), Gerätepfad und Anschluss; bei Empfängern im Bootloader-Modus auch Bootloader-Version, Geräte-ID und Konfigurationswörter (nur lesend: Es wird nichts geschrieben, die Anwendung wird nicht gestartet). Ein Empfänger, den dieser Benutzer nicht öffnen darf, wird mit „kein Zugriff“ angezeigt; einer, den ein anderes Programm gerade aktualisiert, mit „belegt“.</translation>
     </message>
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>prüft das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, verifiziert es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
+        <translation>prüft das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, verifiziert es, startet die Anwendung und wartet (höchstens 10 s), bis der Empfänger wieder im Normalmodus ist. Sind mehrere Empfänger vorhanden, wählen Sie einen mit --device oder aktualisieren Sie alle mit --all.</translation>
     </message>
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
@@ -518,9 +603,14 @@
         <translation>nur den Empfänger unter PATH aktualisieren (ein Pfad aus list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>alle Empfänger im Bootloader-Modus gleichzeitig aktualisieren</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>nur auf einen Empfänger schreiben, dessen Bootloader eine dieser Geräte-IDs meldet (hexadezimal, wie list sie zeigt); ein anderer wird abgewiesen, bevor etwas geschrieben wird. Standard: die IDs, die der Build für das eingebaute Abbild nennt; bei einer Datei jede</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>alle Empfänger im Bootloader-Modus aktualisieren, höchstens %1 gleichzeitig (die anderen warten, bis sie an der Reihe sind)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -603,9 +693,9 @@
         <translation>ein Update ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger)</translation>
+        <translation>falscher Aufruf oder eine Firmware-Datei, die nicht geschrieben werden kann (es wurde nichts geschrieben; ebenso beim Demonstrationsabbild auf einem echten Empfänger oder bei einem Empfänger, für den die Firmware nicht bestimmt ist)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -633,9 +723,9 @@
         <translation>Umgebung:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden</translation>
+        <translation>den Empfänger-Emulator hinter SOCKET statt des echten HID-Busses verwenden; die Firmware-Zeile und jede Ergebniszeile beginnen dann mit [Empfänger-Emulator]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -655,17 +745,120 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>unterbrochen, nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>unterbrochen, nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie den Empfänger mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie ihn mit receiver-updater-cli list</translation>
+        <translation>das Update wurde unerwartet beendet (%1), nachdem die Programmierung verifiziert wurde; die Anwendung ist möglicherweise gestartet: Prüfen Sie den Empfänger mit receiver-updater-cli list</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>Warten auf Antwort, Zeitlimit in %1 s</translation>
+        <translation>Warten auf Antwort, Zeitüberschreitung in %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>kein Datensatz: Ein Datensatz beginnt mit „:“</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>kein End-Of-File-Datensatz</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>Datensatz-Prüfsumme %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>der Datensatz endet %1 Bytes nach dem Anfang des Abbilds, über die %2 Bytes hinaus, die ein Abbild fassen kann</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>das Abbild umfasst %1 Bytes, mehr als die %2, die ein Abbild fassen kann</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>Zeichen %1 ist keine Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>ein Datensatz aus %1 Zeichen; ein Datensatz hat 11 und 2 für jedes Datenbyte</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>ein Datensatz aus %1 Zeichen für %2 Datenbytes, erwartet %3</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>die Daten enden bei Adresse %1, über die %2 Bytes Flash hinaus</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>ein Adressdatensatz vom Typ %1 mit %2 Datenbytes, erwartet 2</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>ein Startadress-Datensatz vom Typ %1 mit %2 Datenbytes, erwartet 4</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>Datensatztyp %1; bekannt sind nur die Typen 00 bis 05</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>keine Daten: Das Abbild ist leer</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>das Abbild endet bei Adresse %1, über die %2 Bytes Flash hinaus</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>keine lesbare Datei (keine reguläre Datei)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 Bytes, mehr als die %2, die eine Abbilddatei haben darf</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>mehr als die %1 Bytes, die eine Abbilddatei haben darf (sie geht darüber hinaus)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>der Dateiname gibt die Prüfsumme 0x%1 an, die berechnete Prüfsumme des Abbilds ist aber 0x%2</translation>
     </message>
 </context>
 <context>
@@ -680,7 +873,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>&lt;hl&gt;Reset&lt;/hl&gt;-Taste &lt;thin&gt;(Unterseite)&lt;/thin&gt; gedrückt halten
-und in einen USB-Anschluss stecken</translation>
+und dabei in einen USB-Anschluss stecken</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -780,6 +973,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Es wurde nichts geschrieben: Dies ist das Demonstrationsabbild, das nie auf einen echten Empfänger geschrieben wird. Ziehen Sie die Firmware-Datei des Empfängers (.hex) auf das Fenster oder starten Sie receiver-updater mit --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Es wurde nichts geschrieben: Dies ist nicht der Empfänger, für den diese Firmware bestimmt ist (Geräte-ID %1, erwartet %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Actualizando. No retire el receptor.</translation>
+        <translation>Actualizando. No desconecte el receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -31,7 +31,7 @@
     <message>
         <source>Firmware Update</source>
         <extracomment>Read by screen readers: the name of the window&apos;s title.</extracomment>
-        <translation>Actualizar firmware</translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Ready to update firmware</source>
@@ -41,7 +41,7 @@
     <message>
         <source>The title of the window: Firmware Update</source>
         <extracomment>Read by screen readers: what the title picture shows.</extracomment>
-        <translation>El título de la ventana: Actualizar firmware</translation>
+        <translation>El título de la ventana: Actualización de firmware</translation>
     </message>
     <message>
         <source>Plug in the receiver</source>
@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Ctrl+C de nuevo la detiene.</numerusform>
-            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Ctrl+C de nuevo las detiene.</numerusform>
+            <numerusform>No se aceptan más receptores; %n actualización en curso terminará. Pulse Ctrl+C de nuevo para detenerla.</numerusform>
+            <numerusform>No se aceptan más receptores; las %n actualizaciones en curso terminarán. Pulse Ctrl+C de nuevo para detenerlas.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,9 +210,9 @@
         <translation>encontrado en modo bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: bootloader versión %1, ID de dispositivo %2</translation>
+        <translation>conectado: versión del bootloader %1, ID de dispositivo %2, configuración 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -237,7 +237,17 @@
     <message>
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
-        <translation>la actualización falló: %1</translation>
+        <translation>error en la actualización: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -343,14 +353,24 @@
         <translation>los receptores son los del emulador del receptor en %1, no receptores reales (RECEIVER_UPDATER_EMULATOR está definida)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulador del receptor]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>la actualización terminó de forma inesperada (%1); el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>no se pudo iniciar la actualización (%1); no se ha escrito nada</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrumpido; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
+        <translation>interrumpida; la aplicación no se ha iniciado: el receptor permanece en modo bootloader, listo para otro intento</translation>
     </message>
     <message>
         <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
@@ -378,6 +398,56 @@
         <translation>el bootloader no respondió como debía</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>el bootloader informa de una suma de comprobación distinta de la de la imagen, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>la respuesta no contiene ningún valor que este programa pueda usar</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>la respuesta era más corta que un paquete completo</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>la respuesta devolvió una suma de comprobación distinta de la de la solicitud</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>no llegó ninguna respuesta antes de que expirara el plazo</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>no se pudo escribir la solicitud</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>la escritura de la solicitud no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>no se pudo leer la respuesta</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>no había ningún receptor abierto al que enviar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>la imagen no se pudo cargar; no se ha escrito nada</translation>
@@ -385,7 +455,17 @@
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>no se ha escrito nada: la imagen integrada son datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
+        <translation>no se ha escrito nada: la imagen integrada contiene datos de demostración y nunca se escribe en un receptor real; indique el firmware del receptor con --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 está en uso por otro proceso</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>no es el receptor al que está destinado este firmware: ID de dispositivo %1, se esperaba %2; no se ha escrito nada</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -400,7 +480,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrumpido mientras se esperaba a que volviera el receptor; su firmware se verificó y se inició: compruébelo con receiver-updater-cli list</translation>
+        <translation>interrumpida mientras se esperaba a que volviera el receptor; su firmware se verificó y se inició: compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -415,7 +495,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificado e iniciado, pero el receptor no volvió en modo normal en %1 s: desconéctelo, vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
+        <translation>verificado e iniciado, pero el receptor no volvió en modo normal en %1 s: desconéctelo, vuelva a conectarlo y compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -463,6 +543,11 @@
         <translation>--json y --csv no pueden usarse juntas</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id necesita ID de dispositivo en hexadecimal, separados por comas, como los muestra receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opción desconocida «%1» para %2</translation>
@@ -495,7 +580,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>comprueba la imagen, la escribe en el receptor en modo bootloader, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
+        <translation>comprueba la imagen, la escribe en el receptor en modo bootloader, la verifica, inicia la aplicación y espera (como máximo 10 s) a que el receptor vuelva al modo normal. Si hay varios receptores, indique uno con --device o actualícelos todos con --all.</translation>
     </message>
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
@@ -518,9 +603,14 @@
         <translation>actualizar solo el receptor en PATH (una ruta que muestra list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>actualizar a la vez todos los receptores en modo bootloader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>escribir solo en un receptor cuyo bootloader informe de uno de estos ID de dispositivo (en hexadecimal, como los muestra list); cualquier otro se rechaza antes de escribir nada. Por defecto: los ID que la compilación indica para la imagen integrada; cualquiera para un archivo</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>actualizar todos los receptores en modo bootloader, como máximo %1 a la vez (los demás esperan su turno)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -603,9 +693,9 @@
         <translation>una actualización falló</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>error de uso, o un archivo de firmware que no se puede escribir (no se ha escrito nada; también con la imagen de demostración en un receptor real)</translation>
+        <translation>error de uso, o un archivo de firmware que no se puede escribir (no se ha escrito nada; también con la imagen de demostración en un receptor real o con un receptor al que el firmware no está destinado)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -633,9 +723,9 @@
         <translation>Entorno:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usar el emulador del receptor que escucha en SOCKET en lugar del bus HID real</translation>
+        <translation>usar el emulador del receptor que escucha en SOCKET en lugar del bus HID real; la línea del firmware y cada línea de resultado empiezan entonces por [emulador del receptor]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -655,7 +745,7 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrumpido después de verificar la programación; puede que la aplicación se haya iniciado: compruébelo con receiver-updater-cli list</translation>
+        <translation>interrumpida después de verificar la programación; puede que la aplicación se haya iniciado: compruébelo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
@@ -665,7 +755,110 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>esperando respuesta, tiempo límite en %1 s</translation>
+        <translation>esperando respuesta, expira en %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>no es un registro: una línea de registro empieza por «:»</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>falta el registro End Of File</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>suma de comprobación del registro %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>el registro de datos termina %1 bytes después del inicio de la imagen, más allá de los %2 bytes que puede contener una imagen</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>la imagen abarca %1 bytes, más que los %2 que puede contener una imagen</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>el carácter %1 no es un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un registro de %1 caracteres; un registro tiene 11 más 2 por cada byte de datos</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un registro de %1 caracteres para %2 bytes de datos, se esperaban %3</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>los datos terminan en la dirección %1, más allá de los %2 bytes de flash</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un registro de dirección de tipo %1 con %2 bytes de datos, se esperaban 2</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un registro de dirección de inicio de tipo %1 con %2 bytes de datos, se esperaban 4</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>tipo de registro %1; solo se conocen los tipos 00 a 05</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>no hay datos: la imagen está vacía</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>la imagen termina en la dirección %1, más allá de los %2 bytes de flash</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>no es un archivo que se pueda leer (no es un archivo normal)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 bytes, más que los %2 que puede tener un archivo de imagen</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>más de los %1 bytes que puede tener un archivo de imagen (sigue más allá)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>el nombre del archivo declara la suma de comprobación 0x%1, pero la calculada para la imagen es 0x%2</translation>
     </message>
 </context>
 <context>
@@ -673,14 +866,14 @@
     <message>
         <source>Firmware Update</source>
         <extracomment>The title at the top left of every screen.</extracomment>
-        <translation>Actualizar firmware</translation>
+        <translation>Actualización de firmware</translation>
     </message>
     <message>
         <source>Press and hold the &lt;hl&gt;Reset&lt;/hl&gt; button &lt;thin&gt;(underside)&lt;/thin&gt;
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Mantenga pulsado el botón &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(parte inferior)&lt;/thin&gt;
-mientras lo conecta a un puerto USB</translation>
+mientras conecta el receptor a un puerto USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -695,7 +888,7 @@ mientras lo conecta a un puerto USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Actualizando. No retire el receptor.</translation>
+        <translation>Actualizando. No desconecte el receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -782,6 +975,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <translation>No se ha escrito nada: esta es la imagen de demostración, que nunca se escribe en un receptor real. Arrastre el archivo de firmware del receptor (.hex) a la ventana o inicie receiver-updater con --firmware FILE.hex.</translation>
     </message>
     <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>No se ha escrito nada: este no es el receptor al que está destinado este firmware (ID de dispositivo %1, se esperaba %2).</translation>
+    </message>
+    <message>
         <source>The next update writes this firmware file:
 
 %1
@@ -799,7 +997,7 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
 
 %1</source>
         <extracomment>Message box after a file was dropped on the window. %1 says why.</extracomment>
-        <translation>Este archivo no se puede escribir; el firmware se queda como estaba.
+        <translation>Este archivo no se puede escribir; el firmware no cambia.
 
 %1</translation>
     </message>

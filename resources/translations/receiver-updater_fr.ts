@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Mise à jour en cours. Ne retirez pas le récepteur.</translation>
+        <translation>Mise à jour en cours. Ne débranchez pas le récepteur.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; %n mise à jour en cours se termine. Ctrl+C à nouveau l&apos;arrête.</numerusform>
-            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; les %n mises à jour en cours se terminent. Ctrl+C à nouveau les arrête.</numerusform>
+            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; %n mise à jour en cours va se terminer. Appuyez à nouveau sur Ctrl+C pour l&apos;arrêter.</numerusform>
+            <numerusform>Plus aucun nouveau récepteur n&apos;est accepté ; les %n mises à jour en cours vont se terminer. Appuyez à nouveau sur Ctrl+C pour les arrêter.</numerusform>
         </translation>
     </message>
     <message>
@@ -137,7 +137,7 @@
     <message>
         <source>there is no receiver in boot-loader mode at %1; see receiver-updater-cli list</source>
         <extracomment>Error of the command line. %1 is the device path the user gave; receiver-updater-cli list is a command: keep it.</extracomment>
-        <translation>aucun récepteur en mode bootloader en %1 ; voir receiver-updater-cli list</translation>
+        <translation>aucun récepteur en mode bootloader sur %1 ; voir receiver-updater-cli list</translation>
     </message>
     <message>
         <source>%1 receivers are in boot-loader mode; name one with --device PATH, or update them all with --all:</source>
@@ -210,9 +210,9 @@
         <translation>trouvé en mode bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connecté : bootloader version %1, ID de périphérique %2</translation>
+        <translation>connecté : version du bootloader %1, ID de périphérique %2, configuration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -238,6 +238,16 @@
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
         <translation>échec de la mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -343,14 +353,24 @@
         <translation>les récepteurs sont ceux de l&apos;émulateur de récepteur sur %1, pas de vrais récepteurs (RECEIVER_UPDATER_EMULATOR est définie)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[émulateur de récepteur]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompu ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
+        <translation>interrompue ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
     </message>
     <message>
         <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
@@ -378,6 +398,56 @@
         <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>la réponse ne contient aucune valeur utilisable par ce programme</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>la réponse était plus courte qu&apos;un paquet entier</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>la réponse a renvoyé une autre somme de contrôle que celle de la requête</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>aucune réponse n&apos;est arrivée avant l&apos;expiration du délai</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>la requête n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>l&apos;écriture de la requête ne s&apos;est pas terminée à temps</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>la réponse n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>aucun récepteur n&apos;était ouvert pour l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
@@ -386,6 +456,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>rien n&apos;a été écrit : l&apos;image intégrée contient des données de démonstration et n&apos;est jamais écrite sur un vrai récepteur ; indiquez le firmware du récepteur avec --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 est utilisé par un autre processus</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>ce n&apos;est pas le récepteur auquel ce firmware est destiné : ID de périphérique %1, attendu %2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -400,7 +480,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompu pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
+        <translation>interrompue pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -463,6 +543,11 @@
         <translation>--json et --csv ne peuvent pas être utilisées ensemble</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id nécessite des ID de périphérique en hexadécimal, séparés par des virgules, comme les affiche receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>option inconnue « %1 » pour %2</translation>
@@ -518,9 +603,14 @@
         <translation>mettre à jour uniquement le récepteur PATH (un chemin donné par list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>mettre à jour en même temps tous les récepteurs en mode bootloader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>n&apos;écrire que sur un récepteur dont le bootloader indique l&apos;un de ces ID de périphérique (en hexadécimal, comme les affiche list) ; tout autre est refusé avant que rien ne soit écrit. Par défaut : les ID que la compilation indique pour l&apos;image intégrée ; n&apos;importe lequel pour un fichier</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>mettre à jour tous les récepteurs en mode bootloader, au plus %1 en même temps (les autres attendent leur tour)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -550,7 +640,7 @@
     <message>
         <source>as --all, then stay and update each receiver that arrives in boot-loader mode, with a running tally. Ctrl-C once: take no more receivers and let the runs under way finish; twice: stop them</source>
         <extracomment>--help: what --watch does, beside it. Ctrl-C is the key that stops the program: write it as in the program&apos;s other messages. &quot;The runs under way&quot; are the updates already started.</extracomment>
-        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode bootloader, avec un bilan au fur et à mesure. Ctrl+C une fois : n&apos;accepter plus aucun récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
+        <translation>comme --all, puis rester actif et mettre à jour chaque récepteur qui arrive en mode bootloader, avec un bilan au fur et à mesure. Ctrl+C une fois : ne plus accepter de récepteur et laisser se terminer les mises à jour en cours ; deux fois : les arrêter</translation>
     </message>
     <message>
         <source>one JSON object a line on standard output, in English (below)</source>
@@ -603,9 +693,9 @@
         <translation>une mise à jour a échoué</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur)</translation>
+        <translation>erreur d&apos;utilisation, ou fichier de firmware qui ne peut pas être écrit (rien n&apos;a été écrit ; de même pour l&apos;image de démonstration sur un vrai récepteur ou pour un récepteur auquel le firmware n&apos;est pas destiné)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -633,9 +723,9 @@
         <translation>Environnement :</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID</translation>
+        <translation>utiliser l&apos;émulateur de récepteur à l&apos;écoute sur SOCKET au lieu du vrai bus HID ; la ligne du firmware et chaque ligne de résultat commencent alors par [émulateur de récepteur]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -655,7 +745,7 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompu après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
+        <translation>interrompue après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
@@ -665,7 +755,110 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>en attente de réponse, délai dépassé dans %1 s</translation>
+        <translation>en attente de réponse, expiration dans %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>pas un enregistrement : une ligne d&apos;enregistrement commence par « : »</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>pas d&apos;enregistrement End Of File</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>somme de contrôle d&apos;enregistrement %1, %2 attendu</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>l&apos;enregistrement de données finit %1 octets après le début de l&apos;image, au-delà des %2 octets qu&apos;une image peut contenir</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>l&apos;image couvre %1 octets, plus que les %2 qu&apos;une image peut contenir</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>le caractère %1 n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un enregistrement de %1 caractères ; un enregistrement en a 11, plus 2 par octet de données</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un enregistrement de %1 caractères pour %2 octets de données, %3 attendus</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>les données finissent à l&apos;adresse %1, au-delà des %2 octets de flash</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un enregistrement d&apos;adresse de type %1 avec %2 octets de données, 2 attendus</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un enregistrement d&apos;adresse de démarrage de type %1 avec %2 octets de données, 4 attendus</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>type d&apos;enregistrement %1 ; seuls les types 00 à 05 sont connus</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>aucune donnée : l&apos;image est vide</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>l&apos;image finit à l&apos;adresse %1, au-delà des %2 octets de flash</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>ouverture impossible : %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>pas un fichier lisible (pas un fichier ordinaire)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 octets, plus que les %2 qu&apos;un fichier d&apos;image peut avoir</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>plus des %1 octets qu&apos;un fichier d&apos;image peut avoir (il continue au-delà)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>le nom du fichier déclare la somme de contrôle 0x%1, mais celle calculée pour l&apos;image est 0x%2</translation>
     </message>
 </context>
 <context>
@@ -680,7 +873,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Maintenez le bouton &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(dessous)&lt;/thin&gt; enfoncé
-pendant que vous le branchez sur un port USB</translation>
+en branchant le récepteur sur un port USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -695,7 +888,8 @@ pendant que vous le branchez sur un port USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Mise à jour en cours. Ne retirez pas le récepteur.</translation>
+        <translation>Mise à jour en cours.
+Ne débranchez pas le récepteur.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -780,6 +974,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Rien n&apos;a été écrit : ceci est l&apos;image de démonstration, qui n&apos;est jamais écrite sur un vrai récepteur. Déposez le fichier de firmware du récepteur (.hex) sur la fenêtre, ou lancez receiver-updater avec --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Rien n&apos;a été écrit : ce n&apos;est pas le récepteur auquel ce firmware est destiné (ID de périphérique %1, attendu %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Aggiornamento in corso. Non rimuovere il ricevitore.</translation>
+        <translation>Aggiornamento in corso. Non scollegare il ricevitore.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Nessun altro ricevitore verrà accettato; %n aggiornamento in corso verrà completato. Ctrl+C di nuovo lo ferma.</numerusform>
-            <numerusform>Nessun altro ricevitore verrà accettato; i %n aggiornamenti in corso verranno completati. Ctrl+C di nuovo li ferma.</numerusform>
+            <numerusform>Nessun altro ricevitore verrà accettato; %n aggiornamento in corso verrà completato. Premi di nuovo Ctrl+C per fermarlo.</numerusform>
+            <numerusform>Nessun altro ricevitore verrà accettato; i %n aggiornamenti in corso verranno completati. Premi di nuovo Ctrl+C per fermarli.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,9 +210,9 @@
         <translation>trovato in modalità boot loader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connesso: boot loader versione %1, ID dispositivo %2</translation>
+        <translation>connesso: versione del boot loader %1, ID dispositivo %2, configurazione 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -238,6 +238,16 @@
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
         <translation>aggiornamento non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -343,9 +353,19 @@
         <translation>i ricevitori sono quelli dell&apos;emulatore del ricevitore su %1, non ricevitori reali (RECEIVER_UPDATER_EMULATOR è impostata)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulatore del ricevitore]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>l&apos;aggiornamento è terminato in modo imprevisto (%1); il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>non è stato possibile avviare l&apos;aggiornamento (%1); non è stato scritto nulla</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -378,6 +398,56 @@
         <translation>il boot loader non ha risposto come previsto</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>il boot loader riporta un checksum diverso da quello dell&apos;immagine, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>la risposta non contiene alcun valore utilizzabile da questo programma</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>la risposta era più corta di un pacchetto intero</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>la risposta ha restituito un checksum diverso da quello della richiesta</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>nessuna risposta è arrivata entro il timeout</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>non è stato possibile scrivere la richiesta</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>la scrittura della richiesta non è terminata in tempo</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>non è stato possibile leggere la risposta</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>nessun ricevitore era aperto per l&apos;invio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>l&apos;immagine non è stata caricata; non è stato scritto nulla</translation>
@@ -386,6 +456,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>non è stato scritto nulla: l&apos;immagine integrata contiene dati dimostrativi e non viene mai scritta su un ricevitore reale; indica il firmware del ricevitore con --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 è in uso da parte di un altro processo</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>non è il ricevitore a cui è destinato questo firmware: ID dispositivo %1, atteso %2; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -415,7 +495,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificato e avviato, ma il ricevitore non è tornato in modalità normale entro %1 s: scollegalo, ricollegalo e controllalo con receiver-updater-cli list</translation>
+        <translation>verificato e avviato, ma il ricevitore non è tornato in modalità normale entro %1 s: scollegalo, ricollegalo e controllalo con receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -463,6 +543,11 @@
         <translation>--json e --csv non possono essere usate insieme</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id richiede ID dispositivo in esadecimale, separati da virgole, come li mostra receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opzione sconosciuta «%1» per %2</translation>
@@ -495,7 +580,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>controlla l&apos;immagine, poi la scrive sul ricevitore in modalità boot loader, la verifica, avvia l&apos;applicazione e attende (al massimo 10 s) che il ricevitore torni in modalità normale. Se sono presenti più ricevitori, indicane uno con --device oppure aggiornali tutti con --all.</translation>
+        <translation>controlla l&apos;immagine, poi la scrive sul ricevitore in modalità boot loader, la verifica, avvia l&apos;applicazione e attende (al massimo 10 s) che il ricevitore torni in modalità normale. Se sono presenti più ricevitori, indicane uno con --device oppure aggiornali tutti con --all.</translation>
     </message>
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
@@ -518,9 +603,14 @@
         <translation>aggiorna solo il ricevitore in PATH (un percorso mostrato da list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>aggiorna contemporaneamente tutti i ricevitori in modalità boot loader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>scrive solo su un ricevitore il cui boot loader riporta uno di questi ID dispositivo (in esadecimale, come li mostra list); qualsiasi altro viene rifiutato prima di scrivere alcunché. Predefinito: gli ID che la build indica per l&apos;immagine integrata; qualsiasi per un file</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>aggiorna tutti i ricevitori in modalità boot loader, al massimo %1 contemporaneamente (gli altri attendono il loro turno)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -603,9 +693,9 @@
         <translation>un aggiornamento non è riuscito</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale)</translation>
+        <translation>errore di utilizzo, oppure un file firmware che non può essere scritto (non è stato scritto nulla; anche con l&apos;immagine dimostrativa su un ricevitore reale o con un ricevitore a cui il firmware non è destinato)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -633,9 +723,9 @@
         <translation>Ambiente:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID</translation>
+        <translation>usa l&apos;emulatore del ricevitore in ascolto su SOCKET invece del vero bus HID; la riga del firmware e ogni riga di risultato iniziano allora con [emulatore del ricevitore]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -665,7 +755,110 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>in attesa di risposta, timeout tra %1 s</translation>
+        <translation>in attesa di risposta, timeout tra %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>non è un record: una riga di record inizia con &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>manca il record End Of File</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>checksum del record %1, previsto %2</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>il record di dati finisce %1 byte dopo l&apos;inizio dell&apos;immagine, oltre i %2 byte che un&apos;immagine può contenere</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>l&apos;immagine occupa %1 byte, più dei %2 che un&apos;immagine può contenere</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>il carattere %1 non è una cifra esadecimale</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un record di %1 caratteri; un record ne ha 11 più 2 per ogni byte di dati</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un record di %1 caratteri per %2 byte di dati, previsti %3</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>i dati finiscono all&apos;indirizzo %1, oltre i %2 byte di flash</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un record di indirizzo di tipo %1 con %2 byte di dati, previsti 2</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>un record di indirizzo di avvio di tipo %1 con %2 byte di dati, previsti 4</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>tipo di record %1; sono noti solo i tipi da 00 a 05</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>nessun dato: l&apos;immagine è vuota</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>l&apos;immagine finisce all&apos;indirizzo %1, oltre i %2 byte di flash</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>non è un file leggibile (non è un file regolare)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 byte, più dei %2 che un file immagine può avere</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>più dei %1 byte che un file immagine può avere (continua oltre)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>il nome del file dichiara il checksum 0x%1, ma quello calcolato per l&apos;immagine è 0x%2</translation>
     </message>
 </context>
 <context>
@@ -680,7 +873,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Tieni premuto il tasto &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(lato inferiore)&lt;/thin&gt;
-mentre lo colleghi a una porta USB</translation>
+mentre colleghi il ricevitore a una porta USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -695,7 +888,8 @@ mentre lo colleghi a una porta USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Aggiornamento in corso. Non rimuovere il ricevitore.</translation>
+        <translation>Aggiornamento in corso.
+Non scollegare il ricevitore.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -780,6 +974,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Non è stato scritto nulla: questa è l&apos;immagine dimostrativa, che non viene mai scritta su un ricevitore reale. Trascina il file firmware del ricevitore (.hex) sulla finestra oppure avvia receiver-updater con --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Non è stato scritto nulla: questo non è il ricevitore a cui è destinato questo firmware (ID dispositivo %1, atteso %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

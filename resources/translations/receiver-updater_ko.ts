@@ -209,9 +209,9 @@
         <translation>부트로더 모드에서 발견됨</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2</translation>
+        <translation>연결됨: 부트로더 버전 %1, 장치 ID %2, 구성 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -237,6 +237,16 @@
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
         <translation>업데이트 실패: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1(%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -341,9 +351,19 @@
         <translation>수신기는 %1의 수신기 에뮬레이터가 제공하는 것으로, 실제 수신기가 아닙니다(RECEIVER_UPDATER_EMULATOR가 설정되어 있습니다)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[수신기 에뮬레이터]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -376,6 +396,56 @@
         <translation>부트로더가 제대로 응답하지 않았습니다</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>응답에 이 프로그램이 사용할 수 있는 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>응답이 패킷 하나보다 짧았습니다</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>응답이 요청과 다른 체크섬을 돌려보냈습니다</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>시간 초과 전에 응답이 오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>요청을 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>요청 쓰기가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>응답을 읽을 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>보낼 수신기가 열려 있지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>이미지를 불러오지 못했습니다. 아무것도 기록되지 않았습니다</translation>
@@ -384,6 +454,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 내장 이미지는 데모 데이터이며 실제 수신기에는 기록되지 않습니다. --firmware FILE.hex로 수신기의 펌웨어를 지정하세요</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>다른 프로세스가 %1을(를) 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>이 펌웨어의 대상 수신기가 아닙니다: 장치 ID %1, 예상 %2. 아무것도 기록되지 않았습니다</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -461,6 +541,11 @@
         <translation>--json과 --csv는 함께 쓸 수 없습니다</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id에는 receiver-updater-cli list가 보여 주는 16진수 장치 ID를 쉼표로 구분해 지정해야 합니다(00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>%2에 대한 알 수 없는 옵션 &quot;%1&quot;</translation>
@@ -516,9 +601,14 @@
         <translation>PATH의 수신기만 업데이트합니다(list에 나온 경로)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>부트로더 모드의 모든 수신기를 한꺼번에 업데이트합니다</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>부트로더가 이 장치 ID(16진수, list에 나온 대로) 중 하나를 보고하는 수신기에만 기록합니다. 그 밖의 수신기는 아무것도 기록하기 전에 거부됩니다. 기본값: 내장 이미지는 빌드에서 지정한 ID, 파일은 모든 ID</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>부트로더 모드의 모든 수신기를 업데이트합니다. 한 번에 최대 %1개까지이며 나머지는 차례를 기다립니다</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -583,7 +673,7 @@
     <message>
         <source>R, the reason, is one of: %1.</source>
         <extracomment>--help: under the list of --json lines. R is the letter used for the reason in that list: keep it. %1 is the list of the reason&apos;s values, in English.</extracomment>
-        <translation>R(이유)는 다음 중 하나입니다: %1.</translation>
+        <translation>R(이유)은 다음 중 하나입니다: %1.</translation>
     </message>
     <message>
         <source>Exit status:</source>
@@ -601,9 +691,9 @@
         <translation>업데이트가 실패함</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우도 포함)</translation>
+        <translation>사용법 오류 또는 기록할 수 없는 펌웨어 파일(아무것도 기록되지 않음. 실제 수신기에 데모 이미지를 기록하려는 경우나 펌웨어 대상이 아닌 수신기인 경우도 포함)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -631,9 +721,9 @@
         <translation>환경 변수:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>실제 HID 버스 대신 SOCKET 뒤의 수신기 에뮬레이터를 사용합니다</translation>
+        <translation>실제 HID 버스 대신 SOCKET 뒤의 수신기 에뮬레이터를 사용합니다. 이때 펌웨어 줄과 모든 결과 줄은 [수신기 에뮬레이터]로 시작합니다</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -664,6 +754,109 @@
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
         <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>레코드가 아닙니다. 레코드 줄은 &quot;:&quot;로 시작합니다</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>End Of File 레코드가 없습니다</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>레코드 체크섬이 %1입니다(예상 값 %2)</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터 레코드가 이미지 시작에서 %1바이트 뒤에 끝나, 이미지가 담을 수 있는 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>이미지가 %1바이트에 걸쳐 있어, 이미지가 담을 수 있는 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1번째 문자가 16진수 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1자 레코드입니다. 레코드는 11자에 데이터 바이트마다 2자가 더해집니다</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터 %2바이트에 %1자 레코드입니다(예상 값 %3)</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터가 주소 %1에서 끝나, 플래시의 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>유형 %1의 주소 레코드에 데이터가 %2바이트입니다(예상 값 2)</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>유형 %1의 시작 주소 레코드에 데이터가 %2바이트입니다(예상 값 4)</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>레코드 유형 %1입니다. 알려진 유형은 00~05뿐입니다</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>데이터가 없습니다. 이미지가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>이미지가 주소 %1에서 끝나, 플래시의 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>읽을 수 있는 파일이 아닙니다(일반 파일이 아님)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1바이트로, 이미지 파일에 허용되는 %2바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>이미지 파일에 허용되는 %1바이트를 넘습니다(그 뒤로도 이어짐)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>파일 이름에는 체크섬 0x%1이 표시되어 있지만, 이미지에서 계산한 체크섬은 0x%2입니다</translation>
     </message>
 </context>
 <context>
@@ -778,6 +971,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 이것은 데모 이미지이며 실제 수신기에는 기록되지 않습니다. 수신기의 펌웨어 파일(.hex)을 창에 끌어다 놓거나 receiver-updater를 --firmware FILE.hex 옵션으로 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 이 수신기는 이 펌웨어의 대상이 아닙니다(장치 ID %1, 예상 %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -16,7 +16,7 @@
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Read by screen readers while the update runs.</extracomment>
-        <translation>Atualizando. Não remova o receptor.</translation>
+        <translation>Atualizando. Não desconecte o receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -51,7 +51,7 @@
     <message>
         <source>The receiver is ready for its update. Press Update to start.</source>
         <extracomment>Read by screen readers on the ready screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>O receptor está pronto para a atualização. Pressione &quot;Atualizar&quot; para começar.</translation>
+        <translation>O receptor está pronto para a atualização. Pressione “Atualizar” para começar.</translation>
     </message>
     <message>
         <source>Updating</source>
@@ -61,7 +61,7 @@
     <message>
         <source>Update failed. Unplug the receiver, then press and hold the reset button on its underside while you plug it in again, and press Update to try again.</source>
         <extracomment>Read by screen readers on the failure screen. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Falha na atualização. Desconecte o receptor, mantenha pressionado o botão Reset na parte de baixo enquanto o conecta novamente e pressione &quot;Atualizar&quot; para tentar de novo.</translation>
+        <translation>Falha na atualização. Desconecte o receptor, mantenha pressionado o botão Reset na parte de baixo enquanto o conecta novamente e pressione “Atualizar” para tentar de novo.</translation>
     </message>
     <message>
         <source>Plug in the receiver again</source>
@@ -120,8 +120,8 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Nenhum outro receptor será aceito; %n atualização em andamento será concluída. Ctrl+C de novo a interrompe.</numerusform>
-            <numerusform>Nenhum outro receptor será aceito; as %n atualizações em andamento serão concluídas. Ctrl+C de novo as interrompe.</numerusform>
+            <numerusform>Nenhum outro receptor será aceito; %n atualização em andamento será concluída. Pressione Ctrl+C de novo para interrompê-la.</numerusform>
+            <numerusform>Nenhum outro receptor será aceito; as %n atualizações em andamento serão concluídas. Pressione Ctrl+C de novo para interrompê-las.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,9 +210,9 @@
         <translation>encontrado no modo de bootloader</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>conectado: bootloader versão %1, ID do dispositivo %2</translation>
+        <translation>conectado: versão do bootloader %1, ID do dispositivo %2, configuração 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -238,6 +238,16 @@
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
         <translation>falha na atualização: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -343,14 +353,24 @@
         <translation>os receptores são os do emulador do receptor em %1, não receptores reais (RECEIVER_UPDATER_EMULATOR está definida)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[emulador do receptor]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>a atualização terminou inesperadamente (%1); o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
     </message>
     <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
+    </message>
+    <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompido; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
+        <translation>interrompida; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
     </message>
     <message>
         <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
@@ -378,6 +398,56 @@
         <translation>o bootloader não respondeu como deveria</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>o bootloader informa uma soma de verificação diferente da soma da imagem, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>a resposta não contém nenhum valor que este programa possa usar</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>a resposta era mais curta que um pacote inteiro</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>a resposta devolveu uma soma de verificação diferente da soma da solicitação</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>nenhuma resposta chegou antes de o prazo expirar</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>não foi possível escrever a solicitação</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>a escrita da solicitação não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>não foi possível ler a resposta</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>nenhum receptor estava aberto para o envio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>a imagem não foi carregada; nada foi gravado</translation>
@@ -386,6 +456,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>nada foi gravado: a imagem embutida é de demonstração e nunca é gravada em um receptor real; indique o firmware do receptor com --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 está em uso por outro processo</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>não é o receptor ao qual este firmware se destina: ID do dispositivo %1, esperado %2; nada foi gravado</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -400,7 +480,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompido enquanto aguardava o retorno do receptor; o firmware foi verificado e iniciado: confira com receiver-updater-cli list</translation>
+        <translation>interrompida enquanto aguardava o retorno do receptor; o firmware foi verificado e iniciado: confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -415,7 +495,7 @@
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificado e iniciado, mas o receptor não voltou ao modo normal em %1 s: desconecte-o, conecte-o novamente e confira com receiver-updater-cli list</translation>
+        <translation>verificado e iniciado, mas o receptor não voltou ao modo normal em %1 s: desconecte-o, conecte-o novamente e confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -463,6 +543,11 @@
         <translation>--json e --csv não podem ser usadas juntas</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>--device-id precisa de IDs de dispositivo em hexadecimal, separados por vírgulas, como receiver-updater-cli list os mostra (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>opção desconhecida &quot;%1&quot; para %2</translation>
@@ -495,7 +580,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>confere a imagem, grava-a no receptor no modo de bootloader, verifica-a, inicia o aplicativo e aguarda (no máximo 10 s) até que o receptor volte ao modo normal. Com vários receptores presentes, indique um com --device ou atualize todos com --all.</translation>
+        <translation>confere a imagem, grava-a no receptor no modo de bootloader, verifica-a, inicia o aplicativo e aguarda (no máximo 10 s) até que o receptor volte ao modo normal. Com vários receptores presentes, indique um com --device ou atualize todos com --all.</translation>
     </message>
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
@@ -518,9 +603,14 @@
         <translation>atualizar só o receptor em PATH (um caminho mostrado por list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>atualizar ao mesmo tempo todos os receptores no modo de bootloader</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>gravar só em um receptor cujo bootloader informe um destes IDs de dispositivo (em hexadecimal, como list os mostra); qualquer outro é recusado antes de qualquer gravação. Padrão: os IDs que a compilação indica para a imagem embutida; qualquer um para um arquivo</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>atualizar todos os receptores no modo de bootloader, no máximo %1 ao mesmo tempo (os demais aguardam a vez)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -603,9 +693,9 @@
         <translation>uma atualização falhou</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>erro de uso, ou um arquivo de firmware que não pode ser gravado (nada foi gravado; também com a imagem de demonstração em um receptor real)</translation>
+        <translation>erro de uso, ou um arquivo de firmware que não pode ser gravado (nada foi gravado; também com a imagem de demonstração em um receptor real ou com um receptor ao qual o firmware não se destina)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -633,9 +723,9 @@
         <translation>Ambiente:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>usar o emulador do receptor que escuta em SOCKET em vez do barramento HID real</translation>
+        <translation>usar o emulador do receptor que escuta em SOCKET em vez do barramento HID real; a linha do firmware e cada linha de resultado começam então com [emulador do receptor]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
@@ -655,7 +745,7 @@
     <message>
         <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompido depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
+        <translation>interrompida depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
@@ -665,7 +755,110 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>aguardando resposta, tempo limite em %1 s</translation>
+        <translation>aguardando resposta, expira em %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>não é um registro: uma linha de registro começa com &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>falta o registro End Of File</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>soma de verificação do registro %1, esperada %2</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>o registro de dados termina %1 bytes após o início da imagem, além dos %2 bytes que uma imagem pode conter</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>a imagem abrange %1 bytes, mais que os %2 que uma imagem pode conter</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>o caractere %1 não é um dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>um registro de %1 caracteres; um registro tem 11 mais 2 para cada byte de dados</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>um registro de %1 caracteres para %2 bytes de dados, esperados %3</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>os dados terminam no endereço %1, além dos %2 bytes de flash</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>um registro de endereço do tipo %1 com %2 bytes de dados, esperados 2</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>um registro de endereço inicial do tipo %1 com %2 bytes de dados, esperados 4</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>tipo de registro %1; só os tipos 00 a 05 são conhecidos</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>sem dados: a imagem está vazia</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>a imagem termina no endereço %1, além dos %2 bytes de flash</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>não pode ser aberto: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>não é um arquivo que possa ser lido (não é um arquivo comum)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>%1 bytes, mais que os %2 que um arquivo de imagem pode ter</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>mais que os %1 bytes que um arquivo de imagem pode ter (continua além deles)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>o nome do arquivo declara a soma de verificação 0x%1, mas a calculada para a imagem é 0x%2</translation>
     </message>
 </context>
 <context>
@@ -680,7 +873,7 @@
 while plugging it into a USB port</source>
         <extracomment>Under the drawing of the receiver and the PC, two lines at most. &quot;Reset&quot; is the button&apos;s name; &quot;it&quot; is the receiver.</extracomment>
         <translation>Mantenha pressionado o botão &lt;hl&gt;Reset&lt;/hl&gt; &lt;thin&gt;(parte de baixo)&lt;/thin&gt;
-enquanto o conecta a uma porta USB</translation>
+enquanto conecta o receptor a uma porta USB</translation>
     </message>
     <message>
         <source>&lt;hl&gt;Reset button&lt;/hl&gt; (underside)</source>
@@ -695,7 +888,7 @@ enquanto o conecta a uma porta USB</translation>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Atualizando. Não remova o receptor.</translation>
+        <translation>Atualizando. Não desconecte o receptor.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -761,7 +954,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box after an unexpected error. %1 is the error. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Algo deu errado no receiver-updater: %1
 
-Se havia uma atualização em andamento, ela terminou com falha e o receptor continua no modo de bootloader: desconecte-o, conecte-o novamente mantendo pressionado o botão Reset e pressione &quot;Atualizar&quot; para tentar de novo.</translation>
+Se havia uma atualização em andamento, ela terminou com falha e o receptor continua no modo de bootloader: desconecte-o, conecte-o novamente mantendo pressionado o botão Reset e pressione “Atualizar” para tentar de novo.</translation>
     </message>
     <message>
         <source>an unknown error</source>
@@ -780,6 +973,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>Nothing was written: this is the demonstration image, which is never written to a real receiver. Drop the receiver&apos;s firmware file (.hex) on the window, or start receiver-updater with --firmware FILE.hex.</source>
         <extracomment>Message box. Keep receiver-updater, --firmware and FILE.hex as they are: they are typed on the command line.</extracomment>
         <translation>Nada foi gravado: esta é a imagem de demonstração, que nunca é gravada em um receptor real. Arraste o arquivo de firmware do receptor (.hex) para a janela ou inicie o receiver-updater com --firmware FILE.hex.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Nada foi gravado: este não é o receptor ao qual este firmware se destina (ID do dispositivo %1, esperado %2).</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:
@@ -834,7 +1032,7 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
     <message>
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Nada foi gravado: outro programa está atualizando este receptor (%1). Aguarde até que ele termine e pressione &quot;Atualizar&quot; novamente.</translation>
+        <translation>Nada foi gravado: outro programa está atualizando este receptor (%1). Aguarde até que ele termine e pressione “Atualizar” novamente.</translation>
     </message>
 </context>
 </TS>

@@ -120,9 +120,9 @@
         <source>Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.</source>
         <extracomment>After the first Ctrl-C while the command line waited for receivers. %n is the number of updates under way (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное Ctrl+C остановит его.</numerusform>
-            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное Ctrl+C остановит их.</numerusform>
-            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное Ctrl+C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущее обновление будет завершено. Повторное нажатие Ctrl+C остановит его.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновления будут завершены. Повторное нажатие Ctrl+C остановит их.</numerusform>
+            <numerusform>Новые приёмники больше не принимаются; %n идущих обновлений будут завершены. Повторное нажатие Ctrl+C остановит их.</numerusform>
         </translation>
     </message>
     <message>
@@ -193,7 +193,7 @@
     <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
         <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Прошивка: %1: %2 байт с адреса 0x%3, контрольная сумма 0x%4</translation>
+        <translation>Прошивка: %1, размер в байтах: %2, начальный адрес 0x%3, контрольная сумма 0x%4</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -211,9 +211,9 @@
         <translation>найден в режиме загрузчика</translation>
     </message>
     <message>
-        <source>connected: boot loader version %1, device ID %2</source>
+        <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>подключён: загрузчик версии %1, ID устройства %2</translation>
+        <translation>подключён: загрузчик версии %1, ID устройства %2, конфигурация 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
@@ -223,7 +223,7 @@
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
         <extracomment>The command line: a receiver&apos;s line. %1 is hexadecimal; &quot;it&quot; is the receiver, which restarts in normal mode.</extracomment>
-        <translation>проверено (контрольная сумма %1), ожидание возвращения приёмника</translation>
+        <translation>запись проверена (контрольная сумма %1), ожидание возвращения приёмника</translation>
     </message>
     <message>
         <source>updated</source>
@@ -239,6 +239,16 @@
         <source>update failed: %1</source>
         <extracomment>The command line: a receiver&apos;s result. %1 says why.</extracomment>
         <translation>ошибка обновления: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Tally: %1 updated, %2 failed</source>
@@ -345,9 +355,19 @@
         <translation>приёмники предоставляет эмулятор приёмника по адресу %1, это не настоящие приёмники (задана переменная RECEIVER_UPDATER_EMULATOR)</translation>
     </message>
     <message>
+        <source>[receiver emulator]</source>
+        <extracomment>Put before the firmware line and every result line of text output when the receivers are an emulator&apos;s, so that no line passes for a real receiver&apos;s. Keep the square brackets.</extracomment>
+        <translation>[эмулятор приёмника]</translation>
+    </message>
+    <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
         <translation>обновление неожиданно прервалось (%1); приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>не удалось начать обновление (%1); ничего не записано</translation>
     </message>
     <message>
         <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -362,7 +382,7 @@
     <message>
         <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>приёмник извлечён после проверки прошивки, до запуска его программы: вставьте его снова и проверьте командой receiver-updater-cli list</translation>
+        <translation>приёмник извлечён после проверки записи прошивки, до запуска его программы: вставьте его снова и проверьте командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
@@ -380,6 +400,56 @@
         <translation>загрузчик ответил не так, как ожидалось</translation>
     </message>
     <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>загрузчик сообщает контрольную сумму, отличную от контрольной суммы образа 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>в ответе нет значения, которое эта программа может принять</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>ответ короче полного пакета</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>в ответе вернулась контрольная сумма, отличная от контрольной суммы запроса</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>ответ не пришёл до тайм-аута</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>запрос не удалось записать</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>запись запроса не завершилась вовремя</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>ответ не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>не было открытого приёмника для отправки</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>образ не загрузился; ничего не записано</translation>
@@ -388,6 +458,16 @@
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
         <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
         <translation>ничего не записано: встроенный образ содержит демонстрационные данные и никогда не записывается в настоящий приёмник; укажите прошивку приёмника с помощью --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 используется другим процессом</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>это не тот приёмник, для которого предназначена прошивка: ID устройства %1, ожидался %2; ничего не записано</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -402,7 +482,7 @@
     <message>
         <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
         <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>прервано во время ожидания возвращения приёмника; его прошивка проверена и запущена: проверьте его командой receiver-updater-cli list</translation>
+        <translation>прервано во время ожидания возвращения приёмника; запись прошивки проверена, прошивка запущена: проверьте его командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>back in normal mode</source>
@@ -412,12 +492,12 @@
     <message>
         <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>проверено и запущено, но вернувшийся приёмник нельзя отличить от другого (его порт неизвестен): проверьте его командой receiver-updater-cli list</translation>
+        <translation>запись проверена, прошивка запущена, но вернувшийся приёмник нельзя отличить от другого (его порт неизвестен): проверьте его командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
         <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>проверено и запущено, но приёмник не вернулся в обычном режиме за %1 с: извлеките его, вставьте снова и проверьте командой receiver-updater-cli list</translation>
+        <translation>запись проверена, прошивка запущена, но приёмник не вернулся в обычном режиме за %1 с: извлеките его, вставьте снова и проверьте командой receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -465,6 +545,11 @@
         <translation>--json и --csv нельзя указывать вместе</translation>
     </message>
     <message>
+        <source>--device-id needs device IDs in hex, apart by commas, as receiver-updater-cli list shows them (00a31601,00a31602)</source>
+        <extracomment>Usage error of the command line. Keep --device-id, receiver-updater-cli list and the example IDs: they are typed.</extracomment>
+        <translation>для --device-id нужны ID устройств в шестнадцатеричном виде через запятую, как их показывает receiver-updater-cli list (00a31601,00a31602)</translation>
+    </message>
+    <message>
         <source>unknown option &apos;%1&apos; for %2</source>
         <extracomment>Usage error of the command line. %1 is the option the user typed, %2 the command (list or update).</extracomment>
         <translation>неизвестный параметр «%1» для %2</translation>
@@ -497,7 +582,7 @@
     <message>
         <source>checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the application and waits (at most 10 s) until the receiver is back in normal mode. With several receivers present, name one with --device or take all with --all.</source>
         <extracomment>--help: what the command update does, beside it. &quot;10 s&quot; is ten seconds. Keep --device and --all: they are typed.</extracomment>
-        <translation>проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, запускает программу приёмника и ждёт (не более 10 с), пока приёмник не вернётся в обычный режим. Если подключено несколько приёмников, укажите один с помощью --device или обновите все с --all.</translation>
+        <translation>проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, запускает программу приёмника и ждёт (не более 10 с), пока приёмник не вернётся в обычный режим. Если подключено несколько приёмников, укажите один с помощью --device или обновите все с --all.</translation>
     </message>
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
@@ -520,9 +605,14 @@
         <translation>обновить только приёмник PATH (путь из вывода list)</translation>
     </message>
     <message>
-        <source>update every receiver in boot-loader mode, all at once</source>
-        <extracomment>--help: what --all does, beside it.</extracomment>
-        <translation>обновить одновременно все приёмники в режиме загрузчика</translation>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
+        <translation>записывать только в приёмник, загрузчик которого сообщает один из этих ID устройства (шестнадцатеричных, как их показывает list); любой другой отклоняется до записи. По умолчанию: ID, которые сборка указывает для встроенного образа; для файла — любой</translation>
+    </message>
+    <message>
+        <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
+        <extracomment>--help: what --all does, beside it. %1 is a number.</extracomment>
+        <translation>обновить все приёмники в режиме загрузчика, не более %1 одновременно (остальные ждут своей очереди)</translation>
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
@@ -597,7 +687,7 @@
     <message>
         <source>every update verified and every receiver back in normal mode</source>
         <extracomment>--help: what exit status 0 means, beside it.</extracomment>
-        <translation>все обновления проверены, все приёмники снова в обычном режиме</translation>
+        <translation>запись всех обновлений проверена, все приёмники снова в обычном режиме</translation>
     </message>
     <message>
         <source>an update failed</source>
@@ -605,9 +695,9 @@
         <translation>обновление завершилось ошибкой</translation>
     </message>
     <message>
-        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver)</source>
+        <source>usage error, or a firmware file that cannot be written (nothing was written; also the demonstration image on a real receiver, or a receiver the firmware is not for)</source>
         <extracomment>--help: what exit status 2 means, beside it. &quot;The demonstration image&quot; is the built-in image, which is never written to a real receiver.</extracomment>
-        <translation>ошибка в командной строке или файл прошивки, который нельзя записать (ничего не записано; в том числе демонстрационный образ для настоящего приёмника)</translation>
+        <translation>ошибка в командной строке или файл прошивки, который нельзя записать (ничего не записано; в том числе демонстрационный образ для настоящего приёмника или приёмник, для которого прошивка не предназначена)</translation>
     </message>
     <message>
         <source>no receiver in boot-loader mode</source>
@@ -635,14 +725,14 @@
         <translation>Окружение:</translation>
     </message>
     <message>
-        <source>use the receiver emulator behind SOCKET instead of the real HID bus</source>
+        <source>use the receiver emulator behind SOCKET instead of the real HID bus; the firmware line and every result line then begin with [receiver emulator]</source>
         <extracomment>--help: what RECEIVER_UPDATER_EMULATOR=SOCKET does, beside it. Keep SOCKET: it stands for the emulator&apos;s socket path.</extracomment>
-        <translation>использовать эмулятор приёмника, доступный через SOCKET, вместо настоящей шины HID</translation>
+        <translation>использовать эмулятор приёмника, доступный через SOCKET, вместо настоящей шины HID; строка прошивки и каждая строка результата тогда начинаются с [эмулятор приёмника]</translation>
     </message>
     <message>
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
-        <translation>Попробуйте «receiver-updater-cli --help» для получения справки.</translation>
+        <translation>Справка: «receiver-updater-cli --help».</translation>
     </message>
     <message>
         <source>came back in boot-loader mode: the application did not start</source>
@@ -667,7 +757,110 @@
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
         <extracomment>The command line: a receiver has not answered for a while; the line counts down. %1 is a number of seconds. Keep it short: it stands in a terminal row after the port and the percentage.</extracomment>
-        <translation>ожидание ответа, тайм-аут через %1 с</translation>
+        <translation>ожидание ответа, тайм-аут через %1 с</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>not a record: a record line starts with &apos;:&apos;</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>не запись: строка записи начинается с «:»</translation>
+    </message>
+    <message>
+        <source>no End Of File record</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>нет записи End Of File</translation>
+    </message>
+    <message>
+        <source>record checksum %1, expected %2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>контрольная сумма записи %1, ожидалась %2</translation>
+    </message>
+    <message>
+        <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>запись данных заканчивается на смещении %1 от начала образа, за пределом образа (в байтах: %2)</translation>
+    </message>
+    <message>
+        <source>the image spans %1 bytes, more than the %2 an image may hold</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>размер образа в байтах: %1, больше предела образа (%2)</translation>
+    </message>
+    <message>
+        <source>character %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>символ %1 — не шестнадцатеричная цифра</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>длина записи в символах: %1; в записи 11 символов и по 2 на каждый байт данных</translation>
+    </message>
+    <message>
+        <source>a record of %1 characters for %2 data bytes, expected %3</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>длина записи в символах: %1, байтов данных: %2, ожидалось символов: %3</translation>
+    </message>
+    <message>
+        <source>data ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>данные заканчиваются по адресу %1, за пределом флеш-памяти (в байтах: %2)</translation>
+    </message>
+    <message>
+        <source>an address record of type %1 with %2 data bytes, expected 2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>запись адреса типа %1: байтов данных %2, ожидалось 2</translation>
+    </message>
+    <message>
+        <source>a start address record of type %1 with %2 data bytes, expected 4</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>запись начального адреса типа %1: байтов данных %2, ожидалось 4</translation>
+    </message>
+    <message>
+        <source>record type %1; only types 00 to 05 are known</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>тип записи %1; известны только типы с 00 по 05</translation>
+    </message>
+    <message>
+        <source>no data: the image is empty</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>нет данных: образ пуст</translation>
+    </message>
+    <message>
+        <source>the image ends at address %1, beyond the %2 bytes of flash</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>образ заканчивается по адресу %1, за пределом флеш-памяти (в байтах: %2)</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>not a file that can be read (not a regular file)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>не файл, который можно прочитать (не обычный файл)</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than the %2 an image file may have</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>размер в байтах: %1, больше предела для файла образа (%2)</translation>
+    </message>
+    <message>
+        <source>more than the %1 bytes an image file may have (it goes on past them)</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>больше предела для файла образа в байтах (%1): файл продолжается дальше</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <translation>имя файла объявляет контрольную сумму 0x%1, но вычисленная контрольная сумма образа — 0x%2</translation>
     </message>
 </context>
 <context>
@@ -697,7 +890,8 @@ while plugging it into a USB port</source>
     <message>
         <source>Updating. Do not remove the receiver.</source>
         <extracomment>Caption during the update, on a small plate under the progress bar.</extracomment>
-        <translation>Идёт обновление. Не извлекайте приёмник.</translation>
+        <translation>Идёт обновление.
+Не извлекайте приёмник.</translation>
     </message>
     <message>
         <source>Update successful</source>
@@ -784,6 +978,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>Ничего не записано: это демонстрационный образ, который никогда не записывается в настоящий приёмник. Перетащите файл прошивки приёмника (.hex) в окно или запустите receiver-updater с параметром --firmware FILE.hex.</translation>
     </message>
     <message>
+        <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>Ничего не записано: это не тот приёмник, для которого предназначена прошивка (ID устройства %1, ожидался %2).</translation>
+    </message>
+    <message>
         <source>The next update writes this firmware file:
 
 %1
@@ -794,7 +993,7 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 байт с адреса 0x%3, контрольная сумма 0x%4.</translation>
+Начальный адрес 0x%3, размер в байтах: %2, контрольная сумма 0x%4.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.

@@ -132,21 +132,47 @@ class UpdateTest(CliTestCase):
         self.assertTrue(emulator.verified_and_back("usb-2"), emulator.summary())
         self.assertEqual((emulator.requests("usb-1"), emulator.requests("usb-3")), ([], []))
 
+    def test_device_ids_keep_another_product_unwritten(self):
+        # Another product on the same chip, in its boot loader with the
+        # receiver's USB IDs: refused once identified, before anything changes
+        # it; the receiver beside it is updated. An old boot loader (34) would
+        # be sent the flash size first.
+        emulator = self.emulator([receiver("usb-1"),
+                                  receiver("usb-2", **{"device-id": "00b21234", "boot-loader-version": 34})])
+        finished = run_cli(emulator, "update", "--all", "--device-id", "0x00A31601,00a31602", "--json")
+        self.assertStatus(finished, EXIT_USAGE)
+        verdicts = {r["port"]: r for r in finished.events("result")}
+        self.assertEqual({port: (v["ok"], v["reason"]) for port, v in verdicts.items()},
+                         {"usb-1": (True, "updated"), "usb-2": (False, "wrong-device-id")}, str(finished))
+        self.assertIn("not the receiver this firmware is for: device ID 0x00b21234, expected 0x00a31601, 0x00a31602",
+                      verdicts["usb-2"]["message"])
+        self.assertTrue(emulator.verified_and_back("usb-1"), emulator.summary())
+        emulator.finish()
+        self.assertOnlyReadOnly(emulator, "usb-2")
+        self.assertIn("ReadConfig", emulator.requests("usb-2"))
+        self.assertEqual(emulator.named("runApplication", "usb-2"), [])
+
     def test_plain_text_output_when_not_a_terminal(self):
         emulator = self.emulator([receiver("usb-1")])
         updated = run_cli(emulator, "update")
         self.assertStatus(updated, EXIT_UPDATED)
         self.assertNotIn("\x1b", updated.out)
         label = f"usb-1 ({emulator.boot_loader_path('usb-1')}): "
+        # The lines a script reads for what was updated say that the
+        # receivers are emulated, even with standard error thrown away.
+        emulated = "[receiver emulator] "
         lines = updated.out.splitlines()
-        self.assertIn("Firmware: the built-in image: 18708 bytes", lines[0])
+        self.assertTrue(lines[0].startswith(emulated + "Firmware: the built-in image: 18,708 bytes"), lines[0])
+        self.assertEqual([line for line in lines if line.startswith(emulated)], [lines[0], lines[-1]], str(updated))
+        lines = [line.removeprefix(emulated) for line in lines]
         receiver_lines = [line[len(label):] for line in lines if line.startswith(label)]
         self.assertEqual(receiver_lines[0], "found in boot-loader mode", str(updated))
-        self.assertTrue(receiver_lines[1].startswith("connected: boot loader version 38"), str(updated))
+        self.assertEqual(receiver_lines[1], "connected: boot loader version 38, device ID 00a31601, "
+                                            "configuration 0xffffff7f 0xffffffff", str(updated))
         # A line at each tenth of the image passed, no more, in order.
         percents = [int(line.split("%")[0]) for line in receiver_lines if "% written" in line]
         self.assertEqual(percents, list(range(10, 101, 10)), str(updated))
-        self.assertIn(f"({IMAGE_LENGTH} of {IMAGE_LENGTH} bytes)", receiver_lines[-3])
+        self.assertIn(f"({IMAGE_LENGTH:,} of {IMAGE_LENGTH:,} bytes)", receiver_lines[-3])
         self.assertTrue(receiver_lines[-2].startswith("verified (checksum 0xa34a)"), str(updated))
         self.assertTrue(receiver_lines[-1].startswith("updated"), str(updated))
 

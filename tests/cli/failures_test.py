@@ -3,7 +3,7 @@
 failed, the message says it stays in boot-loader mode, status 1; with --all,
 the others are verified and back, each verdict under its own receiver."""
 
-from cli_harness import (EXIT_FAILED, STAYS_IN_BOOT_LOADER, CliTestCase, main, receiver, run_cli)
+from cli_harness import (EXIT_FAILED, EXIT_UPDATED, STAYS_IN_BOOT_LOADER, CliTestCase, main, receiver, run_cli)
 
 # Mid-image: well past the connect (7 requests), well before the end (342).
 MID_IMAGE_REQUEST = 100
@@ -77,6 +77,30 @@ class AllWithOneFailingTest(CliTestCase):
             self.assertEqual((verdicts[port]["ok"], verdicts[port]["reason"]), (True, "updated"), str(finished))
             self.assertTrue(emulator.verified_and_back(port), emulator.summary())
         self.assertEqual(emulator.requests("usb-4"), [])
+
+
+class AllAtMostSoManyAtOnceTest(CliTestCase):
+    # As --help says (kMostUpdatesAtOnce): more receivers than that are
+    # updated in turns, never all at once.
+    MOST_AT_ONCE = 16
+
+    def test_the_receivers_past_the_bound_wait_their_turn(self):
+        ports = [f"usb-{n}" for n in range(1, self.MOST_AT_ONCE + 5)]
+        emulator = self.emulator([receiver(port, latency_ms=1) for port in ports])
+        finished = run_cli(emulator, "update", "--all", "--json")
+        self.assertStatus(finished, EXIT_UPDATED)
+        self.assertEqual(sorted(r["port"] for r in finished.events("result") if r["ok"]), sorted(ports), str(finished))
+        emulator.finish()
+        # Each run from its first request to its RunApplication, in the
+        # order the emulator saw them all.
+        first, last = {}, {}
+        for index, event in enumerate(emulator.events()):
+            if event.get("event") in ("request", "runApplication"):
+                first.setdefault(event["port"], index)
+                last[event["port"]] = index
+        at_once = max(sum(1 for port in ports if first[port] <= index <= last[port]) for index in first.values())
+        self.assertLessEqual(at_once, self.MOST_AT_ONCE)
+        self.assertGreater(at_once, 1, "the runs went one at a time")
 
 
 if __name__ == "__main__":

@@ -102,11 +102,12 @@ class TerminalTest(CliTestCase):
 
                 screen = Screen(COLUMNS)
                 screen.feed(written)
-                results = [f"{port} ({emulator.boot_loader_path(port)}): updated; back in normal mode"
+                # The lasting lines say that the receivers are emulated.
+                results = [f"[receiver emulator] {port} ({emulator.boot_loader_path(port)}): updated; back in normal mode"
                            for port in ports]
                 shown = screen.text()
                 # Lasting lines wrap like any text; nothing else is left: no bar, no row's remains.
-                firmware = wrap(re.search(r"Firmware: [^\r\n]*", written).group(0))
+                firmware = wrap(re.search(r"\[receiver emulator\] Firmware: [^\r\n]*", written).group(0))
                 self.assertEqual(shown[:len(firmware)], firmware, written)
                 self.assertEqual(sorted(shown[len(firmware):]), sorted(sum((wrap(r) for r in results), [])), written)
 

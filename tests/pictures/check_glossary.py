@@ -79,6 +79,8 @@ def breaches(words, glossary):
             for entry in words.entries:
                 if entry["context"] in typography.get("contexts_except", []):
                     continue
+                if "contexts" in typography and entry["context"] not in typography["contexts"]:
+                    continue
                 if any(pattern.search(text) for text in texts(entry, language)):
                     note(language, typography["rule"], entry)
     return found

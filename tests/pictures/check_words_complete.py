@@ -3,7 +3,7 @@
 
     check_words_complete.py --lupdate PATH --sources DIR [DIR ...]
 
-Extracts each tr() and QCoreApplication::translate() text of the sources with
+Extracts each tr(), QCoreApplication::translate() and UPDATER_WORDING() text of the sources with
 Qt's lupdate (so with the contexts Qt will look them up under) and looks each
 (context, text) up in resources/translations/words.json, whose loading also
 refuses an entry that lacks a language or has lost a placeholder. Folders
@@ -27,6 +27,8 @@ def code_texts(lupdate, sources):
     with tempfile.TemporaryDirectory() as work:
         ts = pathlib.Path(work) / "extracted.ts"
         subprocess.run([lupdate, "-silent", "-extensions", "cpp,h", "-locations", "none",
+                        # The words the plain C++ layers mark for the front ends (image/Wording.h).
+                        "-tr-function-alias", "QT_TRANSLATE_NOOP+=UPDATER_WORDING",
                         *[str(s) for s in sources], "-ts", str(ts)], check=True)
         root = ElementTree.parse(ts).getroot()
     return [(context.findtext("name"), message.findtext("source"))

@@ -4,7 +4,9 @@ locale of German and of Japanese against receiver-emulator says its list line,
 its "no receiver" note and an error in that language, with the same exit
 status as in English; its --json output is the English one, byte for byte.
 Its --help and a usage error are in the language too, and no line of the help
-is wider than a terminal of 80 columns, wide characters counted twice."""
+is wider than a terminal of 80 columns, wide characters counted twice. A
+failed update names the exchange's failure in the language, joined in its
+punctuation, and --json keeps the English with the log's line beside it."""
 
 import json
 import os
@@ -45,6 +47,25 @@ HELP_SAYS = {
     "de": ("Exit-Status:", "unbekannte Option „--devices=x“ für update"),
     "ja": ("終了ステータス:", "update に対する不明なオプション「--devices=x」"),
 }
+# An update whose connect fails (the first two answers echo another
+# checksum): each language names the exchange's failure in its own words and
+# joins the parts of the line with its own punctuation; --json keeps the
+# English, with the log's own line beside the message.
+FAILING_EMULATOR = ["--fault", "WrongEcho:1", "--fault", "WrongEcho:2"]
+FAILED_SAYS = {
+    "en": "the boot loader did not answer as it should (GetVersion: the answer echoed another checksum than the "
+          "request's); the application was not started",
+    "de": "(GetVersion: die Antwort gab eine andere Prüfsumme zurück als die der Anfrage); die Anwendung",
+    "ja": "（GetVersion: 応答が要求とは異なるチェックサムを返しました）。アプリケーションは起動されていません。",
+}
+FAILED_DETAIL = "synchronisation failed: EchoMismatch (command GetVersion"
+# A boot loader whose every answer comes, but says a version of 0: named by
+# what its answer held, in the language.
+NO_VERSION_EMULATOR = ["--boot-loader-version", "0"]
+NO_VERSION_SAYS = {
+    "en": "(GetVersion: the answer holds no value this program can take)",
+    "de": "(GetVersion: die Antwort enthält keinen Wert, den dieses Programm verwenden kann)",
+}
 HELP_COLUMNS = 79
 WORDS = Path(__file__).resolve().parents[2] / "resources" / "translations" / "words.json"
 # The forms of --json output in --help: the same bytes in every language.
@@ -72,6 +93,45 @@ def check_help(args, socket_path):
             raise Failure(f"a usage error in {language} (status {status}) does not say {usage_error!r}:\n{err}")
 
 
+def start_emulator(args, socket_path, processes, emulator_args):
+    emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), *emulator_args],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+    processes.append(emulator)
+    reports = Reports(emulator.stdout)
+    wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+    return emulator
+
+
+def stop_emulator(emulator):
+    emulator.terminate()
+    emulator.wait(timeout=START_LIMIT)
+
+
+def check_failed_update(args, work, processes):
+    # A fresh emulator for each run: its faults count the requests of its whole life.
+    runs = [(FAILING_EMULATOR, language, said) for language, said in FAILED_SAYS.items()]
+    runs += [(NO_VERSION_EMULATOR, language, said) for language, said in NO_VERSION_SAYS.items()]
+    for number, (emulator_args, language, said) in enumerate(runs):
+        socket_path = work / f"failing-{number}.sock"
+        emulator = start_emulator(args, socket_path, processes, emulator_args)
+        status, out, err = run_cli(args, socket_path, language, ["update"])
+        stop_emulator(emulator)
+        line = next((line for line in out.splitlines() if said in line), None)
+        if status != 1 or line is None:
+            raise Failure(f"a failed update in {language} (status {status}) does not say {said!r}:\n{out}{err}")
+        message = line.split("): ", 1)[-1]  # after the receiver's label, "usb-1 (emu/receiver-1): "
+        if language == "ja" and ("; " in message or " (" in message):
+            raise Failure(f"a failed update in ja joins its parts with half-width punctuation: {line}")
+    socket_path = work / "failing-json.sock"
+    emulator = start_emulator(args, socket_path, processes, FAILING_EMULATOR)
+    status, out, err = run_cli(args, socket_path, "ja", ["update", "--json"])
+    stop_emulator(emulator)
+    results = [json.loads(line) for line in out.splitlines() if '"event":"result"' in line]
+    if (status != 1 or len(results) != 1 or FAILED_SAYS["en"] not in results[0]["message"]
+            or FAILED_DETAIL not in results[0].get("detail", "")):
+        raise Failure(f"a failed update with --json in ja does not keep the English message and detail:\n{out}{err}")
+
+
 def run_cli(args, socket_path, language, command):
     env = {key: value for key, value in os.environ.items() if not key.startswith(("LC_", "LANG"))}
     env.update(locale_env(language), RECEIVER_UPDATER_EMULATOR=str(socket_path))
@@ -83,11 +143,7 @@ def run_cli(args, socket_path, language, command):
 def body(args, work, processes):
     for state, command, said in CASES:
         socket_path = work / f"{state}.sock"
-        emulator = subprocess.Popen([args.emulator, "--socket", str(socket_path), "--state", state],
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
-        processes.append(emulator)
-        reports = Reports(emulator.stdout)
-        wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")
+        emulator = start_emulator(args, socket_path, processes, ["--state", state])
 
         name = f"{' '.join(command)} with a receiver {state}"
         english_status = None
@@ -110,9 +166,9 @@ def body(args, work, processes):
                 raise Failure(f"--json {name}: the {language} output is not the English one")
         if state == "bootloader":
             check_help(args, socket_path)
-        emulator.terminate()
-        emulator.wait(timeout=START_LIMIT)
+        stop_emulator(emulator)
+    check_failed_update(args, work, processes)
 
 
 if __name__ == "__main__":
-    sys.exit(main_of(__doc__.splitlines()[0], "receiver-updater-cli-languages-", body, len(CASES) + 1))
+    sys.exit(main_of(__doc__.splitlines()[0], "receiver-updater-cli-languages-", body, len(CASES) + 2))

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "host/Host.h"
+#include "image/FirmwareFile.h"
 #include "pictures/Pictures.h"
 #include "translations/Translations.h"
 
@@ -131,6 +136,41 @@ TEST(Translations, PluralFormsCoverEveryNumber) {
     EXPECT_NE(form(1), form(5));
     EXPECT_EQ(form(1), form(21));
     EXPECT_EQ(form(2), form(22));
+}
+
+// Why a firmware file was refused, in the user's words: in English the very
+// text the checks give (the two ways of filling in the values agree), in
+// another language the reason translated with the values in their places.
+TEST(Translations, AFirmwareFileIsRefusedForItsReasonInTheLanguage) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "refused-firmware";
+    std::filesystem::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string text;
+        std::string german;  // the reason after "<file>:<line>: "
+    } files[] = {
+        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xFE, erwartet 0xFF"},
+        {"digit.hex", ":01000000x0FF\n:00000001FF\n", "1: Zeichen 10 ist keine Hexadezimalziffer"},
+        {"unended.hex", ":0100000000FF\n", " kein End-Of-File-Datensatz"},
+        {"absent.hex", "", " kann nicht geöffnet werden: "},
+    };
+    for (const auto& file : files) {
+        const std::filesystem::path path = folder / file.name;
+        std::filesystem::remove(path);
+        if (!file.text.empty()) {
+            std::ofstream(path) << file.text;
+        }
+        NullMessagePump pump;
+        const auto scratch = std::make_unique<FirmwareImage>();
+        const FirmwareCheckResult checked = checkFirmwareFile(path, *scratch, pump);
+        ASSERT_FALSE(checked.firmware) << file.name;
+        EXPECT_EQ(firmwareRefusalText(checked).toStdString(), checked.error) << file.name;
+        {
+            const LocaleTranslations german(QStringList{QStringLiteral("de")});
+            EXPECT_EQ(firmwareRefusalText(checked).toStdString().rfind(path.string() + ":" + file.german, 0), 0u)
+                << firmwareRefusalText(checked).toStdString();
+        }
+    }
 }
 
 }  // namespace

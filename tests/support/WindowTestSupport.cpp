@@ -72,6 +72,9 @@ UpdaterWindow& WindowHarness::build() {
     WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
     services.firmware.lines = standInFirmwareLines();
     services.firmware.expectedChecksum = expectedChecksum;
+    // The simulated boot loader's device ID is no build's business: only a
+    // test that names IDs has the run check them.
+    services.firmware.deviceIds = deviceIds.value_or(std::vector<std::uint32_t>{});
     services.firmwareFile = firmwareFile;
     services.offeredFiles = offeredFiles;
     services.emulatorSocket = emulatorSocket;

@@ -152,6 +152,7 @@ public:
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     // The window writes the stand-in, whatever image the build carries.
     std::uint16_t expectedChecksum = standInFirmwareChecksum();
+    std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the image is for these; else any
     std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
     std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
     std::string emulatorSocket;                   // set: the receivers are the emulator's

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QUrl>
@@ -107,6 +108,12 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdaterWindow& form = harness.build();
     const QString caption = form.windowTitle();
+    // The size is grouped as the locale groups digits, whatever the machine's.
+    struct GermanNumbers {
+        QLocale before;
+        GermanNumbers() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~GermanNumbers() { QLocale::setDefault(before); }
+    } german;
 
     EXPECT_TRUE(drop(form, {file}));
 
@@ -115,7 +122,7 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     const std::string& said = harness.prompts->shown[0].text;
     char checksum[16];
     std::snprintf(checksum, sizeof checksum, "checksum 0x%04X", sampleSum());
-    for (const std::string_view part : {std::string_view("receiver.hex"), std::string_view("1000 bytes"),
+    for (const std::string_view part : {std::string_view("receiver.hex"), std::string_view("1.000 bytes"),
                                         std::string_view("0x00000100"), std::string_view(checksum)}) {
         EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
     }

@@ -366,6 +366,27 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](FakeInterface& receiver) { receiver.isVirtual = false; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Another product on the same chip, in its boot loader: told why nothing
+// was written, and the failure screen.
+TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
+    WindowHarness harness({.deviceId = 0x00B21234});
+    harness.deviceIds = std::vector<std::uint32_t>{0x00A31601};
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+
+    form.onUpdateClicked();
+    WindowHarness::processEvents();
+
+    EXPECT_FALSE(form.updateSucceeded());
+    EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
+    EXPECT_EQ(harness.prompts->shown[0].text, "Nothing was written: this is not the receiver this firmware is for "
+                                              "(device ID 0x00b21234, expected 0x00a31601).");
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+}
+
 // ---- what arrives while a run is in progress ----
 
 // A peer that sends notices without end while the image is written: each

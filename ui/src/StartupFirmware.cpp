@@ -1,6 +1,7 @@
 #include "ui/StartupFirmware.h"
 
 #include "host/ShownText.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 
@@ -100,7 +101,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             errors << "receiver-updater: " << shownText(checked.error) << "\nNothing was written.\n";
             prompts.explain(QCoreApplication::translate("StartupFirmware",
                                                         "This firmware file cannot be written; nothing was written.\n\n%1")
-                                .arg(QString::fromStdString(checked.error)));
+                                .arg(firmwareRefusalText(checked)));
             chosen.exitStatus = kExitUsage;
             return chosen;
         }
@@ -142,7 +143,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
         }
         errors << "receiver-updater: " << shownText(checked.error) << '\n';
         prompts.explain(QCoreApplication::translate("StartupFirmware", "This firmware file cannot be written.\n\n%1")
-                            .arg(QString::fromStdString(checked.error)));
+                            .arg(firmwareRefusalText(checked)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/UpdateButton.h"
 
+#include "translations/Translations.h"
 #include "update/ReceiverAccess.h"
 #include "update/ReturnMatch.h"
 
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -475,6 +477,14 @@ void UpdaterWindow::runUpdate() {
                            "receiver. Drop the receiver's firmware file (.hex) on the window, or start "
                            "receiver-updater with --firmware FILE.hex."));
     }
+    if (outcome == UpdateOutcome::WrongDeviceId) {
+        prompts_->show(PromptKind::Warning,
+                       QCoreApplication::translate("UpdaterWindow",
+                                                   "Nothing was written: this is not the receiver this firmware is "
+                                                   "for (device ID %1, expected %2).")
+                           .arg(QString::fromStdString(deviceIdText(records_.target.deviceId)),
+                                QString::fromStdString(deviceIdsText(updateRun_.firmware().deviceIds))));
+    }
     if (outcome == UpdateOutcome::NoAccess) {
         toldRefusingOpen_.insert(updateRun_.openedPath());
         prompts_->show(PromptKind::Warning,
@@ -569,7 +579,7 @@ QString takenText(const CheckedFirmware& firmware) {
     return QCoreApplication::translate("UpdaterWindow",
                                        "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
                                        "0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()), QString::number(firmware.summary.length),
+        .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
              QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
              QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
@@ -605,7 +615,7 @@ bool UpdaterWindow::takeFirmwareFile(const std::filesystem::path& file) {
         prompts_->show(PromptKind::Warning,
                        QCoreApplication::translate("UpdaterWindow",
                                                    "This file cannot be written; the firmware stays as it was.\n\n%1")
-                           .arg(QString::fromStdString(checked.error)));
+                           .arg(firmwareRefusalText(checked)));
         return false;
     }
     firmwareFile_ = std::move(checked.firmware);

@@ -12,6 +12,20 @@ bool isNormalModeInterface(const HidInterfaceInfo& info) {
     return info.vendorId == kNormalModeVendorId && info.productId == kNormalModeProductId;
 }
 
+std::optional<std::vector<std::string>> normalModePathsPresent(HidBus& bus) {
+    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
+    if (!present) {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    for (const HidInterfaceInfo& info : *present) {
+        if (isNormalModeInterface(info)) {
+            paths.push_back(info.path);
+        }
+    }
+    return paths;
+}
+
 ReturnState returnState(const std::vector<HidInterfaceInfo>& present, const AwaitedReturn& awaited,
                         int othersAwaitedWithoutPort) {
     const auto onItsPort = std::ranges::find_if(present, [&](const HidInterfaceInfo& info) {
@@ -36,13 +50,17 @@ ReturnState returnState(const std::vector<HidInterfaceInfo>& present, const Awai
         return back ? ReturnState::Back : ReturnState::Pending;
     }
     const auto arrived = std::ranges::count_if(present, [&](const HidInterfaceInfo& info) {
-        return isNormalModeInterface(info) && std::ranges::find(awaited.normalPathsBefore, info.path) ==
-                                                  awaited.normalPathsBefore.end();
+        return isNormalModeInterface(info) &&
+               (!awaited.normalPathsBefore ||
+                std::ranges::find(*awaited.normalPathsBefore, info.path) == awaited.normalPathsBefore->end());
     });
     if (arrived == 0) {
         return ReturnState::Pending;
     }
-    return arrived == 1 && othersAwaitedWithoutPort == 0 ? ReturnState::Back : ReturnState::Unconfirmed;
+    // Without the listing from before, a receiver plugged in all along
+    // would pass for the one updated.
+    const bool told = awaited.normalPathsBefore && arrived == 1 && othersAwaitedWithoutPort == 0;
+    return told ? ReturnState::Back : ReturnState::Unconfirmed;
 }
 
 ReturnState ReturnWatch::look(const std::vector<HidInterfaceInfo>& present, int othersAwaitedWithoutPort) {

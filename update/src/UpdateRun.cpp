@@ -1,14 +1,38 @@
 #include "update/UpdateRun.h"
 
+#include "image/BuiltInFirmwareFacts.h"
+#include "update/NumberText.h"
 #include "update/ReceiverSession.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    return {firmware.lines, firmware.expectedChecksum, firmware.summary.standIn, firmware.file.filename().string()};
+    FirmwareSource source{firmware.lines, firmware.expectedChecksum, firmware.summary.standIn,
+                          firmware.file.filename().string(), {}};
+    if (firmware.file.empty()) {
+        source.deviceIds.assign(kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end());
+    }
+    return source;
+}
+
+bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target) {
+    return firmware.deviceIds.empty() || std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
+}
+
+std::string deviceIdText(std::uint32_t deviceId) {
+    return "0x" + hex32(deviceId);
+}
+
+std::string deviceIdsText(std::span<const std::uint32_t> deviceIds) {
+    std::string text;
+    for (const std::uint32_t deviceId : deviceIds) {
+        text += (text.empty() ? "" : ", ") + deviceIdText(deviceId);
+    }
+    return text;
 }
 
 bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver) {
@@ -62,17 +86,10 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
 namespace {
 
 // What tells the receiver opened at `path` when it comes back: its port, as
-// the device opened says, and the normal-mode interfaces present before it left.
+// the device opened says, and the normal-mode interfaces present before it
+// left (unknown when the bus could not be listed).
 AwaitedReturn awaitedReturnOf(HidBus& bus, const std::string& path, const std::string& port) {
-    AwaitedReturn awaited{path, port, {}};
-    if (const auto present = bus.describe()) {
-        for (const HidInterfaceInfo& info : *present) {
-            if (info.path != path && isNormalModeInterface(info)) {
-                awaited.normalPathsBefore.push_back(info.path);
-            }
-        }
-    }
-    return awaited;
+    return {path, port, normalModePathsPresent(bus)};
 }
 
 }  // namespace
@@ -138,7 +155,22 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     services_.progress.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
 
-    if (!connectBootLoader(session_)) {
+    // Told apart before anything that changes the boot loader's state: a
+    // product that is not this firmware's gets not even the flash size.
+    if (!identifyBootLoader(session_)) {
+        disconnect();
+        raiseProgress();
+        return outcomeOfFailure(UpdateOutcome::ConnectFailed);
+    }
+    if (!isFirmwareFor(firmware_, records_.target)) {
+        log.write(LogArea::Update, "the boot loader reports device ID " + deviceIdText(records_.target.deviceId) +
+                                       ", and the firmware is for " + deviceIdsText(firmware_.deviceIds) +
+                                       "; nothing was written");
+        disconnect();
+        raiseProgress();
+        return UpdateOutcome::WrongDeviceId;
+    }
+    if (!completeConnect(session_)) {
         disconnect();
         raiseProgress();
         return outcomeOfFailure(UpdateOutcome::ConnectFailed);

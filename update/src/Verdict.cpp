@@ -39,6 +39,7 @@ Verdict verdictOfRun(UpdateOutcome outcome) {
     case UpdateOutcome::ConnectFailed: return Verdict::ConnectFailed;
     case UpdateOutcome::ImageRejected: return Verdict::BadFirmware;
     case UpdateOutcome::StandInRefused: return Verdict::StandInRefused;
+    case UpdateOutcome::WrongDeviceId: return Verdict::WrongDeviceId;
     case UpdateOutcome::ProgrammingFailed: return Verdict::ProgrammingFailed;
     case UpdateOutcome::Unplugged: return Verdict::Unplugged;
     case UpdateOutcome::Stopped: return Verdict::Interrupted;

@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater::cli {
 
@@ -34,6 +36,8 @@ struct CommandLine {
     bool csv = false;
     std::optional<std::chrono::system_clock::time_point> since;
     std::optional<std::string> port;
+    // --device-id: the device IDs the firmware is for, in place of the build's.
+    std::optional<std::vector<std::uint32_t>> deviceIds;
 };
 
 struct ParsedCommandLine {

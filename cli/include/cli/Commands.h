@@ -9,11 +9,13 @@
 #include "update/RunHistory.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace updater::cli {
@@ -33,6 +35,14 @@ struct Devices {
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
 };
 
+// Starts a receiver's update on a thread of its own; throws std::system_error
+// when no thread can be had (a process limit, say).
+using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+
+// The most receivers updated at once by update --all and --watch; the others
+// wait their turn, in the order they were found.
+inline constexpr std::size_t kMostUpdatesAtOnce = 16;
+
 struct CommandServices {
     Devices devices;
     Output& output;
@@ -40,6 +50,8 @@ struct CommandServices {
     std::chrono::milliseconds returnWait{10000};
     // Where each update is recorded; null: nowhere.
     RunHistory* history = nullptr;
+    // Empty: std::thread.
+    ThreadStarter startThread = {};
 };
 
 int listReceivers(const CommandLine& commandLine, CommandServices& services);

@@ -33,6 +33,9 @@ using Reason = updater::Verdict;
 struct Verdict {
     Reason reason = Reason::NoReceiver;
     std::string message;  // what happened and what to do, in the user's language
+    // The failure in the words of the part that found it (the exchange's log
+    // line), in English: --json carries it beside the message. Often empty.
+    std::string detail{};
     bool ok() const { return reason == Reason::Updated; }
 };
 
@@ -78,8 +81,10 @@ std::unique_ptr<Output> makeJsonOutput(std::ostream& out, std::ostream& errors, 
 
 // Text in the user's language: on a terminal `terminalColumns` wide,
 // progress bars that redraw in place; with 0 (not a terminal), plain lines
-// (a line each tenth of the image).
-std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns);
+// (a line each tenth of the image). With `emulated`, the firmware line and
+// every result line begin with a mark that says so.
+std::unique_ptr<Output> makeTextOutput(std::ostream& out, std::ostream& errors, int terminalColumns,
+                                       bool emulated = false);
 
 // The terminal columns UTF-8 text takes, by Unicode's East Asian width:
 // Chinese, Japanese and Korean characters two each, combining marks none.
@@ -95,7 +100,8 @@ std::string cutToColumns(std::string_view text, std::size_t columns);
 // line has a line of its own.
 std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
 
-// "[#####.....]  50%  30720/61440 B  15.0 KiB/s" for a bar `width` marks wide.
+// "[#####.....]  50%  30,720/61,440 B  15.0 KiB/s" for a bar `width` marks wide,
+// the numbers as the user's language writes them.
 std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed,
                             int width);
 

@@ -21,10 +21,12 @@ class MessagePump;
 // Larger files are refused: a full flash image in Intel HEX is about 200 KB.
 inline constexpr std::uintmax_t kMaxFirmwareFileBytes = 4 * 1024 * 1024;
 
-// A file's text, or why it was not read: "<shown>: <reason>".
+// A file's text, or why it was not read: "<shown>: <reason>", and the
+// reason apart.
 struct FileTextResult {
     std::optional<std::string> text;
     std::string error;
+    Wording reason{};
 };
 
 // Reads the file open on `fd`, named `shown` in errors: a regular file only,
@@ -73,10 +75,21 @@ struct CheckedFirmware {
     std::string describe() const;
 };
 
-// Either a checked image or, when it failed, why: "<file>:<line>: <reason>".
+// Why an image was refused, as data a front end puts into the user's words:
+// the file as named, the 1-based line (0: the file as a whole) and the
+// reason. Empty for a refusal only a build can make (the built-in image's).
+struct FirmwareRefusal {
+    std::string source;
+    std::size_t line = 0;
+    Wording reason{};
+};
+
+// Either a checked image or, when it failed, why: "<file>:<line>: <reason>"
+// in English, and the same as data.
 struct FirmwareCheckResult {
     std::optional<CheckedFirmware> firmware;
     std::string error;
+    FirmwareRefusal refusal{};
 };
 
 // Reads and checks `file`, using `scratch` for its image.

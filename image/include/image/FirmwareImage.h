@@ -1,32 +1,43 @@
 #pragma once
 // The application image as a flat byte image, and its loader from Intel HEX text.
 
-#include <array>
+#include "image/Wording.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace updater {
 
 class MessagePump;
 
+// The most bytes an image may span.
 inline constexpr std::size_t imageCapacity = 524288;  // 512 KiB
 
-// One instance for the whole run, in static storage (never allocated per load).
+// The bytes hold the image's extent, no more: each receiver of an update
+// --all has one, and thousands of them at the capacity would take gigabytes.
 struct FirmwareImage {
     std::uint32_t startAddress = 0;
     std::uint32_t length = 0;
-    std::array<std::uint8_t, imageCapacity> bytes{};
+    std::vector<std::uint8_t> bytes;
 };
 
 // Why a text did not load: the 1-based line it stopped at (0 when the text
 // as a whole is at fault) and the reason, e.g. "record checksum 0x4C,
-// expected 0x4B".
+// expected 0x4B", in English and as a wording for the user's language.
+// The reasons both the loader and the image checks give.
+inline constexpr std::string_view kNotARecord =
+    UPDATER_WORDING("ImageCheck", "not a record: a record line starts with ':'");
+inline constexpr std::string_view kNoEndOfFile = UPDATER_WORDING("ImageCheck", "no End Of File record");
+inline constexpr std::string_view kRecordChecksum = UPDATER_WORDING("ImageCheck", "record checksum %1, expected %2");
+
 struct HexLoadError {
     std::size_t line = 0;
     std::string reason;
+    Wording wording{};
 
     // "<source>:<line>: <reason>", or "<source>: <reason>" without a line.
     std::string describe(std::string_view source) const;
@@ -38,6 +49,8 @@ struct HexLoadError {
 std::uint32_t hexField(std::string_view line, std::size_t position, std::size_t width);
 
 // Both passes over `lines`; true when pass 2 reached the End Of File record.
+// Pass 2 sizes the bytes to the extent pass 1 found (at most `capacity`, and
+// never more than imageCapacity); a failure before it leaves them as they were.
 // Lets `pump` handle the host's events after lines as the loader does. On
 // failure, `error` (when given) says where and why.
 bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity, FirmwareImage& image,

@@ -59,6 +59,9 @@ bool connectBootLoader(BootLoaderSession& session);
 // that changes the boot loader's state. The link is left unconnected, so a
 // disconnect afterwards starts no application. On failure as connect.
 bool identifyBootLoader(BootLoaderSession& session);
+// The rest of the connect after identifyBootLoader: the flash size to an old
+// boot loader; the link connected. On failure as connect.
+bool completeConnect(BootLoaderSession& session);
 // Starts the application when connected, releases the handle, and leaves the
 // link closed. True when RunApplication was sent and its write was taken.
 bool disconnectBootLoader(BootLoaderSession& session);

@@ -100,7 +100,7 @@ TEST(TextOutput, ATerminalRowShowsTheAnswerWaitInPlaceOfTheBarUntilTheNextProgre
     text = out.str();
     lastRow = text.substr(text.rfind("usb-1.4"));
     EXPECT_THAT(lastRow, Not(HasSubstr("waiting"))) << "the answer came: the bar is back at once";
-    EXPECT_THAT(lastRow, HasSubstr("10856/18708 B"));
+    EXPECT_THAT(lastRow, HasSubstr("]  58%  "));  // the bar with the new figures
 }
 
 TEST(TextOutput, PlainLinesTellAnAnswerWaitOnce) {

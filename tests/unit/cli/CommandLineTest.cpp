@@ -16,6 +16,7 @@
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,11 @@ TEST(CommandLine, ReadsEachCommandAndItsOptions) {
     EXPECT_TRUE(watch.commandLine->watch);
     EXPECT_TRUE(watch.commandLine->all) << "--watch implies --all";
 
+    const ParsedCommandLine ids = parse({"update", "--device-id", "00a31601,0xA31602,7"});
+    ASSERT_TRUE(ids.commandLine);
+    EXPECT_EQ(ids.commandLine->deviceIds, (std::vector<std::uint32_t>{0x00A31601, 0x00A31602, 7}));
+    EXPECT_FALSE(one.commandLine->deviceIds) << "none named: the firmware's own";
+
     EXPECT_EQ(parse({"--version"}).commandLine->command, Command::Version);
     EXPECT_EQ(parse({"update", "--help"}).commandLine->command, Command::Help);
 }
@@ -74,6 +80,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrong) {
         {{"update", "--firmware="}, "--firmware needs a file"},
         {{"update", "--device"}, "--device needs a device path"},
         {{"update", "--devices=x"}, "unknown option '--devices=x'"},
+        // The forms a list may take are parseDeviceIds's (DeviceIdsTest).
+        {{"update", "--device-id"}, "--device-id needs device IDs in hex"},
+        {{"update", "--device-id=0"}, "--device-id needs device IDs in hex"},
+        {{"list", "--device-id=00a31601"}, "unknown option '--device-id=00a31601' for list"},
     };
     for (const Row& row : rows) {
         const ParsedCommandLine parsed = parse(row.arguments);
@@ -334,12 +344,13 @@ TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {
     std::ostringstream errors;
     const auto output = makeTextOutput(out, errors, 0);
     const ReceiverName receiver{"emu/receiver-1", "usb-1"};
-    for (std::uint32_t written = 0; written <= 1000; written += 40) {
-        output->progress(receiver, written, 1000);
+    // Sizes below 1000, which no language groups.
+    for (std::uint32_t written = 0; written <= 500; written += 20) {
+        output->progress(receiver, written, 500);
     }
     const std::string text = out.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11) << text;  // 0 % to 100 %
-    EXPECT_THAT(text, HasSubstr("usb-1 (emu/receiver-1): 50% written (520 of 1000 bytes)"));
+    EXPECT_THAT(text, HasSubstr("usb-1 (emu/receiver-1): 50% written (260 of 500 bytes)"));
     EXPECT_EQ(text.find('\x1b'), std::string::npos) << "no terminal control when not a terminal";
 }
 
@@ -538,7 +549,84 @@ TEST(HelpText, FitsEachWidthInEachLanguage) {
     }
 }
 
+// The list's rows in each language: the path starts at the same column
+// whatever the mode word, the widest translated one included (ブートローダー
+// takes 14 columns).
+TEST(TextOutput, ListRowsLineUpInEveryLanguage) {
+    int argc = 1;
+    char name[] = "cli_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    QStringList languages = translatedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& language : languages) {
+        const LocaleTranslations translations(QStringList{language});
+        std::ostringstream out;
+        std::ostringstream errors;
+        const auto output = makeTextOutput(out, errors, 0);
+        for (const ListedMode mode : {ListedMode::BootLoader, ListedMode::Normal}) {
+            ListedReceiver listed;
+            listed.name = ReceiverName{"/dev/hidraw7", "usb-1.2"};
+            listed.mode = mode;
+            listed.access = ListedAccess::NoAccess;
+            output->listed(listed);
+        }
+        std::istringstream rows(out.str());
+        std::vector<std::size_t> pathColumns;
+        for (std::string row; std::getline(rows, row);) {
+            pathColumns.push_back(displayColumns(row.substr(0, row.find("/dev/hidraw7"))));
+        }
+        ASSERT_EQ(pathColumns.size(), 2u) << out.str();
+        EXPECT_EQ(pathColumns[0], pathColumns[1]) << language.toStdString() << ":\n" << out.str();
+    }
+}
+
+// A size for a person to read is grouped as the language groups digits; the
+// JSON line keeps the plain number.
+TEST(TextOutput, SizesAreGroupedAsTheLanguageGroupsDigits) {
+    int argc = 1;
+    char name[] = "cli_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    const struct {
+        const char* language;
+        std::string grouped;
+    } rows[] = {{"en", "18,708"}, {"de", "18.708"}, {"ru", "18\u00a0708"}, {"fr", "18\u202f708"}};
+    CheckedFirmware firmware;
+    firmware.summary.length = 18708;
+    const ReceiverName receiver{"emu/receiver-1", "usb-1"};
+    for (const auto& row : rows) {
+        const LocaleTranslations translations(QStringList{QString::fromLatin1(row.language)});
+        std::ostringstream out;
+        std::ostringstream errors;
+        const auto text = makeTextOutput(out, errors, 0);
+        text->firmware(firmware);
+        text->progress(receiver, 18708, 18708);
+        const auto json = makeJsonOutput(out, errors);
+        json->firmware(firmware);
+        std::istringstream lines(out.str());
+        std::string firmwareLine, progressLine, jsonLine;
+        std::getline(lines, firmwareLine);
+        std::getline(lines, progressLine);
+        std::getline(lines, jsonLine);
+        EXPECT_THAT(firmwareLine, HasSubstr(row.grouped)) << row.language;
+        EXPECT_THAT(progressLine, HasSubstr(row.grouped)) << row.language;
+        EXPECT_THAT(jsonLine, HasSubstr("\"length\":18708,")) << row.language;
+    }
+}
+
 TEST(ProgressBar, ShowsBytesPercentAndRate) {
+    // Numbers as the locale writes them: here the C locale's, and German's.
+    struct DefaultLocale {
+        QLocale before;
+        explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+        ~DefaultLocale() { QLocale::setDefault(before); }
+    };
+    {
+        const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(progressBarText(1536, 2048, std::chrono::milliseconds(1000), 4), "[###.]  75%  1.536/2.048 B  1,5 KiB/s");
+    }
+    const DefaultLocale c(QLocale::c());
     EXPECT_EQ(progressBarText(512, 1024, std::chrono::milliseconds(1000), 10),
               "[#####.....]  50%  512/1024 B  0.5 KiB/s");
     EXPECT_EQ(progressBarText(0, 0, std::chrono::milliseconds(0), 4), "[####] 100%  0/0 B  0.0 KiB/s");

@@ -95,11 +95,12 @@ Names shortOptionsOfHelp() {
 TEST(Reference, EveryOptionOfTheHelpIsOneTheCommandLineTakes) {
     for (const std::string& option : helpReference().options + shortOptionsOfHelp()) {
         SCOPED_TRACE(option);
-        // Alone, after list, update or history; with a value (a date, for --since) or without.
+        // Alone, after list, update or history; with a value or without (one
+        // that every option's value may be: a path, a file, a device ID, a date).
         bool taken = false;
         for (const std::vector<std::string_view>& before :
              {std::vector<std::string_view>{}, {"list"}, {"update"}, {"history"}}) {
-            for (const std::string_view value : {"", "value", "2027-01-31"}) {
+            for (const std::string_view value : {"", "1", "2027-01-31"}) {
                 std::vector<std::string_view> arguments = before;
                 arguments.push_back(option);
                 if (!value.empty()) arguments.push_back(value);

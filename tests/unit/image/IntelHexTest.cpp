@@ -36,14 +36,16 @@ std::vector<std::uint8_t> withBytes(std::vector<std::uint8_t> bytes, std::size_t
 void leaveFormerLoad(FirmwareImage& image) {
     image.startAddress = kFormerStart;
     image.length = 0;
-    image.bytes.fill(kFormerByte);
+    image.bytes.assign(imageCapacity, kFormerByte);
 }
 
-// Every byte of the buffer: the stored runs, 0x00 everywhere else.
-void expectBuffer(const FirmwareImage& image, const Stored& stored) {
-    auto expected = test::makeImage();
-    for (const auto& [at, bytes] : stored) std::copy(bytes.begin(), bytes.end(), expected->bytes.begin() + at);
-    const auto mismatch = std::mismatch(image.bytes.begin(), image.bytes.end(), expected->bytes.begin());
+// Every byte of the buffer: `size` of them (the extent, no more), the stored
+// runs, 0x00 everywhere else.
+void expectBuffer(const FirmwareImage& image, const Stored& stored, std::size_t size) {
+    ASSERT_EQ(image.bytes.size(), size);
+    std::vector<std::uint8_t> expected(size, 0x00);
+    for (const auto& [at, bytes] : stored) std::copy(bytes.begin(), bytes.end(), expected.begin() + at);
+    const auto mismatch = std::mismatch(image.bytes.begin(), image.bytes.end(), expected.begin());
     EXPECT_EQ(mismatch.first, image.bytes.end())
         << "first difference at byte " << (mismatch.first - image.bytes.begin()) << ": "
         << int{*mismatch.first} << " instead of " << int{*mismatch.second};
@@ -72,7 +74,7 @@ TEST_P(LoadTest, BuildsTheImage) {
     ASSERT_TRUE(parseIntelHex(lines, c.capacity, *image, pump));
     EXPECT_EQ(image->startAddress, c.startAddress);
     EXPECT_EQ(image->length, c.length);
-    expectBuffer(*image, c.stored);
+    expectBuffer(*image, c.stored, c.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +161,7 @@ TEST_P(FailureTest, FailsAndLeavesTheImageAsExpected) {
         EXPECT_EQ(image->length, 0U);
     }
     if (c.bufferCleared) {
-        expectBuffer(*image, c.stored);
+        expectBuffer(*image, c.stored, std::min<std::size_t>(c.length, c.capacity));
     } else {
         EXPECT_TRUE(std::all_of(image->bytes.begin(), image->bytes.end(), [](std::uint8_t b) { return b == kFormerByte; }));
     }
@@ -217,7 +219,7 @@ TEST(IntelHexPassTwo, LineWithoutColonFailsWithTheRecordsBeforeItStored) {
     EXPECT_FALSE(parseIntelHex(lines, imageCapacity, *image, pump));
     EXPECT_EQ(image->startAddress, 0U);
     EXPECT_EQ(image->length, 32U);
-    expectBuffer(*image, {{0, run(1, 16)}});
+    expectBuffer(*image, {{0, run(1, 16)}}, 32);
 }
 
 TEST(LoadApplicationImage, ReadsItsOwnCopyOfTheLines) {
@@ -228,7 +230,7 @@ TEST(LoadApplicationImage, ReadsItsOwnCopyOfTheLines) {
 
     EXPECT_TRUE(loadApplicationImage(*image, lines, pump));
     EXPECT_EQ(image->length, 32U);
-    expectBuffer(*image, {{0, run(1, 32)}});
+    expectBuffer(*image, {{0, run(1, 32)}}, 32);
 }
 
 struct PumpCase {

@@ -44,13 +44,14 @@ TEST(StandInFirmware, HasTheShapeOfTheReceiverImage) {
 
 TEST(StandInFirmware, LoadsToItsExpectedImage) {
     static FirmwareImage image;
-    image.bytes.fill(0xFF);
+    image.bytes.assign(imageCapacity, 0xFF);  // a larger image loaded before
     test::CountingPump pump;
 
     ASSERT_TRUE(loadApplicationImage(image, standInFirmwareLines(), pump));
     EXPECT_EQ(image.startAddress, 0U);
     EXPECT_EQ(image.length, kStandInLength);
-    EXPECT_TRUE(std::all_of(image.bytes.begin() + kStandInLength, image.bytes.end(), [](std::uint8_t b) { return b == 0; }));
+    // Sized to its extent: not a buffer at the capacity for each image.
+    EXPECT_EQ(image.bytes.size(), kStandInLength);
     std::uint16_t sum = 0;
     for (std::uint32_t i = 0; i < image.length; ++i) sum = static_cast<std::uint16_t>(sum + image.bytes[i]);
     EXPECT_EQ(sum, kStandInChecksum);

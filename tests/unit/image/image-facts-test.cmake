@@ -99,6 +99,27 @@ check_case(TheStandInRenamedAndPadded "${WORK}/renamed.hex" "" "set(UPDATER_FIRM
 check_case(TheStandInRenamedIsNamedInAWarning "${WORK}/renamed.hex" "" "holds the demonstration stand-in")
 check_case(AnotherImage "${WORK}/receiver.hex" "" "set(UPDATER_FIRMWARE_IS_STAND_IN FALSE)")
 
+# The device IDs the image is for, into the header; a list that names none stops the build.
+foreach(named "00A31601,0xa31602" "00A31601,0")
+  execute_process(COMMAND ${IMAGE_FACTS} --stand-in ${STAND_IN} --firmware ${WORK}/receiver.hex --device-ids ${named}
+                          --header ${WORK}/ids.h --blocks ${WORK}/blocks.cpp --cmake ${WORK}/facts.cmake
+                  RESULT_VARIABLE result ERROR_VARIABLE err)
+  set(header "")
+  if(result EQUAL 0)
+    file(READ ${WORK}/ids.h header)
+  endif()
+  string(FIND "${header}" "std::array<std::uint32_t, 2> kBuiltInFirmwareDeviceIds = {0x00A31601U, 0x00A31602U};" listed)
+  string(FIND "${err}" "UPDATER_FIRMWARE_DEVICE_IDS is \"00A31601,0\"; expected device IDs in hex" refused)
+  if(named MATCHES ",0$" AND NOT result EQUAL 0 AND refused GREATER_EQUAL 0)
+    message(STATUS "ok: DeviceIdsRefused")
+  elseif(NOT named MATCHES ",0$" AND result EQUAL 0 AND listed GREATER_EQUAL 0)
+    message(STATUS "ok: DeviceIdsListed")
+  else()
+    message(STATUS "FAILED: device IDs \"${named}\" (${result}): ${err}${header}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE "${WORK}")
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) failed")

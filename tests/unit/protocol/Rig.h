@@ -46,6 +46,7 @@ struct Rig {
         target.bootLoaderVersion = version;
         image->startAddress = startAddress;
         image->length = length;
+        image->bytes.resize(length);
         for (std::uint32_t i = 0; i < length; ++i) {
             image->bytes[i] = static_cast<std::uint8_t>(i * 7 + 3 + (i >> 8));
         }

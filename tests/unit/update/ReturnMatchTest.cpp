@@ -18,7 +18,7 @@ HidInterfaceInfo unrelated(std::string path, std::string port) {
 }
 
 TEST(ReturnMatch, AReceiverWithAPortIsBackOnlyInNormalModeOnItsOwnPort) {
-    const AwaitedReturn awaited{"/dev/hidraw3", "usb-1.2", {}};
+    const AwaitedReturn awaited{"/dev/hidraw3", "usb-1.2", std::vector<std::string>{}};
     struct Row {
         const char* name;
         std::vector<HidInterfaceInfo> present;
@@ -48,20 +48,20 @@ TEST(ReturnMatch, AReceiverSeenGoneAndBackInBootLoaderModeUnderItsOldPathCameBac
     // hidraw hands a freed node number out again: the same path can be the
     // receiver back in boot-loader mode, once it was seen gone in between.
     const std::vector<HidInterfaceInfo> stillThere{bootLoader("/dev/hidraw3", "usb-1.2")};
-    ReturnWatch watch({"/dev/hidraw3", "usb-1.2", {}});
+    ReturnWatch watch({"/dev/hidraw3", "usb-1.2", std::vector<std::string>{}});
     EXPECT_EQ(watch.look(stillThere, 0), ReturnState::Pending);
     EXPECT_EQ(watch.look(stillThere, 0), ReturnState::Pending);
     EXPECT_EQ(watch.look({unrelated("/dev/hidraw0", "usb-1.5")}, 0), ReturnState::Pending);
     EXPECT_EQ(watch.look(stillThere, 0), ReturnState::BackInBootLoader);
 
     // Without a port nothing says the boot loader at its old path is this receiver.
-    ReturnWatch portless({"emu/receiver-1", "", {}});
+    ReturnWatch portless({"emu/receiver-1", "", std::vector<std::string>{}});
     EXPECT_EQ(portless.look({}, 0), ReturnState::Pending);
     EXPECT_EQ(portless.look({bootLoader("emu/receiver-1", "")}, 0), ReturnState::Pending);
 }
 
 TEST(ReturnMatch, WithoutAPortOnlyASingleNewNormalModeReceiverIsTakenAndOnlyWhenNoOtherIsAwaited) {
-    const AwaitedReturn awaited{"emu/receiver-1", "", {"emu/receiver-9"}};
+    const AwaitedReturn awaited{"emu/receiver-1", "", std::vector<std::string>{"emu/receiver-9"}};
     // Present before the run: not the receiver that came back.
     EXPECT_EQ(returnState({normal("emu/receiver-9", "")}, awaited, 0), ReturnState::Pending);
     // Its boot-loader interface still there: not back, whatever else arrived.
@@ -73,6 +73,15 @@ TEST(ReturnMatch, WithoutAPortOnlyASingleNewNormalModeReceiverIsTakenAndOnlyWhen
     EXPECT_EQ(returnState({normal("emu/receiver-4", ""), normal("emu/receiver-5", "")}, awaited, 0),
               ReturnState::Unconfirmed);
     EXPECT_EQ(returnState({normal("emu/receiver-4", "")}, awaited, 1), ReturnState::Unconfirmed);
+
+    // No listing from before it left: any receiver in normal mode may have
+    // been there all along, so none is taken for it.
+    const AwaitedReturn unlisted{"emu/receiver-1", "", std::nullopt};
+    EXPECT_EQ(returnState({}, unlisted, 0), ReturnState::Pending);
+    EXPECT_EQ(returnState({normal("emu/receiver-9", "")}, unlisted, 0), ReturnState::Unconfirmed);
+    // With its port known the listing is not needed.
+    EXPECT_EQ(returnState({normal("/dev/hidraw5", "usb-1.2")}, {"/dev/hidraw3", "usb-1.2", std::nullopt}, 0),
+              ReturnState::Back);
 }
 
 }  // namespace

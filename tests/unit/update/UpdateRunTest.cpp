@@ -552,6 +552,68 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, Verdict::Updated}),
     [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
+// Another product on the same chip answers with the boot loader's USB IDs;
+// only the device ID it reports tells it apart, and it is told apart before
+// anything that changes its boot loader (an old one's flash size included).
+TEST(UpdateRun, WritesOnlyToABootLoaderWhoseDeviceIdTheFirmwareIsFor) {
+    constexpr std::uint32_t kReported = 0x00A31699;
+    struct Row {
+        const char* name;
+        std::vector<std::uint32_t> deviceIds;
+        UpdateOutcome outcome;
+    };
+    const Row rows[] = {
+        {"none named: any", {}, UpdateOutcome::Verified},
+        {"one of those named", {0x00A31601, kReported}, UpdateOutcome::Verified},
+        {"not one of those named", {0x00A31601, 0x00A31602}, UpdateOutcome::WrongDeviceId},
+    };
+    for (const Row& row : rows) {
+        for (const std::uint8_t version : {std::uint8_t{34}, std::uint8_t{38}}) {
+            SCOPED_TRACE(std::string(row.name) + ", version " + std::to_string(version));
+            RunRig rig({.version = version, .deviceId = kReported});
+            rig.bus.plugReceiver(ReceiverMode::BootLoader);
+            FirmwareSource firmware{builtInFirmwareLines(), kBuiltInFirmwareChecksum};
+            firmware.deviceIds = row.deviceIds;
+            UpdateRun& run = rig.make(firmware);
+
+            EXPECT_EQ(run.run(rig.observer), row.outcome);
+            const bool written = row.outcome == UpdateOutcome::Verified;
+            EXPECT_EQ(rig.requestsOf(IspCommand::ReadConfig), 1);
+            EXPECT_EQ(rig.requestsOf(IspCommand::SetFlashSize), written && version < kVersionWithDataChecksum ? 1 : 0);
+            EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), written ? 1 : 0);
+            EXPECT_EQ(rig.simulated->runApplicationCount(), written ? 1 : 0);
+            EXPECT_EQ(rig.bus.openHandleCount(), 0);
+            if (!written) {
+                EXPECT_EQ(verdictOfRun(row.outcome), Verdict::WrongDeviceId);
+                EXPECT_THAT(rig.log.text(), HasSubstr("device ID 0x00a31699, and the firmware is for 0x00a31601, "
+                                                      "0x00a31602"));
+            }
+        }
+    }
+}
+
+TEST(UpdateRun, AReceiverWithoutAPortIsNotMatchedWhenTheBusCouldNotBeListedAsItWasOpened) {
+    for (const bool listedAtOpen : {true, false}) {
+        SCOPED_TRACE(listedAtOpen);
+        RunRig rig;
+        // Plugged in all along, in normal mode: never the receiver updated.
+        rig.bus.plug(otherReceiver(ReceiverMode::Normal));
+        const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(updated)->port.clear();
+        UpdateRun& run = rig.make();
+        // The listing after the open, that says which normal-mode receivers were there before.
+        rig.bus.onEnumerate([&](int earlierCalls) {
+            if (!listedAtOpen && earlierCalls == 1) {
+                rig.bus.failEnumerations(1);
+            }
+        });
+        ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
+        rig.bus.onEnumerate({});
+        rig.bus.unplugReceiver();  // and it never comes back
+        EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), listedAtOpen ? Verdict::NotBack : Verdict::NotMatched);
+    }
+}
+
 TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
     RunRig rig;
     rig.bus.plugReceiver(ReceiverMode::Normal);

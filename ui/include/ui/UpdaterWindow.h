@@ -85,7 +85,8 @@ struct WindowServices {
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
     Clock& clock;
     Log& log;
-    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum};
+    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum, true,
+                               {kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end()}};
     // Empty: every timer runs on a QTimer.
     TimerFactory makeTimer = {};
     // A checked file the user gave (--firmware, or the file dialog at

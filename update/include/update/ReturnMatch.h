@@ -5,7 +5,8 @@
 // A receiver re-enumerates after its application starts: it leaves under its
 // boot-loader path and arrives in normal mode under a new one, on the same
 // port. With the port known the match is by port. Without it, a new
-// normal-mode interface can be taken for the receiver only while no other
+// normal-mode interface can be taken for the receiver only when the listing
+// before it left worked (so that "new" means something) and no other
 // receiver is expected back at the same time; otherwise the return cannot be
 // confirmed. A receiver whose new application does not start comes back in
 // boot-loader mode on its port: told apart from one that has not left yet by
@@ -13,6 +14,7 @@
 
 #include "device/HidBus.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,9 @@ namespace updater {
 struct AwaitedReturn {
     std::string bootLoaderPath;                   // where the receiver was updated
     std::string port;                             // where it is plugged in; empty when not known
-    std::vector<std::string> normalPathsBefore;  // normal-mode interfaces present before it left
+    // The normal-mode interfaces present before it left; nullopt when they
+    // could not be listed, and then no interface is known to be new.
+    std::optional<std::vector<std::string>> normalPathsBefore;
     // Seen gone from boot-loader mode since it was updated: a boot loader on
     // its port from then on is the receiver back in that mode, even when the
     // node's path was given to it again.
@@ -56,5 +60,9 @@ private:
 
 bool isBootLoaderInterface(const HidInterfaceInfo& info);
 bool isNormalModeInterface(const HidInterfaceInfo& info);
+
+// The paths of the normal-mode interfaces on `bus` now, for
+// AwaitedReturn::normalPathsBefore; nullopt when the bus cannot be listed.
+std::optional<std::vector<std::string>> normalModePathsPresent(HidBus& bus);
 
 }  // namespace updater

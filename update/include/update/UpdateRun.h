@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace updater {
 
@@ -38,6 +39,7 @@ enum class UpdateOutcome {
     ConnectFailed,      // the boot loader did not answer the connect as it should
     ImageRejected,      // the firmware text did not load; nothing was written
     StandInRefused,     // the demonstration image, and the receiver is not virtual; nothing was written
+    WrongDeviceId,      // the boot loader reports a device ID the firmware is not for; nothing was written
     ProgrammingFailed,  // not all written, or not verified; the application was not started
     Unplugged,          // the receiver went during the connect or programming, or before its start
     Stopped,            // the host asked to stop before the programming was verified; nothing started
@@ -63,19 +65,32 @@ public:
 };
 
 // The firmware to write: Intel HEX lines, the checksum the boot loader
-// reports after writing exactly their image, and whether they hold the
-// demonstration stand-in. Until a check of the lines has said otherwise they
-// are taken to hold it, so an unchecked image never reaches real hardware.
+// reports after writing exactly their image, whether they hold the
+// demonstration stand-in, and the device IDs of the receivers it is for. Until
+// a check of the lines has said otherwise they are taken to hold the
+// stand-in, so an unchecked image never reaches real hardware.
 struct FirmwareSource {
     std::span<const std::string_view> lines;
     std::uint16_t expectedChecksum = 0;
     bool standIn = true;
     // The file's name without its folder, for the run's record; empty for the built-in image.
     std::string name = {};
+    // Empty: any device ID. Another product built on the same chip answers
+    // with the boot loader's USB IDs too; only its device ID tells it apart.
+    std::vector<std::uint32_t> deviceIds = {};
 };
 
-// The source for an image that passed every check.
+// The source for an image that passed every check; the built-in image is
+// for the device IDs the build names (kBuiltInFirmwareDeviceIds), a file for any.
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
+
+// Whether a boot loader that reports `target` is one `firmware` is for.
+bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target);
+
+// A device ID as the messages show it ("0x00a31601"), and a list of them
+// apart by commas.
+std::string deviceIdText(std::uint32_t deviceId);
+std::string deviceIdsText(std::span<const std::uint32_t> deviceIds);
 
 // The rule that keeps the demonstration image off real hardware: it may be
 // written only to a virtual receiver (the emulator's, a uhid device); any

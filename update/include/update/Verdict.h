@@ -32,6 +32,7 @@ enum class Verdict {
     Busy,               // present, but another process holds it
     NoReceiver,         // no receiver in boot-loader mode (or it went away)
     StandInRefused,     // the demonstration image and a real receiver; nothing written
+    WrongDeviceId,      // a boot loader whose device ID the firmware is not for; nothing written
     BadFirmware,        // the firmware failed its checks; nothing written
     Interrupted,        // stopped by the user
     CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
@@ -51,7 +52,7 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 14> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 15> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
@@ -63,6 +64,7 @@ inline constexpr std::array<VerdictFacts, 14> kVerdicts = {{
     {Verdict::Busy, "busy", kExitNoAccess, VerdictScreen::Failure},
     {Verdict::NoReceiver, "no-receiver", kExitNoReceiver, VerdictScreen::Failure},
     {Verdict::StandInRefused, "stand-in-refused", kExitUsage, VerdictScreen::Failure},
+    {Verdict::WrongDeviceId, "wrong-device-id", kExitUsage, VerdictScreen::Failure},
     {Verdict::BadFirmware, "bad-firmware", kExitUsage, VerdictScreen::Failure},
     {Verdict::Interrupted, "interrupted", kExitInterrupted, VerdictScreen::Failure},
     {Verdict::CannotStart, "cannot-start", kExitFailed, VerdictScreen::Failure},

@@ -1,5 +1,5 @@
 // The whole update run of the built-in image, from "Update" to the end of the
-// disconnection, by the real window (offscreen) through receiver-emulator:
+// disconnection, by the real window (offscreen) and its receiver thread through receiver-emulator:
 // once with answers at once, once with each answer 1 ms after its request.
 // The connect's fixed 100 ms wait is not counted.
 // Targets: no latency under 100 ms; 1 ms latency within 5 % of exchanges x 1 ms;
@@ -8,6 +8,7 @@
 
 #include "EmulatorBus.h"
 #include "EmulatorProcess.h"
+#include "protocol/BootLoader.h"
 #include "ui/UpdaterWindow.h"
 #include "ui/QtHost.h"
 
@@ -98,13 +99,10 @@ void updateRun(benchmark::State& state, int latencyMs) {
                                         "--reenumeration-delay", "3600000"});
     EmulatorBus bus(emulator.socketPath());
     BenchClock clock;
-    auto link = std::make_unique<IspLink>();
-    auto image = std::make_unique<FirmwareImage>();
-    TargetInfo target;
     const std::string socket = emulator.socketPath();
     NullLog log;
-    UpdaterWindow form({*link, target, *image},
-                       {bus, [socket] { return std::make_unique<EmulatorNoticeSource>(socket); }, clock, log});
+    UpdaterWindow window({bus, [socket] { return std::make_unique<EmulatorNoticeSource>(socket); }, clock, log});
+    WindowFlow& form = window.flow();
 
     std::size_t exchanges = 0;
     Spent runs;
@@ -115,6 +113,10 @@ void updateRun(benchmark::State& state, int latencyMs) {
         const auto cpuStart = processCpuTime();
         const auto start = Stopwatch::now();
         form.onUpdateClicked();
+        // The run goes on the receiver thread; the window's thread takes its reports meanwhile.
+        while (form.runInProgress()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         const Spent run{Stopwatch::now() - start, processCpuTime() - cpuStart};
         runs += run;
         connectWaits += clock.connectWait();

@@ -212,7 +212,7 @@
     <message>
         <source>connected: boot loader version %1, device ID %2, configuration 0x%3 0x%4</source>
         <extracomment>The command line: a receiver&apos;s line, after its name. %1 is a number, %2 hexadecimal.</extracomment>
-        <translation>connecté : version du bootloader %1, ID de périphérique %2, configuration 0x%3 0x%4</translation>
+        <translation>connecté : version du bootloader %1, ID de périphérique %2, configuration 0x%3 0x%4</translation>
     </message>
     <message>
         <source>%1% written (%2 of %3 bytes)</source>

@@ -19,7 +19,7 @@ namespace updater::campaign {
 
 namespace {
 
-using test::WindowHarness;
+using test::FlowHarness;
 
 constexpr int kFaultKinds = 7;
 constexpr sim::Fault kAllFaults[kFaultKinds] = {
@@ -154,10 +154,16 @@ private:
         return requests.empty() ? 0 : requests.back().index;
     }
     bool closed() const { return harness_.notices->withdrawn; }
+    bool shows(Picture picture) const {
+        const auto screens = harness_.shownScreens();
+        const auto captions = harness_.shownCaptions();
+        return std::find(screens.begin(), screens.end(), picture) != screens.end() ||
+               std::find(captions.begin(), captions.end(), picture) != captions.end();
+    }
 
     const Plan& plan_;
-    WindowHarness harness_;
-    UpdaterWindow* form_ = nullptr;
+    FlowHarness harness_;
+    WindowFlow* form_ = nullptr;
     Outcome outcome_;
     MessagePoints points_;
     std::vector<sim::ArmedFault> armed_;  // request indexes counted from the first run
@@ -168,7 +174,6 @@ private:
     std::size_t nextEvent_ = 0;
     std::uint32_t runFirstRequest_ = 0;
     std::uint32_t runStartTime_ = 0;
-    const HidHandle* runHandle_ = nullptr;
     bool receiverDisturbed_ = false;
     bool stuck_ = false;
     std::set<std::string> reportedThisRun_;
@@ -213,13 +218,12 @@ Outcome Player::play() {
     points_.onPoint = [this](int point) { atMessagePoint(point); };
 
     form_ = &harness_.build();
-    form_->show();
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
     expectPresence("at start");
 
     for (std::size_t number = 0; number < plan_.runs.size(); ++number) {
         runNumber_ = number + 1;
-        if (!(form_->updateButton->isVisible() && form_->updateButton->isEnabled())) {
+        if (!harness_.updateOffered()) {
             break;  // "Update" is not offered: the user cannot start another run
         }
         if (!playRun(number, plan_.runs[number])) {
@@ -253,7 +257,6 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     nextEvent_ = 0;
     runFirstRequest_ = base + 1;
     runStartTime_ = harness_.clock.now();
-    runHandle_ = nullptr;
     receiverDisturbed_ = run.pullBeforeClick;
     stuck_ = false;
     reportedThisRun_.clear();
@@ -333,9 +336,6 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     if (!form_->resultPending()) {
         fail("no result pending after the run");
     }
-    if (!harness_.link.deviceHandle.isReleased()) {
-        fail("the receiver's handle is not left invalid after the run");
-    }
     if (harness_.bus.openHandleCount() != 0) {
         fail(std::to_string(harness_.bus.openHandleCount()) + " handles open after the run");
     }
@@ -354,31 +354,31 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
             harness_.notices->send(DeviceNotice::ArrivalHid);
         }
     }
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
 
     bool verdictDisturbed = false;
     for (const PlannedEvent& planned : run.resultWait) {
         verdictDisturbed = verdictDisturbed || disturbsTheReceiver(planned.event);
         apply(planned, false);
-        WindowHarness::processEvents();
+        FlowHarness::processEvents();
         if (closed()) {
             expectClosed("after a close in the result wait");
             return false;
         }
     }
-    if (!form_->resultPending() || !harness_.link.deviceHandle.isReleased()) {
+    if (!form_->resultPending()) {
         fail("the result wait was cut short before the result timer");
     }
     if (harness_.bus.openHandleCount() != 0) {
         fail(std::to_string(harness_.bus.openHandleCount()) + " handles open in the result wait");
     }
-    if (!form_->picture(Picture::Success)->isHidden() || !form_->picture(Picture::Failure)->isHidden()) {
+    if (shows(Picture::Success) || shows(Picture::Failure)) {
         fail("a result shown before the result timer");
     }
 
     harness_.resultEngine().tick();
-    const bool success = !form_->picture(Picture::Success)->isHidden() && !form_->picture(Picture::SuccessCaption)->isHidden();
-    const bool failure = !form_->picture(Picture::Failure)->isHidden() && !form_->picture(Picture::FailureCaption)->isHidden();
+    const bool success = shows(Picture::Success) && shows(Picture::SuccessCaption);
+    const bool failure = shows(Picture::Failure) && shows(Picture::FailureCaption);
     if (success == failure) {
         fail("the result timer showed neither or both results");
     }
@@ -391,16 +391,24 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
         fail("a run that met only faults the exchange rides out ended on the failure screen");
     }
     (success ? tally.successScreens : tally.failureScreens) += 1;
-    if (!form_->progressBar->isHidden() || form_->resultPending() || harness_.resultEngine().running()) {
-        fail("the result timer left the bar, the pending result or itself behind");
+    if (harness_.progressShown() || form_->resultPending() || !form_->pausingOnResult()) {
+        fail("the result timer left the bar or the pending result behind, or did not pause on the result");
     }
     const bool bootLoaderThere = harness_.bus.receiverMode() == ReceiverMode::BootLoader;
-    if (harness_.link.deviceHandle.isEmpty() == bootLoaderThere ||
-        harness_.bus.openHandleCount() != (bootLoaderThere ? 1 : 0)) {
+    if (harness_.bus.openHandleCount() != (bootLoaderThere ? 1 : 0)) {
         fail("after the result: " + std::to_string(harness_.bus.openHandleCount()) +
              " handles open, boot-loader receiver " + (bootLoaderThere ? "present" : "absent"));
     }
 
+    // The pause ends, and the presence tick falls due with it.
+    harness_.pauseEngine().tick();
+    if (closed()) {
+        expectClosed("after a close held in the result pause");
+        return false;
+    }
+    if (harness_.resultEngine().running() || form_->pausingOnResult()) {
+        fail("the result timer or the pause outlived the pause");
+    }
     harness_.presenceEngine().tick();
     harness_.animationEngine().tick();
     expectPresence("after the result");
@@ -411,17 +419,9 @@ void Player::atMessagePoint(int point) {
     if (!form_->runInProgress()) {
         failOnce("outside", "message point " + std::to_string(point) + " outside a run");
     }
-    if (form_->resultPending() || !form_->picture(Picture::Success)->isHidden() || !form_->picture(Picture::Failure)->isHidden() ||
-        !form_->picture(Picture::SuccessCaption)->isHidden() || !form_->picture(Picture::FailureCaption)->isHidden()) {
+    if (form_->resultPending() || shows(Picture::Success) || shows(Picture::Failure) ||
+        shows(Picture::SuccessCaption) || shows(Picture::FailureCaption)) {
         failOnce("result", "a result shown in the middle of the run, at message point " + std::to_string(point));
-    }
-    const HidHandle* held = harness_.link.deviceHandle.get();
-    if (runHandle_ == nullptr) {
-        runHandle_ = held;
-    }
-    if (held == nullptr || held != runHandle_) {
-        failOnce("handle", "the run's handle was closed or replaced at message point " + std::to_string(point));
-        runHandle_ = held;
     }
     if (harness_.bus.openHandleCount() != 1) {
         failOnce("count", std::to_string(harness_.bus.openHandleCount()) + " handles open at message point " +
@@ -497,14 +497,14 @@ void Player::apply(const PlannedEvent& planned, bool duringRun) {
             break;
         case Event::CloseRequest:
             if (duringRun) {
-                if (form_->close()) {
+                if (form_->closeRequested()) {
                     fail("the window closed in the middle of the run");
                 }
-                if (!form_->closeDeferred() || !form_->isVisible() || closed()) {
+                if (!form_->closeDeferred() || closed()) {
                     fail("a close requested during the run was not deferred");
                 }
             } else {
-                form_->close();
+                form_->closeRequested();
             }
             break;
         case Event::ClickUpdate: {
@@ -535,25 +535,25 @@ void Player::expectPresence(const char* when) {
     const std::optional<ReceiverMode> mode = harness_.bus.receiverMode();
     Names screens = harness_.shownScreens();
     Names overlays = harness_.shownCaptions();
-    if (mode == std::nullopt && form_->animationTimer.enabled() && screens.empty()) {
+    if (mode == std::nullopt && form_->animationTimer().enabled() && screens.empty()) {
         harness_.animationEngine().tick();  // the plug-in guide shows its first picture at the first tick
         screens = harness_.shownScreens();
     }
-    const bool buttonOffered = form_->updateButton->isVisible() && form_->updateButton->isEnabled();
+    const bool buttonOffered = harness_.updateOffered();
     std::string expected;
     bool right = false;
     if (mode == ReceiverMode::BootLoader) {
         expected = "ready screen";
         right = screens == Names{Picture::Ready} && overlays == Names{Picture::ReadyCaption} && buttonOffered &&
-                !harness_.link.deviceHandle.isEmpty() && harness_.bus.openHandleCount() == 1;
+                harness_.bus.openHandleCount() == 1;
     } else if (mode == ReceiverMode::Normal) {
         expected = "re-plug guide";
         right = (screens == Names{Picture::ReplugGuide1} || screens == Names{Picture::ReplugGuide2}) && overlays.empty() && !buttonOffered &&
-                harness_.link.deviceHandle.isEmpty() && harness_.bus.openHandleCount() == 0;
+                harness_.bus.openHandleCount() == 0;
     } else {
         expected = "plug-in guide";
         right = screens == Names{Picture::PlugInGuide1} && overlays.empty() && !buttonOffered &&
-                harness_.link.deviceHandle.isEmpty() && harness_.bus.openHandleCount() == 0;
+                harness_.bus.openHandleCount() == 0;
     }
     if (!right) {
         std::ostringstream shown;
@@ -566,9 +566,8 @@ void Player::expectPresence(const char* when) {
 }
 
 void Player::expectClosed(const char* when) {
-    if (form_->isVisible() || !harness_.link.deviceHandle.isEmpty() || harness_.bus.openHandleCount() != 0 ||
-        form_->animationTimer.enabled() || form_->presenceTimer.enabled() || form_->resultTimer.enabled() ||
-        !form_->picture(Picture::Success)->isHidden()) {
+    if (harness_.bus.openHandleCount() != 0 || form_->animationTimer().enabled() || form_->presenceTimer().enabled() ||
+        form_->resultTimer().enabled() || form_->pauseTimer().enabled()) {
         fail(std::string(when) + ": the window did not close cleanly");
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Whole update runs of the window under random faults: each run is drawn from
-// a seed, played against the window over the fake bus and the simulated boot
-// loader, and checked against the promises the updater makes whatever goes
+// a seed, played against the window's flow (its view a record of what it is
+// told) over the fake bus and the simulated boot loader, and checked against the promises the updater makes whatever goes
 // wrong (no false success, no unverified start, no run inside a run, every
 // run ends, the right screen afterwards, no leaked handle).
 
@@ -95,7 +95,7 @@ struct Outcome {
 // over the built-in text and one per acknowledged data packet.
 int cleanRunMessagePoints();
 
-// Plays the plan on a fresh window and checks it. Needs a QApplication.
+// Plays the plan on a fresh flow and checks it. Needs a QCoreApplication.
 Outcome play(const Plan& plan);
 
 // Plays `count` seeds from `firstSeed`; returns the seeds that broke a promise

@@ -6,8 +6,7 @@
 
 #include "Campaign.h"
 
-#include <QApplication>
-#include <QPixmapCache>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +17,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kPictureCacheKilobytes = 64 * 1024;
 
 std::optional<std::uint64_t> number(const char* text) {
     if (text == nullptr || *text == '\0') {
@@ -70,7 +67,6 @@ int soak(std::uint64_t firstSeed, std::uint64_t count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<std::uint64_t> seed = number(std::getenv("CAMPAIGN_SEED"));
     std::optional<std::uint64_t> runs = number(std::getenv("CAMPAIGN_RUNS"));
     std::uint64_t firstSeed = number(std::getenv("CAMPAIGN_FIRST_SEED")).value_or(1);
@@ -85,9 +81,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    QApplication application(argc, argv);
-    // Every seed builds a new window: its pictures are decoded once, not per seed.
-    QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
+    QCoreApplication application(argc, argv);
     if (seed) {
         return replay(*seed);
     }

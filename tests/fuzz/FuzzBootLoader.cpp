@@ -67,6 +67,7 @@ private:
 struct Asked {
     bool programming = false;     // an UpdateApplication request
     bool runApplication = false;  // a RunApplication request
+    bool gone = false;            // the receiver was pulled out: every later call says so
 };
 
 // A receiver whose every move comes from the fuzz input.
@@ -82,6 +83,12 @@ public:
     IoStatus startWrite(std::span<const std::uint8_t> report) override {
         std::copy_n(report.begin(), std::min(report.size(), lastRequest_.size()), lastRequest_.begin());
         const std::uint32_t command = readLe32(lastRequest_.data() + 1 + kCommandOffset);
+        if (!asked_.gone && input_.byte() % 32 == 0) {
+            asked_.gone = true;  // pulled out
+        }
+        if (asked_.gone) {
+            return IoStatus::Gone;  // reaches nothing, so it is not counted
+        }
         asked_.programming = asked_.programming || command == code(IspCommand::UpdateApplication);
         asked_.runApplication = asked_.runApplication || command == code(IspCommand::RunApplication);
         switch (input_.byte() % 16) {
@@ -93,11 +100,17 @@ public:
     bool waitWrite(std::chrono::milliseconds) override { return pendingWriteTaken_; }
 
     IoResult startRead(std::span<std::uint8_t> buffer) override {
+        if (asked_.gone) {
+            return {IoStatus::Gone, 0};
+        }
         buffer_ = buffer;
         readFailed_ = false;
         return nextRead();
     }
     IoResult waitRead(std::chrono::milliseconds) override {
+        if (asked_.gone) {
+            return {IoStatus::Gone, 0};
+        }
         if (readFailed_) {
             return {IoStatus::Failed, 0};
         }
@@ -171,6 +184,7 @@ public:
     }
     bool programmingSent() const { return asked_.programming; }
     bool runApplicationSent() const { return asked_.runApplication; }
+    bool gone() const { return asked_.gone; }
 
 private:
     Input& input_;
@@ -249,8 +263,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(bus.runApplicationSent() == (outcome == UpdateOutcome::Verified));
     check(progress.highest() <= kProgressHeldAt + 1);
     switch (outcome) {
-    case UpdateOutcome::NoReceiver: check(false); break;  // the fuzz bus always has the receiver
+    case UpdateOutcome::NoReceiver:
+    case UpdateOutcome::NoAccess:
+    case UpdateOutcome::ReceiverBusy: check(false); break;  // the fuzz bus always opens its receiver
     case UpdateOutcome::StandInRefused: check(false); break;  // its images are never the stand-in
+    case UpdateOutcome::WrongDeviceId: check(false); break;  // the firmware names no device IDs
+    case UpdateOutcome::Stopped: check(false); break;        // nothing asks the run to stop
+    case UpdateOutcome::Unplugged: check(bus.gone()); break;
     case UpdateOutcome::ConnectFailed: check(progress.position() <= 11); break;
     case UpdateOutcome::ImageRejected:
         check(brokenText && progress.position() == kProgressImagePrepared + 1);

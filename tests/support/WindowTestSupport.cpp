@@ -1,10 +1,13 @@
 #include "WindowTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace updater::test {
@@ -60,8 +63,109 @@ std::unique_ptr<DeviceNoticeSource> registerOn(const std::shared_ptr<NoticeFeed>
     return std::make_unique<FeedSource>(feed);
 }
 
-WindowHarness::WindowHarness(sim::Settings settings)
+FlowFixture::FlowFixture(sim::Settings settings)
     : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
+
+FlowFixture::~FlowFixture() = default;
+
+WindowServices FlowFixture::services() {
+    WindowServices made{bus, [feed = notices] { return registerOn(feed); }, clock, log};
+    made.firmware.lines = standInFirmwareLines();
+    made.firmware.expectedChecksum = expectedChecksum;
+    // The simulated boot loader's device ID is no build's business: only a
+    // test that names IDs has the run check them.
+    made.firmware.deviceIds = deviceIds.value_or(std::vector<std::uint32_t>{});
+    made.firmwareFile = firmwareFile;
+    made.offeredFiles = offeredFiles;
+    made.emulatorSocket = emulatorSocket;
+    made.udevRuleDirectories = udevRuleDirectories;
+    made.prompts = prompts;
+    made.makeTimer = [this](QObject&, std::function<void()> onTick) {
+        auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick), timerNow_);
+        engines_.push_back(engine.get());
+        return engine;
+    };
+    if (!receiverThread) {
+        made.makeWorker = [this](QObject&) { return std::make_unique<InPlaceWorker>(pump_); };
+    }
+    return made;
+}
+
+void FlowFixture::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+bool FlowFixture::handleEventsUntil(const std::function<bool()>& condition) {
+    constexpr std::chrono::seconds kLimit{30};
+    constexpr std::chrono::milliseconds kLookAgain{50};
+    const QDeadlineTimer deadline(kLimit);
+    // Wakes the wait below when nothing else comes.
+    QTimer wake;
+    wake.start(kLookAgain);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void FlowFixture::advance(std::chrono::milliseconds duration) {
+    const std::chrono::milliseconds end = timerNow_ + duration;
+    for (;;) {
+        ManualTimerEngine* next = nullptr;
+        for (ManualTimerEngine* engine : engines_) {
+            if (engine->running() && engine->interval().count() > 0 && engine->due() <= end &&
+                (next == nullptr || engine->due() < next->due())) {
+                next = engine;
+            }
+        }
+        if (next == nullptr) {
+            break;
+        }
+        timerNow_ = next->due();
+        next->tick();
+    }
+    timerNow_ = end;
+}
+
+bool FlowFixture::shows(Picture picture) const {
+    const std::vector<Picture> screens = shownScreens();
+    const std::vector<Picture> captions = shownCaptions();
+    return std::ranges::find(screens, picture) != screens.end() || std::ranges::find(captions, picture) != captions.end();
+}
+
+FlowHarness::~FlowHarness() {
+    flow_.reset();
+    processEvents();
+}
+
+WindowFlow& FlowHarness::build() {
+    flow_ = std::make_unique<WindowFlow>(static_cast<WindowView&>(*this), services());
+    flowBuilt(*flow_);
+    return *flow_;
+}
+
+void FlowHarness::told() {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        ++offThread_;
+    }
+}
+
+void FlowHarness::offerUpdate(bool offered) {
+    told();
+    updateOffered_ = offered;
+    if (offered) {
+        ++focusGiven_;
+    }
+}
+
+std::vector<Picture> FlowHarness::shownScreens() const {
+    return screen_ ? std::vector<Picture>{*screen_} : std::vector<Picture>{};
+}
+
+std::vector<Picture> FlowHarness::shownCaptions() const {
+    return caption_ ? std::vector<Picture>{*caption_} : std::vector<Picture>{};
+}
 
 WindowHarness::~WindowHarness() {
     form_.reset();
@@ -69,43 +173,33 @@ WindowHarness::~WindowHarness() {
 }
 
 UpdaterWindow& WindowHarness::build() {
-    WindowServices services{bus, [feed = notices] { return registerOn(feed); }, clock, log};
-    services.firmware.lines = standInFirmwareLines();
-    services.firmware.expectedChecksum = expectedChecksum;
-    // The simulated boot loader's device ID is no build's business: only a
-    // test that names IDs has the run check them.
-    services.firmware.deviceIds = deviceIds.value_or(std::vector<std::uint32_t>{});
-    services.firmwareFile = firmwareFile;
-    services.offeredFiles = offeredFiles;
-    services.emulatorSocket = emulatorSocket;
-    services.udevRuleDirectories = udevRuleDirectories;
-    services.prompts = prompts;
-    services.makeTimer = [this](QObject&, std::function<void()> onTick) {
-        auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick));
-        engines_.push_back(engine.get());
-        return engine;
-    };
-    form_ = std::make_unique<UpdaterWindow>(WindowRecords{link, target, *image}, std::move(services));
-    QObject::connect(form_->progressBar, &QProgressBar::valueChanged, [this](int value) {
-        positions.push_back(value);
-    });
+    form_ = std::make_unique<UpdaterWindow>(services());
+    flowBuilt(form_->flow());
+    QObject::connect(progressBar(), &QProgressBar::valueChanged, [this](int value) { positions.push_back(value); });
     return *form_;
 }
 
-void WindowHarness::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+QLabel* WindowHarness::picture(Picture which) const {
+    return form_->findChild<QLabel*>(QString::fromUtf8(pictureName(which).data(),
+                                                       static_cast<qsizetype>(pictureName(which).size())));
+}
+
+QPushButton* WindowHarness::button() const { return form_->findChild<QPushButton*>(QStringLiteral("updateButton")); }
+
+QProgressBar* WindowHarness::progressBar() const {
+    return form_->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+}
+
+Announcer* WindowHarness::announcer() const { return form_->findChild<Announcer*>(QStringLiteral("announcer")); }
 
 std::vector<Picture> WindowHarness::shownPictures(std::optional<PictureKind> kind) const {
     std::vector<Picture> shown;
     for (const PicturePlace& place : kPictures) {
-        if (!form_->picture(place.picture)->isHidden() && (!kind || place.kind == *kind)) {
+        if (!picture(place.picture)->isHidden() && (!kind || place.kind == *kind)) {
             shown.push_back(place.picture);
         }
     }
     return shown;
 }
-
-std::vector<Picture> WindowHarness::shownScreens() const { return shownPictures(PictureKind::Screen); }
-
-std::vector<Picture> WindowHarness::shownCaptions() const { return shownPictures(PictureKind::Caption); }
 
 }  // namespace updater::test

@@ -1,24 +1,31 @@
 #pragma once
-// What every window test builds on: the window over a fake bus, a fake clock,
-// hand-driven timers and a notice source fed by the test.
+// What every window test builds on: the window's flow over a fake bus, a
+// fake clock, hand-driven timers and a notice source fed by the test, with
+// its receiver work done in place. FlowHarness shows the flow on a view that
+// records what it is told; WindowHarness on the real window's widgets.
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
 #include "StandInFirmware.h"
 #include "device/DeviceNotices.h"
+#include "ui/AccessibleTexts.h"
+#include "ui/Announcer.h"
+#include "ui/QtHost.h"
 #include "ui/UpdaterWindow.h"
+#include "ui/WindowFlow.h"
 #include "ui/WindowTimer.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
-#include <filesystem>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,34 +45,41 @@ inline void PrintTo(const AccessibleText& text, std::ostream* out) {
 
 namespace updater::test {
 
-// A timer engine that ticks only when the test says so.
+// A timer engine that ticks only when the test says so: one tick at a time,
+// or as time passes on the fixture's timer clock.
 class ManualTimerEngine final : public TimerEngine {
 public:
-    explicit ManualTimerEngine(std::function<void()> onTick) : onTick_(std::move(onTick)) {}
+    ManualTimerEngine(std::function<void()> onTick, const std::chrono::milliseconds& now)
+        : onTick_(std::move(onTick)), now_(now) {}
     void start(std::chrono::milliseconds interval) override {
         running_ = true;
         interval_ = interval;
+        due_ = now_ + interval;
         ++starts_;
     }
     void stop() override { running_ = false; }
     // One tick, as the event loop would deliver it; a stopped timer gives none.
     void tick() {
         if (running_) {
+            due_ = now_ + interval_;
             onTick_();
         }
     }
     bool running() const { return running_; }
     std::chrono::milliseconds interval() const { return interval_; }
+    std::chrono::milliseconds due() const { return due_; }
     int starts() const { return starts_; }
 
 private:
     std::function<void()> onTick_;
+    const std::chrono::milliseconds& now_;
     bool running_ = false;
     std::chrono::milliseconds interval_{0};
+    std::chrono::milliseconds due_{0};
     int starts_ = 0;
 };
 
-// The notices the test sends, behind a pipe that wakes the window's notifier.
+// The notices the test sends, behind a pipe that wakes the flow's notifier.
 struct NoticeFeed {
     NoticeFeed();
     ~NoticeFeed();
@@ -120,36 +134,46 @@ private:
     std::filesystem::path saved_;
 };
 
-class WindowHarness {
+// What a flow is built over: the fakes and what the test sets before building.
+class FlowFixture {
 public:
-    explicit WindowHarness(sim::Settings settings = {});
-    ~WindowHarness();
+    explicit FlowFixture(sim::Settings settings = {});
+    virtual ~FlowFixture();
+    FlowFixture(const FlowFixture&) = delete;
+    FlowFixture& operator=(const FlowFixture&) = delete;
 
-    // Builds the window (its constructor makes the first probe).
-    UpdaterWindow& build();
-    UpdaterWindow& form() { return *form_; }
+    WindowFlow& flow() { return *flow_; }
 
-    // Lets the window handle what is waiting: notices, posted calls.
+    // Lets the flow handle what is waiting: notices, posted calls.
     static void processEvents();
+    // Handles events as they come until `condition` holds, for 30 s at most
+    // (a loaded machine): false when it never did.
+    static bool handleEventsUntil(const std::function<bool()>& condition);
 
-    // The engines behind the window's timers, in the order the window makes them.
+    // The engines behind the flow's timers, in the order the flow makes them.
     ManualTimerEngine& animationEngine() { return *engines_.at(0); }
     ManualTimerEngine& presenceEngine() { return *engines_.at(1); }
     ManualTimerEngine& resultEngine() { return *engines_.at(2); }
+    ManualTimerEngine& pauseEngine() { return *engines_.at(3); }
+    // Lets `duration` pass on the timers: each ticks when it falls due, in
+    // the order they fall due.
+    void advance(std::chrono::milliseconds duration);
 
-    // Every picture not hidden (of one kind, when given), in paint order.
-    std::vector<Picture> shownPictures(std::optional<PictureKind> kind = std::nullopt) const;
-    // The full-window pictures shown besides the backdrop.
-    std::vector<Picture> shownScreens() const;
-    std::vector<Picture> shownCaptions() const;
+    // The full-window pictures shown besides the backdrop, and the captions.
+    virtual std::vector<Picture> shownScreens() const = 0;
+    virtual std::vector<Picture> shownCaptions() const = 0;
+    // "Update" enabled and visible.
+    virtual bool updateOffered() const = 0;
+    virtual bool progressShown() const = 0;
+    // The bar's last position; 0 when the bar never moved.
+    int progressPosition() const { return positions.empty() ? 0 : positions.back(); }
+    // Whether `picture` (a screen or a caption) is shown.
+    bool shows(Picture picture) const;
 
     FakeClock clock{0, 1};
     std::shared_ptr<sim::SimulatedBootLoader> simulated;
     FakeHidBus bus;
     std::shared_ptr<NoticeFeed> notices = std::make_shared<NoticeFeed>();
-    IspLink link;
-    TargetInfo target;
-    std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     // The window writes the stand-in, whatever image the build carries.
     std::uint16_t expectedChecksum = standInFirmwareChecksum();
     std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the image is for these; else any
@@ -161,11 +185,94 @@ public:
     std::vector<std::filesystem::path> udevRuleDirectories;
     std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     NullLog log;
+    // Set: the receiver work runs on its own thread, as in the program;
+    // otherwise in place, its waits handing their slices to the event loop.
+    bool receiverThread = false;
     // Every position the progress bar took, in order.
     std::vector<int> positions;
 
+protected:
+    WindowServices services();
+    void flowBuilt(WindowFlow& flow) { flow_ = &flow; }
+    void forgetEngines() { engines_.clear(); }
+
 private:
+    std::chrono::milliseconds timerNow_{0};
+    // Run-time slices hand the waiting Qt events to the flow, as the message
+    // pump of the window's thread did.
+    QtMessagePump pump_;
     std::vector<ManualTimerEngine*> engines_;
+    WindowFlow* flow_ = nullptr;
+};
+
+// The flow over a view that records what it is told.
+class FlowHarness final : public FlowFixture, private WindowView {
+public:
+    explicit FlowHarness(sim::Settings settings = {}) : FlowFixture(settings) {}
+    ~FlowHarness() override;
+
+    WindowFlow& build();
+
+    std::vector<Picture> shownScreens() const override;
+    std::vector<Picture> shownCaptions() const override;
+    bool updateOffered() const override { return updateOffered_; }
+    bool progressShown() const override { return progressShown_; }
+    // Every screen announced, in order.
+    const std::vector<Picture>& announced() const { return announced_; }
+    int focusGiven() const { return focusGiven_; }
+    int repaints() const { return repaints_; }
+    // Whether the flow closed its window, when it was asked to.
+    bool windowClosed() const { return windowClosed_; }
+    // How many times the view was told something on a thread other than the window's.
+    int toldOffTheWindowsThread() const { return offThread_; }
+
+private:
+    void showScreen(std::optional<Picture> screen) override { told(), screen_ = screen; }
+    void showCaption(std::optional<Picture> caption) override { told(), caption_ = caption; }
+    void offerUpdate(bool offered) override;
+    void showProgress(bool shown) override { told(), progressShown_ = shown; }
+    void setProgress(int position) override { told(), positions.push_back(position); }
+    void announce(Picture screen) override { told(), announced_.push_back(screen); }
+    void prompt(PromptKind kind, const QString& text) override { told(), prompts->show(kind, text); }
+    void repaintNow() override { told(), ++repaints_; }
+    void closeWindow() override { told(), windowClosed_ = flow().closeRequested(); }
+    void told();
+
+    std::unique_ptr<WindowFlow> flow_;
+    std::optional<Picture> screen_;
+    std::optional<Picture> caption_;
+    bool updateOffered_ = false;
+    bool progressShown_ = false;
+    std::vector<Picture> announced_;
+    int focusGiven_ = 0;
+    int repaints_ = 0;
+    bool windowClosed_ = false;
+    int offThread_ = 0;
+};
+
+// The flow on the real window's widgets (offscreen).
+class WindowHarness final : public FlowFixture {
+public:
+    explicit WindowHarness(sim::Settings settings = {}) : FlowFixture(settings) {}
+    ~WindowHarness() override;
+
+    // Builds the window (its flow makes the first look).
+    UpdaterWindow& build();
+    UpdaterWindow& form() { return *form_; }
+
+    QLabel* picture(Picture which) const;
+    QPushButton* button() const;
+    QProgressBar* progressBar() const;
+    Announcer* announcer() const;
+
+    // Every picture not hidden (of one kind, when given), in paint order.
+    std::vector<Picture> shownPictures(std::optional<PictureKind> kind = std::nullopt) const;
+    std::vector<Picture> shownScreens() const override { return shownPictures(PictureKind::Screen); }
+    std::vector<Picture> shownCaptions() const override { return shownPictures(PictureKind::Caption); }
+    bool updateOffered() const override { return button()->isVisible() && button()->isEnabled(); }
+    bool progressShown() const override { return !progressBar()->isHidden(); }
+
+private:
     std::unique_ptr<UpdaterWindow> form_;
 };
 

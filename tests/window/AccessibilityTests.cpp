@@ -28,25 +28,25 @@ TEST(ScreenReaderTest, EveryPictureAndControlIsNamedAndDescribed) {
 
     for (const PicturePlace& place : kPictures) {
         SCOPED_TRACE(place.name);
-        EXPECT_FALSE(accessibleText(form.picture(place.picture), QAccessible::Name).isEmpty());
-        EXPECT_FALSE(accessibleText(form.picture(place.picture), QAccessible::Description).isEmpty());
+        EXPECT_FALSE(accessibleText(harness.picture(place.picture), QAccessible::Name).isEmpty());
+        EXPECT_FALSE(accessibleText(harness.picture(place.picture), QAccessible::Description).isEmpty());
     }
     // The words the screens draw, in the words a listener hears.
-    EXPECT_EQ(accessibleText(form.picture(Picture::PlugInGuide3), QAccessible::Description),
+    EXPECT_EQ(accessibleText(harness.picture(Picture::PlugInGuide3), QAccessible::Description),
               "Press and hold the reset button on the underside of the receiver while you plug it into a USB port");
-    EXPECT_EQ(accessibleText(form.picture(Picture::Updating2), QAccessible::Description),
+    EXPECT_EQ(accessibleText(harness.picture(Picture::Updating2), QAccessible::Description),
               "Updating. Do not remove the receiver.");
-    EXPECT_EQ(accessibleText(form.picture(Picture::SuccessCaption), QAccessible::Name), "Update successful");
-    EXPECT_EQ(accessibleText(form.picture(Picture::Failure), QAccessible::Name), "Update failed");
+    EXPECT_EQ(accessibleText(harness.picture(Picture::SuccessCaption), QAccessible::Name), "Update successful");
+    EXPECT_EQ(accessibleText(harness.picture(Picture::Failure), QAccessible::Name), "Update failed");
 
     EXPECT_EQ(accessibleText(&form, QAccessible::Name), form.windowTitle());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Dialog);
     EXPECT_FALSE(form.windowTitle().isEmpty());
-    EXPECT_EQ(accessibleText(form.updateButton, QAccessible::Name), "Update");
-    EXPECT_FALSE(accessibleText(form.updateButton, QAccessible::Description).isEmpty());
-    EXPECT_FALSE(accessibleText(form.progressBar, QAccessible::Name).isEmpty());
+    EXPECT_EQ(accessibleText(harness.button(), QAccessible::Name), "Update");
+    EXPECT_FALSE(accessibleText(harness.button(), QAccessible::Description).isEmpty());
+    EXPECT_FALSE(accessibleText(harness.progressBar(), QAccessible::Name).isEmpty());
 
-    QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(form.announcer);
+    QAccessibleInterface* announcer = QAccessible::queryAccessibleInterface(harness.announcer());
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(announcer->role(), QAccessible::AlertMessage);
     EXPECT_EQ(announcer->text(QAccessible::Name), "Ready to update firmware");
@@ -58,7 +58,7 @@ TEST(ScreenReaderTest, AGoodRunIsAnnouncedScreenByScreenAndTheBarTellsItsValue) 
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdaterWindow& form = harness.build();
     form.show();
-    EXPECT_EQ(form.announcer->announced(), AccessibleTexts::ofPicture(Picture::Ready));
+    EXPECT_EQ(harness.announcer()->announced(), AccessibleTexts::ofPicture(Picture::Ready));
 
     AccessibleText duringRun;
     int barValue = -1;
@@ -68,16 +68,16 @@ TEST(ScreenReaderTest, AGoodRunIsAnnouncedScreenByScreenAndTheBarTellsItsValue) 
     QMetaObject::invokeMethod(
         &form,
         [&] {
-            duringRun = form.announcer->announced();
-            barValue = form.progressBar->value();
-            QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(form.progressBar)->valueInterface();
+            duringRun = harness.announcer()->announced();
+            barValue = harness.progressBar()->value();
+            QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(harness.progressBar())->valueInterface();
             if (value != nullptr) {
                 exposedValue = value->currentValue().toInt();
                 exposedMaximum = value->maximumValue().toInt();
             }
         },
         Qt::QueuedConnection);
-    form.onUpdateClicked();
+    form.flow().onUpdateClicked();
 
     EXPECT_GT(barValue, 0);
     EXPECT_EQ(duringRun, AccessibleTexts::ofPicture(Picture::Updating1));
@@ -88,9 +88,9 @@ TEST(ScreenReaderTest, AGoodRunIsAnnouncedScreenByScreenAndTheBarTellsItsValue) 
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
-    EXPECT_EQ(form.announcer->announced(), AccessibleTexts::ofPicture(Picture::Success));
-    EXPECT_EQ(accessibleText(form.announcer, QAccessible::Name), "Update successful");
-    EXPECT_FALSE(form.announcer->isHidden()) << "shown afresh, so that the bridge tells of it";
+    EXPECT_EQ(harness.announcer()->announced(), AccessibleTexts::ofPicture(Picture::Success));
+    EXPECT_EQ(accessibleText(harness.announcer(), QAccessible::Name), "Update successful");
+    EXPECT_FALSE(harness.announcer()->isHidden()) << "shown afresh, so that the bridge tells of it";
 }
 
 // ---- the keyboard ----
@@ -133,11 +133,11 @@ TEST_P(UpdateKeyTest, UpdateHasTheFocusWheneverItStandsAndTheKeyPressesIt) {
     ASSERT_EQ(harness.shownScreens(), Names{Picture::Ready});
     const int runsBefore = harness.bus.bootLoader().runApplicationCount();
 
-    EXPECT_EQ(QApplication::focusWidget(), form.updateButton);
+    EXPECT_EQ(QApplication::focusWidget(), harness.button());
     pressKey(row.key);
 
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), runsBefore + 1) << "one run, from the key";
-    EXPECT_TRUE(form.updateSucceeded());
+    EXPECT_TRUE(form.flow().updateSucceeded());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,9 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Qt::Key_Return},
         ReadyPathCase{"AfterAFailedRunWithEnter",
                       [](WindowHarness& h) {
-                          h.form().onUpdateClicked();  // the receiver never comes back: a failure
+                          h.flow().onUpdateClicked();  // the receiver never comes back: a failure
                           h.resultEngine().tick();
-                          EXPECT_EQ(h.form().announcer->announced(), AccessibleTexts::ofPicture(Picture::Failure));
+                          EXPECT_EQ(h.announcer()->announced(), AccessibleTexts::ofPicture(Picture::Failure));
+                          h.pauseEngine().tick();
                           h.presenceEngine().tick();
                       },
                       Qt::Key_Enter}),

@@ -129,12 +129,12 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_EQ(form.windowTitle(), caption);
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());  // taking a file writes nothing
 
-    form.onUpdateClicked();
+    form.flow().onUpdateClicked();
     sim::SimulatedBootLoader& bootLoader = harness.bus.bootLoader();
     EXPECT_EQ(bootLoader.startAddress(), 0x100U);
     EXPECT_TRUE(std::ranges::equal(bootLoader.writtenImage(), sampleBytes()));
     EXPECT_EQ(bootLoader.writtenSum(), sampleSum());
-    EXPECT_TRUE(form.updateSucceeded());
+    EXPECT_TRUE(form.flow().updateSucceeded());
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Success});
@@ -154,10 +154,10 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
     EXPECT_NE(harness.prompts->shown[0].text.find(damaged.string() + ":2: record checksum 0x4C, expected 0xFA"),
               std::string::npos)
         << harness.prompts->shown[0].text;
-    EXPECT_FALSE(form.firmwareFile());
+    EXPECT_FALSE(form.flow().firmwareFile());
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
 
-    form.onUpdateClicked();
+    form.flow().onUpdateClicked();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), standInFirmwareChecksum());
 }
 
@@ -170,14 +170,14 @@ TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage
     // Handled where the run lets the window handle its events.
     QMetaObject::invokeMethod(&form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
 
-    form.onUpdateClicked();
+    form.flow().onUpdateClicked();
 
     ASSERT_TRUE(accepted.has_value());
     EXPECT_FALSE(*accepted);
     EXPECT_TRUE(harness.prompts->shown.empty());
-    EXPECT_FALSE(form.firmwareFile());
+    EXPECT_FALSE(form.flow().firmwareFile());
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), standInFirmwareChecksum());
-    EXPECT_TRUE(form.updateSucceeded());
+    EXPECT_TRUE(form.flow().updateSucceeded());
 }
 
 TEST_F(FirmwareFileTest, OnlyASingleLocalHexFileIsADrop) {
@@ -187,7 +187,7 @@ TEST_F(FirmwareFileTest, OnlyASingleLocalHexFileIsADrop) {
     const auto brings = [](const QList<QUrl>& urls) {
         QMimeData mime;
         mime.setUrls(urls);
-        return UpdaterWindow::droppedFirmwareFile(&mime).has_value();
+        return droppedFirmwareFile(&mime).has_value();
     };
     const auto local = [](const fs::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); };
     EXPECT_TRUE(brings({local(hex)}));
@@ -214,7 +214,7 @@ TEST_F(FirmwareFileTest, AFileNamedLikeTheLeftoverSurvivesTheClose) {
     WindowHarness harness;
     harness.firmwareFile = checked(given);
     UpdaterWindow& form = harness.build();
-    form.confirmFirmwareFile();
+    form.flow().confirmFirmwareFile();
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_NE(harness.prompts->shown[0].text.find(leftover), std::string::npos);
     form.close();
@@ -248,10 +248,10 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
     harness.bus.find(path)->isVirtual = false;
     UpdaterWindow& form = harness.build();
 
-    form.onUpdateClicked();
+    form.flow().onUpdateClicked();
 
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
-    EXPECT_FALSE(form.updateSucceeded());
+    EXPECT_FALSE(form.flow().updateSucceeded());
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
     EXPECT_NE(harness.prompts->shown[0].text.find("demonstration image"), std::string::npos);
@@ -260,9 +260,11 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
 
     // The receiver's own firmware, dropped, goes to the same receiver.
     drop(form, {write("receiver.hex", sampleText())});
-    form.onUpdateClicked();
+    form.flow().onUpdateClicked();
+    EXPECT_TRUE(harness.bus.bootLoader().requests().empty()) << "the click waits for the result's pause";
+    harness.pauseEngine().tick();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), sampleSum());
-    EXPECT_TRUE(form.updateSucceeded());
+    EXPECT_TRUE(form.flow().updateSucceeded());
 }
 
 // ---- before the window opens ----

@@ -68,8 +68,8 @@ TEST(LanguageTest, TheUpdateButtonFitsItsLabelInEveryLanguage) {
         const LocaleTranslations translations({language});
         WindowHarness harness;
         harness.bus.plugReceiver(ReceiverMode::BootLoader);
-        UpdaterWindow& form = harness.build();
-        const QPushButton& button = *form.updateButton;
+        harness.build();
+        const QPushButton& button = *harness.button();
         const QString label = button.text();
         if (language != QStringLiteral("en")) {
             EXPECT_NE(label, QStringLiteral("Update"));
@@ -90,8 +90,8 @@ TEST(LanguageTest, TheUpdateButtonFitsItsLabelInEveryLanguage) {
         EXPECT_EQ(button.y(), 424);
         EXPECT_EQ(button.height(), 25);
         EXPECT_GE(button.width(), 75);
-        EXPECT_LT(button.geometry().right(), form.progressBar->x());
-        EXPECT_LT(button.geometry().right(), firstDrawnColumn(*form.picture(Picture::ReadyCaption)))
+        EXPECT_LT(button.geometry().right(), harness.progressBar()->x());
+        EXPECT_LT(button.geometry().right(), firstDrawnColumn(*harness.picture(Picture::ReadyCaption)))
             << "the button covers the ready caption's words";
     }
 }
@@ -113,10 +113,10 @@ TEST(LanguageTest, TheReadyArrowPointsAtTheUpdateButton) {
         const LocaleTranslations translations({language});
         WindowHarness harness;
         harness.bus.plugReceiver(ReceiverMode::BootLoader);
-        UpdaterWindow& form = harness.build();
-        const QPushButton& button = *form.updateButton;
+        harness.build();
+        const QPushButton& button = *harness.button();
         const std::optional<double> tip =
-            readyArrowTip(*form.picture(Picture::Ready), form.progressBar->x(), button.y());
+            readyArrowTip(*harness.picture(Picture::Ready), harness.progressBar()->x(), button.y());
         ASSERT_TRUE(tip.has_value()) << "no yellow arrow above the Update button";
         const double middle = button.x() + button.width() / 2.0;
         if (!englishOffset) {

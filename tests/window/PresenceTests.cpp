@@ -27,29 +27,29 @@ FakeInterface normalModeStandIn() {
 }
 
 // What each outcome leaves, checked before the first animation tick.
-void expectOutcome(WindowHarness& harness, Outcome outcome, const Names& screensStanding, int frameIndex = 0) {
-    UpdaterWindow& form = harness.form();
+void expectOutcome(FlowHarness& harness, Outcome outcome, const Names& screensStanding, int frameIndex = 0) {
+    WindowFlow& form = harness.flow();
     EXPECT_EQ(harness.shownScreens(), screensStanding);
     switch (outcome) {
         case Outcome::Ready:
             EXPECT_EQ(harness.shownCaptions(), Names{Picture::ReadyCaption});
-            EXPECT_TRUE(form.updateButton->isEnabled());
-            EXPECT_FALSE(form.updateButton->isHidden());
-            EXPECT_FALSE(form.animationTimer.enabled());
-            EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
+            EXPECT_TRUE(harness.updateOffered());
+            EXPECT_FALSE(!harness.updateOffered());
+            EXPECT_FALSE(form.animationTimer().enabled());
+            EXPECT_EQ(harness.bus.openHandleCount(), 1);
             break;
         case Outcome::ReplugGuide:
         case Outcome::PlugInGuide: {
             const bool replug = outcome == Outcome::ReplugGuide;
             EXPECT_EQ(harness.shownCaptions(), Names{});
-            EXPECT_FALSE(form.updateButton->isEnabled());
-            EXPECT_TRUE(form.updateButton->isHidden());
-            EXPECT_TRUE(form.animationTimer.enabled());
-            EXPECT_EQ(form.animationTimer.interval(), replug ? 200ms : 500ms);
+            EXPECT_FALSE(harness.updateOffered());
+            EXPECT_TRUE(!harness.updateOffered());
+            EXPECT_TRUE(form.animationTimer().enabled());
+            EXPECT_EQ(form.animationTimer().interval(), replug ? 200ms : 500ms);
             EXPECT_EQ(form.screenAnimation().firstFrame, replug ? Picture::ReplugGuide1 : Picture::PlugInGuide1);
             EXPECT_EQ(form.screenAnimation().frameCount, replug ? 2 : 4);
             EXPECT_EQ(form.screenAnimation().frameIndex, frameIndex);
-            EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
+            EXPECT_EQ(harness.bus.openHandleCount(), 0);
             break;
         }
     }
@@ -69,7 +69,7 @@ class StartPresenceTest : public testing::TestWithParam<StartCase> {};
 
 TEST_P(StartPresenceTest, FirstProbeChoosesTheScreen) {
     const StartCase& row = GetParam();
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugUnrelated();
     if (row.normalMode) {
         harness.bus.plug(normalModeStandIn());
@@ -112,11 +112,11 @@ class NoticeTest : public testing::TestWithParam<NoticeCase> {};
 
 TEST_P(NoticeTest, NoticeLeadsToTheRightScreen) {
     const NoticeCase& row = GetParam();
-    WindowHarness harness;
+    FlowHarness harness;
     const std::string unrelated = harness.bus.plugUnrelated();
     if (row.start == Start::Ready) harness.bus.plugReceiver(ReceiverMode::BootLoader);
     if (row.start == Start::ReplugGuide) harness.bus.plugReceiver(ReceiverMode::Normal);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     harness.animationEngine().tick();  // a guide shows its first frame
 
     switch (row.change) {
@@ -141,7 +141,7 @@ TEST_P(NoticeTest, NoticeLeadsToTheRightScreen) {
             break;
     }
     const int opensBefore = static_cast<int>(harness.bus.openRequests().size());
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
 
     expectOutcome(harness, row.outcome, row.screens, row.frameIndex);
     if (row.start == Start::Ready && row.outcome == Outcome::Ready) {
@@ -178,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     harness.build();
     harness.bus.unplugReceiver();
-    harness.form().onDeviceNotice(DeviceNotice::RemovalHid);
+    harness.flow().onDeviceNotice(DeviceNotice::RemovalHid);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     harness.animationEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::PlugInGuide1});
@@ -191,23 +191,23 @@ TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
 TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
     // deviceHandle is 0 on the re-plug guide; a removal that leaves a
     // boot-loader receiver behind (found, closed) changes nothing.
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plug(normalModeStandIn());
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     harness.bus.unplug("other/normal");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     form.onDeviceRemoved();
-    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_EQ(form.screenAnimation().firstFrame, Picture::ReplugGuide1);
-    EXPECT_EQ(form.animationTimer.interval(), 200ms);
+    EXPECT_EQ(form.animationTimer().interval(), 200ms);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 }
 
 TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTheUserIn) {
-    WindowHarness harness;
+    FlowHarness harness;
     const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     harness.bus.find(receiver)->opens = false;
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
 
     ASSERT_EQ(harness.prompts->shown.size(), 1u);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
@@ -234,7 +234,7 @@ TEST(PresenceTest, WithTheRuleInstalledTheAdviceIsTheReplugAndTheGroupNotASecond
         std::filesystem::temp_directory_path() / ("window-rules-" + std::to_string(::getpid()));
     std::filesystem::create_directories(rules);
     std::ofstream(rules / "70-receiver-updater.rules") << "# the package's rule\n";
-    WindowHarness harness;
+    FlowHarness harness;
     harness.udevRuleDirectories = {rules};
     const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     harness.bus.find(receiver)->opens = false;
@@ -252,12 +252,12 @@ TEST(PresenceTest, WithTheRuleInstalledTheAdviceIsTheReplugAndTheGroupNotASecond
 }
 
 TEST(PresenceTest, ProbesOpenNoDeviceButTheBootLoaderReceiverAndReadNormalModeFromTheListing) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugUnrelated();
     harness.bus.plugUnrelated();
     const std::string normal = harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.bus.find(normal)->opens = false;  // no right on its node: none is needed
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
 
     expectOutcome(harness, Outcome::ReplugGuide, {Picture::ReplugGuide1});
     EXPECT_TRUE(harness.prompts->shown.empty()) << "no access advice for a receiver that is never opened";
@@ -267,29 +267,29 @@ TEST(PresenceTest, ProbesOpenNoDeviceButTheBootLoaderReceiverAndReadNormalModeFr
 
     const std::string bootLoader = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
-    EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
+    EXPECT_EQ(harness.bus.openHandleCount(), 1);
     EXPECT_EQ(harness.bus.openRequests(), std::vector<std::string>{bootLoader});
 }
 
 TEST(PresenceTest, NoticeKindsReachTheirHandlers) {
-    WindowHarness harness;
-    UpdaterWindow& form = harness.build();  // plug-in guide
+    FlowHarness harness;
+    WindowFlow& form = harness.build();  // plug-in guide
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
 
     harness.notices->send(DeviceNotice::ArrivalOther);  // a storage volume: nothing
-    WindowHarness::processEvents();
-    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
+    FlowHarness::processEvents();
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
 
     harness.notices->send(DeviceNotice::ArrivalHid);
-    WindowHarness::processEvents();
-    EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
+    FlowHarness::processEvents();
+    EXPECT_EQ(harness.bus.openHandleCount(), 1);
 
     // Any removal, of any kind, reopens the held receiver.
     const auto opens = harness.bus.openRequests().size();
     harness.notices->send(DeviceNotice::RemovalOther);
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
     EXPECT_GT(harness.bus.openRequests().size(), opens);
-    EXPECT_FALSE(harness.link.deviceHandle.isEmpty());
+    EXPECT_EQ(harness.bus.openHandleCount(), 1);
     (void)form;
 }
 

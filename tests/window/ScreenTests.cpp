@@ -1,4 +1,4 @@
-// The timers' rules, the two hide operations and the screen animation.
+// The timers' rules, the pictures' places, and the screen animation on the real widgets.
 
 #include "WindowTestSupport.h"
 
@@ -12,7 +12,8 @@ using Names = std::vector<Picture>;
 
 TEST(WindowTimerTest, KeepsTheClassLibraryRules) {
     int ticks = 0;
-    auto engine = std::make_unique<ManualTimerEngine>([&] { ++ticks; });
+    const std::chrono::milliseconds now{0};
+    auto engine = std::make_unique<ManualTimerEngine>([&] { ++ticks; }, now);
     ManualTimerEngine& counter = *engine;
     WindowTimer timer(std::move(engine), 200ms);
 
@@ -38,42 +39,19 @@ TEST(WindowTimerTest, KeepsTheClassLibraryRules) {
     EXPECT_EQ(timer.interval(), 200ms);
 }
 
-TEST(ScreenTest, HideOperationsTouchOnlyTheirOwnPictures) {
-    WindowHarness harness;
-    harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
-    for (QLabel* picture : form.findChildren<QLabel*>()) {
-        picture->show();
-    }
-    form.progressBar->show();
-
-    form.hideScreens();
-    EXPECT_EQ(harness.shownPictures(), (Names{Picture::Backdrop, Picture::ReadyCaption, Picture::UpdatingCaption, Picture::SuccessCaption, Picture::FailureCaption}));
-    EXPECT_FALSE(form.updateButton->isHidden());
-    EXPECT_FALSE(form.progressBar->isHidden());
-
-    for (QLabel* picture : form.findChildren<QLabel*>()) {
-        picture->show();
-    }
-    form.hideCaptions();
-    EXPECT_EQ(harness.shownCaptions(), Names{});
-    EXPECT_EQ(harness.shownScreens().size(), 13u);
-    EXPECT_FALSE(form.picture(Picture::Backdrop)->isHidden());
-}
-
 TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
     WindowHarness harness;
     UpdaterWindow& form = harness.build();
     EXPECT_EQ(form.size(), QSize(640, 480));
-    EXPECT_EQ(form.picture(Picture::ReadyCaption)->geometry(), QRect(0, 415, 640, 36));
-    EXPECT_EQ(form.picture(Picture::UpdatingCaption)->geometry(), QRect(160, 420, 366, 43));
-    EXPECT_EQ(form.picture(Picture::SuccessCaption)->geometry(), QRect(200, 395, 242, 55));
-    EXPECT_EQ(form.picture(Picture::FailureCaption)->geometry(), QRect(232, 407, 184, 55));
-    EXPECT_EQ(form.picture(Picture::ReplugGuide2)->geometry(), QRect(0, 0, 640, 480));
-    EXPECT_EQ(form.updateButton->geometry(), QRect(8, 424, 75, 25));
-    EXPECT_EQ(form.updateButton->text(), "Update");
-    EXPECT_EQ(form.progressBar->geometry(), QRect(128, 384, 481, 17));
-    EXPECT_EQ(form.progressBar->maximum(), 550);
+    EXPECT_EQ(harness.picture(Picture::ReadyCaption)->geometry(), QRect(0, 415, 640, 36));
+    EXPECT_EQ(harness.picture(Picture::UpdatingCaption)->geometry(), QRect(160, 420, 366, 43));
+    EXPECT_EQ(harness.picture(Picture::SuccessCaption)->geometry(), QRect(200, 395, 242, 55));
+    EXPECT_EQ(harness.picture(Picture::FailureCaption)->geometry(), QRect(232, 407, 184, 55));
+    EXPECT_EQ(harness.picture(Picture::ReplugGuide2)->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(harness.button()->geometry(), QRect(8, 424, 75, 25));
+    EXPECT_EQ(harness.button()->text(), "Update");
+    EXPECT_EQ(harness.progressBar()->geometry(), QRect(128, 384, 481, 17));
+    EXPECT_EQ(harness.progressBar()->maximum(), 550);
 
     // Children stack in creation order: the last one lies on top.
     std::vector<std::string> order;
@@ -110,10 +88,10 @@ TEST_P(AnimationTest, TicksCycleTheGroupOnePictureAtATime) {
     if (row.plugged != nullptr) {
         harness.bus.plugReceiver(*row.plugged);
     }
-    UpdaterWindow& form = harness.build();
+    harness.build();
     EXPECT_TRUE(harness.animationEngine().running());
     EXPECT_EQ(harness.animationEngine().interval(), row.interval);
-    form.picture(Picture::UpdatingCaption)->show();  // an overlay that a caller left: the ticks keep it
+    harness.picture(Picture::UpdatingCaption)->show();  // an overlay that a caller left: the ticks keep it
 
     Names shown;
     for (std::size_t tick = 0; tick < row.frames.size(); ++tick) {

@@ -55,41 +55,34 @@ TEST(StartupTest, TheCaptionSaysWhenTheReceiversAreTheEmulatorsAndTheScreenReade
 }
 
 TEST(StartupTest, RegistersForNoticesBeforeTheFirstProbe) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    harness.link.connected = true;
-    harness.target.bootLoaderVersion = 7;
     int enumerationsAtRegistration = -1;
     harness.bus.onEnumerate([&](int) {
         if (enumerationsAtRegistration < 0) enumerationsAtRegistration = harness.notices->registered ? 1 : 0;
     });
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     EXPECT_EQ(enumerationsAtRegistration, 1);
-    EXPECT_FALSE(harness.link.connected);
-    EXPECT_EQ(harness.target.bootLoaderVersion, 0);
-    EXPECT_TRUE(form.progressBar->isHidden());
-    EXPECT_FALSE(form.windowTitle().isEmpty());
+    EXPECT_FALSE(harness.progressShown());
     EXPECT_TRUE(form.noticesRegistered());
 }
 
 TEST(StartupTest, ClosingOnTheReadyScreenSendsNothing) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
-    form.show();
+    WindowFlow& form = harness.build();
     ASSERT_EQ(harness.bus.openHandleCount(), 1);
 
-    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(form.closeRequested());
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
-    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
     EXPECT_TRUE(harness.notices->withdrawn);
 
     // No notice reaches the window after the close.
     harness.bus.unplugReceiver();
     harness.notices->send(DeviceNotice::RemovalHid);
-    WindowHarness::processEvents();
-    EXPECT_FALSE(form.animationTimer.enabled());
+    FlowHarness::processEvents();
+    EXPECT_FALSE(form.animationTimer().enabled());
 }
 
 class LeftoverFileTest : public testing::Test {
@@ -138,11 +131,11 @@ TEST_F(LeftoverFileTest, RemovedFromTheStartDirectoryOnly) {
     leaveLeftover(root_ / "later" / name_);
     leaveLeftover(root_ / "start" / (name_ + ".bak"));
     fs::current_path(root_ / "start");
-    WindowHarness harness;
-    UpdaterWindow& form = harness.build();
+    FlowHarness harness;
+    WindowFlow& form = harness.build();
     fs::current_path(root_ / "later");  // a later change of directory does not count
 
-    form.close();
+    form.closeRequested();
     EXPECT_FALSE(fs::exists(root_ / "start" / name_));
     EXPECT_TRUE(trashHolds(name_)) << "moved to the trash, not deleted";
     EXPECT_TRUE(fs::exists(root_ / "later" / name_));
@@ -156,14 +149,14 @@ TEST_F(LeftoverFileTest, TheStartDirectoryIsHeldNotLookedUpAgain) {
     CurrentDirectory restore;
     leaveLeftover(root_ / "start" / name_);
     fs::current_path(root_ / "start");
-    WindowHarness harness;
-    UpdaterWindow& form = harness.build();
+    FlowHarness harness;
+    WindowFlow& form = harness.build();
     fs::current_path(root_);
     fs::rename(root_ / "start", root_ / "moved");
     fs::create_directories(root_ / "start");
     leaveLeftover(root_ / "start" / name_);
 
-    form.close();
+    form.closeRequested();
     EXPECT_TRUE(fs::exists(root_ / "moved" / name_));
     EXPECT_TRUE(fs::exists(root_ / "start" / name_));
     EXPECT_FALSE(trashHolds(name_));
@@ -253,12 +246,12 @@ TEST_F(LeftoverFileTest, AStartDirectoryThatCannotBeOpenedRemovesNothingLater) {
     fs::create_directories(root_ / "gone");
     fs::current_path(root_ / "gone");
     fs::remove(root_ / "gone");  // the current directory no longer exists
-    WindowHarness harness;
-    UpdaterWindow& form = harness.build();
+    FlowHarness harness;
+    WindowFlow& form = harness.build();
     EXPECT_TRUE(form.startDirectory().path().empty());
     leaveLeftover(root_ / "later" / name_);
     fs::current_path(root_ / "later");
-    form.close();
+    form.closeRequested();
     EXPECT_TRUE(fs::exists(root_ / "later" / name_));
     EXPECT_EQ(removeLeftoverFirmwareFile(StartDirectory{}), LeftoverVerdict::NoStartDirectory);
 }

@@ -1,6 +1,8 @@
 // "Update": the run, its progress, its result, and what happens around it.
 
 #include "WindowTestSupport.h"
+#include "protocol/BootLoader.h"
+#include "protocol/IspPacket.h"
 #include "ui/CloseSignals.h"
 
 #include <QCloseEvent>
@@ -29,27 +31,27 @@ constexpr std::uint32_t kImageLength = 18708;
 // Data packets after UpdateApplication: ceil((18708 - 48) / 56).
 constexpr int kContinuePackets = 334;
 
-int receiverOpens(WindowHarness& harness) {
+int receiverOpens(FlowHarness& harness) {
     const auto path = harness.bus.receiverPath();
     const auto& requests = harness.bus.openRequests();
     return static_cast<int>(std::count(requests.begin(), requests.end(), path.value_or("")));
 }
 
-int requestsWithCommand(WindowHarness& harness, IspCommand command) {
+int requestsWithCommand(FlowHarness& harness, IspCommand command) {
     const auto& requests = harness.bus.bootLoader().requests();
     return static_cast<int>(std::count_if(requests.begin(), requests.end(),
                                           [&](const sim::RequestRecord& r) { return r.command == code(command); }));
 }
 
 // Posts `call` so that it runs where the run lets the window handle events.
-void duringRun(UpdaterWindow& form, std::function<void()> call) {
+void duringRun(WindowFlow& form, std::function<void()> call) {
     QMetaObject::invokeMethod(&form, std::move(call), Qt::QueuedConnection);
 }
 
 TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
 
     form.onUpdateClicked();
 
@@ -78,39 +80,73 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     // Result wait: the updating screen goes on; the handle is "invalid".
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_TRUE(form.resultPending());
-    EXPECT_TRUE(harness.link.deviceHandle.isReleased());
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
-    EXPECT_FALSE(form.progressBar->isHidden());
-    EXPECT_TRUE(form.updateButton->isHidden());
-    EXPECT_TRUE(form.animationTimer.enabled());
+    EXPECT_FALSE(!harness.progressShown());
+    EXPECT_TRUE(!harness.updateOffered());
+    EXPECT_TRUE(form.animationTimer().enabled());
     EXPECT_EQ(form.screenAnimation().firstFrame, Picture::Updating1);
     harness.animationEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Updating1});
-    EXPECT_TRUE(form.resultTimer.enabled());
+    EXPECT_TRUE(form.resultTimer().enabled());
 
     // The receiver re-enumerates in normal mode; its notices change nothing.
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.notices->send(DeviceNotice::RemovalHid);
     harness.notices->send(DeviceNotice::ArrivalHid);
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
-    EXPECT_TRUE(harness.link.deviceHandle.isReleased());
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
 
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::SuccessCaption});
-    EXPECT_TRUE(form.progressBar->isHidden());
+    EXPECT_TRUE(!harness.progressShown());
     EXPECT_FALSE(form.resultPending());
-    EXPECT_FALSE(form.animationTimer.enabled());
-    EXPECT_FALSE(form.resultTimer.enabled());
-    EXPECT_TRUE(form.presenceTimer.enabled());
-    EXPECT_EQ(harness.clock.slept(), 100ms + kResultPause);
+    EXPECT_FALSE(form.animationTimer().enabled());
+    EXPECT_TRUE(form.presenceTimer().enabled());
+    // The result stands for the pause, kept by a timer: nothing sleeps.
+    EXPECT_EQ(harness.clock.slept(), 100ms);
+    EXPECT_TRUE(form.pausingOnResult());
+    EXPECT_EQ(harness.pauseEngine().interval(), kResultPause);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 
+    harness.pauseEngine().tick();
+    EXPECT_FALSE(form.resultTimer().enabled()) << "stopped as the pause ends";
     harness.presenceEngine().tick();
-    EXPECT_FALSE(form.presenceTimer.enabled());
+    EXPECT_FALSE(form.presenceTimer().enabled());
     EXPECT_EQ(harness.shownScreens(), Names{Picture::ReplugGuide1});
-    EXPECT_EQ(form.animationTimer.interval(), 200ms);
+    EXPECT_EQ(form.animationTimer().interval(), 200ms);
+}
+
+// What the user sees after a run, by the clock: the updating screen for the
+// result delay, the result for the pause, then the screen of what is plugged
+// in; "Update" pressed while the result stands is pressed after it.
+TEST(UpdateRunTest, TheResultComesAfterItsDelayAndStandsForItsPause) {
+    FlowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    WindowFlow& form = harness.build();
+    form.onUpdateClicked();
+    harness.bus.unplugReceiver();
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);  // back in boot-loader mode: the update failed
+
+    harness.advance(kResultDelay - 1ms);
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
+    EXPECT_EQ(form.animationTimer().interval(), kUpdatingFrameInterval);
+    harness.advance(1ms);
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+
+    const std::size_t requestsBefore = harness.bus.bootLoader().requests().size();
+    form.onUpdateClicked();
+    harness.advance(kResultPause - 1ms);
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no run while the result stands";
+
+    harness.advance(1ms);
+    EXPECT_FALSE(form.pausingOnResult());
+    // The re-check came first (the ready screen), then the press: a second run.
+    EXPECT_GT(harness.bus.bootLoader().requests().size(), requestsBefore);
+    EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 2);
 }
 
 // ---- every way a run can fail ----
@@ -118,8 +154,8 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
 struct FailureCase {
     const char* name;
     sim::Settings settings;
-    std::function<void(WindowHarness&)> arrange;  // before "Update"
-    std::function<void(WindowHarness&)> afterRun;  // during the result wait
+    std::function<void(FlowHarness&)> arrange;  // before "Update"
+    std::function<void(FlowHarness&)> afterRun;  // during the result wait
     int positionLeft;                             // after the run (0: never moved)
     bool barShownDuringWait;
     Names presenceScreens;  // after the presence re-check, before any animation tick
@@ -131,22 +167,22 @@ class FailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailureTest, EndsOnTheFailureScreen) {
     const FailureCase& row = GetParam();
-    WindowHarness harness(row.settings);
+    FlowHarness harness(row.settings);
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     if (row.arrange) {
         row.arrange(harness);
     }
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     form.onUpdateClicked();
 
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_TRUE(form.resultPending());
-    EXPECT_EQ(form.progressBar->value(), row.positionLeft);
-    EXPECT_EQ(form.progressBar->isHidden(), !row.barShownDuringWait);
+    EXPECT_EQ(harness.progressPosition(), row.positionLeft);
+    EXPECT_EQ(!harness.progressShown(), !row.barShownDuringWait);
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
     // A boot loader whose application was not verified is never told to start it.
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 0);
-    EXPECT_TRUE(form.resultTimer.enabled());
+    EXPECT_TRUE(form.resultTimer().enabled());
     if (row.afterRun) {
         row.afterRun(harness);
     }
@@ -154,14 +190,16 @@ TEST_P(FailureTest, EndsOnTheFailureScreen) {
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::FailureCaption});
-    EXPECT_TRUE(form.progressBar->isHidden());
+    EXPECT_TRUE(!harness.progressShown());
+
+    harness.pauseEngine().tick();
 
     harness.presenceEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.presenceScreens);
     if (row.presenceScreens == Names{Picture::Ready}) {
         // Still in boot-loader mode: "Update" can simply be pressed again.
-        EXPECT_TRUE(form.updateButton->isEnabled());
-        EXPECT_FALSE(form.updateButton->isHidden());
+        EXPECT_TRUE(harness.updateOffered());
+        EXPECT_FALSE(!harness.updateOffered());
     }
     EXPECT_LE(harness.bus.openHandleCount(), 1);
 }
@@ -172,7 +210,7 @@ sim::Settings version(std::uint8_t value) {
     return settings;
 }
 
-void armNoAnswer(WindowHarness& harness, std::uint32_t request) {
+void armNoAnswer(FlowHarness& harness, std::uint32_t request) {
     harness.bus.bootLoader().arm({sim::Fault::NoAnswer, request});
 }
 
@@ -183,32 +221,33 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, FailureTest,
     testing::Values(
         FailureCase{"ConnectNoSynchronisation", {},
-                    [](WindowHarness& h) { armNoAnswer(h, 1); armNoAnswer(h, 2); }, nullptr, 3, true, {Picture::Ready}},
+                    [](FlowHarness& h) { armNoAnswer(h, 1); armNoAnswer(h, 2); }, nullptr, 3, true, {Picture::Ready}},
         FailureCase{"ConnectVersionRejected", version(39), nullptr, nullptr, 5, true, {Picture::Ready}},
-        FailureCase{"ProgrammingTimesOut", {}, [](WindowHarness& h) { armNoAnswer(h, 20); }, nullptr,
+        FailureCase{"ProgrammingTimesOut", {}, [](FlowHarness& h) { armNoAnswer(h, 20); }, nullptr,
                     18 + 13 + 1, true, {Picture::Ready}},
-        FailureCase{"ChecksumDiffers", {}, [](WindowHarness& h) { h.expectedChecksum = 0x1234; }, nullptr,
+        FailureCase{"ChecksumDiffers", {}, [](FlowHarness& h) { h.expectedChecksum = 0x1234; }, nullptr,
                     18 + kContinuePackets + 1, true, {Picture::Ready}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UpdateRunTest, ReceiverPulledBeforeClickMakesNoExchange) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     harness.bus.unplugReceiver();  // its removal notice has not been handled yet
 
     form.onUpdateClicked();
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_TRUE(harness.positions.empty());
-    EXPECT_TRUE(form.progressBar->isHidden());
-    EXPECT_TRUE(form.updateButton->isEnabled());
-    EXPECT_FALSE(form.updateButton->isHidden());
+    EXPECT_TRUE(!harness.progressShown());
+    EXPECT_TRUE(harness.updateOffered());
+    EXPECT_FALSE(!harness.updateOffered());
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Ready});
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
-    EXPECT_FALSE(form.animationTimer.enabled());
+    EXPECT_FALSE(form.animationTimer().enabled());
 
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    harness.pauseEngine().tick();
     harness.presenceEngine().tick();
     harness.animationEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::PlugInGuide1});
@@ -230,9 +269,9 @@ class VerdictTest : public testing::TestWithParam<VerdictCase> {};
 
 TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
     const VerdictCase& row = GetParam();
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     form.onUpdateClicked();
     ASSERT_TRUE(form.updateSucceeded());
 
@@ -242,15 +281,16 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
     }
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.result);
-    EXPECT_EQ(form.announcer->announced(), AccessibleTexts::ofPicture(row.resultAnnounced));
+    EXPECT_EQ(harness.announced().back(), row.resultAnnounced);
     const bool stillInBootLoader = row.atResult == ReceiverMode::BootLoader;
     // A boot-loader receiver found by the result timer stays held until the presence re-check.
     EXPECT_EQ(harness.bus.openHandleCount(), stillInBootLoader ? 1 : 0);
-    EXPECT_EQ(harness.link.deviceHandle.isEmpty(), !stillInBootLoader);
+
+    harness.pauseEngine().tick();
 
     harness.presenceEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.presence);
-    EXPECT_EQ(form.announcer->announced(), AccessibleTexts::ofPicture(row.presenceAnnounced));
+    EXPECT_EQ(harness.announced().back(), row.presenceAnnounced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,9 +319,9 @@ class SecondReceiverTest : public testing::TestWithParam<SecondReceiverCase> {};
 
 TEST_P(SecondReceiverTest, OnlyTheReceiverUpdatedDecidesTheVerdict) {
     const SecondReceiverCase& row = GetParam();
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     form.onUpdateClicked();
     ASSERT_TRUE(form.updateSucceeded());
 
@@ -326,35 +366,36 @@ void PrintTo(const NoExchangeCase& row, std::ostream* out) { *out << row.name; }
 class NoExchangeTest : public testing::TestWithParam<NoExchangeCase> {};
 
 TEST_P(NoExchangeTest, ShowsNoProgressBar) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     form.onUpdateClicked();  // a good run leaves its last position in the bar
-    const int lastPosition = form.progressBar->value();
+    const int lastPosition = harness.progressPosition();
     ASSERT_GT(lastPosition, 0);
     harness.bus.unplugReceiver();
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.resultEngine().tick();
+    harness.pauseEngine().tick();
     harness.presenceEngine().tick();
     const std::string path = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     GetParam().arrange(*harness.bus.find(path));
     harness.notices->send(DeviceNotice::ArrivalHid);
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
     ASSERT_EQ(harness.shownScreens(), Names{Picture::Ready});
     const std::size_t requestsBefore = harness.bus.bootLoader().requests().size();
     bool barShownMidRun = false;
-    duringRun(form, [&] { barShownMidRun = !form.progressBar->isHidden(); });
+    duringRun(form, [&] { barShownMidRun = harness.progressShown(); });
 
     form.onUpdateClicked();
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
 
     EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no exchange";
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_FALSE(barShownMidRun);
-    EXPECT_TRUE(form.progressBar->isHidden());
+    EXPECT_TRUE(!harness.progressShown());
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
-    EXPECT_TRUE(form.progressBar->isHidden());
+    EXPECT_TRUE(!harness.progressShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -369,13 +410,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Another product on the same chip, in its boot loader: told why nothing
 // was written, and the failure screen.
 TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
-    WindowHarness harness({.deviceId = 0x00B21234});
+    FlowHarness harness({.deviceId = 0x00B21234});
     harness.deviceIds = std::vector<std::uint32_t>{0x00A31601};
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
 
     form.onUpdateClicked();
-    WindowHarness::processEvents();
 
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
@@ -392,9 +432,9 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
 // A peer that sends notices without end while the image is written: each
 // kind is held once, not once a notice, so nothing piles up.
 TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     constexpr int kRounds = 500;
     std::size_t heldMidRun = 0;
     std::function<void()> look = [&] {
@@ -420,9 +460,9 @@ TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
 }
 
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     const int opensBefore = receiverOpens(harness);
     // Handled at the first point where the run lets the window take events.
     harness.notices->send(DeviceNotice::RemovalOther);
@@ -449,15 +489,15 @@ TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
     // Handled afterwards, in the result wait: nothing changes.
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
-    EXPECT_TRUE(form.updateButton->isHidden());
-    EXPECT_TRUE(form.animationTimer.enabled());
-    EXPECT_TRUE(harness.link.deviceHandle.isReleased());
+    EXPECT_TRUE(!harness.updateOffered());
+    EXPECT_TRUE(form.animationTimer().enabled());
+    EXPECT_EQ(harness.bus.openHandleCount(), 0);
 }
 
 TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     bool ranMidRun = false;
     duringRun(form, [&] {
         ranMidRun = form.runInProgress();
@@ -477,7 +517,7 @@ TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
     EXPECT_TRUE(form.resultPending());
     EXPECT_TRUE(harness.resultEngine().running());
     EXPECT_FALSE(harness.presenceEngine().running());
-    EXPECT_LT(harness.clock.slept(), kResultPause) << "no result pause yet";
+    EXPECT_FALSE(form.pausingOnResult()) << "no result pause yet";
 
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.resultEngine().tick();
@@ -485,9 +525,9 @@ TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
 }
 
 TEST(RunHoldTest, SecondRunAfterAReceiverlessRunGetsItsOwnResultWait) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
     harness.bus.unplugReceiver();
     form.onUpdateClicked();  // finds nothing; "Update" stays enabled, the result timer counts
     const int startsAfterFirst = harness.resultEngine().starts();
@@ -517,12 +557,13 @@ class CloseRequestTest : public testing::TestWithParam<CloseRequestCase> {};
 TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
-    form.show();
+    UpdaterWindow& window = harness.build();
+    WindowFlow& form = window.flow();
+    window.show();
     bool deferredMidRun = false;
     duringRun(form, [&] {
-        GetParam().request(form);
-        deferredMidRun = form.closeDeferred() && form.isVisible() && harness.notices->registered &&
+        GetParam().request(window);
+        deferredMidRun = form.closeDeferred() && window.isVisible() && harness.notices->registered &&
                          !harness.notices->withdrawn;
     });
 
@@ -533,11 +574,10 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_TRUE(harness.bus.bootLoader().imageComplete());
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(harness.notices->withdrawn);
-    EXPECT_TRUE(harness.link.deviceHandle.isEmpty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
-    EXPECT_FALSE(form.resultTimer.enabled());
+    EXPECT_FALSE(form.resultTimer().enabled());
 }
 
 // As main() takes them: the signals blocked, read on the window's thread and
@@ -557,7 +597,7 @@ std::function<void(UpdaterWindow&)> signalled(int number) {
     return [number](UpdaterWindow&) {
         ASSERT_TRUE(closeSignals().blocked());
         ::raise(number);
-        WindowHarness::processEvents();
+        FlowHarness::processEvents();
     };
 }
 
@@ -581,9 +621,9 @@ INSTANTIATE_TEST_SUITE_P(
 // that is inside the wait for the last one's answer. Lives as long as the run.
 class WhenAwaiting {
 public:
-    WhenAwaiting(WindowHarness& harness, std::size_t requests, std::function<void()> call)
+    WhenAwaiting(FlowFixture& harness, std::size_t requests, std::function<void()> call)
         : harness_(harness), requests_(requests), call_(std::move(call)) {
-        duringRun(harness_.form(), [this] { look(); });
+        duringRun(harness_.flow(), [this] { look(); });
     }
 
 private:
@@ -591,31 +631,30 @@ private:
         if (harness_.simulated->requests().size() >= requests_) {
             call_();
         } else {
-            duringRun(harness_.form(), [this] { look(); });
+            duringRun(harness_.flow(), [this] { look(); });
         }
     }
 
-    WindowHarness& harness_;
+    FlowFixture& harness_;
     std::size_t requests_;
     std::function<void()> call_;
 };
 
 TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
-    WindowHarness harness;
+    FlowHarness harness;
     harness.bus.carrier().clock = &harness.clock;
     harness.bus.carrier().answerLatency = 30ms;  // each answer is awaited over a few slices
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
-    form.show();
+    WindowFlow& form = harness.build();
     bool heldMidWait = false;
     // The fourth request is GetDeviceId: its answer is being awaited.
     const WhenAwaiting atGetDeviceId(harness, 4, [&] {
         harness.notices->send(DeviceNotice::RemovalHid);
-        EXPECT_FALSE(form.close());
+        EXPECT_FALSE(form.closeRequested());
         form.onUpdateClicked();
-        WindowHarness::processEvents();  // the notice arrives while the answer is still awaited
-        heldMidWait = form.runInProgress() && form.closeDeferred() && form.isVisible() &&
-                      harness.link.deviceHandle.get() != nullptr && harness.notices->waiting.empty();
+        FlowHarness::processEvents();  // the notice arrives while the answer is still awaited
+        heldMidWait = form.runInProgress() && form.closeDeferred() && !harness.windowClosed() &&
+                      harness.bus.openHandleCount() == 1 && harness.notices->waiting.empty();
     });
 
     form.onUpdateClicked();
@@ -624,40 +663,36 @@ TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
     EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1) << "one run only";
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
-    EXPECT_FALSE(form.isVisible()) << "the close came once the run had ended";
+    EXPECT_TRUE(harness.windowClosed()) << "the close came once the run had ended";
 }
 
 TEST(RunHoldTest, DuringTheResultPauseTheWindowOnlyPaintsAndHandlesTheRestAfterwards) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    UpdaterWindow& form = harness.build();
-    form.show();
+    UpdaterWindow& window = harness.build();
+    WindowFlow& form = window.flow();
+    window.show();
     form.onUpdateClicked();
     harness.bus.unplugReceiver();
     harness.bus.plugReceiver(ReceiverMode::Normal);
+    harness.advance(kResultDelay);
+    ASSERT_TRUE(form.pausingOnResult());
 
-    bool sent = false;
-    bool heldInPause = false;
-    harness.clock.onSleep = [&](std::chrono::milliseconds) {
-        if (!form.pausingOnResult()) return;
-        if (!sent) {
-            sent = true;
-            harness.bus.unplugReceiver();  // pulled out while the result stands
-            harness.notices->send(DeviceNotice::RemovalHid);
-            QCoreApplication::postEvent(&form, new QCloseEvent());
-            return;
-        }
-        heldInPause = heldInPause || (harness.notices->waiting.empty() && form.closeDeferred() && form.isVisible() &&
-                                      harness.shownScreens() == Names{Picture::Success});
-    };
+    harness.bus.unplugReceiver();  // pulled out while the result stands
+    harness.notices->send(DeviceNotice::RemovalHid);
+    QCoreApplication::postEvent(&window, new QCloseEvent());
+    harness.advance(kResultPause - 1ms);
+    FlowHarness::processEvents();
+    EXPECT_TRUE(harness.notices->waiting.empty()) << "the notice was taken";
+    EXPECT_TRUE(form.closeDeferred());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
 
-    harness.resultEngine().tick();
-
-    EXPECT_TRUE(heldInPause) << "the notice and the close waited for the pause to end";
-    EXPECT_FALSE(form.pausingOnResult());
+    harness.advance(1ms);
     // Afterwards, in order: the removal found nothing plugged in, then the window closed.
-    EXPECT_EQ(harness.clock.slept(), 100ms + kResultPause);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.pausingOnResult());
+    EXPECT_EQ(harness.shownCaptions(), Names{});
+    EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(harness.notices->withdrawn);
 }
 
@@ -685,7 +720,7 @@ private:
 };
 
 TEST(UpdateRunTest, AnExceptionInTheMiddleEndsTheRunAsAFailureWithoutStartingTheApplication) {
-    WindowHarness harness;
+    FlowHarness harness;
     FakeInterface receiver;
     receiver.path = "fake/throwing-receiver";
     receiver.attributes = {static_cast<std::uint16_t>(kBootLoaderVendorId),
@@ -694,17 +729,17 @@ TEST(UpdateRunTest, AnExceptionInTheMiddleEndsTheRunAsAFailureWithoutStartingThe
         return std::make_unique<ThrowingHandle>(std::make_unique<FakeHidHandle>(harness.simulated), 20);
     };
     harness.bus.plug(receiver);
-    UpdaterWindow& form = harness.build();
+    WindowFlow& form = harness.build();
 
+    // Caught on the receiver's side, and told on the window's once the failure is in hand.
     EXPECT_THROW(form.onUpdateClicked(), std::runtime_error);
 
     EXPECT_FALSE(form.runInProgress());
     EXPECT_TRUE(form.resultPending());
     EXPECT_FALSE(form.updateSucceeded());
-    EXPECT_TRUE(form.resultTimer.enabled());
+    EXPECT_TRUE(form.resultTimer().enabled());
     EXPECT_GT(harness.simulated->requests().size(), 10u) << "the exception came in the middle of programming";
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
-    EXPECT_FALSE(harness.link.connected);
 
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
@@ -718,7 +753,7 @@ TEST(UpdateRunTest, AnExceptionThatEscapesAHandlerIsShownAndTheWindowGoesOn) {
     const int before = application->escapedExceptions();
 
     QTimer::singleShot(0, [] { throw std::runtime_error("a handler failed"); });
-    WindowHarness::processEvents();
+    FlowHarness::processEvents();
 
     EXPECT_EQ(application->escapedExceptions(), before + 1);
     EXPECT_EQ(reported, QStringList{QStringLiteral("a handler failed")});

@@ -3,9 +3,7 @@
 #include "host/ShownText.h"
 
 #include <QCoreApplication>
-#include <QProgressBar>
-
-#include <algorithm>
+#include <QEventLoop>
 
 namespace updater {
 
@@ -14,13 +12,7 @@ Q_LOGGING_CATEGORY(imageLog, "receiver.image", QtWarningMsg)
 Q_LOGGING_CATEGORY(deviceLog, "receiver.device", QtWarningMsg)
 Q_LOGGING_CATEGORY(updateLog, "receiver.update", QtWarningMsg)
 
-void QtMessagePump::processMessages() { QCoreApplication::processEvents(flags_); }
-
-int QtProgressBar::position() const { return bar_.value(); }
-
-void QtProgressBar::setPosition(int position) {
-    bar_.setValue(std::clamp(position, bar_.minimum(), bar_.maximum()));
-}
+void QtMessagePump::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtLog::write(LogArea area, std::string_view message) {
     // noquote() passes control characters through to standard error.

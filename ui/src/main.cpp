@@ -4,8 +4,6 @@
 #include "device/Backend.h"
 #include "host/ShownText.h"
 #include "image/FirmwareImage.h"
-#include "protocol/BootLoader.h"
-#include "protocol/IspLink.h"
 #include "ui/CloseSignals.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
@@ -45,10 +43,8 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
 
-        // The records that live as long as the process.
-        auto link = std::make_unique<IspLink>();
+        // Where the start-up choice checks a file; the runs have an image of their own.
         auto image = std::make_unique<FirmwareImage>();
-        TargetInfo target;
         SystemClock clock;
         QtLog log;
 
@@ -62,10 +58,10 @@ int main(int argc, char** argv) {
             return *firmware.exitStatus;
         }
 
-        // The window runs the exchange on its own thread, between the slices
-        // of which it paints and answers the desktop: a write the receiver
-        // does not take must not hold that thread.
-        DeviceBackend backend = selectDeviceBackend(log, HidWrites::OnAHelperThread);
+        // The exchange runs on the window's receiver thread, never on the
+        // window's own: a write the receiver does not take holds only that
+        // thread, so it is made there with no hand-off.
+        DeviceBackend backend = selectDeviceBackend(log, HidWrites::OnTheCaller);
         if (!backend.emulatorSocket.empty()) {
             // A stale export must not pass an emulated update off as a real one.
             std::cerr << "receiver-updater: "
@@ -102,9 +98,9 @@ int main(int argc, char** argv) {
         services.firmware = firmware.source;
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);
-        UpdaterWindow window({*link, target, *image}, std::move(services));
-        window.show();
-        window.confirmFirmwareFile();
+        UpdaterWindow window(std::move(services));
+        window.showWithItsFirstScreen();
+        window.flow().confirmFirmwareFile();
         application.exec();
         return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {

@@ -105,6 +105,33 @@ BootLoaderOpening openBootLoader(HidBus& bus, const std::string& path) {
             path.empty() ? std::string() : path + " is not listed as a receiver in boot-loader mode"};
 }
 
+PresenceLook lookForReceivers(HidBus& bus) {
+    PresenceLook look;
+    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
+    if (!present) {
+        return look;
+    }
+    const std::size_t examined = std::min(present->size(), static_cast<std::size_t>(kMaxEnumerationIndexes));
+    for (std::size_t index = 0; index < examined && !look.bootLoader; ++index) {
+        const HidInterfaceInfo& info = (*present)[index];
+        if (!isBootLoaderInterface(info)) {
+            continue;
+        }
+        std::unique_ptr<HidHandle> handle = bus.open(info.path);
+        if (!handle) {
+            look.unopened.push_back(info.path);
+        } else if (!mismatchOf(info, *handle)) {
+            look.bootLoader = std::move(handle);
+        }  // else another device holds the node now: closed at once, passed over
+    }
+    if (look.bootLoader) {
+        look.presence = Presence::BootLoader;
+    } else if (std::ranges::any_of(*present, isNormalModeInterface)) {
+        look.presence = Presence::NormalMode;
+    }
+    return look;
+}
+
 IdentifiedBootLoader identifyListedBootLoader(HidBus& bus, const HidInterfaceInfo& listed, Clock& clock,
                                               ProgressBar& progress, Log& log) {
     BootLoaderOpening opening = openListedBootLoader(bus, listed);

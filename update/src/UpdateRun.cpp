@@ -234,9 +234,6 @@ UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
 }
 
 Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
-    IspLink& link = records_.link;
-    link.deviceHandle.reset();
-    link.deviceHandle.assign(openHidDevice(services_.bus, kBootLoaderVendorId, kBootLoaderProductId));
     if (outcome != UpdateOutcome::Verified) {
         // Recorded at the run's end already, unless the run ended on an exception.
         const Verdict verdict = verdictOfRun(outcome);

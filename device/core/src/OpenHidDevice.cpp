@@ -59,11 +59,4 @@ std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, st
     return nullptr;
 }
 
-bool isHidDevicePresent(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId) {
-    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
-    return present && std::ranges::any_of(*present, [&](const HidInterfaceInfo& info) {
-               return carries(info, vendorId, productId);
-           });
-}
-
 }  // namespace updater

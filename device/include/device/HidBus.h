@@ -122,8 +122,4 @@ inline constexpr int kMaxEnumerationIndexes = 127;
 std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId,
                                          std::string* openedPath = nullptr);
 
-// Whether an interface with both IDs is present, from the bus's listing
-// alone: nothing is opened. False when the listing cannot be had.
-bool isHidDevicePresent(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId);
-
 }  // namespace updater

@@ -35,7 +35,7 @@ JsonRun runJson(CommandLine line, HidBus& bus, int (*command)(const CommandLine&
     std::ostringstream errors;
     const auto output = makeJsonOutput(out, errors);
     NoStopRequests stops;
-    CommandServices services{{bus, {}}, *output, stops, std::chrono::milliseconds{0}, std::move(startThread)};
+    CommandServices services{{bus, {}}, *output, stops, std::chrono::milliseconds{0}, nullptr, std::move(startThread)};
     line.json = true;
     JsonRun run;
     run.status = command(line, services);

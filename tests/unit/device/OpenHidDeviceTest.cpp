@@ -139,24 +139,11 @@ TEST(OpenHidDevice, ComparesThe32BitIdsWithTheDeviceIdsZeroExtended) {
 TEST(OpenHidDevice, WithoutAListingFindsNothingAndOpensNothing) {
     FakeHidBus bus;
     bus.plugReceiver(ReceiverMode::BootLoader);
-    bus.failEnumerations(2);
+    bus.failEnumerations(1);
 
     EXPECT_EQ(openBootLoader(bus), nullptr);
-    EXPECT_FALSE(isHidDevicePresent(bus, kBootLoaderVendorId, kBootLoaderProductId));
     EXPECT_TRUE(bus.openRequests().empty());
     EXPECT_NE(openBootLoader(bus), nullptr) << "the next search lists anew";
-}
-
-TEST(HidDevicePresence, IsReadFromTheListingWithoutOpeningAnything) {
-    FakeHidBus bus;
-    bus.plugUnrelated();
-    EXPECT_FALSE(isHidDevicePresent(bus, kNormalModeVendorId, kNormalModeProductId));
-    const std::string normal = bus.plugReceiver(ReceiverMode::Normal);
-    bus.find(normal)->opens = false;  // no right on its node: presence does not need one
-
-    EXPECT_TRUE(isHidDevicePresent(bus, kNormalModeVendorId, kNormalModeProductId));
-    EXPECT_FALSE(isHidDevicePresent(bus, kBootLoaderVendorId, kBootLoaderProductId));
-    EXPECT_TRUE(bus.openRequests().empty());
 }
 
 TEST(FakeHidBus, AnUnpluggedInterfaceTellsTheHandlesStillOpenOnItThatItIsGone) {

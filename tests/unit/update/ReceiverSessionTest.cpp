@@ -1,4 +1,4 @@
-// The one way a receiver is opened for a run or an identification: a node
+// The one way a receiver is opened for a run, an identification or a look: a node
 // listed as a boot loader whose opened device is another one (other IDs,
 // another device number, no IDs at all) gets nothing sent, holds no claim and
 // no handle, and the refusal names the node and what it held.
@@ -91,6 +91,15 @@ TEST_P(ListedButOther, NothingIsSentToItByAnIdentification) {
     EXPECT_EQ(identified.status, Identification::OtherDevice);
     EXPECT_THAT(identified.detail, AllOf(HasSubstr(path), HasSubstr("listed as 0416:A316"),
                                          HasSubstr("holds " + std::string(GetParam().held))));
+    expectNothingSentOrHeld();
+}
+
+TEST_P(ListedButOther, ALookFindsNoReceiverThereAndKeepsNothingOpen) {
+    plugChanged();
+    const PresenceLook look = lookForReceivers(bus);
+    EXPECT_EQ(look.presence, Presence::Nothing);
+    EXPECT_EQ(look.bootLoader, nullptr);
+    EXPECT_TRUE(look.unopened.empty()) << "it opened: what it holds is another device, not a refusal to tell of";
     expectNothingSentOrHeld();
 }
 

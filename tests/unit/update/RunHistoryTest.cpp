@@ -5,6 +5,7 @@
 #include "FakeHidBus.h"
 #include "FakeHost.h"
 #include "image/BuiltInFirmware.h"
+#include "protocol/IspPacket.h"
 #include "update/NumberText.h"
 #include "update/RunHistory.h"
 #include "update/UpdateRun.h"
@@ -303,8 +304,9 @@ struct NoObserver final : UpdateRunObserver {
 // included, once the verdict is known.
 TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     RecordingRig rig(file(), {.deviceId = 0x00B21402});
-    // Requests 1-4 connect, 5 synchronises, 6 is the first data packet: one chunk answered short.
-    rig.simulated->arm({sim::Fault::ShortAnswer, 20});
+    // A few requests into the image (past the connect, the synchronisation and the first data packet),
+    // one chunk answered short.
+    rig.simulated->arm({sim::Fault::ShortAnswer, 12});
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
     struct StartedLineWatch final : UpdateRunObserver {
         void receiverOpened() override {}
@@ -331,19 +333,16 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     EXPECT_EQ(started.integer("bootLoaderVersion"), 38);
     EXPECT_EQ(started.texts("config"), (std::vector<std::string>{"0xffffff7f", "0xffffffff"}));
     EXPECT_EQ(started.text("image"), "built-in");
-    // The built-in image, whichever the build carries: its own length and checksum.
-    const auto length = static_cast<std::int64_t>(imageBytes(*rig.image).size());
-    EXPECT_EQ(started.integer("length"), length);
+    EXPECT_EQ(started.integer("length"), rig.image->length);
     EXPECT_EQ(started.text("checksum"), hex16(kBuiltInFirmwareChecksum));
     EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*rig.image)));
     EXPECT_EQ(started.boolean("emulator"), true);
     EXPECT_FALSE(started.contains("reason"));
     // The receiver went back to normal mode on the fake bus only if it was made to: no return here.
     EXPECT_EQ(result.text("reason"), "not-back");
-    // The first data packet carries 48 bytes, each later one up to 56; the
-    // short-answered chunk adds its ResendPacket and the chunk again.
-    const std::int64_t dataPackets = 1 + (length - 48 + 55) / 56;
-    EXPECT_EQ(result.integer("packetsSent"), dataPackets + 2);
+    // The first packet, the continuations, and for the short-answered chunk its ResendPacket, then the chunk again.
+    const std::int64_t continuations = (rig.image->length - kFirstChunkSize + kContinueChunkSize - 1) / kContinueChunkSize;
+    EXPECT_EQ(result.integer("packetsSent"), 1 + continuations + 2);
     EXPECT_EQ(result.integer("packetsResent"), 1);
 }
 

@@ -535,10 +535,9 @@ TEST_P(UpdateVerdict, NeedsTheReceiverUpdatedBackInNormalModeAndAVerifiedProgram
     }
     EXPECT_EQ(run.verdictOnReturn(row.verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed),
               row.verdict);
-    // The first receiver in boot-loader mode, if any, stays held for the next try.
-    const bool anyInBootLoader = row.ours == ReceiverMode::BootLoader || row.other == ReceiverMode::BootLoader;
-    EXPECT_EQ(rig.link.deviceHandle.get() != nullptr, anyInBootLoader);
-    EXPECT_EQ(rig.bus.openHandleCount(), anyInBootLoader ? 1 : 0);
+    // Judging opens nothing, whatever is plugged in.
+    EXPECT_EQ(rig.link.deviceHandle.get(), nullptr);
+    EXPECT_EQ(rig.bus.openHandleCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

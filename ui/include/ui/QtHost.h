@@ -1,13 +1,10 @@
 #pragma once
-// The host services that the update run asks of the window, on Qt.
+// The host services that the update run asks of the window, on Qt Core.
 
 #include "host/Host.h"
 #include "host/SystemClock.h"
 
-#include <QEventLoop>
 #include <QLoggingCategory>
-
-class QProgressBar;
 
 namespace updater {
 
@@ -18,29 +15,12 @@ Q_DECLARE_LOGGING_CATEGORY(imageLog)
 Q_DECLARE_LOGGING_CATEGORY(deviceLog)
 Q_DECLARE_LOGGING_CATEGORY(updateLog)
 
-// Lets the window handle the events waiting for it: by default every one
-// (timer ticks, repaints, device notices, clicks, the close box); with
-// QEventLoop::ExcludeUserInputEvents, user input and the window manager's
-// close request stay queued for later.
+// Lets the thread's event loop handle every event waiting for it (timer
+// ticks, device notices, posted calls): for receiver work done in place on
+// the window's thread, as the tests do it.
 class QtMessagePump final : public MessagePump {
 public:
-    explicit QtMessagePump(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) : flags_(flags) {}
     void processMessages() override;
-
-private:
-    QEventLoop::ProcessEventsFlags flags_;
-};
-
-// The window's progress bar as the update run sees it. Positions outside the
-// bar's range are clamped to it.
-class QtProgressBar final : public ProgressBar {
-public:
-    explicit QtProgressBar(QProgressBar& bar) : bar_(bar) {}
-    int position() const override;
-    void setPosition(int position) override;
-
-private:
-    QProgressBar& bar_;
 };
 
 // The log, into the receiver.* logging categories.

@@ -7,7 +7,8 @@
 #include "image/FirmwareFile.h"
 #include "ui/LeftoverFile.h"
 #include "ui/Prompts.h"
-#include "update/UpdateRun.h"
+#include "update/FirmwareSource.h"
+#include "update/Verdict.h"
 
 #include <QStringList>
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace updater {
 
@@ -50,6 +51,27 @@ BootLoaderOpening openListedBootLoader(HidBus& bus, const HidInterfaceInfo& list
 // opens, the first one's refusal; Gone with an empty detail when the bus
 // lists none (or not `path` as a boot loader).
 BootLoaderOpening openBootLoader(HidBus& bus, const std::string& path = {});
+
+// Which receiver is plugged in, as a front end shows it: one in boot-loader
+// mode wins over one in normal mode.
+enum class Presence { BootLoader, NormalMode, Nothing };
+
+struct PresenceLook {
+    Presence presence = Presence::Nothing;
+    // For BootLoader: the first receiver in boot-loader mode that opened and
+    // proved to be what was listed there. Opened without the claim: a look
+    // never keeps another process from updating it.
+    std::unique_ptr<HidHandle> bootLoader;
+    // Receivers listed in boot-loader mode whose node would not open (this
+    // user may not, say), by their node.
+    std::vector<std::string> unopened;
+};
+
+// One look at what is plugged in, from one listing. Only interfaces listed
+// as a receiver in boot-loader mode are opened, and nothing is written; a
+// receiver in normal mode is read from the listing alone. Nothing when the
+// listing cannot be had.
+PresenceLook lookForReceivers(HidBus& bus);
 
 // How an identification of a listed receiver ended (the command line's
 // listing shows it as the receiver's access).

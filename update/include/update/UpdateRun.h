@@ -11,6 +11,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "update/FirmwareSource.h"
 #include "update/ReturnMatch.h"
 #include "update/RunHistory.h"
 #include "update/Verdict.h"
@@ -64,33 +65,8 @@ public:
     virtual void programmingVerified() {}
 };
 
-// The firmware to write: Intel HEX lines, the checksum the boot loader
-// reports after writing exactly their image, whether they hold the
-// demonstration stand-in, and the device IDs of the receivers it is for. Until
-// a check of the lines has said otherwise they are taken to hold the
-// stand-in, so an unchecked image never reaches real hardware.
-struct FirmwareSource {
-    std::span<const std::string_view> lines;
-    std::uint16_t expectedChecksum = 0;
-    bool standIn = true;
-    // The file's name without its folder, for the run's record; empty for the built-in image.
-    std::string name = {};
-    // Empty: any device ID. Another product built on the same chip answers
-    // with the boot loader's USB IDs too; only its device ID tells it apart.
-    std::vector<std::uint32_t> deviceIds = {};
-};
-
-// The source for an image that passed every check; the built-in image is
-// for the device IDs the build names (kBuiltInFirmwareDeviceIds), a file for any.
-FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
-
 // Whether a boot loader that reports `target` is one `firmware` is for.
 bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target);
-
-// A device ID as the messages show it ("0x00a31601"), and a list of them
-// apart by commas.
-std::string deviceIdText(std::uint32_t deviceId);
-std::string deviceIdsText(std::span<const std::uint32_t> deviceIds);
 
 // The rule that keeps the demonstration image off real hardware: it may be
 // written only to a virtual receiver (the emulator's, a uhid device); any
@@ -165,8 +141,7 @@ public:
     // that ended in `outcome`: a verified run's by its return (Updated only
     // when the receiver the last run worked on is back in normal mode,
     // update/ReturnMatch.h: on its port, whatever other receivers are
-    // plugged in), any other run's its own. The first receiver in boot-loader
-    // mode found, if any, is left open in the link's slot.
+    // plugged in), any other run's its own. Nothing is opened.
     Verdict verdictOnReturn(UpdateOutcome outcome);
 
 private:

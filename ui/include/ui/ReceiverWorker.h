@@ -1,0 +1,71 @@
+#pragma once
+// Where the window's work on receivers runs: the looks at what is plugged
+// in, the runs and their verdicts. In the program it is a thread of its own,
+// so that no exchange and no wait on a receiver runs on the window's thread;
+// what the work has to tell comes back to the window's thread as queued
+// calls. Tests run the work in place.
+
+#include "host/Host.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace updater {
+
+class ReceiverWorker {
+public:
+    virtual ~ReceiverWorker() = default;
+    // Runs `job` on the receiver side, after every job started before it.
+    // `pump` is what the job's waits hand their slices to.
+    virtual void start(std::function<void(MessagePump& pump)> job) = 0;
+    // From a job: runs `report` on the window's side, after every report
+    // made before it.
+    virtual void report(std::function<void()> report) = 0;
+};
+
+// The work on a thread of its own. Reports go to `window`'s thread and are
+// dropped once `window` is gone. Destroying it asks a run under way to stop,
+// waits for the job under way, and drops the jobs not yet begun: what they
+// hold is let go as the receiver's side is destroyed after it.
+class ReceiverThread final : public ReceiverWorker {
+public:
+    explicit ReceiverThread(QObject& window);
+    ~ReceiverThread() override;
+    ReceiverThread(const ReceiverThread&) = delete;
+    ReceiverThread& operator=(const ReceiverThread&) = delete;
+
+    void start(std::function<void(MessagePump& pump)> job) override;
+    void report(std::function<void()> report) override;
+
+private:
+    // The stop token of the run under way: set only as the thread ends.
+    class StopPump final : public MessagePump {
+    public:
+        void processMessages() override {}
+        bool stopRequested() const override { return stop.load(); }
+        std::atomic<bool> stop{false};
+    };
+
+    QObject& window_;
+    QThread thread_;
+    std::unique_ptr<QObject> onThread_;  // lives on thread_: jobs are queued calls to it
+    StopPump pump_;
+};
+
+// The work in place, on the caller's thread: a job runs at once, its waits
+// handing their slices to `pump`, and a report is made at once.
+class InPlaceWorker final : public ReceiverWorker {
+public:
+    explicit InPlaceWorker(MessagePump& pump) : pump_(pump) {}
+    void start(std::function<void(MessagePump& pump)> job) override { job(pump_); }
+    void report(std::function<void()> report) override { report(); }
+
+private:
+    MessagePump& pump_;
+};
+
+}  // namespace updater

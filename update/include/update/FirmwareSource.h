@@ -1,0 +1,39 @@
+#pragma once
+// The firmware an update writes, as the run takes it.
+
+#include "image/FirmwareFile.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace updater {
+
+// The firmware to write: Intel HEX lines, the checksum the boot loader
+// reports after writing exactly their image, whether they hold the
+// demonstration stand-in, and the device IDs of the receivers it is for. Until
+// a check of the lines has said otherwise they are taken to hold the
+// stand-in, so an unchecked image never reaches real hardware.
+struct FirmwareSource {
+    std::span<const std::string_view> lines;
+    std::uint16_t expectedChecksum = 0;
+    bool standIn = true;
+    // The file's name without its folder, for the run's record; empty for the built-in image.
+    std::string name = {};
+    // Empty: any device ID. Another product built on the same chip answers
+    // with the boot loader's USB IDs too; only its device ID tells it apart.
+    std::vector<std::uint32_t> deviceIds = {};
+};
+
+// The source for an image that passed every check; the built-in image is
+// for the device IDs the build names (kBuiltInFirmwareDeviceIds), a file for any.
+FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
+
+// A device ID as the messages show it ("0x00a31601"), and a list of them
+// apart by commas.
+std::string deviceIdText(std::uint32_t deviceId);
+std::string deviceIdsText(std::span<const std::uint32_t> deviceIds);
+
+}  // namespace updater

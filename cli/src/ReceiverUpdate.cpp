@@ -218,9 +218,15 @@ Verdict ReceiverUpdate::update() {
                                                  "it in again and start the update again"))};
         case Reason::ProgrammingFailed:
         case Reason::ConnectFailed: {
-            const std::string failed = verdict == Reason::ProgrammingFailed
-                                           ? text(CliText::tr("programming failed"))
-                                           : text(CliText::tr("the boot loader did not answer as it should"));
+            // Where programming stopped, as the chunk does in the log: the
+            // bytes the boot loader had taken by then.
+            const bool stoppedInTheImage = progress.total() != 0 && progress.acknowledged() < progress.total();
+            const std::string failed =
+                verdict == Reason::ConnectFailed ? text(CliText::tr("the boot loader did not answer as it should"))
+                : stoppedInTheImage
+                    ? text(CliText::tr("programming failed after %1 of %2 bytes")
+                               .arg(shownNumber(progress.acknowledged()), shownNumber(progress.total())))
+                    : text(CliText::tr("programming failed"));
             return {verdict,
                     joined(withDetail(failed, runFailureText(link, verdict, context_.firmware.expectedChecksum)),
                            stays),

@@ -42,13 +42,21 @@ public:
     int position() const override { return position_; }
     void setPosition(int position) override { position_ = position; }
     void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        acknowledged_ = acknowledged;
+        total_ = total;
         output_.progress(receiver_, acknowledged, total);
     }
+    // The bytes of the image the boot loader had taken when it was last told,
+    // of how many: where a failed programming stopped.
+    std::uint32_t acknowledged() const { return acknowledged_; }
+    std::uint32_t total() const { return total_; }
 
 private:
     Output& output_;
     const ReceiverName& receiver_;
     int position_ = 0;
+    std::uint32_t acknowledged_ = 0;
+    std::uint32_t total_ = 0;
 };
 
 // Keeps the run's diagnostics for the verdict's message, and passes them on

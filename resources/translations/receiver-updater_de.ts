@@ -388,6 +388,11 @@
         <translation>die Anwendung wurde nicht gestartet: Der Empfänger bleibt im Bootloader-Modus, bereit für einen neuen Versuch</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>Programmierung nach %1 von %2 Bytes fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>Programmierung fehlgeschlagen</translation>

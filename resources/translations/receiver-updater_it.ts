@@ -388,6 +388,11 @@
         <translation>l&apos;applicazione non è stata avviata: il ricevitore resta in modalità boot loader, pronto per un altro tentativo</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>programmazione non riuscita dopo %1 byte su %2</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>programmazione non riuscita</translation>

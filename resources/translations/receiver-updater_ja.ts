@@ -386,6 +386,11 @@
         <translation>アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>%2 バイト中 %1 バイトを書き込んだ後、書き込みに失敗しました</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>書き込みに失敗しました</translation>

@@ -388,6 +388,11 @@
         <translation>o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>falha na programação após %1 de %2 bytes</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>falha na programação</translation>

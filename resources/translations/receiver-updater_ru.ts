@@ -390,6 +390,11 @@
         <translation>программа приёмника не запущена: приёмник остаётся в режиме загрузчика и готов к новой попытке</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>ошибка записи во флеш-память после %1 из %2 байт</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>ошибка записи во флеш-память</translation>

@@ -386,6 +386,11 @@
         <translation>应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>在 %2 字节中写入 %1 字节后，写入闪存失败</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>写入闪存失败</translation>

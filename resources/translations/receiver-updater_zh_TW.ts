@@ -386,6 +386,11 @@
         <translation>應用程式未啟動：接收器仍處於開機載入程式模式，可以再次嘗試</translation>
     </message>
     <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>在 %2 位元組中燒錄 %1 位元組後，燒錄失敗</translation>
+    </message>
+    <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
         <translation>燒錄失敗</translation>

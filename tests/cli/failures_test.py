@@ -21,6 +21,8 @@ class OneReceiverFailureTest(CliTestCase):
         self.assertEqual([(r["port"], r["ok"], r["reason"]) for r in results],
                          [("usb-1", False, "programming-failed")], str(failed))
         self.assertIn(STAYS_IN_BOOT_LOADER, results[0]["message"])
+        # Where it stopped: the bytes the boot loader had taken, of the image's.
+        self.assertRegex(results[0]["message"], r"^programming failed after [1-9][\d,]* of 18,?708 bytes ")
         self.assertEqual(failed.events("verified"), [])
         # While its answer was awaited it said so once, with the time left until the time-out.
         waiting = failed.events("waiting", "usb-1")

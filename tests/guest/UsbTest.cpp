@@ -139,8 +139,10 @@ TEST_P(UsbReceiver, CommandLineWritesAGeneratedImageAndTheReceiverComesBackOnIts
     EXPECT_EQ(lines[0].text("reason"), "updated") << recorded.text();
     EXPECT_EQ(lines[0].boolean("emulator"), false) << recorded.text();
     const CliRun shown = runCli({"history", "--history", history});
+    // A copy: clang 14 takes no structured binding into a lambda.
+    const std::string portShown = " " + port + " ";
     EXPECT_TRUE(std::ranges::any_of(shown.lines, [&](const std::string& line) {
-        return line.find(" " + port + " ") != std::string::npos && line.find(" " + deviceId + " ") != std::string::npos;
+        return line.find(portShown) != std::string::npos && line.find(" " + deviceId + " ") != std::string::npos;
     })) << shown.text();
     std::cout << shown.text();
     const std::vector<Report> requests = reportsOn(receiver, "request", port);

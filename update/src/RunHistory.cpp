@@ -204,7 +204,7 @@ std::optional<std::chrono::system_clock::time_point> momentOf(DateParts parts, b
 
 std::optional<std::filesystem::path> defaultHistoryFile() {
     std::filesystem::path state;
-    // The base directory specification: a relative path is to be ignored.
+    // As the XDG base directories have it: a relative path is to be ignored.
     if (const char* xdgState = std::getenv("XDG_STATE_HOME"); xdgState != nullptr && xdgState[0] == '/') {
         state = xdgState;
     } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {

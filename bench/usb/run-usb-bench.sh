@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs usb_exchange_bench in the qemu guest, where the USB gadget stack is
-# (see README.md, "Tests on the real HID stack"), with udev running as for the
+# (see docs/testing.md, "Tests on the real HID stack"), with udev running as for the
 # guest checks; the runner says which accelerator qemu had.
 #   bench/usb/run-usb-bench.sh BUILD_DIR [BENCH_OPTION]...
 set -euo pipefail

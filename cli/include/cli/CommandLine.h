@@ -15,7 +15,7 @@
 
 namespace updater::cli {
 
-// Exit statuses, documented in --help and the README.
+// Exit statuses, documented in --help, the manual page and docs/command-line.md.
 // The exit statuses (kExitUpdated and the others) are update/Verdict.h's.
 
 enum class Command { Help, Version, List, Update, History };

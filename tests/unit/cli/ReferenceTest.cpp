@@ -1,8 +1,9 @@
 // The command line's reference is its code: the options and exit statuses
-// --help lists, and the JSON events it writes. The manual page and the README
-// must state the same; a test here fails on any difference. A new option,
-// status or event goes into the code's --help (and, for an event, into
-// EveryEventWritten below), then into both documents.
+// --help lists, and the JSON events it writes. The manual page and
+// docs/command-line.md must state the same, and the README's short chapter
+// may name no option the code does not take; a test here fails on any
+// difference. A new option, status or event goes into the code's --help (and,
+// for an event, into eventsWritten below), then into both documents.
 
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
@@ -64,8 +65,7 @@ QString unescapedRoff(QString text) { return text.replace(QStringLiteral("\\-"),
 
 const QRegularExpression kBlankLine(QStringLiteral("^$"));
 const QRegularExpression kRoffSection(QStringLiteral("^\\.SH "));
-const QRegularExpression kReadmeChapter(QStringLiteral("^## "));
-const QRegularExpression kReadmeSection(QStringLiteral("^#{2,3} "));
+const QRegularExpression kMarkdownChapter(QStringLiteral("^#{1,2} "));
 
 Names operator+(Names names, const Names& more) {
     names.insert(more.begin(), more.end());
@@ -128,30 +128,44 @@ TEST(Reference, TheManualPageStatesTheOptionsStatusesAndEventsOfTheCode) {
         << "JSON LINES";
 }
 
-TEST(Reference, TheReadmeStatesTheOptionsStatusesAndEventsOfTheCode) {
-    const Reference code = helpReference();
-    const std::string readme = fileText("README.md");
-    const QString chapter =
-        section(readme, QStringLiteral("## The command line: `receiver-updater-cli`"), kReadmeChapter);
-    const std::string chapterText = chapter.toStdString();
-    // Every option the chapter names is the code's, and it names every one;
-    // the emulator's command lines in its examples are not.
+// The options a Markdown text names, leaving out the emulator's command lines
+// in its examples (a line that starts one, and the lines it continues onto).
+Names optionsNamed(const QString& text) {
     QStringList ownLines;
     bool continued = false;
-    for (const QString& line : chapter.split(QLatin1Char('\n'))) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
         const bool other = continued || line.contains(QStringLiteral("receiver-emulator --"));
         continued = other && line.endsWith(QLatin1Char('\\'));
         if (!other) ownLines << line;
     }
-    EXPECT_EQ(captured(ownLines.join(QLatin1Char('\n')), QStringLiteral("(?<![\\w-])(--[a-z][a-z-]*)")), code.options) << "the command line";
-    EXPECT_EQ(captured(section(chapterText, QStringLiteral("### Exit status"), kReadmeSection),
+    return captured(ownLines.join(QLatin1Char('\n')), QStringLiteral("(?<![\\w-])(--[a-z][a-z-]*)"));
+}
+
+TEST(Reference, TheCommandLineDocumentStatesTheOptionsStatusesAndEventsOfTheCode) {
+    const Reference code = helpReference();
+    const std::string document = fileText("docs/command-line.md");
+    ASSERT_FALSE(document.empty()) << "docs/command-line.md";
+    EXPECT_EQ(optionsNamed(QString::fromStdString(document)), code.options) << "the whole document";
+    EXPECT_EQ(captured(section(document, QStringLiteral("## Exit status"), kMarkdownChapter),
                        QStringLiteral("^\\| (\\d+) \\|")),
               code.statuses)
         << "Exit status";
-    EXPECT_EQ(captured(section(chapterText, QStringLiteral("### JSON lines"), kReadmeSection),
+    EXPECT_EQ(captured(section(document, QStringLiteral("## JSON lines"), kMarkdownChapter),
                        QStringLiteral("^\\| `([a-z]+)`")),
               code.events)
         << "JSON lines";
+}
+
+// The README gives the command line in a few lines and leaves the rest to the
+// documents above: every option it names must still be one the code takes.
+TEST(Reference, TheReadmeNamesOnlyOptionsOfTheCode) {
+    const Reference code = helpReference();
+    const Names named =
+        optionsNamed(section(fileText("README.md"), QStringLiteral("## The command line"), kMarkdownChapter));
+    ASSERT_FALSE(named.empty()) << "the README has no chapter \"## The command line\" naming options";
+    for (const std::string& option : named) {
+        EXPECT_TRUE(code.options.contains(option)) << option << " is in the README, but not in --help";
+    }
 }
 
 // Every event the JSON output writes, each method called once.

@@ -1,6 +1,7 @@
 // The one list of verdicts, as each front end words it: the JSON reason, the
 // exit status and the window's screen; and the one rule that makes one exit
-// status of several verdicts, as --help, the manual page and the README state it.
+// status of several verdicts, as --help, the manual page and the command line's
+// document (docs/command-line.md) state it.
 
 #include "cli/CommandLine.h"
 #include "cli/Output.h"
@@ -96,7 +97,7 @@ std::vector<int> statusesOfTheRule(const std::string& text) {
     return statuses;
 }
 
-TEST(VerdictTable, TheHelpTheManualPageAndTheReadmeStateTheRuleTheCodeFollows) {
+TEST(VerdictTable, TheHelpTheManualPageAndTheDocumentStateTheRuleTheCodeFollows) {
     std::vector<int> expected(kExitStatusPrecedence.begin(), kExitStatusPrecedence.end());
     expected.push_back(kExitUpdated);
     expected.push_back(kExitInterrupted);
@@ -118,20 +119,20 @@ TEST(VerdictTable, TheHelpTheManualPageAndTheReadmeStateTheRuleTheCodeFollows) {
 
     EXPECT_EQ(statusesOfTheRule(helpText(1000)), expected) << "--help";
     EXPECT_EQ(statusesOfTheRule(fileText("packaging/man/receiver-updater-cli.1.in")), expected) << "manual page";
-    EXPECT_EQ(statusesOfTheRule(fileText("README.md")), expected) << "README";
+    EXPECT_EQ(statusesOfTheRule(fileText("docs/command-line.md")), expected) << "docs/command-line.md";
 }
 
-TEST(VerdictTable, EveryReasonIsNamedInTheHelpTheManualPageAndTheReadme) {
+TEST(VerdictTable, EveryReasonIsNamedInTheHelpTheManualPageAndTheDocument) {
     const std::string help = helpText(1000);
     const std::string manual = fileText("packaging/man/receiver-updater-cli.1.in");
-    const std::string readme = fileText("README.md");
+    const std::string document = fileText("docs/command-line.md");
     for (const VerdictFacts& facts : kVerdicts) {
         const std::string reason(facts.reason);
         EXPECT_THAT(help, HasSubstr(reason));
         const QRegularExpression named(QStringLiteral("\\.BR? ") + QString::fromStdString(reason) +
                                        QStringLiteral("\\b"));
         EXPECT_TRUE(named.match(QString::fromStdString(manual)).hasMatch()) << reason;
-        EXPECT_THAT(readme, HasSubstr("`" + reason + "`")) << reason;
+        EXPECT_THAT(document, HasSubstr("`" + reason + "`")) << reason;
     }
 }
 

@@ -72,12 +72,10 @@ public:
         write(line);
     }
     void firmware(const CheckedFirmware& firmware) override {
-        char start[16];
-        std::snprintf(start, sizeof start, "0x%x", firmware.summary.startAddress);
         write(JsonLine("firmware")
                   .string("file", firmware.name())
                   .number("length", firmware.summary.length)
-                  .string("start", start)
+                  .string("start", hexAddress(firmware.summary.startAddress))
                   .string("checksum", hex16(firmware.expectedChecksum)));
     }
     void found(const ReceiverName& receiver) override {

@@ -459,9 +459,7 @@ void RunRecord::writeLine(std::string_view event, std::optional<Verdict> verdict
         }
         line.field("image", image_.name).field("checksum", hex16(image_.checksum));
         if (imageKnown_) {
-            char start[16];
-            std::snprintf(start, sizeof start, "0x%x", image_.startAddress);
-            line.field("length", image_.length).field("start", start).field("sha256", image_.sha256);
+            line.field("length", image_.length).field("start", hexAddress(image_.startAddress)).field("sha256", image_.sha256);
         }
         if (verdict) {
             const auto duration =

@@ -16,6 +16,13 @@ inline std::string hex32(std::uint32_t value) {
     return text;
 }
 
+// An address in the flash, without leading zeros: "0x0", "0x4000".
+inline std::string hexAddress(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
+}
+
 // A 16-bit checksum: "0xa34a".
 inline std::string hex16(std::uint16_t value) {
     char text[16];

@@ -402,7 +402,7 @@
     <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>ошибка записи во флеш-память</translation>
+        <translation>запись во флеш-память не удалась</translation>
     </message>
     <message>
         <source>the boot loader did not answer as it should</source>

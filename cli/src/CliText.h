@@ -2,11 +2,14 @@
 // The command line's words, translated through Qt's translation files like
 // the window's: CliText::tr("...").
 
+#include "update/NumberText.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace updater::cli {
@@ -27,6 +30,17 @@ inline std::string joined(const std::string& first, const std::string& second) {
 inline std::string withDetail(const std::string& message, const std::string& detail) {
     //: A message, then in parentheses the detail that says where or why.
     return detail.empty() ? message : text(CliText::tr("%1 (%2)").arg(qs(message), qs(detail)));
+}
+
+// Device IDs as list writes them (00a31602), joined as the language lists
+// them: "00a31602, 00a31603", Japanese and Chinese "00a31602、00a31603".
+inline std::string deviceIdList(std::span<const std::uint32_t> deviceIds) {
+    QString list;
+    for (const std::uint32_t deviceId : deviceIds) {
+        //: Joins two items of a list (device IDs): the list so far, then the next.
+        list = list.isEmpty() ? qs(hex32(deviceId)) : CliText::tr("%1, %2").arg(list, qs(hex32(deviceId)));
+    }
+    return text(list);
 }
 
 // A size or count for a person to read, grouped as the user's language

@@ -205,7 +205,7 @@ public:
             rows_[key(receiver)] = Row{label(receiver) + "  " + text(CliText::tr("found, connecting")), SteadyClock::now()};
             redraw(true);
         } else {
-            out_ << label(receiver) << ": " << text(CliText::tr("found in boot-loader mode")) << '\n' << std::flush;
+            out_ << labelled(receiver, text(CliText::tr("found in boot-loader mode"))) << '\n' << std::flush;
         }
     }
     void connected(const ReceiverName& receiver, const TargetInfo& target) override {
@@ -221,7 +221,7 @@ public:
             row.started = SteadyClock::now();
             redraw(true);
         } else {
-            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+            out_ << labelled(receiver, line) << '\n' << std::flush;
         }
     }
     void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) override {
@@ -243,10 +243,9 @@ public:
             return;
         }
         told = step;
-        out_ << label(receiver) << ": "
-             << text(CliText::tr("%1% written (%2 of %3 bytes)")
-                         .arg(QString::number(step * 100 / kPlainProgressSteps), shownNumber(written),
-                              shownNumber(total)))
+        out_ << labelled(receiver, text(CliText::tr("%1% written (%2 of %3 bytes)")
+                                            .arg(QString::number(step * 100 / kPlainProgressSteps),
+                                                 shownNumber(written), shownNumber(total))))
              << '\n'
              << std::flush;
     }
@@ -266,7 +265,7 @@ public:
             return;
         }
         if (first) {
-            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+            out_ << labelled(receiver, line) << '\n' << std::flush;
         }
     }
     void verified(const ReceiverName& receiver, std::uint16_t checksum) override {
@@ -277,13 +276,13 @@ public:
             rows_[key(receiver)].text = label(receiver) + "  " + line;
             redraw(true);
         } else {
-            out_ << label(receiver) << ": " << line << '\n' << std::flush;
+            out_ << labelled(receiver, line) << '\n' << std::flush;
         }
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
         const std::string line =
-            marked() + label(receiver) + ": " +
-            (verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
+            marked() +
+            labelled(receiver, verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
                                                      : joined(text(CliText::tr("updated")), verdict.message))
              : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
                                                      : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
@@ -320,6 +319,11 @@ private:
     // Names come from outside (a device path, an emulator's answer): shown, never obeyed.
     static std::string label(const ReceiverName& receiver) {
         return shownText(receiver.port.empty() ? receiver.path : receiver.port + " (" + receiver.path + ")");
+    }
+    // The label, then what is said of the receiver, with the colon as the
+    // language writes it (French "usb-1 (…) : …", Chinese "usb-1 (…)：…").
+    static std::string labelled(const ReceiverName& receiver, const std::string& said) {
+        return text(CliText::tr("%1: %2").arg(qs(label(receiver)), qs(said)));
     }
     static std::string pad(std::string value, std::size_t width) {
         const std::size_t columns = displayColumns(value);

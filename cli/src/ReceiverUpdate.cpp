@@ -242,8 +242,7 @@ Verdict ReceiverUpdate::update() {
         case Reason::WrongDeviceId:
             return {verdict, text(CliText::tr("not the receiver this firmware is for: device ID %1, expected %2; "
                                               "nothing was written")
-                                      .arg(qs(deviceIdText(target.deviceId)),
-                                           qs(deviceIdsText(context_.firmware.deviceIds))))};
+                                      .arg(qs(hex32(target.deviceId)), qs(deviceIdList(context_.firmware.deviceIds))))};
         // What was refused is said in the user's words (the system's own
         // reason, strerror's, comes in the locale's language where the C
         // library has it); the access check's English line goes beside it.

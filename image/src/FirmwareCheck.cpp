@@ -36,6 +36,16 @@ std::string hexDigits(std::uint32_t value, int width) {
     return text;
 }
 
+// A flash address as the firmware line writes it: 0x and eight hex digits, or
+// more for an end past 4 GiB, which an extended address record can reach.
+std::string flashAddress(std::uint64_t address) {
+    int width = 8;
+    while (width < 16 && (address >> (4 * width)) != 0) ++width;
+    std::string text = "0x";
+    for (int i = width - 1; i >= 0; --i) text += "0123456789ABCDEF"[(address >> (4 * i)) & 0xF];
+    return text;
+}
+
 std::uint8_t digitValue(char c) {
     if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
     if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
@@ -63,13 +73,15 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         for (std::size_t at = 1; at < line.size(); ++at) {
             if (std::isxdigit(static_cast<unsigned char>(line[at])) == 0) {
                 return fail(error, number,
-                            {UPDATER_WORDING("ImageCheck", "character %1 is not a hex digit"), {std::to_string(at + 1)}});
+                            {UPDATER_WORDING("ImageCheck", "the character in column %1 is not a hex digit"),
+                             {WordingValue::count(at + 1)}});
             }
         }
         if (line.size() < kEmptyRecordCharacters || line.size() % 2 == 0) {
-            return fail(error, number,
-                        {UPDATER_WORDING("ImageCheck", "a record of %1 characters; a record has 11 and 2 for each data byte"),
-                         {std::to_string(line.size())}});
+            return fail(
+                error, number,
+                {UPDATER_WORDING("ImageCheck", "a record of %1 characters; a record has 11 and 2 for each data byte"),
+                 {WordingValue::count(line.size())}});
         }
         std::vector<std::uint8_t> bytes;
         bytes.reserve(line.size() / 2);
@@ -81,7 +93,8 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         if (line.size() != expectedCharacters) {
             return fail(error, number,
                         {UPDATER_WORDING("ImageCheck", "a record of %1 characters for %2 data bytes, expected %3"),
-                         {std::to_string(line.size()), std::to_string(count), std::to_string(expectedCharacters)}});
+                         {WordingValue::count(line.size()), WordingValue::count(count),
+                          WordingValue::count(expectedCharacters)}});
         }
         std::uint8_t sum = 0;
         for (std::size_t i = 0; i + 1 < bytes.size(); ++i) sum = static_cast<std::uint8_t>(sum + bytes[i]);
@@ -98,7 +111,7 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
             if (end > kFlashLimit) {
                 return fail(error, number,
                             {UPDATER_WORDING("ImageCheck", "data ends at address %1, beyond the %2 bytes of flash"),
-                             {std::to_string(end), std::to_string(kFlashLimit)}});
+                             {flashAddress(end), WordingValue::count(kFlashLimit)}});
             }
             break;
         }
@@ -106,19 +119,20 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         case kExtendedSegmentAddress:
         case kExtendedLinearAddress:
             if (count != kAddressRecordBytes) {
-                return fail(error, number,
-                            {UPDATER_WORDING("ImageCheck", "an address record of type %1 with %2 data bytes, expected 2"),
-                             {hexDigits(type, 2), std::to_string(count)}});
+                return fail(
+                    error, number,
+                    {UPDATER_WORDING("ImageCheck", "an address record of type %1 with %2 data bytes, expected 2"),
+                     {hexDigits(type, 2), WordingValue::count(count)}});
             }
             extensionBase = (payload(0) << 8 | payload(1)) * (type == kExtendedSegmentAddress ? 16U : 65536U);
             break;
         case kStartSegmentAddress:
         case kStartLinearAddress:
             if (count != kStartAddressRecordBytes) {
-                return fail(error, number,
-                            {UPDATER_WORDING("ImageCheck",
-                                             "a start address record of type %1 with %2 data bytes, expected 4"),
-                             {hexDigits(type, 2), std::to_string(count)}});
+                return fail(
+                    error, number,
+                    {UPDATER_WORDING("ImageCheck", "a start address record of type %1 with %2 data bytes, expected 4"),
+                     {hexDigits(type, 2), WordingValue::count(count)}});
             }
             break;  // where the application starts: not the updater's business
         default:
@@ -170,7 +184,7 @@ std::optional<FirmwareSummary> checkFirmwareImage(std::span<const std::string_vi
     if (std::uint64_t{image.startAddress} + image.length > kFlashLimit) {
         fail(error, 0,
              {UPDATER_WORDING("ImageCheck", "the image ends at address %1, beyond the %2 bytes of flash"),
-              {std::to_string(std::uint64_t{image.startAddress} + image.length), std::to_string(kFlashLimit)}});
+              {flashAddress(std::uint64_t{image.startAddress} + image.length), WordingValue::count(kFlashLimit)}});
         return std::nullopt;
     }
     return FirmwareSummary{image.startAddress, image.length, imageSum(image), isStandInImage(image, standIn)};

@@ -101,8 +101,9 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
         return refused(shown, {kNotRegular, {}});
     }
     if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit) {
-        return refused(shown, {UPDATER_WORDING("ImageCheck", "%1 bytes, more than the %2 an image file may have"),
-                               {std::to_string(status.st_size), std::to_string(limit)}});
+        return refused(shown,
+                       {UPDATER_WORDING("ImageCheck", "%1 bytes, more than the %2 an image file may have"),
+                        {WordingValue::count(static_cast<std::uint64_t>(status.st_size)), WordingValue::count(limit)}});
     }
     std::string text;
     for (;;) {
@@ -121,7 +122,7 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
         if (text.size() > limit) {
             return refused(shown, {UPDATER_WORDING("ImageCheck",
                                                    "more than the %1 bytes an image file may have (it goes on past them)"),
-                                   {std::to_string(limit)}});
+                                   {WordingValue::count(limit)}});
         }
     }
 }

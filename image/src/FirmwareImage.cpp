@@ -110,7 +110,7 @@ std::string Wording::english() const {
     for (std::size_t at = 0; at < format.size(); ++at) {
         const char next = at + 1 < format.size() ? format[at + 1] : '\0';
         if (format[at] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
-            text += values[static_cast<std::size_t>(next - '1')];
+            text += values[static_cast<std::size_t>(next - '1')].text;
             ++at;
         } else {
             text += format[at];
@@ -206,7 +206,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
                 return fail(error, index,
                             {UPDATER_WORDING("ImageCheck", "data record ends %1 bytes after the image's start, "
                                                            "beyond the %2 bytes an image may hold"),
-                             {std::to_string(std::uint64_t{k} + header.count), std::to_string(capacity)}});
+                             {WordingValue::count(std::uint64_t{k} + header.count), WordingValue::count(capacity)}});
             }
             for (std::uint32_t i = 0; i < header.count; ++i) {
                 const auto byte = static_cast<std::uint8_t>(hexField(line, kDataPosition + 2 * i, 2));
@@ -250,7 +250,7 @@ bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view
     }
     if (image.length > imageCapacity) {
         return failWhole(error, {UPDATER_WORDING("ImageCheck", "the image spans %1 bytes, more than the %2 an image may hold"),
-                                 {std::to_string(image.length), std::to_string(imageCapacity)}});
+                                 {WordingValue::count(image.length), WordingValue::count(imageCapacity)}});
     }
     return true;
 }

@@ -24,15 +24,22 @@ int servingScore(const QLocale& wanted, const QLocale& offered) {
     return wanted.territory() == offered.territory() ? 2 : 1;
 }
 
+// A value of a reason as the user's language writes it: a count with the
+// digits grouped as the language groups them (69.632 in German), any other
+// value as it is.
+QString shownValue(const WordingValue& value) {
+    return value.number ? QLocale().toString(static_cast<qulonglong>(*value.number)) : QString::fromStdString(value.text);
+}
+
 // `format` with each %N replaced by the Nth value, in one pass, as
 // Wording::english() does in English.
-QString withValues(const QString& format, const std::vector<std::string>& values) {
+QString withValues(const QString& format, const std::vector<WordingValue>& values) {
     QString text;
     for (qsizetype at = 0; at < format.size(); ++at) {
         const QChar next = at + 1 < format.size() ? format[at + 1] : QChar();
         const int index = next.digitValue() - 1;
         if (format[at] == u'%' && index >= 0 && static_cast<std::size_t>(index) < values.size()) {
-            text += QString::fromStdString(values[static_cast<std::size_t>(index)]);
+            text += shownValue(values[static_cast<std::size_t>(index)]);
             ++at;
         } else {
             text += format[at];

@@ -250,13 +250,18 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Bilanz: %1 aktualisiert, %2 fehlgeschlagen</translation>
     </message>
     <message>
         <source>Time</source>
-        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started, a date and a time of day (2027-01-03 02:22:58, local time).</extracomment>
         <translation>Zeit</translation>
     </message>
     <message>
@@ -312,7 +317,7 @@
     <message>
         <source>No recorded update matches.</source>
         <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
-        <translation>Kein aufgezeichnetes Update passt.</translation>
+        <translation>Keines der aufgezeichneten Updates entspricht der Auswahl.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of the history skipped: cut short or not a record</source>
@@ -435,7 +440,7 @@
     <message>
         <source>the request&apos;s write did not finish in time</source>
         <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
-        <translation>das Schreiben der Anfrage wurde nicht rechtzeitig fertig</translation>
+        <translation>das Schreiben der Anfrage wurde nicht rechtzeitig abgeschlossen</translation>
     </message>
     <message>
         <source>the answer could not be read</source>
@@ -449,7 +454,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <extracomment>A label, then what is said of it: a command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange; or a receiver&apos;s port and device path (usb-1 (/dev/hidraw3)), then what became of it. Use the language&apos;s own colon.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -469,7 +474,7 @@
     </message>
     <message>
         <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as list writes them.</extracomment>
         <translation>nicht der Empfänger, für den diese Firmware bestimmt ist: Geräte-ID %1, erwartet %2; es wurde nichts geschrieben</translation>
     </message>
     <message>
@@ -619,27 +624,27 @@
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
-        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
-        <translation>der Verlauf, in den aufgezeichnet oder der gezeigt wird: FILE statt des Standards</translation>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
+        <translation>der Verlauf zum Aufzeichnen und Anzeigen: FILE statt des Standardverlaufs</translation>
     </message>
     <message>
         <source>update without recording anything</source>
-        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>aktualisieren, ohne etwas aufzuzeichnen</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
-        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
-        <translation>history: die Updates, die um DATE oder später begannen (%1 oder %2; Ortszeit, oder UTC mit einem Z am Ende)</translation>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
+        <translation>history: nur die Updates, die ab DATE begannen (%1 oder %2; Ortszeit, oder UTC mit einem Z am Ende)</translation>
     </message>
     <message>
         <source>history: the updates on PORT only</source>
-        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: nur die Updates an PORT</translation>
     </message>
     <message>
         <source>history: comma-separated values with a heading row, for a spreadsheet</source>
-        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: kommagetrennte Werte mit Kopfzeile, für eine Tabellenkalkulation</translation>
     </message>
     <message>
@@ -767,7 +772,7 @@
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. A record is one line of the file; quote &apos;:&apos; as the language quotes.</extracomment>
         <translation>kein Datensatz: Ein Datensatz beginnt mit „:“</translation>
     </message>
     <message>
@@ -777,92 +782,92 @@
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the checksum byte the record ends with, %2 the one its other bytes call for: each a hex byte (0x7F).</extracomment>
         <translation>Datensatz-Prüfsumme %1, erwartet %2</translation>
     </message>
     <message>
         <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are numbers of bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>der Datensatz endet %1 Bytes nach dem Anfang des Abbilds, über die %2 Bytes hinaus, die ein Abbild fassen kann</translation>
     </message>
     <message>
         <source>the image spans %1 bytes, more than the %2 an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the image&apos;s size and %2 the most an image may hold, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>das Abbild umfasst %1 Bytes, mehr als die %2, die ein Abbild fassen kann</translation>
     </message>
     <message>
-        <source>character %1 is not a hex digit</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>Zeichen %1 ist keine Hexadezimalziffer</translation>
+        <source>the character in column %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a column of the line, a position (the &apos;:&apos; that begins it is column 1), not the character itself.</extracomment>
+        <translation>das Zeichen in Spalte %1 ist keine Hexadezimalziffer</translation>
     </message>
     <message>
         <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>ein Datensatz aus %1 Zeichen; ein Datensatz hat 11 und 2 für jedes Datenbyte</translation>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters. A record has 11 characters, plus 2 for each data byte.</extracomment>
+        <translation>ein Datensatz aus %1 Zeichen; ein Datensatz hat 11 Zeichen plus 2 je Datenbyte</translation>
     </message>
     <message>
         <source>a record of %1 characters for %2 data bytes, expected %3</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters, %2 the number of data bytes the record says it holds, %3 the length in characters that number calls for.</extracomment>
         <translation>ein Datensatz aus %1 Zeichen für %2 Datenbytes, erwartet %3</translation>
     </message>
     <message>
         <source>data ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>die Daten enden bei Adresse %1, über die %2 Bytes Flash hinaus</translation>
     </message>
     <message>
         <source>an address record of type %1 with %2 data bytes, expected 2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (02 or 04); %2 is a number of bytes.</extracomment>
         <translation>ein Adressdatensatz vom Typ %1 mit %2 Datenbytes, erwartet 2</translation>
     </message>
     <message>
         <source>a start address record of type %1 with %2 data bytes, expected 4</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (03 or 05); %2 is a number of bytes.</extracomment>
         <translation>ein Startadress-Datensatz vom Typ %1 mit %2 Datenbytes, erwartet 4</translation>
     </message>
     <message>
         <source>record type %1; only types 00 to 05 are known</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, a hex byte (0x06).</extracomment>
         <translation>Datensatztyp %1; bekannt sind nur die Typen 00 bis 05</translation>
     </message>
     <message>
         <source>no data: the image is empty</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line.</extracomment>
         <translation>keine Daten: Das Abbild ist leer</translation>
     </message>
     <message>
         <source>the image ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>das Abbild endet bei Adresse %1, über die %2 Bytes Flash hinaus</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;Permission denied&quot;).</extracomment>
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;No such file or directory&quot;).</extracomment>
         <translation>kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>not a file that can be read (not a regular file)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. Said of a folder, a device or a pipe given as the firmware file.</extracomment>
         <translation>keine lesbare Datei (keine reguläre Datei)</translation>
     </message>
     <message>
         <source>%1 bytes, more than the %2 an image file may have</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the file&apos;s size and %2 the most an image file may have, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>%1 Bytes, mehr als die %2, die eine Abbilddatei haben darf</translation>
     </message>
     <message>
         <source>more than the %1 bytes an image file may have (it goes on past them)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the most an image file may have, in bytes, grouped as the language groups digits (69,632); the file was read past it.</extracomment>
         <translation>mehr als die %1 Bytes, die eine Abbilddatei haben darf (sie geht darüber hinaus)</translation>
     </message>
     <message>
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>der Dateiname gibt die Prüfsumme 0x%1 an, die berechnete Prüfsumme des Abbilds ist aber 0x%2</translation>
     </message>
 </context>
@@ -981,8 +986,13 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
     </message>
     <message>
         <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
-        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as the command line&apos;s list writes them.</extracomment>
         <translation>Es wurde nichts geschrieben: Dies ist nicht der Empfänger, für den diese Firmware bestimmt ist (Geräte-ID %1, erwartet %2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

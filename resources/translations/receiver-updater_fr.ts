@@ -109,7 +109,7 @@
     <message>
         <source>No device notices come here; looking for receivers every second instead.</source>
         <extracomment>--watch could not register for device notices (no udev monitor, or the emulator refused): receivers are looked for once a second.</extracomment>
-        <translation>Aucun avis de périphérique n&apos;arrive ici ; les récepteurs sont cherchés chaque seconde à la place.</translation>
+        <translation>Aucune notification de périphérique ne parvient ici ; recherche des récepteurs toutes les secondes à la place.</translation>
     </message>
     <message>
         <source>Stopped; no update was under way.</source>
@@ -250,14 +250,19 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Bilan : %1 mis à jour, %2 en échec</translation>
     </message>
     <message>
         <source>Time</source>
-        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
-        <translation>Heure</translation>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started, a date and a time of day (2027-01-03 02:22:58, local time).</extracomment>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Port</source>
@@ -287,7 +292,7 @@
     <message>
         <source>Verdict</source>
         <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
-        <translation>Verdict</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -302,7 +307,7 @@
     <message>
         <source>no verdict recorded</source>
         <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
-        <translation>aucun verdict enregistré</translation>
+        <translation>aucun résultat enregistré</translation>
     </message>
     <message>
         <source>No update is recorded in %1.</source>
@@ -449,7 +454,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <extracomment>A label, then what is said of it: a command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange; or a receiver&apos;s port and device path (usb-1 (/dev/hidraw3)), then what became of it. Use the language&apos;s own colon.</extracomment>
         <translation>%1 : %2</translation>
     </message>
     <message>
@@ -469,7 +474,7 @@
     </message>
     <message>
         <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as list writes them.</extracomment>
         <translation>ce n&apos;est pas le récepteur auquel ce firmware est destiné : ID de périphérique %1, attendu %2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
@@ -590,7 +595,7 @@
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
         <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
-        <translation>les mises à jour enregistrées, la plus récente d&apos;abord : quand, le port, l&apos;ID de périphérique, l&apos;image et sa somme de contrôle, le verdict et sa durée ; avec --json, les enregistrements tels qu&apos;ils ont été écrits. Les deux programmes enregistrent chaque mise à jour dans %1 (l&apos;heure, le programme, le port et le chemin du périphérique, ce que le bootloader a indiqué, l&apos;image avec son SHA-256, le verdict, les paquets envoyés et renvoyés) ; rien n&apos;y désigne l&apos;utilisateur.</translation>
+        <translation>les mises à jour enregistrées, la plus récente d&apos;abord : quand, le port, l&apos;ID de périphérique, l&apos;image et sa somme de contrôle, le résultat et sa durée ; avec --json, les enregistrements tels qu&apos;ils ont été écrits. Les deux programmes enregistrent chaque mise à jour dans %1 (l&apos;heure, le programme, le port et le chemin du périphérique, ce que le bootloader a indiqué, l&apos;image avec son SHA-256, le résultat, les paquets envoyés et renvoyés) ; rien n&apos;y désigne l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -619,27 +624,27 @@
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
-        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>l&apos;historique où enregistrer ou à afficher : FILE au lieu de celui par défaut</translation>
     </message>
     <message>
         <source>update without recording anything</source>
-        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>mettre à jour sans rien enregistrer</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
-        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history : les mises à jour commencées à DATE ou après (%1, ou %2 ; heure locale, ou UTC avec un Z à la fin)</translation>
     </message>
     <message>
         <source>history: the updates on PORT only</source>
-        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history : uniquement les mises à jour sur PORT</translation>
     </message>
     <message>
         <source>history: comma-separated values with a heading row, for a spreadsheet</source>
-        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history : valeurs séparées par des virgules avec une ligne d&apos;en-tête, pour un tableur</translation>
     </message>
     <message>
@@ -767,7 +772,7 @@
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. A record is one line of the file; quote &apos;:&apos; as the language quotes.</extracomment>
         <translation>pas un enregistrement : une ligne d&apos;enregistrement commence par « : »</translation>
     </message>
     <message>
@@ -777,92 +782,92 @@
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>somme de contrôle d&apos;enregistrement %1, %2 attendu</translation>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the checksum byte the record ends with, %2 the one its other bytes call for: each a hex byte (0x7F).</extracomment>
+        <translation>somme de contrôle de l&apos;enregistrement %1, %2 attendue</translation>
     </message>
     <message>
         <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are numbers of bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>l&apos;enregistrement de données finit %1 octets après le début de l&apos;image, au-delà des %2 octets qu&apos;une image peut contenir</translation>
     </message>
     <message>
         <source>the image spans %1 bytes, more than the %2 an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the image&apos;s size and %2 the most an image may hold, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>l&apos;image couvre %1 octets, plus que les %2 qu&apos;une image peut contenir</translation>
     </message>
     <message>
-        <source>character %1 is not a hex digit</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>le caractère %1 n&apos;est pas un chiffre hexadécimal</translation>
+        <source>the character in column %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a column of the line, a position (the &apos;:&apos; that begins it is column 1), not the character itself.</extracomment>
+        <translation>le caractère de la colonne %1 n&apos;est pas un chiffre hexadécimal</translation>
     </message>
     <message>
         <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters. A record has 11 characters, plus 2 for each data byte.</extracomment>
         <translation>un enregistrement de %1 caractères ; un enregistrement en a 11, plus 2 par octet de données</translation>
     </message>
     <message>
         <source>a record of %1 characters for %2 data bytes, expected %3</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters, %2 the number of data bytes the record says it holds, %3 the length in characters that number calls for.</extracomment>
         <translation>un enregistrement de %1 caractères pour %2 octets de données, %3 attendus</translation>
     </message>
     <message>
         <source>data ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>les données finissent à l&apos;adresse %1, au-delà des %2 octets de flash</translation>
     </message>
     <message>
         <source>an address record of type %1 with %2 data bytes, expected 2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (02 or 04); %2 is a number of bytes.</extracomment>
         <translation>un enregistrement d&apos;adresse de type %1 avec %2 octets de données, 2 attendus</translation>
     </message>
     <message>
         <source>a start address record of type %1 with %2 data bytes, expected 4</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (03 or 05); %2 is a number of bytes.</extracomment>
         <translation>un enregistrement d&apos;adresse de démarrage de type %1 avec %2 octets de données, 4 attendus</translation>
     </message>
     <message>
         <source>record type %1; only types 00 to 05 are known</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, a hex byte (0x06).</extracomment>
         <translation>type d&apos;enregistrement %1 ; seuls les types 00 à 05 sont connus</translation>
     </message>
     <message>
         <source>no data: the image is empty</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line.</extracomment>
         <translation>aucune donnée : l&apos;image est vide</translation>
     </message>
     <message>
         <source>the image ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>l&apos;image finit à l&apos;adresse %1, au-delà des %2 octets de flash</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;Permission denied&quot;).</extracomment>
         <translation>lecture impossible : %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;No such file or directory&quot;).</extracomment>
         <translation>ouverture impossible : %1</translation>
     </message>
     <message>
         <source>not a file that can be read (not a regular file)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. Said of a folder, a device or a pipe given as the firmware file.</extracomment>
         <translation>pas un fichier lisible (pas un fichier ordinaire)</translation>
     </message>
     <message>
         <source>%1 bytes, more than the %2 an image file may have</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the file&apos;s size and %2 the most an image file may have, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>%1 octets, plus que les %2 qu&apos;un fichier d&apos;image peut avoir</translation>
     </message>
     <message>
         <source>more than the %1 bytes an image file may have (it goes on past them)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the most an image file may have, in bytes, grouped as the language groups digits (69,632); the file was read past it.</extracomment>
         <translation>plus des %1 octets qu&apos;un fichier d&apos;image peut avoir (il continue au-delà)</translation>
     </message>
     <message>
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>le nom du fichier déclare la somme de contrôle 0x%1, mais celle calculée pour l&apos;image est 0x%2</translation>
     </message>
 </context>
@@ -982,8 +987,13 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
     </message>
     <message>
         <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
-        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as the command line&apos;s list writes them.</extracomment>
         <translation>Rien n&apos;a été écrit : ce n&apos;est pas le récepteur auquel ce firmware est destiné (ID de périphérique %1, attendu %2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -186,7 +186,7 @@
     <message>
         <source>another device holds this node now; nothing was sent to it</source>
         <extracomment>In the command line&apos;s list: the node was listed for a receiver in boot-loader mode, but the device opened there is another one (the receiver left and its node was given to another device).</extracomment>
-        <translation>このノードは現在別のデバイスのものです。何も送信していません</translation>
+        <translation>このノードは現在別のデバイスに割り当てられています。何も送信していません</translation>
     </message>
     <message>
         <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
@@ -249,13 +249,18 @@
         <translation>%1（%2）</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>集計: 更新 %1 台、失敗 %2 台</translation>
     </message>
     <message>
         <source>Time</source>
-        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started, a date and a time of day (2027-01-03 02:22:58, local time).</extracomment>
         <translation>日時</translation>
     </message>
     <message>
@@ -317,7 +322,7 @@
         <source>%n line(s) of the history skipped: cut short or not a record</source>
         <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>履歴の %n 行を飛ばしました（途中で切れているか、記録ではありません）</numerusform>
+            <numerusform>履歴の %n 行をスキップしました（途中で切れているか、記録ではありません）</numerusform>
         </translation>
     </message>
     <message>
@@ -447,7 +452,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <extracomment>A label, then what is said of it: a command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange; or a receiver&apos;s port and device path (usb-1 (/dev/hidraw3)), then what became of it. Use the language&apos;s own colon.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -467,7 +472,7 @@
     </message>
     <message>
         <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as list writes them.</extracomment>
         <translation>このファームウェアの対象のレシーバーではありません: デバイス ID %1、想定 %2。何も書き込まれていません</translation>
     </message>
     <message>
@@ -617,27 +622,27 @@
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
-        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
-        <translation>記録または表示する履歴を、既定のものではなく FILE にします</translation>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
+        <translation>記録または表示する履歴（既定のものではなく FILE）</translation>
     </message>
     <message>
         <source>update without recording anything</source>
-        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>何も記録せずに更新します</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
-        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: DATE 以降に始まった更新（%1 または %2。現地時刻、末尾に Z を付けると UTC）</translation>
     </message>
     <message>
         <source>history: the updates on PORT only</source>
-        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: PORT での更新だけ</translation>
     </message>
     <message>
         <source>history: comma-separated values with a heading row, for a spreadsheet</source>
-        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: 見出し行付きのカンマ区切り値（表計算ソフト用）</translation>
     </message>
     <message>
@@ -765,7 +770,7 @@
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. A record is one line of the file; quote &apos;:&apos; as the language quotes.</extracomment>
         <translation>レコードではありません：レコードの行はコロンで始まります</translation>
     </message>
     <message>
@@ -775,92 +780,92 @@
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the checksum byte the record ends with, %2 the one its other bytes call for: each a hex byte (0x7F).</extracomment>
         <translation>レコードのチェックサムが %1 です（期待値 %2）</translation>
     </message>
     <message>
         <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are numbers of bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>データレコードがイメージの先頭から %1 バイトの位置で終わり、イメージに収まる %2 バイトを超えています</translation>
     </message>
     <message>
         <source>the image spans %1 bytes, more than the %2 an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the image&apos;s size and %2 the most an image may hold, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>イメージが %1 バイトにわたり、イメージに収まる %2 バイトを超えています</translation>
     </message>
     <message>
-        <source>character %1 is not a hex digit</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <source>the character in column %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a column of the line, a position (the &apos;:&apos; that begins it is column 1), not the character itself.</extracomment>
         <translation>%1 文字目が 16 進数字ではありません</translation>
     </message>
     <message>
         <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters. A record has 11 characters, plus 2 for each data byte.</extracomment>
         <translation>%1 文字のレコードです。レコードは 11 文字とデータ 1 バイトごとに 2 文字です</translation>
     </message>
     <message>
         <source>a record of %1 characters for %2 data bytes, expected %3</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters, %2 the number of data bytes the record says it holds, %3 the length in characters that number calls for.</extracomment>
         <translation>データ %2 バイトに対して %1 文字のレコードです（期待値 %3）</translation>
     </message>
     <message>
         <source>data ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>データがアドレス %1 で終わり、フラッシュの %2 バイトを超えています</translation>
     </message>
     <message>
         <source>an address record of type %1 with %2 data bytes, expected 2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (02 or 04); %2 is a number of bytes.</extracomment>
         <translation>タイプ %1 のアドレスレコードのデータが %2 バイトです（期待値 2）</translation>
     </message>
     <message>
         <source>a start address record of type %1 with %2 data bytes, expected 4</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (03 or 05); %2 is a number of bytes.</extracomment>
         <translation>タイプ %1 の開始アドレスレコードのデータが %2 バイトです（期待値 4）</translation>
     </message>
     <message>
         <source>record type %1; only types 00 to 05 are known</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, a hex byte (0x06).</extracomment>
         <translation>レコードタイプ %1 です。既知のタイプは 00～05 だけです</translation>
     </message>
     <message>
         <source>no data: the image is empty</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line.</extracomment>
         <translation>データがありません：イメージが空です</translation>
     </message>
     <message>
         <source>the image ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>イメージがアドレス %1 で終わり、フラッシュの %2 バイトを超えています</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;Permission denied&quot;).</extracomment>
         <translation>読み取れません：%1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;No such file or directory&quot;).</extracomment>
         <translation>開けません：%1</translation>
     </message>
     <message>
         <source>not a file that can be read (not a regular file)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. Said of a folder, a device or a pipe given as the firmware file.</extracomment>
         <translation>読み取れるファイルではありません（通常のファイルではありません）</translation>
     </message>
     <message>
         <source>%1 bytes, more than the %2 an image file may have</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the file&apos;s size and %2 the most an image file may have, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>%1 バイトで、イメージファイルに許される %2 バイトを超えています</translation>
     </message>
     <message>
         <source>more than the %1 bytes an image file may have (it goes on past them)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the most an image file may have, in bytes, grouped as the language groups digits (69,632); the file was read past it.</extracomment>
         <translation>イメージファイルに許される %1 バイトを超えています（その先も続いています）</translation>
     </message>
     <message>
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>ファイル名はチェックサム 0x%1 を示していますが、イメージから計算したチェックサムは 0x%2 です</translation>
     </message>
 </context>
@@ -979,8 +984,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     </message>
     <message>
         <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
-        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as the command line&apos;s list writes them.</extracomment>
         <translation>何も書き込まれていません。これはこのファームウェアの対象のレシーバーではありません（デバイス ID %1、想定 %2）。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

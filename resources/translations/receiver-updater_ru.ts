@@ -218,7 +218,7 @@
     <message>
         <source>%1% written (%2 of %3 bytes)</source>
         <extracomment>The command line&apos;s progress when it does not write to a terminal. %1 is the percentage (the % after it is the percent sign), %2 and %3 numbers of bytes.</extracomment>
-        <translation>записано %1% (%2 из %3 байт)</translation>
+        <translation>записано %1% (%2 из %3 Б)</translation>
     </message>
     <message>
         <source>verified (checksum %1), waiting for it to come back</source>
@@ -251,13 +251,18 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Итог: обновлено %1, с ошибкой %2</translation>
     </message>
     <message>
         <source>Time</source>
-        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started, a date and a time of day (2027-01-03 02:22:58, local time).</extracomment>
         <translation>Время</translation>
     </message>
     <message>
@@ -288,7 +293,7 @@
     <message>
         <source>Verdict</source>
         <extracomment>The command line&apos;s history table: heading of the column with how each update ended (the reason of --json, as typed).</extracomment>
-        <translation>Итог</translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -303,25 +308,25 @@
     <message>
         <source>no verdict recorded</source>
         <extracomment>The command line&apos;s history table: in the verdict column, for an update whose program ended (killed, a crash) before its verdict was recorded.</extracomment>
-        <translation>итог не записан</translation>
+        <translation>результат не внесён в журнал</translation>
     </message>
     <message>
         <source>No update is recorded in %1.</source>
         <extracomment>The command line&apos;s history command, when the history holds no update. %1 is the file.</extracomment>
-        <translation>В %1 не записано ни одного обновления.</translation>
+        <translation>В %1 не внесено ни одного обновления.</translation>
     </message>
     <message>
         <source>No recorded update matches.</source>
         <extracomment>The command line&apos;s history command, when --since or --port leave no update.</extracomment>
-        <translation>Ни одно записанное обновление не подходит.</translation>
+        <translation>Ни одно обновление из журнала не подходит под условия.</translation>
     </message>
     <message numerus="yes">
         <source>%n line(s) of the history skipped: cut short or not a record</source>
         <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>пропущена %n строка журнала: обрезана или не является записью</numerusform>
-            <numerusform>пропущены %n строки журнала: обрезаны или не являются записями</numerusform>
-            <numerusform>пропущено %n строк журнала: обрезаны или не являются записями</numerusform>
+            <numerusform>пропущена %n строка журнала: обрезана или не распознана</numerusform>
+            <numerusform>пропущены %n строки журнала: обрезаны или не распознаны</numerusform>
+            <numerusform>пропущено %n строк журнала: обрезаны или не распознаны</numerusform>
         </translation>
     </message>
     <message>
@@ -332,7 +337,7 @@
     <message>
         <source>the history of updates cannot be written (%1); the update goes on without it</source>
         <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
-        <translation>журнал обновлений не удаётся записать (%1); обновление продолжается без него</translation>
+        <translation>журнал обновлений не удаётся сохранить (%1); обновление продолжается без него</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
@@ -392,12 +397,12 @@
     <message>
         <source>programming failed after %1 of %2 bytes</source>
         <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
-        <translation>ошибка записи во флеш-память после %1 из %2 байт</translation>
+        <translation>запись во флеш-память прервалась после %1 из %2 Б</translation>
     </message>
     <message>
         <source>programming failed</source>
         <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>ошибка записи во флеш-память</translation>
+        <translation>запись во флеш-память не удалась</translation>
     </message>
     <message>
         <source>the boot loader did not answer as it should</source>
@@ -451,7 +456,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <extracomment>A label, then what is said of it: a command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange; or a receiver&apos;s port and device path (usb-1 (/dev/hidraw3)), then what became of it. Use the language&apos;s own colon.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -471,8 +476,8 @@
     </message>
     <message>
         <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>это не тот приёмник, для которого предназначена прошивка: ID устройства %1, ожидался %2; ничего не записано</translation>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as list writes them.</extracomment>
+        <translation>это не тот приёмник, для которого предназначена прошивка: ID устройства %1, допустимые ID: %2; ничего не записано</translation>
     </message>
     <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
@@ -592,7 +597,7 @@
     <message>
         <source>the updates recorded, newest first: when, the port, the device ID, the image and its checksum, the verdict and how long it took; with --json, the records as written. Both programs record every update in %1 (the time, the program, the port and device path, what the boot loader reported, the image with its SHA-256, the verdict, the packets sent and resent); nothing in it names the user.</source>
         <extracomment>--help: what the history command does, beside it. %1 is the file&apos;s place ($XDG_STATE_HOME/receiver-updater/history.jsonl). Keep --json: it is typed.</extracomment>
-        <translation>записанные обновления, начиная с последнего: когда, порт, ID устройства, образ и его контрольная сумма, итог и длительность; с --json — записи в том виде, в каком они сохранены. Обе программы записывают каждое обновление в %1 (время, программа, порт и путь к устройству, что сообщил загрузчик, образ с его SHA-256, итог, отправленные и повторно отправленные пакеты); ничто в нём не указывает на пользователя.</translation>
+        <translation>обновления из журнала, начиная с последнего: когда, порт, ID устройства, образ и его контрольная сумма, результат и длительность; с --json — строки журнала в том виде, в каком они сохранены. Обе программы вносят каждое обновление в %1 (время, программа, порт и путь к устройству, что сообщил загрузчик, образ с его SHA-256, результат, отправленные и повторно отправленные пакеты); ничто в нём не указывает на пользователя.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -621,27 +626,27 @@
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
-        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
-        <translation>журнал для записи или показа: FILE вместо журнала по умолчанию</translation>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
+        <translation>журнал для внесения обновлений или показа: FILE вместо журнала по умолчанию</translation>
     </message>
     <message>
         <source>update without recording anything</source>
-        <extracomment>--help: what --no-history does, beside it.</extracomment>
-        <translation>обновить, ничего не записывая</translation>
+        <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
+        <translation>обновить, ничего не внося в журнал</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
-        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: обновления, начатые в DATE или позже (%1 или %2; местное время, или UTC с буквой Z в конце)</translation>
     </message>
     <message>
         <source>history: the updates on PORT only</source>
-        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: только обновления на порту PORT</translation>
     </message>
     <message>
         <source>history: comma-separated values with a heading row, for a spreadsheet</source>
-        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history: значения через запятую со строкой заголовков, для электронной таблицы</translation>
     </message>
     <message>
@@ -769,8 +774,8 @@
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>не запись: строка записи начинается с «:»</translation>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. A record is one line of the file; quote &apos;:&apos; as the language quotes.</extracomment>
+        <translation>строка не является записью: строка записи начинается с «:»</translation>
     </message>
     <message>
         <source>no End Of File record</source>
@@ -779,93 +784,93 @@
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the checksum byte the record ends with, %2 the one its other bytes call for: each a hex byte (0x7F).</extracomment>
         <translation>контрольная сумма записи %1, ожидалась %2</translation>
     </message>
     <message>
         <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are numbers of bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>запись данных заканчивается на смещении %1 от начала образа, за пределом образа (в байтах: %2)</translation>
     </message>
     <message>
         <source>the image spans %1 bytes, more than the %2 an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the image&apos;s size and %2 the most an image may hold, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>размер образа в байтах: %1, больше предела образа (%2)</translation>
     </message>
     <message>
-        <source>character %1 is not a hex digit</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>символ %1 — не шестнадцатеричная цифра</translation>
+        <source>the character in column %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a column of the line, a position (the &apos;:&apos; that begins it is column 1), not the character itself.</extracomment>
+        <translation>символ в столбце %1 — не шестнадцатеричная цифра</translation>
     </message>
     <message>
         <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters. A record has 11 characters, plus 2 for each data byte.</extracomment>
         <translation>длина записи в символах: %1; в записи 11 символов и по 2 на каждый байт данных</translation>
     </message>
     <message>
         <source>a record of %1 characters for %2 data bytes, expected %3</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters, %2 the number of data bytes the record says it holds, %3 the length in characters that number calls for.</extracomment>
         <translation>длина записи в символах: %1, байтов данных: %2, ожидалось символов: %3</translation>
     </message>
     <message>
         <source>data ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>данные заканчиваются по адресу %1, за пределом флеш-памяти (в байтах: %2)</translation>
     </message>
     <message>
         <source>an address record of type %1 with %2 data bytes, expected 2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (02 or 04); %2 is a number of bytes.</extracomment>
         <translation>запись адреса типа %1: байтов данных %2, ожидалось 2</translation>
     </message>
     <message>
         <source>a start address record of type %1 with %2 data bytes, expected 4</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (03 or 05); %2 is a number of bytes.</extracomment>
         <translation>запись начального адреса типа %1: байтов данных %2, ожидалось 4</translation>
     </message>
     <message>
         <source>record type %1; only types 00 to 05 are known</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, a hex byte (0x06).</extracomment>
         <translation>тип записи %1; известны только типы с 00 по 05</translation>
     </message>
     <message>
         <source>no data: the image is empty</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line.</extracomment>
         <translation>нет данных: образ пуст</translation>
     </message>
     <message>
         <source>the image ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>образ заканчивается по адресу %1, за пределом флеш-памяти (в байтах: %2)</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;Permission denied&quot;).</extracomment>
         <translation>не удаётся прочитать: %1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;No such file or directory&quot;).</extracomment>
         <translation>не удаётся открыть: %1</translation>
     </message>
     <message>
         <source>not a file that can be read (not a regular file)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. Said of a folder, a device or a pipe given as the firmware file.</extracomment>
         <translation>не файл, который можно прочитать (не обычный файл)</translation>
     </message>
     <message>
         <source>%1 bytes, more than the %2 an image file may have</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the file&apos;s size and %2 the most an image file may have, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>размер в байтах: %1, больше предела для файла образа (%2)</translation>
     </message>
     <message>
         <source>more than the %1 bytes an image file may have (it goes on past them)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the most an image file may have, in bytes, grouped as the language groups digits (69,632); the file was read past it.</extracomment>
         <translation>больше предела для файла образа в байтах (%1): файл продолжается дальше</translation>
     </message>
     <message>
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>имя файла объявляет контрольную сумму 0x%1, но вычисленная контрольная сумма образа — 0x%2</translation>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
+        <translation>в имени файла указана контрольная сумма 0x%1, но вычисленная контрольная сумма образа — 0x%2</translation>
     </message>
 </context>
 <context>
@@ -984,8 +989,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     </message>
     <message>
         <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
-        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>Ничего не записано: это не тот приёмник, для которого предназначена прошивка (ID устройства %1, ожидался %2).</translation>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as the command line&apos;s list writes them.</extracomment>
+        <translation>Ничего не записано: это не тот приёмник, для которого предназначена прошивка (ID устройства %1, допустимые ID: %2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

@@ -249,13 +249,18 @@
         <translation>%1（%2）</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>統計：%1 個已更新，%2 個失敗</translation>
     </message>
     <message>
         <source>Time</source>
-        <extracomment>The command line&apos;s history table: heading of the column with when each update started (local time).</extracomment>
+        <extracomment>The command line&apos;s history table: heading of the column with when each update started, a date and a time of day (2027-01-03 02:22:58, local time).</extracomment>
         <translation>時間</translation>
     </message>
     <message>
@@ -317,18 +322,18 @@
         <source>%n line(s) of the history skipped: cut short or not a record</source>
         <extracomment>The command line&apos;s history command, on standard error after &quot;receiver-updater-cli: &quot;. %n is the number of lines (1 or more): one form for each plural form of the language.</extracomment>
         <translation>
-            <numerusform>略過了歷史中的 %n 行：被截斷或不是記錄</numerusform>
+            <numerusform>已略過歷史記錄中的 %n 行：被截斷或不是記錄</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no home folder to keep the history in (HOME is not set): name the file with --history FILE</source>
         <extracomment>The command line&apos;s history command, after &quot;receiver-updater-cli: &quot;. Keep HOME and --history FILE: they are typed.</extracomment>
-        <translation>沒有可存放歷史的主資料夾（未設定 HOME）：請用 --history FILE 指定檔案</translation>
+        <translation>沒有可存放歷史記錄的主資料夾（未設定 HOME）：請用 --history FILE 指定檔案</translation>
     </message>
     <message>
         <source>the history of updates cannot be written (%1); the update goes on without it</source>
         <extracomment>Both programs, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
-        <translation>無法寫入更新歷史（%1）；更新將在不記錄的情況下繼續</translation>
+        <translation>無法寫入更新歷史記錄（%1）；更新將在不記錄的情況下繼續</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
@@ -443,11 +448,11 @@
     <message>
         <source>no receiver was open to send to</source>
         <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
-        <translation>沒有可傳送的已開啟接收器</translation>
+        <translation>沒有已開啟的接收器可供傳送</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <extracomment>A label, then what is said of it: a command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange; or a receiver&apos;s port and device path (usb-1 (/dev/hidraw3)), then what became of it. Use the language&apos;s own colon.</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
@@ -467,7 +472,7 @@
     </message>
     <message>
         <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as list writes them.</extracomment>
         <translation>不是此韌體適用的接收器：裝置 ID %1，應為 %2；未寫入任何內容</translation>
     </message>
     <message>
@@ -617,27 +622,27 @@
     </message>
     <message>
         <source>the history to record in or show: FILE instead of the default</source>
-        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed.</extracomment>
-        <translation>要記錄或顯示的歷史：用 FILE 取代預設檔案</translation>
+        <extracomment>--help: what --history FILE does, beside it. Keep FILE: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
+        <translation>要記錄或顯示的歷史記錄檔案：用 FILE 取代預設檔案</translation>
     </message>
     <message>
         <source>update without recording anything</source>
-        <extracomment>--help: what --no-history does, beside it.</extracomment>
+        <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>更新時不記錄任何內容</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
-        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed.</extracomment>
+        <extracomment>--help: what --since DATE does, beside it. %1 and %2 are examples of DATE (a date; a date and a time). Keep history, DATE and Z: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history：在 DATE 或之後開始的更新（%1 或 %2；本地時間，結尾加 Z 表示 UTC）</translation>
     </message>
     <message>
         <source>history: the updates on PORT only</source>
-        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed.</extracomment>
+        <extracomment>--help: what --port PORT does, beside it. Keep history and PORT: they are typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history：僅限 PORT 上的更新</translation>
     </message>
     <message>
         <source>history: comma-separated values with a heading row, for a spreadsheet</source>
-        <extracomment>--help: what --csv does, beside it. Keep history: it is typed.</extracomment>
+        <extracomment>--help: what --csv does, beside it. Keep history: it is typed. Like the other history options, it names what it chooses (a noun phrase), not what it does.</extracomment>
         <translation>history：含標題列的逗號分隔值，供試算表使用</translation>
     </message>
     <message>
@@ -765,7 +770,7 @@
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. A record is one line of the file; quote &apos;:&apos; as the language quotes.</extracomment>
         <translation>不是記錄：記錄行以「:」開頭</translation>
     </message>
     <message>
@@ -775,92 +780,92 @@
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the checksum byte the record ends with, %2 the one its other bytes call for: each a hex byte (0x7F).</extracomment>
         <translation>記錄總和檢查碼為 %1，應為 %2</translation>
     </message>
     <message>
         <source>data record ends %1 bytes after the image&apos;s start, beyond the %2 bytes an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are numbers of bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>資料記錄結束於映像起始處之後 %1 位元組，超出映像可容納的 %2 位元組</translation>
     </message>
     <message>
         <source>the image spans %1 bytes, more than the %2 an image may hold</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>映像跨越 %1 位元組，超過映像可容納的 %2 位元組</translation>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the image&apos;s size and %2 the most an image may hold, in bytes, grouped as the language groups digits (69,632).</extracomment>
+        <translation>映像大小為 %1 位元組，超過映像可容納的 %2 位元組</translation>
     </message>
     <message>
-        <source>character %1 is not a hex digit</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <source>the character in column %1 is not a hex digit</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a column of the line, a position (the &apos;:&apos; that begins it is column 1), not the character itself.</extracomment>
         <translation>第 %1 個字元不是十六進位數字</translation>
     </message>
     <message>
         <source>a record of %1 characters; a record has 11 and 2 for each data byte</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters. A record has 11 characters, plus 2 for each data byte.</extracomment>
         <translation>記錄有 %1 個字元；記錄應有 11 個字元，外加每個資料位元組 2 個</translation>
     </message>
     <message>
         <source>a record of %1 characters for %2 data bytes, expected %3</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the line&apos;s length in characters, %2 the number of data bytes the record says it holds, %3 the length in characters that number calls for.</extracomment>
         <translation>%2 個資料位元組的記錄有 %1 個字元，應為 %3 個</translation>
     </message>
     <message>
         <source>data ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>資料結束於位址 %1，超出快閃記憶體的 %2 位元組</translation>
     </message>
     <message>
         <source>an address record of type %1 with %2 data bytes, expected 2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (02 or 04); %2 is a number of bytes.</extracomment>
         <translation>類型 %1 的位址記錄有 %2 個資料位元組，應為 2 個</translation>
     </message>
     <message>
         <source>a start address record of type %1 with %2 data bytes, expected 4</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, two hex digits (03 or 05); %2 is a number of bytes.</extracomment>
         <translation>類型 %1 的起始位址記錄有 %2 個資料位元組，應為 4 個</translation>
     </message>
     <message>
         <source>record type %1; only types 00 to 05 are known</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the record type, a hex byte (0x06).</extracomment>
         <translation>記錄類型 %1；只識別類型 00 到 05</translation>
     </message>
     <message>
         <source>no data: the image is empty</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line.</extracomment>
         <translation>沒有資料：映像為空</translation>
     </message>
     <message>
         <source>the image ends at address %1, beyond the %2 bytes of flash</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is a flash address in hex (0x00011001), %2 the flash&apos;s size in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>映像結束於位址 %1，超出快閃記憶體的 %2 位元組</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;Permission denied&quot;).</extracomment>
         <translation>無法讀取：%1</translation>
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the system&apos;s reason, in the system&apos;s words (&quot;No such file or directory&quot;).</extracomment>
         <translation>無法開啟：%1</translation>
     </message>
     <message>
         <source>not a file that can be read (not a regular file)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. Said of a folder, a device or a pipe given as the firmware file.</extracomment>
         <translation>不是可讀取的檔案（不是一般檔案）</translation>
     </message>
     <message>
         <source>%1 bytes, more than the %2 an image file may have</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the file&apos;s size and %2 the most an image file may have, in bytes, grouped as the language groups digits (69,632).</extracomment>
         <translation>%1 位元組，超過映像檔允許的 %2 位元組</translation>
     </message>
     <message>
         <source>more than the %1 bytes an image file may have (it goes on past them)</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
-        <translation>超過映像檔允許的 %1 位元組（檔案還在繼續）</translation>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 is the most an image file may have, in bytes, grouped as the language groups digits (69,632); the file was read past it.</extracomment>
+        <translation>超過映像檔允許的 %1 位元組（檔案內容超出此長度）</translation>
     </message>
     <message>
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
-        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>檔案名稱宣告的總和檢查碼為 0x%1，但映像計算出的總和檢查碼為 0x%2</translation>
     </message>
 </context>
@@ -979,8 +984,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
     </message>
     <message>
         <source>Nothing was written: this is not the receiver this firmware is for (device ID %1, expected %2).</source>
-        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <extracomment>Message box after Update was pressed: the boot loader belongs to another product (one built on the same chip, say). %1 is the device ID it reports, %2 the one or more IDs the firmware is for, joined by &quot;%1, %2&quot;: both eight hex digits (00a31601), as the command line&apos;s list writes them.</extracomment>
         <translation>未寫入任何內容：這不是此韌體適用的接收器（裝置 ID %1，應為 %2）。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list (device IDs: 00a31602, 00a31603): the list so far, then the next. Use the language&apos;s own list separator (、 in Japanese and Chinese).</extracomment>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>The next update writes this firmware file:

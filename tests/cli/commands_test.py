@@ -144,7 +144,7 @@ class UpdateTest(CliTestCase):
         verdicts = {r["port"]: r for r in finished.events("result")}
         self.assertEqual({port: (v["ok"], v["reason"]) for port, v in verdicts.items()},
                          {"usb-1": (True, "updated"), "usb-2": (False, "wrong-device-id")}, str(finished))
-        self.assertIn("not the receiver this firmware is for: device ID 0x00b21234, expected 0x00a31601, 0x00a31602",
+        self.assertIn("not the receiver this firmware is for: device ID 00b21234, expected 00a31601, 00a31602",
                       verdicts["usb-2"]["message"])
         self.assertTrue(emulator.verified_and_back("usb-1"), emulator.summary())
         emulator.finish()

@@ -5,7 +5,9 @@ language, and the typography each language expects.
     check_glossary.py [--words WORDS.json] [--glossary GLOSSARY.json]
 
 For every language of the table: no text uses a variant the glossary refuses
-for that language (matched exactly as written), and no text breaks one of the
+for that language (matched exactly as written; a variant refused in a group of
+texts, such as the history's, only in the texts of that group, which the
+glossary names by their English source), and no text breaks one of the
 glossary's typography rules for it. Prints what breaks them as a table
 (language, rule, the entries that break it) and exits 1, or exits 0.
 The glossary itself must be whole: every concept in every language, and no
@@ -51,14 +53,27 @@ def glossary_problems(glossary, languages):
                 problems.append(f"{language}: no term for {concept!r}")
             elif any(variant in row["term"] for variant in row.get("refused", [])):
                 problems.append(f"{language}: the term for {concept!r} is one of its refused variants")
+            for scoped in (row or {}).get("refused_in", []):
+                if scoped["texts"] not in glossary.get("texts", {}):
+                    problems.append(f"{language}: {concept!r} refuses variants in {scoped['texts']!r}, no group of texts")
+                elif any(variant in row["term"] for variant in scoped["variants"]):
+                    problems.append(f"{language}: the term for {concept!r} is one of its refused variants")
         for concept in set(terms) - set(concepts):
             problems.append(f"{language}: {concept!r} is not a concept of the glossary")
     return problems
 
 
+def in_group(entry, group):
+    """Whether `entry` is one of the texts of `group` (a glossary's "texts" row)."""
+    if entry["context"] in group.get("contexts_except", []):
+        return False
+    return re.search(group["sources"], entry["source"]) is not None
+
+
 def breaches(words, glossary):
     """(language, rule) -> the labels of the entries that break it."""
     found = {}
+    groups = glossary.get("texts", {})
 
     def note(language, rule, entry):
         labels = found.setdefault((language, rule), [])
@@ -72,6 +87,13 @@ def breaches(words, glossary):
                 for entry in words.entries:
                     if any(variant in text for text in texts(entry, language)):
                         note(language, rule, entry)
+            for scoped in row.get("refused_in", []):
+                members = [entry for entry in words.entries if in_group(entry, groups[scoped["texts"]])]
+                for variant in scoped["variants"]:
+                    rule = f"{concept}: {row['term']!r}, not {variant!r} in the {scoped['texts']} texts"
+                    for entry in members:
+                        if any(variant in text for text in texts(entry, language)):
+                            note(language, rule, entry)
         for typography in glossary["typography"]:
             if language not in typography["languages"]:
                 continue

@@ -66,6 +66,17 @@ NO_VERSION_SAYS = {
     "en": "(GetVersion: the answer holds no value this program can take)",
     "de": "(GetVersion: die Antwort enthält keinen Wert, den dieses Programm verwenden kann)",
 }
+# A receiver of another product (the emulator's device ID is 00a31601): the
+# IDs as list writes them, joined as the language lists them, after the
+# receiver's label and the language's own colon.
+WRONG_ID_ARGS = ["update", "--device-id", "00a31602,00a31603"]
+WRONG_ID_SAYS = {
+    "en": "(emu/receiver-1): update failed: not the receiver this firmware is for: device ID 00a31601, expected "
+          "00a31602, 00a31603;",
+    "fr": "(emu/receiver-1)\u00a0: échec de la mise à jour\u00a0: ce n'est pas le récepteur auquel ce firmware est "
+          "destiné\u00a0: ID de périphérique 00a31601, attendu 00a31602, 00a31603",
+    "ja": "デバイス ID 00a31601、想定 00a31602、00a31603。",
+}
 HELP_COLUMNS = 79
 WORDS = Path(__file__).resolve().parents[2] / "resources" / "translations" / "words.json"
 # The forms of --json output in --help: the same bytes in every language.
@@ -122,6 +133,14 @@ def check_failed_update(args, work, processes):
         message = line.split("): ", 1)[-1]  # after the receiver's label, "usb-1 (emu/receiver-1): "
         if language == "ja" and ("; " in message or " (" in message):
             raise Failure(f"a failed update in ja joins its parts with half-width punctuation: {line}")
+    socket_path = work / "wrong-id.sock"
+    emulator = start_emulator(args, socket_path, processes, [])
+    for language, said in WRONG_ID_SAYS.items():
+        status, out, err = run_cli(args, socket_path, language, WRONG_ID_ARGS)
+        if said not in out:
+            raise Failure(f"another product's receiver in {language} (status {status}) is not told as {said!r}:\n"
+                          f"{out}{err}")
+    stop_emulator(emulator)
     socket_path = work / "failing-json.sock"
     emulator = start_emulator(args, socket_path, processes, FAILING_EMULATOR)
     status, out, err = run_cli(args, socket_path, "ja", ["update", "--json"])

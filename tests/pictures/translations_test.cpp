@@ -139,20 +139,26 @@ TEST(Translations, PluralFormsCoverEveryNumber) {
 }
 
 // Why a firmware file was refused, in the user's words: in English the very
-// text the checks give (the two ways of filling in the values agree), in
-// another language the reason translated with the values in their places.
+// text the checks give (the two ways of filling in the values agree) but for
+// a size, which is grouped as the language groups digits; in another language
+// the reason translated with the values in their places.
 TEST(Translations, AFirmwareFileIsRefusedForItsReasonInTheLanguage) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "refused-firmware";
     std::filesystem::create_directories(folder);
     const struct {
         const char* name;
         std::string text;
-        std::string german;  // the reason after "<file>:<line>: "
+        std::string german;   // the reason after "<file>:<line>: "
+        std::string english;  // the whole text, where it is not the checks' English (whose counts are plain digits)
     } files[] = {
-        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xFE, erwartet 0xFF"},
-        {"digit.hex", ":01000000x0FF\n:00000001FF\n", "1: Zeichen 10 ist keine Hexadezimalziffer"},
-        {"unended.hex", ":0100000000FF\n", " kein End-Of-File-Datensatz"},
-        {"absent.hex", "", " kann nicht geöffnet werden: "},
+        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xFE, erwartet 0xFF", {}},
+        {"digit.hex", ":01000000x0FF\n:00000001FF\n", "1: das Zeichen in Spalte 10 ist keine Hexadezimalziffer", {}},
+        // A size grouped as German groups digits, an address in hex as the firmware line writes it.
+        {"past-the-flash.hex", ":020000040001F9\n:01100000AA45\n:00000001FF\n",
+         "2: die Daten enden bei Adresse 0x00011001, über die 69.632 Bytes Flash hinaus",
+         (folder / "past-the-flash.hex").string() + ":2: data ends at address 0x00011001, beyond the 69,632 bytes of flash"},
+        {"unended.hex", ":0100000000FF\n", " kein End-Of-File-Datensatz", {}},
+        {"absent.hex", "", " kann nicht geöffnet werden: ", {}},
     };
     for (const auto& file : files) {
         const std::filesystem::path path = folder / file.name;
@@ -164,7 +170,11 @@ TEST(Translations, AFirmwareFileIsRefusedForItsReasonInTheLanguage) {
         const auto scratch = std::make_unique<FirmwareImage>();
         const FirmwareCheckResult checked = checkFirmwareFile(path, *scratch, pump);
         ASSERT_FALSE(checked.firmware) << file.name;
-        EXPECT_EQ(firmwareRefusalText(checked).toStdString(), checked.error) << file.name;
+        {
+            const LocaleTranslations english(QStringList{QStringLiteral("en")});
+            EXPECT_EQ(firmwareRefusalText(checked).toStdString(), file.english.empty() ? checked.error : file.english)
+                << file.name;
+        }
         {
             const LocaleTranslations german(QStringList{QStringLiteral("de")});
             EXPECT_EQ(firmwareRefusalText(checked).toStdString().rfind(path.string() + ":" + file.german, 0), 0u)

@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
 // was written, and the failure screen.
 TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
     FlowHarness harness({.deviceId = 0x00B21234});
-    harness.deviceIds = std::vector<std::uint32_t>{0x00A31601};
+    harness.deviceIds = std::vector<std::uint32_t>{0x00A31601, 0x00A31602};
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
 
@@ -422,7 +422,7 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
     EXPECT_EQ(harness.prompts->shown[0].text, "Nothing was written: this is not the receiver this firmware is for "
-                                              "(device ID 0x00b21234, expected 0x00a31601).");
+                                              "(device ID 00b21234, expected 00a31601, 00a31602).");
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
 }

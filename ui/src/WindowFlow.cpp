@@ -1,12 +1,14 @@
 #include "ui/WindowFlow.h"
 
 #include "translations/Translations.h"
+#include "update/NumberText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSocketNotifier>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -48,6 +50,17 @@ QString refusedOpenText(const AccessAdvice& advice) {
                                        "group %1: add your user with this command in a terminal, then log in "
                                        "again:\n\n%2")
                .arg(QString::fromStdString(advice.group), QString::fromStdString(advice.groupCommand));
+}
+
+// Device IDs as the command line's list writes them (00a31602), joined as
+// the language lists them (、 in Japanese and Chinese).
+QString deviceIdList(std::span<const std::uint32_t> deviceIds) {
+    QString list;
+    for (const std::uint32_t deviceId : deviceIds) {
+        const QString shown = QString::fromStdString(hex32(deviceId));
+        list = list.isEmpty() ? shown : QCoreApplication::translate("UpdaterWindow", "%1, %2").arg(list, shown);
+    }
+    return list;
 }
 
 QString takenText(const CheckedFirmware& firmware) {
@@ -359,8 +372,7 @@ void WindowFlow::promptOn(const RunReport& report) {
                      QCoreApplication::translate("UpdaterWindow",
                                                  "Nothing was written: this is not the receiver this firmware is "
                                                  "for (device ID %1, expected %2).")
-                         .arg(QString::fromStdString(deviceIdText(report.deviceId)),
-                              QString::fromStdString(deviceIdsText(firmware_.deviceIds))));
+                         .arg(QString::fromStdString(hex32(report.deviceId)), deviceIdList(firmware_.deviceIds)));
         return;
     case Verdict::NoAccess:
         if (report.refusedAccess) {

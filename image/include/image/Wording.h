@@ -4,8 +4,11 @@
 // ... in the places of the values, and the key of its translation (context
 // "ImageCheck" in resources/translations/words.json).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Marks a format for Qt's lupdate (taken as QT_TRANSLATE_NOOP), which finds
@@ -14,9 +17,26 @@
 
 namespace updater {
 
+// One value of a reason: shown as it is (a hex byte, an address in hex, the
+// system's words), or a count (of bytes, of characters), which a front end
+// groups as the user's language groups digits.
+struct WordingValue {
+    // Implicit: most values are shown as they are.
+    WordingValue(std::string shown) : text(std::move(shown)) {}
+    WordingValue(const char* shown) : text(shown) {}
+    static WordingValue count(std::uint64_t number) {
+        WordingValue value(std::to_string(number));
+        value.number = number;
+        return value;
+    }
+
+    std::string text;                     // in English: a count's plain digits
+    std::optional<std::uint64_t> number;  // set for a count
+};
+
 struct Wording {
     std::string_view format;
-    std::vector<std::string> values;
+    std::vector<WordingValue> values;
 
     // The format with each %N replaced by the Nth value, in one pass: a %1
     // inside a value stays as it is.

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"AddressRecordOfThreeBytes", {record(0x04, 0, {0, 0, 0}), data(0, {1}), endOfFile()}, 1,
                  "an address record of type 04 with 3 data bytes, expected 2"},
         BadImage{"NotARecord", {data(0, {1}), "", endOfFile()}, 2, "not a record: a record line starts with ':'"},
-        BadImage{"NotAHexDigit", {data(0, {1}), ":01000100G0FE", endOfFile()}, 2, "character 10 is not a hex digit"},
+        BadImage{"NotAHexDigit", {data(0, {1}), ":01000100G0FE", endOfFile()}, 2, "the character in column 10 is not a hex digit"},
         BadImage{"TrailingCharacters", {data(0, {1}) + "00", endOfFile()}, 1,
                  "a record of 15 characters for 1 data bytes, expected 13"},
         BadImage{"TooShort", {":0000", endOfFile()}, 1,
@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"OnlyEmptyDataRecords", {data(0x10, {}), endOfFile()}, 0, "no data: the image is empty"},
         // 0x11000 bytes of flash: the last byte may lie at 0x10FFF, not at 0x11000.
         BadImage{"PastTheFlash", {linear(1), data(0x0FFF, {1}), data(0x1000, {2}), endOfFile()}, 3,
-                 "data ends at address 69633, beyond the 69632 bytes of flash"},
+                 "data ends at address 0x00011001, beyond the 69632 bytes of flash"},
         BadImage{"PastTheFlashBySegment", {segment(0x1100), data(0, {1}), endOfFile()}, 2,
-                 "data ends at address 69633, beyond the 69632 bytes of flash"}),
+                 "data ends at address 0x00011001, beyond the 69632 bytes of flash"}),
     test::rowName);
 
 TEST(FirmwareCheck, AnImageEndingExactlyAtTheFlashLimitIsTaken) {

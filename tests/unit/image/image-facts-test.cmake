@@ -86,7 +86,7 @@ check_case(UnknownType "${WORK}/unknown.hex" "" "unknown.hex:2: record type 0x06
 hex_record(high_address 04 0 "0001")
 hex_record(past_flash 00 4095 "0102")
 file(WRITE "${WORK}/past.hex" "${high_address}\n${past_flash}\n${eof}\n")
-check_case(PastTheFlash "${WORK}/past.hex" "" "past.hex:2: data ends at address 69633, beyond the 69632 bytes of flash" FAILS)
+check_case(PastTheFlash "${WORK}/past.hex" "" "past.hex:2: data ends at address 0x00011001, beyond the 69632 bytes of flash" FAILS)
 check_case(Missing "${WORK}/missing.hex" "" "missing.hex: No such file" FAILS)
 
 # The stand-in under another name, padded to a page, is still the stand-in;

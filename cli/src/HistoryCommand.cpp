@@ -169,7 +169,8 @@ int showHistory(const CommandLine& commandLine, const std::optional<std::filesys
                << '\n';
         return kExitUsage;
     }
-    const HistoryReading reading = readHistory(*file);
+    // The default place is read as it is written: from a folder that is the user's alone.
+    const HistoryReading reading = readHistory(*file, !commandLine.historyFile);
     for (const std::string& problem : reading.problems) {
         errors << "receiver-updater-cli: " << shownText(problem) << '\n';
     }

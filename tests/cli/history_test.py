@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The record of every update: two lines a run in the history file, joined by
 the run's ID; a run killed in between shows as no verdict recorded; a line cut
-short is skipped and counted; a history that cannot be written is told once
-and the update goes on; two processes at once; `history` as text, --json and
+short is skipped and counted; a history that cannot be written, or whose lock
+another process holds, is told once and the update goes on; two processes at once; `history` as text, --json and
 --csv, with --since and --port."""
 
 import csv
+import fcntl
 import io
 import json
 import os
@@ -182,8 +183,25 @@ class HistoryTest(ScratchFolder):
         finished = run(emulator, "update", "--all", environment={"XDG_STATE_HOME": str(not_a_folder)})
         self.assertStatus(finished, EXIT_UPDATED)
         self.assertEqual(finished.out.count("the history of updates cannot be written"), 1, str(finished))
-        self.assertIn(f"mkdir {not_a_folder}/receiver-updater: Not a directory", finished.out)
+        self.assertIn(f"open {not_a_folder}/receiver-updater: Not a directory", finished.out)
         self.assertTrue(emulator.verified_and_back("usb-1") and emulator.verified_and_back("usb-2"))
+
+    def test_a_lock_another_process_holds_costs_the_update_nothing(self):
+        """The lock is waited for a bounded time, then the run goes on and says so once."""
+        file = self.folder() / "history.jsonl"
+        file.write_text("".join(json.dumps(line) + "\n" for line in OLD_RUN))
+        before = file.read_bytes()
+        emulator = self.emulator([receiver("usb-1")])
+        with open(file, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            finished = run(emulator, "update", "--history", str(file))
+        self.assertStatus(finished, EXIT_UPDATED)
+        self.assertIn("usb-1 (emu/receiver-1): updated; back in normal mode", finished.out)
+        notes = [line for line in finished.out.splitlines() if "the history of updates cannot be written" in line]
+        self.assertEqual(len(notes), 1, str(finished))
+        self.assertIn(f"lock {file}: another program has held it", notes[0])
+        self.assertEqual(file.read_bytes(), before)
+        self.assertTrue(emulator.verified_and_back("usb-1"))
 
     def test_no_history_records_nothing(self):
         state = self.folder()

@@ -19,9 +19,8 @@ using jsonline::JsonObject;
 
 // The CSV columns: the record's fields, in this order.
 constexpr std::array<std::string_view, 18> kCsvFields = {
-    "time",   "run",     "program", "version",  "port",   "path",       "bootLoaderVersion", "deviceId",
-    "config", "image",   "length",  "start",    "checksum", "sha256",   "reason",            "durationMs",
-    "packetsSent", "packetsResent"};
+    "time",  "run",    "program", "version",  "port",   "path",   "bootLoaderVersion", "deviceId",    "config",
+    "image", "length", "start",   "checksum", "sha256", "reason", "durationMs",        "packetsSent", "packetsResent"};
 
 // A field of a record as text: numbers in decimal, true/false, the
 // configuration words joined by a space; "" when missing.
@@ -52,15 +51,34 @@ std::string fieldText(const JsonObject& record, std::string_view name) {
         found->second);
 }
 
-// One CSV cell: quoted when it holds a comma, a quote or a line break; text
-// a spreadsheet would take for a formula (a file named "=cmd...") is
-// prefixed with an apostrophe.
-std::string csvCell(std::string value) {
+// A field as a cell a terminal shows and never obeys: every control
+// character written as "\xNN", line feed and tab too, which would break the
+// table's rows and columns.
+std::string cellText(std::string_view value) {
+    std::string flat;
+    flat.reserve(value.size());
+    for (const char c : value) {
+        if (c == '\n') {
+            flat += "\\x0a";
+        } else if (c == '\t') {
+            flat += "\\x09";
+        } else {
+            flat += c;
+        }
+    }
+    return shownText(flat);
+}
+
+// One CSV cell, always quoted, so that a spreadsheet takes a comma, a quote
+// or a line break in it as part of it; text a spreadsheet would take for a
+// formula (a file named "=cmd...") is prefixed with an apostrophe. To a
+// terminal, the cell is shown as cellText shows it.
+std::string csvCell(std::string value, bool terminal) {
+    if (terminal) {
+        value = cellText(value);
+    }
     if (!value.empty() && std::string_view("=+-@\t\r").find(value.front()) != std::string_view::npos) {
         value.insert(0, 1, '\'');
-    }
-    if (value.find_first_of(",\"\r\n") == std::string::npos) {
-        return value;
     }
     std::string quoted = "\"";
     for (const char c : value) {
@@ -76,7 +94,7 @@ std::string csvCell(std::string value) {
 std::string localTime(const std::string& recorded) {
     const auto moment = parseRecordedTime(recorded);
     if (!moment) {
-        return recorded;
+        return cellText(recorded);
     }
     const std::time_t seconds = std::chrono::system_clock::to_time_t(*moment);
     std::tm local{};
@@ -90,7 +108,7 @@ std::string verdictText(const RecordedRun& run) {
     if (run.result == nullptr) {
         return text(CliText::tr("no verdict recorded"));
     }
-    return fieldText(*run.result, "reason");
+    return cellText(fieldText(*run.result, "reason"));
 }
 
 std::string durationText(const RecordedRun& run) {
@@ -114,15 +132,17 @@ void printTable(const std::vector<RecordedRun>& runs, std::ostream& out) {
                     text(CliText::tr("Duration"))});
     for (const RecordedRun& run : runs) {
         const JsonObject& facts = run.facts();
-        // Names come from outside (a device path, a file name): shown, never obeyed.
+        // Every field comes from a file others may have written: shown, never obeyed.
         // A run on the emulator's receivers must not pass for a real receiver's.
-        std::string port = orDash(shownText(fieldText(facts, "port")));
+        std::string port = orDash(cellText(fieldText(facts, "port")));
         if (facts.boolean("emulator") == true) {
             port = text(CliText::tr("%1 (emulator)").arg(qs(port)));
         }
-        rows.push_back({localTime(run.time()), port,
-                        orDash(fieldText(facts, "deviceId")), orDash(shownText(fieldText(facts, "image"))),
-                        orDash(fieldText(facts, "checksum")), verdictText(run), durationText(run)});
+        const std::string image = fieldText(facts, "image");
+        rows.push_back(
+            {localTime(run.time()), port, orDash(cellText(fieldText(facts, "deviceId"))),
+             image == kBuiltInImageRecordName ? text(CliText::tr("built-in image")) : orDash(cellText(image)),
+             orDash(cellText(fieldText(facts, "checksum"))), verdictText(run), durationText(run)});
     }
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {
@@ -142,26 +162,26 @@ void printTable(const std::vector<RecordedRun>& runs, std::ostream& out) {
     }
 }
 
-void printCsv(const std::vector<RecordedRun>& runs, std::ostream& out) {
+void printCsv(const std::vector<RecordedRun>& runs, std::ostream& out, bool terminal) {
     std::string heading;
     for (const std::string_view field : kCsvFields) {
-        heading += (heading.empty() ? "" : ",") + std::string(field);
+        heading += (heading.empty() ? "" : ",") + csvCell(std::string(field), false);
     }
-    out << heading << ",emulator\r\n";
+    out << heading << "," << csvCell("emulator", false) << "\r\n";
     for (const RecordedRun& run : runs) {
         const JsonObject& facts = run.facts();
-        std::string row = csvCell(run.time());
+        std::string row = csvCell(run.time(), terminal);
         for (std::size_t i = 1; i < kCsvFields.size(); ++i) {
-            row += "," + csvCell(fieldText(facts, kCsvFields[i]));
+            row += "," + csvCell(fieldText(facts, kCsvFields[i]), terminal);
         }
-        out << row << "," << fieldText(facts, "emulator") << "\r\n";
+        out << row << "," << csvCell(fieldText(facts, "emulator"), terminal) << "\r\n";
     }
 }
 
 }  // namespace
 
 int showHistory(const CommandLine& commandLine, const std::optional<std::filesystem::path>& file, std::ostream& out,
-                std::ostream& errors) {
+                std::ostream& errors, bool terminal) {
     if (!file) {
         errors << "receiver-updater-cli: "
                << text(CliText::tr("there is no home folder to keep the history in (HOME is not set): name the "
@@ -188,7 +208,7 @@ int showHistory(const CommandLine& commandLine, const std::optional<std::filesys
             }
         }
     } else if (commandLine.csv) {
-        printCsv(runs, out);
+        printCsv(runs, out, terminal);
     } else if (runs.empty()) {
         out << text(reading.lines.empty()
                         ? CliText::tr("No update is recorded in %1.").arg(qs(shownText(file->string())))

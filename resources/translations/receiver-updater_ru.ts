@@ -281,6 +281,11 @@
         <translation>Образ</translation>
     </message>
     <message>
+        <source>built-in image</source>
+        <extracomment>The command line&apos;s history table: in the Image column, for the firmware built into the program, in place of a file&apos;s name. A short noun phrase without an article.</extracomment>
+        <translation>встроенный образ</translation>
+    </message>
+    <message>
         <source>Checksum</source>
         <extracomment>The command line&apos;s history table: heading of the column with the image&apos;s checksum.</extracomment>
         <translation>Контрольная сумма</translation>

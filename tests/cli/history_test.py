@@ -18,6 +18,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+from terminal_test import run_on_terminal
 from cli_harness import (EXIT_FAILED, EXIT_UPDATED, EXIT_USAGE, WAIT_LIMIT_S, CliTestCase, Emulator, Finished,
                          Programs, RunningCli, cli_environment, main, receiver)
 
@@ -118,7 +119,7 @@ class EveryRunOfAnUpdateAllTest(CliTestCase):
         # The old run last; every row: time, port, device ID, image, checksum, verdict, duration. The
         # emulator's receivers are marked as such.
         self.assertEqual(rows[-1][1:], ["usb-5", "00a31601", "old.hex", "0x1234", "updated", "3.0 s"])
-        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in", "0xa34a", "back-in-bootloader"],
+        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in image", "0xa34a", "back-in-bootloader"],
                       [row[1:6] for row in rows])
 
         on_port = table_rows(self.history("--port", FAILING_PORT))
@@ -230,6 +231,31 @@ class HistoryTest(ScratchFolder):
         shown = run(self.emulator([]), "history", "--csv", "--history", str(file))
         rows = list(csv.DictReader(io.StringIO(shown.out, newline="")))
         self.assertEqual([(row["image"], row["path"]) for row in rows], [("'" + tricky["image"], tricky["path"])])
+
+        # To a file every cell is quoted, whatever it holds.
+        file.write_text("".join(json.dumps(line) + "\n" for line in OLD_RUN))
+        shown = run(self.emulator([]), "history", "--csv", "--history", str(file))
+        for line in shown.out.split("\r\n")[:-1]:
+            self.assertRegex(line, r'^"[^"]*"(,"[^"]*")*$')
+
+    def test_every_field_is_shown_never_obeyed_on_a_terminal(self):
+        """A history others may have written: a control in any field reaches a
+        terminal as its code, in the table and in --csv."""
+        controls = "\x1b]0;owned\x07\t\n\x9b2J\r"
+        hostile = {key: f"{key}{controls}" for key in OLD_RUN[1]}
+        hostile["config"] = [f"0x1{controls}", f"0x2{controls}"]
+        file = self.folder() / "history.jsonl"
+        file.write_text(json.dumps(dict(hostile, event="started")) + "\n" + json.dumps(dict(hostile, event="result")) + "\n")
+        emulator = self.emulator([])
+        for arguments in ([], ["--csv"]):
+            with self.subTest(arguments=arguments):
+                status, written = run_on_terminal(emulator, "history", "--history", str(file), *arguments)
+                self.assertEqual(status, EXIT_UPDATED, written)
+                self.assertIn("\\x1b]0;owned\\x07", written)
+                obeyed = [c for c in written if (ord(c) < 0x20 and c not in "\r\n") or 0x7F <= ord(c) <= 0x9F]
+                self.assertEqual(obeyed, [], written)
+                # One row for the run, after the heading: no field broke a line.
+                self.assertEqual(len(written.rstrip("\r\n").split("\r\n")), 2, written)
 
     def test_usage_errors(self):
         emulator = self.emulator([])

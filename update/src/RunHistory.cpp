@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kFolderName = "receiver-updater";
 constexpr std::string_view kFileName = "history.jsonl";
-constexpr std::string_view kBuiltInImageName = "built-in";
 // A writer that finds the file renamed under it (another's rotation) opens
 // it again; so many times in a row means something keeps replacing it.
 constexpr int kMaxOpenAttempts = 8;
@@ -532,8 +531,8 @@ void RunRecord::begin(std::string path, std::string port, std::string imageName,
     path_ = std::move(path);
     port_ = std::move(port);
     target_.reset();
-    image_ =
-        RecordedImage{imageName.empty() ? std::string(kBuiltInImageName) : std::move(imageName), 0, 0, checksum, {}};
+    image_ = RecordedImage{
+        imageName.empty() ? std::string(kBuiltInImageRecordName) : std::move(imageName), 0, 0, checksum, {}};
     imageKnown_ = false;
     packetsSent_ = 0;
     packetsResent_ = 0;

@@ -205,6 +205,9 @@ private:
     std::thread thread_;
 };
 
+// How a record names the image built into the program, in place of a file's name.
+inline constexpr std::string_view kBuiltInImageRecordName = "built-in";
+
 // The image a run writes, as the record names it.
 struct RecordedImage {
     std::string name;  // the file's name, without its folder; "built-in" for the built-in image

@@ -209,13 +209,14 @@ int showHistory(const CommandLine& commandLine, const std::optional<std::filesys
         }
     } else if (commandLine.csv) {
         printCsv(runs, out, terminal);
-    } else if (runs.empty()) {
+    } else if (!runs.empty()) {
+        printTable(runs, out);
+    } else if (reading.problems.empty() || !reading.lines.empty()) {
+        // (A history that could not be read at all has said so above: it is not known to be empty.)
         out << text(reading.lines.empty()
                         ? CliText::tr("No update is recorded in %1.").arg(qs(shownText(file->string())))
                         : CliText::tr("No recorded update matches."))
             << '\n';
-    } else {
-        printTable(runs, out);
     }
     out << std::flush;
     return reading.problems.empty() ? kExitUpdated : kExitFailed;

@@ -2,10 +2,13 @@
 
 #include "CliText.h"
 #include "host/ShownText.h"
+#include "translations/VerdictText.h"
 #include "update/RunHistory.h"
+#include "update/Verdict.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <string_view>
@@ -104,11 +107,20 @@ std::string localTime(const std::string& recorded) {
     return text;
 }
 
-std::string verdictText(const RecordedRun& run) {
+std::string orDash(std::string value) { return value.empty() ? "-" : value; }
+
+// The verdict in the user's words; a reason this program does not know (a
+// later version's) as recorded.
+std::string verdictCell(const RecordedRun& run) {
     if (run.result == nullptr) {
         return text(CliText::tr("no verdict recorded"));
     }
-    return cellText(fieldText(*run.result, "reason"));
+    const std::string reason = fieldText(*run.result, "reason");
+    const auto known = std::ranges::find(kVerdicts, reason, &VerdictFacts::reason);
+    if (known == kVerdicts.end()) {
+        return orDash(cellText(reason));
+    }
+    return text(verdictNameText(known->verdict));
 }
 
 std::string durationText(const RecordedRun& run) {
@@ -122,8 +134,6 @@ std::string durationText(const RecordedRun& run) {
     // In the language's own digits and decimal sign, as the words around it.
     return text(CliText::tr("%1 s").arg(QLocale().toString(static_cast<double>(*milliseconds) / 1000.0, 'f', 1)));
 }
-
-std::string orDash(std::string value) { return value.empty() ? "-" : value; }
 
 void printTable(const std::vector<RecordedRun>& runs, std::ostream& out) {
     std::vector<std::vector<std::string>> rows;
@@ -142,7 +152,7 @@ void printTable(const std::vector<RecordedRun>& runs, std::ostream& out) {
         rows.push_back(
             {localTime(run.time()), port, orDash(cellText(fieldText(facts, "deviceId"))),
              image == kBuiltInImageRecordName ? text(CliText::tr("built-in image")) : orDash(cellText(image)),
-             orDash(cellText(fieldText(facts, "checksum"))), verdictText(run), durationText(run)});
+             orDash(cellText(fieldText(facts, "checksum"))), verdictCell(run), durationText(run)});
     }
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {

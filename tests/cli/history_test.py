@@ -119,13 +119,13 @@ class EveryRunOfAnUpdateAllTest(CliTestCase):
         # The old run last; every row: time, port, device ID, image, checksum, verdict, duration. The
         # emulator's receivers are marked as such.
         self.assertEqual(rows[-1][1:], ["usb-5", "00a31601", "old.hex", "0x1234", "updated", "3.0 s"])
-        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in image", "0xa34a", "back-in-bootloader"],
+        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in image", "0xa34a", "back in boot-loader mode"],
                       [row[1:6] for row in rows])
 
         on_port = table_rows(self.history("--port", FAILING_PORT))
-        self.assertEqual([row[5] for row in on_port], ["back-in-bootloader", "updated"])
+        self.assertEqual([row[5] for row in on_port], ["back in boot-loader mode", "updated"])
         recent = table_rows(self.history("--port", FAILING_PORT, "--since", "2021-01-01"))
-        self.assertEqual([row[5] for row in recent], ["back-in-bootloader"])
+        self.assertEqual([row[5] for row in recent], ["back in boot-loader mode"])
         none = self.history("--port", "usb-99")
         self.assertEqual((none.status, none.out.strip()), (EXIT_UPDATED, "No recorded update matches."))
 
@@ -237,6 +237,38 @@ class HistoryTest(ScratchFolder):
         shown = run(self.emulator([]), "history", "--csv", "--history", str(file))
         for line in shown.out.split("\r\n")[:-1]:
             self.assertRegex(line, r'^"[^"]*"(,"[^"]*")*$')
+
+    def test_the_table_speaks_the_users_language_and_the_records_keep_their_identifiers(self):
+        """Every verdict and the built-in image in the table in words of the
+        language; --csv keeps the records' identifiers."""
+        reasons = ["updated", "programming-failed", "connect-failed", "unplugged", "not-back", "not-matched",
+                   "back-in-bootloader", "no-access", "busy", "no-receiver", "stand-in-refused", "wrong-device-id",
+                   "bad-firmware", "interrupted", "cannot-start"]
+        file = self.folder() / "history.jsonl"
+        lines = []
+        for n, reason in enumerate(reasons):
+            lines.append(dict(OLD_RUN[1], run=f"r{n}", image="built-in", reason=reason,
+                              time=f"2027-01-01T10:{n:02d}:00.000Z"))
+        lines.append(dict(OLD_RUN[0], run="killed", image="built-in", time="2027-01-01T11:00:00.000Z"))
+        file.write_text("".join(json.dumps(line) + "\n" for line in lines))
+        emulator = self.emulator([])
+        english = table_rows(run(emulator, "history", "--history", str(file)))
+        self.assertEqual(len(english), len(reasons) + 1)
+        for language in ("de", "ja"):
+            with self.subTest(language=language):
+                shown = table_rows(run(emulator, "history", "--history", str(file),
+                                       environment={"LANGUAGE": language}))
+                self.assertEqual(len(shown), len(english))
+                for ours, theirs in zip(shown, english):
+                    # Port, device ID and checksum are identifiers; image and verdict are words.
+                    self.assertEqual((ours[1], ours[2], ours[4]), (theirs[1], theirs[2], theirs[4]))
+                    self.assertNotEqual(ours[3], theirs[3])
+                    self.assertNotEqual(ours[5], theirs[5])
+                    self.assertNotIn(ours[5], reasons)
+        rows = list(csv.DictReader(io.StringIO(run(emulator, "history", "--csv", "--history", str(file),
+                                                    environment={"LANGUAGE": "de"}).out, newline="")))
+        self.assertEqual(sorted(row["reason"] for row in rows if row["reason"]), sorted(reasons))
+        self.assertEqual({row["image"] for row in rows}, {"built-in"})
 
     def test_every_field_is_shown_never_obeyed_on_a_terminal(self):
         """A history others may have written: a control in any field reaches a

@@ -773,6 +773,11 @@ und dabei in einen USB-Anschluss stecken</translation>
         <extracomment>File type in the file dialog. Keep (*.hex) as it is: the dialog reads the pattern from it.</extracomment>
         <translation>Intel-HEX-Firmware (*.hex)</translation>
     </message>
+    <message>
+        <source>The history of updates cannot be written (%1). The update goes on without it.</source>
+        <extracomment>The window, in a message box beside it, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>Der Verlauf der Updates kann nicht geschrieben werden (%1). Das Update läuft ohne ihn weiter.</translation>
+    </message>
 </context>
 <context>
     <name>StartupFirmware</name>

@@ -774,6 +774,11 @@ Non scollegare il ricevitore.</translation>
         <extracomment>File type in the file dialog. Keep (*.hex) as it is: the dialog reads the pattern from it.</extracomment>
         <translation>Firmware Intel HEX (*.hex)</translation>
     </message>
+    <message>
+        <source>The history of updates cannot be written (%1). The update goes on without it.</source>
+        <extracomment>The window, in a message box beside it, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>La cronologia degli aggiornamenti non può essere scritta (%1). L&apos;aggiornamento prosegue senza cronologia.</translation>
+    </message>
 </context>
 <context>
     <name>StartupFirmware</name>

@@ -771,6 +771,11 @@ USB ポートに差し込んでください</translation>
         <extracomment>File type in the file dialog. Keep (*.hex) as it is: the dialog reads the pattern from it.</extracomment>
         <translation>Intel HEX ファームウェア (*.hex)</translation>
     </message>
+    <message>
+        <source>The history of updates cannot be written (%1). The update goes on without it.</source>
+        <extracomment>The window, in a message box beside it, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>更新の履歴を書き込めません（%1）。更新は履歴なしで続行します。</translation>
+    </message>
 </context>
 <context>
     <name>StartupFirmware</name>

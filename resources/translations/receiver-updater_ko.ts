@@ -771,6 +771,11 @@ USB 포트에 꽂으세요</translation>
         <extracomment>File type in the file dialog. Keep (*.hex) as it is: the dialog reads the pattern from it.</extracomment>
         <translation>Intel HEX 펌웨어 (*.hex)</translation>
     </message>
+    <message>
+        <source>The history of updates cannot be written (%1). The update goes on without it.</source>
+        <extracomment>The window, in a message box beside it, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>업데이트 이력을 남길 수 없습니다(%1). 업데이트는 이력 없이 계속됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>StartupFirmware</name>

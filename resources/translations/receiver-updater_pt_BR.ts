@@ -773,6 +773,11 @@ enquanto conecta o receptor a uma porta USB</translation>
         <extracomment>File type in the file dialog. Keep (*.hex) as it is: the dialog reads the pattern from it.</extracomment>
         <translation>Firmware Intel HEX (*.hex)</translation>
     </message>
+    <message>
+        <source>The history of updates cannot be written (%1). The update goes on without it.</source>
+        <extracomment>The window, in a message box beside it, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>Não é possível gravar o histórico de atualizações (%1). A atualização continua sem ele.</translation>
+    </message>
 </context>
 <context>
     <name>StartupFirmware</name>

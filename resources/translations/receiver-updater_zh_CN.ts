@@ -771,6 +771,11 @@ while plugging it into a USB port</source>
         <extracomment>File type in the file dialog. Keep (*.hex) as it is: the dialog reads the pattern from it.</extracomment>
         <translation>Intel HEX 固件 (*.hex)</translation>
     </message>
+    <message>
+        <source>The history of updates cannot be written (%1). The update goes on without it.</source>
+        <extracomment>The window, in a message box beside it, once, when an update cannot be recorded; the update itself goes on. %1 is what failed, with the file and the system&apos;s reason (English).</extracomment>
+        <translation>无法写入更新历史（%1）。更新将在不记录的情况下继续。</translation>
+    </message>
 </context>
 <context>
     <name>StartupFirmware</name>

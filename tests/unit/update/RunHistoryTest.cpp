@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -360,6 +361,42 @@ TEST_F(HistoryFolder, RotationReplacesALinkAtTheOlderFilesNameWithoutFollowingIt
     const HistoryReading reading = readHistory(file());
     ASSERT_EQ(reading.lines.size(), 2u);
     EXPECT_EQ(reading.lines[0].record.text("run"), "old");
+}
+
+// A writer held on the file (here: waiting for another's lock) holds no
+// caller: write() returns at once, and lines past the queue's bound are
+// dropped and told, once, rather than kept without end.
+TEST_F(HistoryFolder, AWriterHeldOnTheFileHoldsNoCallerAndQueuesBoundedly) {
+    writeRaw(file(), "");
+    UniqueFdForTest holder(::open(file().c_str(), O_RDWR));
+    ASSERT_EQ(::flock(holder.fd, LOCK_EX), 0);
+    std::mutex gate;
+    std::unique_lock closed(gate);  // the writer's thread waits here at its first retry
+    FakeClock clock;
+    clock.onSleep = [&](std::chrono::milliseconds) { const std::lock_guard passed(gate); };
+    std::vector<HistoryProblem> told;
+    {
+        RunHistory history(HistoryFile(file(), false, kHistoryRotationBytes, &clock), HistoryWriter{"t", "1", false},
+                           [&](const HistoryProblem& problem) { told.push_back(problem); });
+        for (std::size_t i = 0; i < kMaxQueuedHistoryLines + 5; ++i) {
+            history.write("started", [](jsonline::JsonLine&) {});
+        }
+        EXPECT_FALSE(history.waitWritten(std::chrono::milliseconds(0)));
+        closed.unlock();
+        EXPECT_TRUE(history.waitWritten(kHistoryDrainBound));
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].detail, testing::HasSubstr("slower than they come"));
+    EXPECT_EQ(read(file()), "");
+}
+
+// A file far past any history's size is read only to the cap.
+TEST_F(HistoryFolder, ReadingStopsAtItsCap) {
+    writeRaw(file(), record("a", "started", "2027-01-01T10:00:00.000Z") + "\n");
+    fs::resize_file(file(), 3 * kMaxHistoryReadBytes);  // sparse: no time or room to make
+    const HistoryReading reading = readHistory(file());
+    EXPECT_EQ(reading.lines.size(), 1u);
+    EXPECT_THAT(reading.problems, testing::ElementsAre(testing::HasSubstr("the rest was not read")));
 }
 
 TEST_F(HistoryFolder, RunsAreJoinedByTheirIdNewestFirstAndFiltered) {

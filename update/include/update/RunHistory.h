@@ -173,7 +173,8 @@ struct HistoryWriter {
 // of its own, so that no caller waits on the file.
 class RunHistory {
 public:
-    // Called on the writer's thread, at most once.
+    // Called at most once: on the writer's thread, or on the caller's when
+    // the queue is full.
     using ProblemNote = std::function<void(const HistoryProblem&)>;
 
     RunHistory(std::optional<HistoryFile> file, HistoryWriter writer, ProblemNote note);

@@ -466,12 +466,13 @@ TEST(RecordedTimes, DatesAreReadAsRecordedOrAsTheUserGivesThem) {
 
 // One update run over the fake bus and the simulated boot loader, recording into `file`.
 struct RecordingRig {
-    RecordingRig(const fs::path& file, sim::Settings settings, std::uint16_t checksum = kBuiltInFirmwareChecksum)
+    RecordingRig(const fs::path& file, sim::Settings settings, std::uint16_t checksum = kBuiltInFirmwareChecksum,
+                 std::vector<std::uint32_t> deviceIds = {})
         : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)),
           bus(simulated),
           history(HistoryFile(file), HistoryWriter{"receiver-updater", "9.9", true}, nullptr),
           run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
-              FirmwareSource{builtInFirmwareLines(), checksum}) {
+              FirmwareSource{builtInFirmwareLines(), checksum, true, {}, std::move(deviceIds)}) {
         run.setHistory(&history);
     }
 
@@ -556,17 +557,27 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
         std::uint16_t checksumOffset;
         const char* reason;
         bool imageKnown;
+        bool targetKnown;
+        std::vector<std::uint32_t> deviceIds = {};
     };
     const std::vector<Row> rows = {
-        {"no receiver", false, {}, 0, "no-receiver", false},
-        {"connect refused", true, {.version = 39}, 0, "connect-failed", false},
-        {"not verified", true, {}, 1, "programming-failed", true},
+        {"no receiver", false, {}, 0, "no-receiver", false, false},
+        {"connect refused", true, {.version = 39}, 0, "connect-failed", false, false},
+        {"another product's device ID",
+         true,
+         {.deviceId = 0x12345678},
+         0,
+         "wrong-device-id",
+         false,
+         true,
+         {0x00A31601}},
+        {"not verified", true, {}, 1, "programming-failed", true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove(file());
         RecordingRig rig(file(), row.settings,
-                         static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset));
+                         static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset), row.deviceIds);
         if (row.plugged) {
             rig.bus.plugReceiver(ReceiverMode::BootLoader);
         }
@@ -579,7 +590,10 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
         EXPECT_EQ(reading.lines[0].record.text("event"), "started");
         EXPECT_EQ(reading.lines[1].record.text("reason"), row.reason);
         EXPECT_EQ(reading.lines[1].record.contains("sha256"), row.imageKnown);
-        EXPECT_EQ(reading.lines[1].record.contains("deviceId"), row.imageKnown);
+        EXPECT_EQ(reading.lines[1].record.contains("deviceId"), row.targetKnown);
+        if (row.targetKnown) {
+            EXPECT_EQ(reading.lines[1].record.text("deviceId"), hex32(rig.simulated->settings().deviceId));
+        }
     }
 }
 

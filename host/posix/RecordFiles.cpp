@@ -134,6 +134,15 @@ public:
         problem.clear();
         const std::string file(name);
         const std::filesystem::path path = path_ / file;
+        // What is not a regular file is refused without being opened: opening
+        // some devices does something by itself. The check after the open
+        // holds should the name change in between.
+        struct stat named {};
+        if (::fstatat(fd_.get(), file.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(named.st_mode)) {
+            problem = problemText("open", path,
+                                  S_ISLNK(named.st_mode) ? "a symbolic link, not followed" : "not a regular file");
+            return nullptr;
+        }
         // Read and write: an appender reads the last byte to end a line cut
         // short. O_NONBLOCK: a FIFO opens at once and is refused below.
         int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;

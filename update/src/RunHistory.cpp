@@ -66,24 +66,20 @@ std::unique_ptr<RecordFolder> historyFolder(const std::filesystem::path& file, b
                             problem);
 }
 
-// Reads the lines of `name` in `folder` into `reading`; nothing when it is missing.
-void readLines(RecordFolder& folder, const std::filesystem::path& path, Clock& clock, HistoryReading& reading) {
+// Opens `path` in `folder` for reading; null when it is missing or refused
+// (the problem then in `reading`).
+std::unique_ptr<RecordFile> openForReading(RecordFolder& folder, const std::filesystem::path& path,
+                                           HistoryReading& reading) {
     std::string problem;
-    const std::unique_ptr<RecordFile> file = folder.open(path.filename().string(), false, problem);
-    if (!file) {
-        if (!problem.empty()) {
-            reading.problems.push_back(problem);
-        }
-        return;
-    }
-    // A writer's line is written whole under its lock: none is read
-    // half-written. A lock held past the bound is another program's, not a
-    // writer's: the file is read all the same, and a line cut short at its
-    // end is skipped like any other.
-    if (lockWithin(*file, RecordLock::Shared, clock, path, problem) == Locking::Failed) {
+    std::unique_ptr<RecordFile> file = folder.open(path.filename().string(), false, problem);
+    if (!file && !problem.empty()) {
         reading.problems.push_back(problem);
-        return;
     }
+    return file;
+}
+
+// Reads the lines of `file` into `reading`, to at most kMaxHistoryReadBytes.
+void readLines(RecordFile& file, const std::filesystem::path& path, HistoryReading& reading) {
     std::string line;
     bool overlong = false;
     const auto lineEnded = [&] {
@@ -110,7 +106,7 @@ void readLines(RecordFolder& folder, const std::filesystem::path& path, Clock& c
         std::size_t got = 0;
         const std::size_t wanted =
             static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), kMaxHistoryReadBytes - offset));
-        if (std::optional<std::string> failed = file->readAt(offset, std::span(chunk.data(), wanted), got)) {
+        if (std::optional<std::string> failed = file.readAt(offset, std::span(chunk.data(), wanted), got)) {
             reading.problems.push_back(*failed);
             break;
         }
@@ -316,8 +312,40 @@ HistoryReading readHistory(const std::filesystem::path& file, bool defaultPlace,
         return reading;
     }
     Clock& lockClock = clock != nullptr ? *clock : machineClock();
-    readLines(*folder, rotatedHistoryFile(file), lockClock, reading);
-    readLines(*folder, file, lockClock, reading);
+    // Under a shared lock on the file no writer can rotate it: the older
+    // file read next is the one before this, and no line falls between.
+    std::unique_ptr<RecordFile> current;
+    for (int attempt = 0; attempt < kMaxOpenAttempts; ++attempt) {
+        current = openForReading(*folder, file, reading);
+        if (!current) {
+            break;
+        }
+        // A writer's line is written whole under its lock: none is read
+        // half-written. A lock held past the bound is another program's, not
+        // a writer's: the file is read all the same, and a line cut short at
+        // its end is skipped like any other.
+        const Locking locking = lockWithin(*current, RecordLock::Shared, lockClock, file, problem);
+        if (locking == Locking::Failed) {
+            reading.problems.push_back(problem);
+            return reading;
+        }
+        bool named = false;
+        if (std::optional<std::string> failed = current->stillNamed(named)) {
+            reading.problems.push_back(*failed);
+            return reading;
+        }
+        if (named || locking == Locking::StillHeld) {
+            break;
+        }
+        current.reset();  // rotated while it was opened: the new one is read
+    }
+    const std::filesystem::path rotated = rotatedHistoryFile(file);
+    if (const std::unique_ptr<RecordFile> older = openForReading(*folder, rotated, reading)) {
+        readLines(*older, rotated, reading);
+    }
+    if (current) {
+        readLines(*current, file, reading);
+    }
     return reading;
 }
 

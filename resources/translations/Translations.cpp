@@ -25,21 +25,34 @@ int servingScore(const QLocale& wanted, const QLocale& offered) {
 }
 
 // A value of a reason as the user's language writes it: a count with the
-// digits grouped as the language groups them (69.632 in German), any other
-// value as it is.
-QString shownValue(const WordingValue& value) {
-    return value.number ? QLocale().toString(static_cast<qulonglong>(*value.number)) : QString::fromStdString(value.text);
+// digits grouped as the language groups them (69.632 in German), a list's
+// items joined by `joiner` ("%1, %2"; "%1、%2" in Japanese), any other value
+// as it is.
+QString shownValue(const WordingValue& value, const QString& joiner) {
+    if (value.number) {
+        return QLocale().toString(static_cast<qulonglong>(*value.number));
+    }
+    if (!value.items.empty()) {
+        QString list;
+        for (const std::string& item : value.items) {
+            list = list.isEmpty() ? QString::fromStdString(item) : joiner.arg(list, QString::fromStdString(item));
+        }
+        return list;
+    }
+    return QString::fromStdString(value.text);
 }
+
+}  // namespace
 
 // `format` with each %N replaced by the Nth value, in one pass, as
 // Wording::english() does in English.
-QString withValues(const QString& format, const std::vector<WordingValue>& values) {
+QString withValues(const QString& format, const std::vector<WordingValue>& values, const QString& joiner) {
     QString text;
     for (qsizetype at = 0; at < format.size(); ++at) {
         const QChar next = at + 1 < format.size() ? format[at + 1] : QChar();
         const int index = next.digitValue() - 1;
         if (format[at] == u'%' && index >= 0 && static_cast<std::size_t>(index) < values.size()) {
-            text += shownValue(values[static_cast<std::size_t>(index)]);
+            text += shownValue(values[static_cast<std::size_t>(index)], joiner);
             ++at;
         } else {
             text += format[at];
@@ -47,8 +60,6 @@ QString withValues(const QString& format, const std::vector<WordingValue>& value
     }
     return text;
 }
-
-}  // namespace
 
 QString firmwareRefusalText(const FirmwareCheckResult& checked) {
     const FirmwareRefusal& refusal = checked.refusal;

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 namespace updater {
 
 // The languages with embedded translations, as their files name them: "de",
@@ -28,6 +31,12 @@ QStringList translatedLanguages();
 // the same language and script, preferably for the same territory; English,
 // when it comes first, is taken as it is.
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& translated);
+
+// `format` with each %N replaced by the Nth value, in one pass, as
+// Wording::english() does in English: counts grouped as the language groups
+// digits, the items of a list joined by `joiner`, a translated "%1, %2".
+QString withValues(const QString& format, const std::vector<WordingValue>& values,
+                   const QString& joiner = QStringLiteral("%1, %2"));
 
 // Why an image was refused, in the user's language: "<file>:<line>: <reason>"
 // with the reason translated (context "ImageCheck"); the English error when

@@ -18,8 +18,9 @@
 namespace updater {
 
 // One value of a reason: shown as it is (a hex byte, an address in hex, the
-// system's words), or a count (of bytes, of characters), which a front end
-// groups as the user's language groups digits.
+// system's words), a count (of bytes, of characters), which a front end
+// groups as the user's language groups digits, or a list (of device IDs),
+// which it joins as the language joins the items of a list.
 struct WordingValue {
     // Implicit: most values are shown as they are.
     WordingValue(std::string shown) : text(std::move(shown)) {}
@@ -29,9 +30,17 @@ struct WordingValue {
         value.number = number;
         return value;
     }
+    static WordingValue list(std::vector<std::string> items) {
+        std::string joined;
+        for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+        WordingValue value(std::move(joined));
+        value.items = std::move(items);
+        return value;
+    }
 
-    std::string text;                     // in English: a count's plain digits
+    std::string text;                     // in English: a count's plain digits, a list's items joined by ", "
     std::optional<std::uint64_t> number;  // set for a count
+    std::vector<std::string> items;       // set for a list
 };
 
 struct Wording {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then makes four builds and runs their tests, each
+# Installs what is missing, then makes five builds and runs their tests, each
 # build treating warnings as errors (UPDATER_WERROR); each is a preset of
 # CMakePresets.json:
 #   build/           plain: GCC, every test, the qemu guest's included, and
@@ -8,20 +8,27 @@
 #                    UndefinedBehaviorSanitizer, every test but the guest's;
 #   build-clang/     clang: clang with CMake's default generator (Makefiles),
 #                    the quick tier (unit and component tests);
-#   build-fuzz/      fuzz: clang, the fuzz targets, each run briefly.
-#   ./test.sh           all four
+#   build-fuzz/      fuzz: clang, the fuzz targets, each run briefly;
+#   build-windows/   windows: mingw-w64 for 64-bit Windows, the unit and
+#                    component tiers under wine; its first configure on a
+#                    machine builds Qt and the libraries from Debian's sources
+#                    into the cache (tools/windows/build-deps.sh), once.
+#   ./test.sh           all five
 #   ./test.sh --quick   build/ and its quick tier only (the unit and component
 #                       tests: under a minute once built); in a build/ already
 #                       built, `ctest --preset quick` runs the same tests
+#   ./test.sh --windows the Windows build and its tiers only
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
 quick=0
+windows_only=0
 for arg in "$@"; do
   case "$arg" in
     --quick) quick=1 ;;
-    *) echo "usage: ./test.sh [--quick]" >&2; exit 2 ;;
+    --windows) windows_only=1 ;;
+    *) echo "usage: ./test.sh [--quick | --windows]" >&2; exit 2 ;;
   esac
 done
 
@@ -42,6 +49,21 @@ took() {  # took WHAT: how long WHAT took, from the last call
   echo "test.sh: $1 took $((SECONDS - started)) s"
   started=$SECONDS
 }
+
+# The Windows build: the libraries' prefix (built once, then found in the
+# cache in seconds), the programs, and the tests under wine in a prefix of
+# the cache's own.
+windows_tier() {
+  cmake --preset windows >/dev/null
+  took "the Windows libraries (tools/windows/build-deps.sh) and configure"
+  cmake --build --preset windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
+  took "the Windows build and its tests under wine"
+}
+if [ "$windows_only" = 1 ]; then
+  windows_tier
+  exit 0
+fi
 
 build plain
 took "the plain build"
@@ -72,3 +94,5 @@ took "the clang build (default generator) and its quick tier"
 build fuzz
 ctest --preset fuzz -j "$jobs"
 took "the fuzz build and its runs"
+
+windows_tier

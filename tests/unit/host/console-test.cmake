@@ -1,0 +1,22 @@
+# Through a pipe or into a file, ConsoleStreams' output is the program's
+# UTF-8 bytes as written, each line ended by a line feed alone (a Windows
+# program's C library would otherwise end them in CR LF), and no terminal is
+# reported. The bytes are read from files: execute_process's own capture
+# would drop the CRs.
+# Run as: cmake -DPROBE=<console_probe> -DWORK=<dir> [-DEMULATOR=<program|arguments>] -P console-test.cmake
+cmake_minimum_required(VERSION 3.25)
+set(command ${PROBE})
+if(EMULATOR)
+  string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+  set(command ${EMULATOR} ${PROBE})
+endif()
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${command} OUTPUT_FILE ${WORK}/out ERROR_FILE ${WORK}/errors RESULT_VARIABLE result)
+file(READ ${WORK}/out out HEX)
+file(READ ${WORK}/errors errors HEX)
+string(HEX "Grüße ✓\ncolumns 0\n" expected_out)
+string(HEX "更新\n" expected_errors)
+if(NOT result EQUAL 0 OR NOT out STREQUAL expected_out OR NOT errors STREQUAL expected_errors)
+  message(FATAL_ERROR "exit ${result}; standard output (hex) ${out}, expected ${expected_out}; "
+                      "standard error (hex) ${errors}, expected ${expected_errors}")
+endif()

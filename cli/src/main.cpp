@@ -43,7 +43,7 @@ private:
 // For a command that Ctrl-C simply ends: no request ever waits.
 class ImmediateStop final : public updater::cli::StopRequests {
 public:
-    int fileDescriptor() const override { return -1; }
+    updater::Waitable waitable() const override { return {}; }
     int take() override { return 0; }
 };
 

@@ -134,8 +134,10 @@ fi
 
 exec 9>"$cache_root/$key.lock"
 if ! flock -n 9; then
-  say "another run is building $key; waiting for it"
-  flock 9
+  # Bounded: a build on 2 cores takes about 10 minutes.
+  lock_wait=${UPDATER_DEPS_LOCK_WAIT:-3600}
+  say "another run is building $key; waiting for it (at most $lock_wait s)"
+  flock -w "$lock_wait" 9 || die "the other build of $key did not end within $lock_wait s ($cache_root/$key.lock)"
 fi
 if [ -f "$prefix/receiver-updater-deps.txt" ]; then
   echo "$prefix"
@@ -146,6 +148,8 @@ for tool in "${CMAKE_C_COMPILER:-x86_64-w64-mingw32-gcc-posix}" ninja m4 make dp
   command -v "$tool" >/dev/null || die "$tool is missing (tools/packages.sh lists what the Windows build needs)"
 done
 
+# What a build that was killed left behind; none runs now, as the lock says.
+rm -rf "$cache_root/.building-$key".*
 work=$(mktemp -d "$cache_root/.building-$key.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 stage=$work/stage  # DESTDIR: the files land in $stage$prefix

@@ -25,7 +25,9 @@ export WINEPATH="$deps/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-
 if [ ! -f "$WINEPREFIX/.made" ]; then
   mkdir -p "$prefix_root"
   exec 9>"$WINEPREFIX.lock"
-  flock 9
+  # Another run making it takes about 10 s.
+  flock -w 300 9 || { echo "wine.sh: $WINEPREFIX.lock was held for 300 s" >&2; exit 1; }
+  rm -rf "$WINEPREFIX".making.*  # a run killed while making it
   if [ ! -f "$WINEPREFIX/.made" ]; then
     making=$(mktemp -d "$WINEPREFIX.making.XXXXXX")
     trap 'rm -rf "$making"' EXIT

@@ -79,7 +79,8 @@ ensure_deb_src() {
   local text=""
   local file
   for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -qi '^Types:.*\bdeb\b' "$file" || continue
+    [ -f "$file" ] || continue
+    grep -qiE '^Types:(.*[[:space:]])?deb([[:space:]]|$)' "$file" || continue
     [ "$file" = "$entry" ] && continue
     # Only entries of the distribution's own archive (signed by its keyring).
     grep -q 'debian-archive-keyring' "$file" || continue

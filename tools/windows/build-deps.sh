@@ -101,6 +101,10 @@ package_version() {  # the installed version of a binary package, or "none"
   dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo none
 }
 
+for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix ninja m4 make dpkg-source flock; do
+  command -v "$tool" >/dev/null ||
+    die "$tool is missing (updater_windows_packages in tools/packages.sh lists what the Windows build needs)"
+done
 ensure_deb_src
 declare -A version
 manifest=""
@@ -144,10 +148,6 @@ if [ -f "$prefix/receiver-updater-deps.txt" ]; then
   echo "$prefix"
   exit 0
 fi
-
-for tool in "${CMAKE_C_COMPILER:-x86_64-w64-mingw32-gcc-posix}" ninja m4 make dpkg-source; do
-  command -v "$tool" >/dev/null || die "$tool is missing (tools/packages.sh lists what the Windows build needs)"
-done
 
 # What a build that was killed left behind; none runs now, as the lock says.
 rm -rf "$cache_root/.building-$key".*
@@ -204,7 +204,7 @@ nettle_source=$(source_dir nettle)
   touch stamp-h.in config.h.in
   ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" --libdir="$prefix/lib" \
     "${nettle_options[@]}" \
-    CC="${UPDATER_MINGW_CC:-x86_64-w64-mingw32-gcc-posix}"
+    CC=x86_64-w64-mingw32-gcc-posix
   make -j "$jobs"
   make install DESTDIR="$stage"
 ) >"$work/nettle.log" 2>&1 || { tail -n 40 "$work/nettle.log" >&2; die "building nettle failed"; }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then makes four builds and runs their tests, each
+# Installs what is missing, then makes five builds and runs their tests, each
 # build treating warnings as errors (UPDATER_WERROR); each is a preset of
 # CMakePresets.json:
 #   build/           plain: GCC, every test, the qemu guest's included, and
@@ -8,20 +8,27 @@
 #                    UndefinedBehaviorSanitizer, every test but the guest's;
 #   build-clang/     clang: clang with CMake's default generator (Makefiles),
 #                    the quick tier (unit and component tests);
-#   build-fuzz/      fuzz: clang, the fuzz targets, each run briefly.
-#   ./test.sh           all four
+#   build-fuzz/      fuzz: clang, the fuzz targets, each run briefly;
+#   build-windows/   windows: mingw-w64 for 64-bit Windows, the unit and
+#                    component tiers under wine; its first configure on a
+#                    machine builds Qt and the libraries from Debian's sources
+#                    into the cache (tools/windows/build-deps.sh), once.
+#   ./test.sh           all five
 #   ./test.sh --quick   build/ and its quick tier only (the unit and component
 #                       tests: under a minute once built); in a build/ already
 #                       built, `ctest --preset quick` runs the same tests
+#   ./test.sh --windows the Windows build and its tiers only
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
 quick=0
+windows_only=0
 for arg in "$@"; do
   case "$arg" in
     --quick) quick=1 ;;
-    *) echo "usage: ./test.sh [--quick]" >&2; exit 2 ;;
+    --windows) windows_only=1 ;;
+    *) echo "usage: ./test.sh [--quick | --windows]" >&2; exit 2 ;;
   esac
 done
 
@@ -33,8 +40,8 @@ jobs=$(nproc)
 # Compiler results are reused between clones of the project (CI builds a
 # fresh clone each time): paths are hashed relative to the clone.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-build() {  # build PRESET: configures and builds it
-  cmake --preset "$1" >/dev/null
+build() {  # build PRESET [CMAKE_ARG]...: configures and builds it
+  cmake --preset "$@" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
 }
 started=$SECONDS
@@ -43,7 +50,33 @@ took() {  # took WHAT: how long WHAT took, from the last call
   started=$SECONDS
 }
 
-build plain
+# The Windows build: the libraries' prefix (built once, then found in the
+# cache in seconds), the programs, and the tests under wine in a prefix of
+# the cache's own.
+windows_tier() {
+  cmake --preset windows >/dev/null
+  took "the Windows libraries (tools/windows/build-deps.sh) and configure"
+  cmake --build --preset windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
+  took "the Windows build and its tests under wine"
+  # The Windows programs on the real HID stack under wine, in the qemu
+  # guest: the plain build's guest tests (guest.windows), told where this
+  # build is. With --windows alone, only where build/ was made before.
+  if [ -f "$root/build/CMakeCache.txt" ]; then
+    cmake --preset plain -DUPDATER_WINDOWS_BUILD="$root/build-windows" >/dev/null
+    cmake --build --preset plain -j "$jobs"
+    ctest --test-dir "$root/build" -R '^guest\.windows' --output-on-failure
+    took "the Windows programs on the real HID stack in the guest"
+  fi
+}
+if [ "$windows_only" = 1 ]; then
+  windows_tier
+  exit 0
+fi
+
+# The plain build's tests leave the Windows programs' guest tests to the
+# Windows tier, which names its build for them.
+build plain -DUPDATER_WINDOWS_BUILD=
 took "the plain build"
 if [ "$quick" = 1 ]; then
   ctest --preset quick -j "$jobs"
@@ -72,3 +105,5 @@ took "the clang build (default generator) and its quick tier"
 build fuzz
 ctest --preset fuzz -j "$jobs"
 took "the fuzz build and its runs"
+
+windows_tier

@@ -25,7 +25,14 @@ updater_test_packages=(
 updater_packaging_packages=(
   dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )
-updater_packages=("${updater_build_packages[@]}" "${updater_test_packages[@]}" "${updater_packaging_packages[@]}")
+# The Windows build (the windows preset): the cross compilers, wine to run its
+# tests and tools, and what tools/windows/build-deps.sh needs to build Qt and
+# the libraries from Debian's sources (dpkg-source, nettle's m4).
+updater_windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev m4 util-linux
+)
+updater_packages=("${updater_build_packages[@]}" "${updater_test_packages[@]}" "${updater_packaging_packages[@]}"
+  "${updater_windows_packages[@]}")
 
 # install_missing_packages: installs what of updater_packages is missing.
 install_missing_packages() {

@@ -22,7 +22,7 @@ namespace {
 
 class NoStopRequests final : public StopRequests {
 public:
-    int fileDescriptor() const override { return -1; }
+    Waitable waitable() const override { return {}; }
     int take() override { return 0; }
 };
 

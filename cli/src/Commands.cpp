@@ -7,9 +7,6 @@
 #include "translations/Translations.h"
 #include "update/ReturnMatch.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -71,21 +68,6 @@ ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose,
 
 // --watch without device notices looks for receivers this often.
 constexpr std::chrono::milliseconds kWatchRescanInterval{1000};
-
-// An eventfd for the receivers' threads to say they ended; without it the
-// loop that waits for them would wait on nothing, so its failure throws.
-UniqueFd makeEventDescriptor() {
-    UniqueFd descriptor(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-    if (!descriptor) {
-        throw std::system_error(errno, std::generic_category(), "eventfd");
-    }
-    return descriptor;
-}
-
-void drainDescriptor(int descriptor) {
-    std::uint64_t count = 0;
-    static_cast<void>(::read(descriptor, &count, sizeof count));
-}
 
 std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
     std::string names;
@@ -153,9 +135,8 @@ public:
     UpdateSession(const CommandLine& commandLine, CommandServices& services, FirmwareSource firmware)
         : commandLine_(commandLine),
           services_(services),
-          finished_(makeEventDescriptor()),
           context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
-                   portless_,   commandLine.verbose, services.returnWait, commandLine.watch, finished_.get(),
+                   portless_,   commandLine.verbose, services.returnWait, commandLine.watch, &finished_,
                    services.history, services.startThread} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
@@ -181,7 +162,7 @@ public:
                                                        "second instead.")));
             }
         };
-        if (!notices || notices->fileDescriptor() < 0) {
+        if (noticeWaitable(notices.get()).isNothing()) {
             rescanFromNowOn();
         }
         bool interrupted = false;
@@ -192,22 +173,22 @@ public:
             if (updates_.empty() && (!commandLine_.watch || !stop_.takingReceivers())) {
                 break;
             }
-            pollfd waits[3] = {{services_.stopRequests.fileDescriptor(), POLLIN, 0},
-                               {finished_.get(), POLLIN, 0},
-                               {notices ? notices->fileDescriptor() : -1, POLLIN, 0}};
+            const Waitable waits[3] = {services_.stopRequests.waitable(), finished_.waitable(),
+                                       noticeWaitable(notices.get())};
             const bool rescanDue = rescanning && stop_.takingReceivers();
-            const int ready = ::poll(waits, 3, rescanDue ? static_cast<int>(kWatchRescanInterval.count()) : -1);
-            if (ready == 0 && rescanDue) {
-                takeArrivals();
+            const std::vector<bool> ready =
+                waitForAny(waits, rescanDue ? std::optional(kWatchRescanInterval) : std::nullopt);
+            if (std::ranges::find(ready, true) == ready.end()) {
+                // The time ran out (or a signal came that is not ours).
+                if (rescanDue) {
+                    takeArrivals();
+                }
                 continue;
             }
-            if (ready < 0) {
-                continue;  // a signal that is not ours
+            if (ready[1]) {
+                finished_.clear();
             }
-            if ((waits[1].revents & POLLIN) != 0) {
-                drainDescriptor(finished_.get());
-            }
-            if ((waits[0].revents & POLLIN) != 0) {
+            if (ready[0]) {
                 const int requests = services_.stopRequests.take();
                 for (int i = 0; i < requests; ++i) {
                     if (commandLine_.watch && stop_.takingReceivers()) {
@@ -226,7 +207,7 @@ public:
                     }
                 }
             }
-            if (notices && (waits[2].revents & POLLIN) != 0) {
+            if (notices && ready[2]) {
                 notices->drain();
                 if (notices->ended()) {
                     rescanFromNowOn();
@@ -344,7 +325,7 @@ private:
     CommandServices& services_;
     StopState stop_;
     PortlessReturns portless_;
-    UniqueFd finished_;
+    WakeEvent finished_;
     UpdateContext context_;
     std::list<std::unique_ptr<ReceiverUpdate>> updates_;
     // Taken, waiting for a run under way to end.

@@ -7,9 +7,6 @@
 #include "update/ReturnMatch.h"
 #include "update/VerdictWords.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 
@@ -123,11 +120,8 @@ void ReceiverUpdate::run() {
     record_.finish(verdict_.reason);
     context_.output.result(receiver_, verdict_);
     finished_ = true;
-    if (context_.finishedDescriptor >= 0) {
-        const std::uint64_t one = 1;
-        // An eventfd write of 8 bytes does not fail short; a failure leaves
-        // only the main loop's wake-up late, not the verdict.
-        static_cast<void>(::write(context_.finishedDescriptor, &one, sizeof one));
+    if (context_.finished != nullptr) {
+        context_.finished->set();
     }
 }
 
@@ -202,7 +196,7 @@ Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
     using SteadyClock = std::chrono::steady_clock;
     const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;
     ReturnWatch watch(AwaitedReturn{receiver_.path, receiver_.port, normalPathsBefore});
-    const int noticeDescriptor = notices != nullptr ? notices->fileDescriptor() : -1;
+    const Waitable noticeReady = noticeWaitable(notices);
     for (;;) {
         VerdictContext context;
         context.verified = true;
@@ -225,10 +219,9 @@ Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
         if (remaining.count() <= 0) {
             return {Reason::NotBack, wordsOf(Reason::NotBack, context)};
         }
-        pollfd waits[2] = {{noticeDescriptor, POLLIN, 0}, {context_.stop.wakeDescriptor(), POLLIN, 0}};
-        const auto timeout = noticeDescriptor >= 0 ? remaining : std::min(remaining, kReturnRecheckWithoutNotices);
-        ::poll(waits, 2, static_cast<int>(timeout.count()));
-        if (notices != nullptr && (waits[0].revents & POLLIN) != 0) {
+        const Waitable waits[2] = {noticeReady, context_.stop.wake()};
+        const auto timeout = !noticeReady.isNothing() ? remaining : std::min(remaining, kReturnRecheckWithoutNotices);
+        if (waitForAny(waits, timeout)[0] && notices != nullptr) {
             notices->drain();
         }
     }

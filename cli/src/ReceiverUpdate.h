@@ -26,6 +26,12 @@
 
 namespace updater::cli {
 
+// What a wait for `notices` waits on (a descriptor, or on Windows an
+// event); nothing when there are none.
+inline Waitable noticeWaitable(const DeviceNoticeSource* notices) {
+    return notices == nullptr ? Waitable{} : Waitable{notices->fileDescriptor(), notices->waitObject()};
+}
+
 // How long a receiver has, once its application was started, to come back in normal mode.
 inline constexpr std::chrono::milliseconds kReturnWait{10000};
 // How long a receiver may take to answer before its output says that its
@@ -143,8 +149,8 @@ struct UpdateContext {
     std::chrono::milliseconds returnWait = kReturnWait;
     // --watch: a receiver back in boot-loader mode is not taken again until unplugged.
     bool watching = false;
-    // Written (an eventfd count) when a receiver's update has ended.
-    int finishedDescriptor = -1;
+    // Set when a receiver's update has ended; null: nothing is told.
+    WakeEvent* finished = nullptr;
     // Where each run is recorded; null: nowhere.
     RunHistory* history = nullptr;
     // Empty: std::thread.

@@ -1,27 +1,24 @@
 #pragma once
-// Ctrl-C (SIGINT), and SIGTERM and SIGHUP (a closed terminal or ssh
-// session), taken as requests to stop through a signalfd: the signals are
-// blocked in every thread, so none of them ends the process in the middle of
-// a packet, and the main loop reads them as it reads device notices.
+// The user's requests to stop (Ctrl-C and its kin, host/Wait.h's
+// UserStopRequests): none of them ends the process in the middle of a
+// packet, and the main loop waits for them as it waits for device notices.
 
-#include "StopSignals.h"
 #include "cli/Commands.h"
+#include "host/Wait.h"
 
 namespace updater::cli {
 
 class SignalRequests final : public StopRequests {
 public:
-    // Blocks the signals in the calling thread and in the threads it makes
-    // from now on; call before any other thread exists. Throws
-    // std::system_error (the signals unblocked again) when no signalfd can be
-    // made: Ctrl-C would then be dead for the whole update.
-    SignalRequests();
+    // Call before any other thread exists. Throws std::system_error when the
+    // requests cannot be taken: Ctrl-C would then be dead for the whole update.
+    SignalRequests() = default;
 
-    int fileDescriptor() const override { return signals_.fileDescriptor(); }
-    int take() override { return signals_.take(); }
+    Waitable waitable() const override { return requests_.waitable(); }
+    int take() override { return requests_.take(); }
 
 private:
-    StopSignals signals_;
+    UserStopRequests requests_;
 };
 
 }  // namespace updater::cli

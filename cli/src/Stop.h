@@ -1,9 +1,9 @@
 #pragma once
 // How far the user has asked the command to stop (Ctrl-C), shared by the
-// receivers' threads, with a descriptor that becomes readable once the runs
-// are to stop, for waits that poll.
+// receivers' threads, with an event set once the runs are to stop, for
+// waits on several things.
 
-#include "UniqueFd.h"
+#include "host/Wait.h"
 
 #include <atomic>
 
@@ -11,22 +11,22 @@ namespace updater::cli {
 
 class StopState {
 public:
-    // Throws std::system_error when its descriptor cannot be made: runs that
+    // Throws std::system_error when its event cannot be made: runs that
     // could not be stopped are never started.
-    StopState();
+    StopState() = default;
     // No new receivers are taken; the runs under way go on.
     void stopTakingReceivers() { takingReceivers_ = false; }
     bool takingReceivers() const { return takingReceivers_; }
     // Every run stops at its next packet or slice of a wait (MessagePump::stopRequested).
     void stopRuns();
     bool runsStopped() const { return runsStopped_; }
-    // Readable once stopRuns() was called.
-    int wakeDescriptor() const { return wake_.get(); }
+    // Ready once stopRuns() was called.
+    Waitable wake() const { return wake_.waitable(); }
 
 private:
     std::atomic<bool> takingReceivers_{true};
     std::atomic<bool> runsStopped_{false};
-    UniqueFd wake_;
+    WakeEvent wake_;
 };
 
 }  // namespace updater::cli

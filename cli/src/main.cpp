@@ -5,17 +5,14 @@
 #include "SignalRequests.h"
 #include "cli/Commands.h"
 #include "device/Backend.h"
+#include "host/Console.h"
 #include "host/ShownText.h"
 #include "translations/Translations.h"
 #include "update/RunHistory.h"
 
 #include <QCoreApplication>
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -46,19 +43,9 @@ private:
 // For a command that Ctrl-C simply ends: no request ever waits.
 class ImmediateStop final : public updater::cli::StopRequests {
 public:
-    int fileDescriptor() const override { return -1; }
+    updater::Waitable waitable() const override { return {}; }
     int take() override { return 0; }
 };
-
-// The width of the terminal standard output goes to; 0 when it is none.
-int terminalColumns() {
-    if (::isatty(STDOUT_FILENO) != 1) {
-        return 0;
-    }
-    winsize size{};
-    constexpr int kDefaultColumns = 80;
-    return ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : kDefaultColumns;
-}
 
 }  // namespace
 
@@ -69,9 +56,9 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     // Ctrl-C before the choice below ends the program as usual: nothing has
     // been opened yet. A reader that goes away (| head) must not end an
-    // update in the middle of the image: the output is lost, the update goes
-    // on to its verdict.
-    std::signal(SIGPIPE, SIG_IGN);
+    // update in the middle of the image, and a Windows console must show
+    // the UTF-8 text as it is (host/Console.h).
+    const ConsoleStreams consoleStreams;
     // For the translations only: no event loop runs.
     QCoreApplication application(argc, argv);
     // The words in the user's language, chosen from the system's locale as

@@ -2,15 +2,9 @@
 
 #include "image/BuiltInFirmware.h"
 
-#include "UniqueFd.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "host/RegularFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace updater {
 namespace {
@@ -24,21 +18,10 @@ std::string hex(std::uint32_t value, int width) {
 
 constexpr std::string_view kBuiltInName = "the built-in image";
 
-// Bytes asked of the kernel at a time.
-constexpr std::size_t kReadChunkBytes = 64 * 1024;
-// Bytes read past the limit to learn whether the file goes on: 8, not 1,
-// because some kernel files (/proc/<pid>/pagemap) answer only reads of a
-// multiple of 8 bytes and would otherwise fail instead of showing their excess.
-constexpr std::size_t kBeyondLimitProbeBytes = 8;
-
 // A file not read: "<shown>: <reason>", and the reason apart for the user's words.
 FileTextResult refused(std::string_view shown, Wording reason) {
     std::string error = std::string(shown) + ": " + reason.english();
     return {std::nullopt, std::move(error), std::move(reason)};
-}
-
-FileTextResult refusedWithErrno(std::string_view shown, std::string_view format) {
-    return refused(shown, {format, {std::strerror(errno)}});
 }
 
 constexpr std::string_view kCannotBeRead = UPDATER_WORDING("ImageCheck", "cannot be read: %1");
@@ -52,14 +35,23 @@ bool canBeRecord(std::string_view line) { return line.size() >= kShortestRecordC
 constexpr std::string_view kNotRegular =
     UPDATER_WORDING("ImageCheck", "not a file that can be read (not a regular file)");
 
-// read() that resumes after a signal; -1 with errno otherwise.
-ssize_t readSome(int fd, char* into, std::size_t bytes) {
-    for (;;) {
-        const ssize_t got = ::read(fd, into, bytes);
-        if (got >= 0 || errno != EINTR) {
-            return got;
-        }
+// The host's reading put into the image check's words.
+FileTextResult worded(RegularFileText read, std::string_view shown, std::uintmax_t limit) {
+    using Outcome = RegularFileText::Outcome;
+    switch (read.outcome) {
+    case Outcome::Read: return {std::move(read.text), {}};
+    case Outcome::CannotOpen: return refused(shown, {kCannotBeOpened, {read.systemError}});
+    case Outcome::CannotRead: return refused(shown, {kCannotBeRead, {read.systemError}});
+    case Outcome::NotRegular: return refused(shown, {kNotRegular, {}});
+    case Outcome::TooLarge:
+        return refused(shown, {UPDATER_WORDING("ImageCheck", "%1 bytes, more than the %2 an image file may have"),
+                               {WordingValue::count(read.size), WordingValue::count(limit)}});
+    case Outcome::GoesOn:
+        return refused(shown, {UPDATER_WORDING("ImageCheck",
+                                               "more than the %1 bytes an image file may have (it goes on past them)"),
+                               {WordingValue::count(limit)}});
     }
+    return refused(shown, {kCannotBeRead, {read.systemError}});
 }
 
 }  // namespace
@@ -93,57 +85,11 @@ std::string CheckedFirmware::describe() const {
 }
 
 FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        return refusedWithErrno(shown, kCannotBeRead);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return refused(shown, {kNotRegular, {}});
-    }
-    if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit) {
-        return refused(shown,
-                       {UPDATER_WORDING("ImageCheck", "%1 bytes, more than the %2 an image file may have"),
-                        {WordingValue::count(static_cast<std::uint64_t>(status.st_size)), WordingValue::count(limit)}});
-    }
-    std::string text;
-    for (;;) {
-        const std::size_t room = text.size() < limit ? std::min<std::uintmax_t>(kReadChunkBytes, limit - text.size())
-                                                     : kBeyondLimitProbeBytes;
-        const std::size_t had = text.size();
-        text.resize(had + room);
-        const ssize_t got = readSome(fd, text.data() + had, room);
-        if (got < 0) {
-            return refusedWithErrno(shown, kCannotBeRead);
-        }
-        text.resize(had + static_cast<std::size_t>(got));
-        if (got == 0) {
-            return {std::move(text), {}};
-        }
-        if (text.size() > limit) {
-            return refused(shown, {UPDATER_WORDING("ImageCheck",
-                                                   "more than the %1 bytes an image file may have (it goes on past them)"),
-                                   {WordingValue::count(limit)}});
-        }
-    }
+    return worded(readOpenRegularFile(fd, limit), shown, limit);
 }
 
 FileTextResult readFirmwareFileText(const std::filesystem::path& file) {
-    const std::string shown = file.string();
-    // Looked at before it is opened: opening a device acts on it (a serial
-    // port raises DTR, which resets many boards). The descriptor is checked
-    // again after the open, in case the name was swapped meanwhile.
-    struct stat named {};
-    if (::stat(file.c_str(), &named) != 0) {
-        return refusedWithErrno(shown, kCannotBeOpened);
-    }
-    if (!S_ISREG(named.st_mode)) {
-        return refused(shown, {kNotRegular, {}});
-    }
-    const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd) {
-        return refusedWithErrno(shown, kCannotBeOpened);
-    }
-    return readRegularFileText(fd.get(), shown);
+    return worded(readRegularFile(file, kMaxFirmwareFileBytes), file.string(), kMaxFirmwareFileBytes);
 }
 
 FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, FirmwareImage& scratch, MessagePump& pump) {
@@ -161,8 +107,9 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, Firmwar
     }
     const std::optional<std::uint16_t> declared = checksumDeclaredByName(file.filename().string());
     if (declared && *declared != summary->sum) {
-        Wording reason{UPDATER_WORDING("ImageCheck", "the file's name declares checksum 0x%1, but the image's "
-                                                     "computed checksum is 0x%2"),
+        Wording reason{UPDATER_WORDING("ImageCheck",
+                                       "the file's name declares checksum 0x%1, but the image's "
+                                       "computed checksum is 0x%2"),
                        {hex(*declared, 4), hex(summary->sum, 4)}};
         std::string error = shown + ": " + reason.english();
         return {std::nullopt, std::move(error), FirmwareRefusal{shown, 0, std::move(reason)}};
@@ -173,7 +120,8 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, Firmwar
 
 FirmwareCheckResult checkBuiltInFirmware(FirmwareImage& scratch, MessagePump& pump) {
     HexLoadError loadError;
-    const std::optional<FirmwareSummary> summary = checkFirmwareImage(builtInFirmwareLines(), scratch, pump, &loadError);
+    const std::optional<FirmwareSummary> summary =
+        checkFirmwareImage(builtInFirmwareLines(), scratch, pump, &loadError);
     if (!summary) {
         return {std::nullopt, loadError.describe(kBuiltInName)};
     }

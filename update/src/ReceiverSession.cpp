@@ -3,8 +3,6 @@
 #include "protocol/IspLink.h"
 #include "update/ReturnMatch.h"
 
-#include <sys/sysmacros.h>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -22,8 +20,15 @@ std::string deviceNumberText(std::optional<std::uint64_t> number) {
     if (!number) {
         return "no device number";
     }
-    const auto device = static_cast<dev_t>(*number);
-    return "device " + std::to_string(major(device)) + ":" + std::to_string(minor(device));
+    // A Linux device number, as the kernel and the C library encode it (the
+    // backend that gives one is Linux's): the major number in bits 8-19 and
+    // 32-63, the minor in bits 0-7 and 20-31.
+    const std::uint64_t device = *number;
+    const std::uint32_t majorNumber =
+        static_cast<std::uint32_t>((device >> 8) & 0xFFF) | (static_cast<std::uint32_t>(device >> 32) & ~0xFFFU);
+    const std::uint32_t minorNumber =
+        static_cast<std::uint32_t>(device & 0xFF) | (static_cast<std::uint32_t>(device >> 12) & ~0xFFU);
+    return "device " + std::to_string(majorNumber) + ":" + std::to_string(minorNumber);
 }
 
 std::string attributesText(const std::optional<HidAttributes>& attributes) {
@@ -34,8 +39,8 @@ std::string attributesText(const std::optional<HidAttributes>& attributes) {
 // there; nullopt when it is.
 std::optional<std::string> mismatchOf(const HidInterfaceInfo& listed, HidHandle& opened) {
     const std::optional<HidAttributes> attributes = opened.queryAttributes();
-    const bool idsMatch = attributes && attributes->vendorId == kBootLoaderVendorId &&
-                          attributes->productId == kBootLoaderProductId;
+    const bool idsMatch =
+        attributes && attributes->vendorId == kBootLoaderVendorId && attributes->productId == kBootLoaderProductId;
     // A listing without device numbers (a bus that has none) leaves the IDs to tell.
     const std::optional<std::uint64_t> number = opened.deviceNumber();
     const bool numberMatches = !listed.deviceNumber || number == listed.deviceNumber;
@@ -70,10 +75,12 @@ BootLoaderOpening openListedBootLoader(HidBus& bus, const HidInterfaceInfo& list
         return {listed.path, std::nullopt, refusalOf(node.status), std::move(node.detail)};
     }
     if (std::optional<std::string> mismatch = mismatchOf(listed, *node.handle)) {
-        return {listed.path, std::nullopt, OpenRefusal::OtherDevice, std::move(*mismatch)};  // the handle and the claim close here
+        return {listed.path, std::nullopt, OpenRefusal::OtherDevice,
+                std::move(*mismatch)};  // the handle and the claim close here
     }
     std::string port = node.handle->port();
-    return {listed.path, OpenedBootLoader{std::move(port), std::move(node.claim), std::move(node.handle)},
+    return {listed.path,
+            OpenedBootLoader{std::move(port), std::move(node.claim), std::move(node.handle)},
             OpenRefusal::Gone,
             {}};
 }

@@ -6,6 +6,7 @@
 #include "cli/Output.h"
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
+#include "host/Wait.h"
 #include "update/RunHistory.h"
 
 #include <chrono>
@@ -25,7 +26,7 @@ namespace updater::cli {
 class StopRequests {
 public:
     virtual ~StopRequests() = default;
-    virtual int fileDescriptor() const = 0;
+    virtual Waitable waitable() const = 0;
     // How many requests came since the last call.
     virtual int take() = 0;
 };

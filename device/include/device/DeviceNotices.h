@@ -44,6 +44,12 @@ public:
     // (the registration failed); drain then returns nothing.
     virtual int fileDescriptor() const = 0;
 
+    // Where the platform waits on kernel objects rather than descriptors
+    // (Windows: an event HANDLE, for WaitForMultipleObjects or a
+    // QWinEventNotifier), the object that is signalled while notices are
+    // waiting; nullptr elsewhere, and when the source cannot deliver notices.
+    virtual void* waitObject() const { return nullptr; }
+
     // Takes the notices that are waiting, up to kMaxNoticesPerDrain of them,
     // merged (mergedNotices), without blocking.
     virtual std::vector<DeviceNotice> drain() = 0;

@@ -7,7 +7,7 @@ namespace updater::cli {
 
 class NoStopRequests final : public StopRequests {
 public:
-    int fileDescriptor() const override { return -1; }
+    Waitable waitable() const override { return {}; }
     int take() override { return 0; }
 };
 

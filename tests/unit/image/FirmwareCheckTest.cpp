@@ -5,27 +5,22 @@
 
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <span>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "FirmwareFileTest.h"
 #include "HexRecords.h"
-#include "UniqueFd.h"
 #include "StandInFirmware.h"
+#include "StandInVariants.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareCheck.h"
 #include "image/FirmwareFile.h"
 #include "image/StandIn.h"
-#include "StandInVariants.h"
 
 namespace updater {
 namespace {
@@ -134,9 +129,8 @@ TEST(StandIn, TheVerdictNeedsEightBlocksOrHalfOfAShortImage) {
         std::size_t length;
         bool standIn;
     } rows[] = {
-        {0, 31, false},   {0, 18708, false}, {1, 40, true},     {1, 64, true},    {1, 66, false},
-        {2, 100, true},   {7, 18708, false}, {8, 18708, true},  {8, 69632, true}, {4, 256, true},
-        {3, 256, false},
+        {0, 31, false},    {0, 18708, false}, {1, 40, true},    {1, 64, true},  {1, 66, false},  {2, 100, true},
+        {7, 18708, false}, {8, 18708, true},  {8, 69632, true}, {4, 256, true}, {3, 256, false},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(holdsStandIn(row.found, row.length), row.standIn) << row.found << " of " << row.length;
@@ -144,7 +138,7 @@ TEST(StandIn, TheVerdictNeedsEightBlocksOrHalfOfAShortImage) {
 }
 
 TEST(FirmwareCheck, SumCoversTheRangeWithGapsAsZeroAndTheLaterOfOverlappingRecords) {
-    const std::vector<std::string> lines{linear(0), data(0x100, {0x10, 0x20}), data(0x110, {0x01}),
+    const std::vector<std::string> lines{linear(0),           data(0x100, {0x10, 0x20}),     data(0x110, {0x01}),
                                          data(0x101, {0x05}), record(0x05, 0, {0, 0, 1, 0}), endOfFile()};
     const auto views = test::views(lines);
     auto image = test::makeImage();
@@ -183,24 +177,36 @@ TEST_P(BadImageTest, IsRefusedWithTheLineAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, BadImageTest,
     testing::Values(
-        BadImage{"DataRecordChecksum", {data(0, {1, 2}), record(0x00, 2, {3}, 0x4C), endOfFile()}, 2,
+        BadImage{"DataRecordChecksum",
+                 {data(0, {1, 2}), record(0x00, 2, {3}, 0x4C), endOfFile()},
+                 2,
                  "record checksum 0x4C, expected 0xFA"},
         // The loader does not verify these: a damaged address record would
         // move the bytes without changing their sum.
-        BadImage{"AddressRecordChecksum", {record(0x04, 0, {0, 1}, 0x00), data(0, {1}), endOfFile()}, 1,
+        BadImage{"AddressRecordChecksum",
+                 {record(0x04, 0, {0, 1}, 0x00), data(0, {1}), endOfFile()},
+                 1,
                  "record checksum 0x00, expected 0xF9"},
         BadImage{"EndOfFileChecksum", {data(0, {1}), ":00000001FE"}, 2, "record checksum 0xFE, expected 0xFF"},
-        BadImage{"StartAddressChecksum", {data(0, {1}), record(0x05, 0, {0, 0, 0, 0}, 0x01), endOfFile()}, 2,
+        BadImage{"StartAddressChecksum",
+                 {data(0, {1}), record(0x05, 0, {0, 0, 0, 0}, 0x01), endOfFile()},
+                 2,
                  "record checksum 0x01, expected 0xF7"},
-        BadImage{"UnknownType", {data(0, {1}), record(0x06, 0, {}), endOfFile()}, 2,
+        BadImage{"UnknownType",
+                 {data(0, {1}), record(0x06, 0, {}), endOfFile()},
+                 2,
                  "record type 0x06; only types 00 to 05 are known"},
-        BadImage{"AddressRecordOfThreeBytes", {record(0x04, 0, {0, 0, 0}), data(0, {1}), endOfFile()}, 1,
+        BadImage{"AddressRecordOfThreeBytes",
+                 {record(0x04, 0, {0, 0, 0}), data(0, {1}), endOfFile()},
+                 1,
                  "an address record of type 04 with 3 data bytes, expected 2"},
         BadImage{"NotARecord", {data(0, {1}), "", endOfFile()}, 2, "not a record: a record line starts with ':'"},
         BadImage{"NotAHexDigit", {data(0, {1}), ":01000100G0FE", endOfFile()}, 2, "the character in column 10 is not a hex digit"},
         BadImage{"TrailingCharacters", {data(0, {1}) + "00", endOfFile()}, 1,
                  "a record of 15 characters for 1 data bytes, expected 13"},
-        BadImage{"TooShort", {":0000", endOfFile()}, 1,
+        BadImage{"TooShort",
+                 {":0000", endOfFile()},
+                 1,
                  "a record of 5 characters; a record has 11 and 2 for each data byte"},
         BadImage{"NoEndOfFile", {data(0, {1})}, 0, "no End Of File record"},
         BadImage{"Empty", {linear(0), endOfFile()}, 0, "no data: the image is empty"},
@@ -233,27 +239,6 @@ TEST(FirmwareCheck, ChecksumDeclaredByName) {
     EXPECT_EQ(checksumDeclaredByName("receiver_A34A.hex.bak"), std::nullopt);
 }
 
-class FirmwareFileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("firmware-file-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path write(const std::string& name, const std::string& text) {
-        const auto file = folder_ / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-    FirmwareCheckResult check(const std::filesystem::path& file) { return checkFirmwareFile(file, *image_, pump_); }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<FirmwareImage> image_ = test::makeImage();
-    test::CountingPump pump_;
-};
-
 TEST_F(FirmwareFileTest, WindowsLineEndsAndNoLastLineFeedAreRead) {
     const auto file = write("receiver.hex", linear(0) + "\r\n" + data(0x100, {1, 2, 3}) + "\r\n" + endOfFile());
     const FirmwareCheckResult result = check(file);
@@ -273,13 +258,19 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
          ":2: record checksum 0x4C, expected 0xFC"},
         {write("receiver_0007.hex", good),
          ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
-        {folder_ / "missing.hex", ": cannot be opened: No such file or directory"},
+        // The system's words follow (strerror, or Windows' own).
+        {folder_ / "missing.hex", ": cannot be opened: "},
         {folder_, ": not a file that can be read (not a regular file)"},
     };
     for (const auto& row : rows) {
         const FirmwareCheckResult result = check(row.file);
         EXPECT_FALSE(result.firmware);
-        EXPECT_EQ(result.error, row.file.string() + row.afterName);
+        const std::string expected = row.file.string() + row.afterName;
+        if (expected.ends_with(": ")) {  // then the system's words, whatever they are
+            EXPECT_TRUE(result.error.starts_with(expected) && result.error.size() > expected.size()) << result.error;
+        } else {
+            EXPECT_EQ(result.error, expected);
+        }
     }
     // A name that declares the right checksum is taken.
     EXPECT_TRUE(check(write("receiver_0006.hex", good)).firmware);
@@ -292,55 +283,6 @@ TEST_F(FirmwareFileTest, AnOversizedFileIsRefusedUnread) {
     EXPECT_FALSE(result.firmware);
     EXPECT_NE(result.error.find("more than the"), std::string::npos) << result.error;
     EXPECT_EQ(pump_.calls, 0);
-}
-
-// Input that a size taken before the read does not bound: each is refused
-// without the thread blocking and without reading past the limit.
-TEST_F(FirmwareFileTest, InputWithoutABoundIsRefused) {
-    const auto fifo = folder_ / "swapped.hex";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const struct {
-        const char* what;
-        std::filesystem::path file;
-        const char* errorPart;
-    } rows[] = {
-        // A FIFO with no writer: an open without O_NONBLOCK waits for one.
-        {"FIFO", fifo, "not a regular file"},
-        {"character device", "/dev/zero", "not a regular file"},
-        // A regular file whose size says 0 and that streams without end.
-        {"/proc stream", "/proc/self/pagemap", "more than the 4194304 bytes an image file may have"},
-    };
-    for (const auto& row : rows) {
-        const FirmwareCheckResult result = check(row.file);
-        EXPECT_FALSE(result.firmware) << row.what;
-        EXPECT_NE(result.error.find(row.errorPart), std::string::npos) << row.what << ": " << result.error;
-    }
-    EXPECT_EQ(pump_.calls, 0);
-}
-
-// A name that leads to a device, a FIFO or a folder is refused before it is
-// opened: opening some devices acts on them (a serial port resets its board).
-// inotify tells whether anything opened it.
-TEST_F(FirmwareFileTest, ANameThatIsNoRegularFileIsRefusedUnopened) {
-    const auto fifo = folder_ / "port.hex";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const auto folder = folder_ / "folder.hex";
-    std::filesystem::create_directory(folder);
-    const auto link = folder_ / "link.hex";
-    std::filesystem::create_symlink(fifo, link);
-    const struct {
-        std::filesystem::path given;
-        std::filesystem::path watched;
-    } rows[] = {{fifo, fifo}, {folder, folder}, {link, fifo}};
-    for (const auto& row : rows) {
-        const UniqueFd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-        ASSERT_TRUE(watch);
-        ASSERT_GE(::inotify_add_watch(watch.get(), row.watched.c_str(), IN_OPEN), 0);
-        const FirmwareCheckResult result = check(row.given);
-        EXPECT_EQ(result.error, row.given.string() + ": not a file that can be read (not a regular file)");
-        alignas(inotify_event) char events[4096];
-        EXPECT_LT(::read(watch.get(), events, sizeof events), 0) << row.given << " was opened";
-    }
 }
 
 // The lines are split only up to the first that cannot be a record: a file of
@@ -369,24 +311,6 @@ TEST(FirmwareText, TheSplitEndsAtTheFirstLineThatCannotBeARecord) {
     EXPECT_FALSE(checkFirmwareImage(feeds.lines(), *image, pump, &error));
     EXPECT_EQ(error.line, 1U);
     EXPECT_EQ(error.reason, "not a record: a record line starts with ':'");
-}
-
-TEST_F(FirmwareFileTest, AFileOfTheLimitIsReadOneLongerIsNot) {
-    const struct {
-        std::size_t bytes;
-        bool read;
-    } rows[] = {{0, true}, {100, true}, {101, false}, {200000, false}};
-    for (const auto& row : rows) {
-        const auto file = write("sized.hex", std::string(row.bytes, ':'));
-        const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-        const FileTextResult result = readRegularFileText(fd.get(), "sized.hex", 100);
-        EXPECT_EQ(result.text.has_value(), row.read) << row.bytes << ": " << result.error;
-        if (result.text) {
-            EXPECT_EQ(result.text->size(), row.bytes);
-        } else {
-            EXPECT_NE(result.error.find("more than the 100"), std::string::npos) << result.error;
-        }
-    }
 }
 
 TEST(BuiltInFirmwareCheck, PassesAndIsJudgedAsTheBuildJudgedIt) {

@@ -4,7 +4,13 @@
 # differ; a bad image stopped with its line and reason; the stand-in known
 # under another name, and another image not taken for it.
 # Run as: cmake -DIMAGE_FACTS=<image-facts> -DSTAND_IN=<application.hex> -DWORK=<dir> -P image-facts-test.cmake
+# (and -DEMULATOR=<program|arguments> to run a cross build's image-facts under it)
 cmake_minimum_required(VERSION 3.25)
+
+if(EMULATOR)
+  string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
+  set(IMAGE_FACTS ${EMULATOR} ${IMAGE_FACTS})
+endif()
 
 set(failures 0)
 

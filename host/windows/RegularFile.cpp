@@ -1,0 +1,125 @@
+#include "host/RegularFile.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace updater {
+namespace {
+
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+// Bytes read past the limit to learn whether the file goes on.
+constexpr std::size_t kBeyondLimitProbeBytes = 8;
+
+// The system's words for `error`, in UTF-8, without the closing line break.
+std::string systemWords(DWORD error) {
+    wchar_t* words = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+    std::string text;
+    if (length > 0) {
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, words, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+        text.resize(static_cast<std::size_t>(bytes));
+        WideCharToMultiByte(CP_UTF8, 0, words, static_cast<int>(length), text.data(), bytes, nullptr, nullptr);
+    }
+    LocalFree(words);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.')) {
+        text.pop_back();
+    }
+    return text.empty() ? "error " + std::to_string(error) : text;
+}
+
+RegularFileText failed(RegularFileText::Outcome outcome, DWORD error = GetLastError()) {
+    return {outcome, {}, 0, outcome == RegularFileText::Outcome::NotRegular ? "" : systemWords(error)};
+}
+
+// Sole owner of a handle CreateFileW gave.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+RegularFileText readHandle(HANDLE handle, std::uintmax_t limit) {
+    using Outcome = RegularFileText::Outcome;
+    // A disk file that is no folder: consoles, pipes and devices are not.
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        return failed(Outcome::NotRegular);
+    }
+    if (!GetFileInformationByHandle(handle, &information)) {
+        return failed(Outcome::CannotRead);
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return failed(Outcome::NotRegular);
+    }
+    const std::uintmax_t size = (std::uintmax_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow;
+    if (size > limit) {
+        return {Outcome::TooLarge, {}, size, {}};
+    }
+    std::string text;
+    for (;;) {
+        const std::size_t room = text.size() < limit ? std::min<std::uintmax_t>(kReadChunkBytes, limit - text.size())
+                                                     : kBeyondLimitProbeBytes;
+        const std::size_t had = text.size();
+        text.resize(had + room);
+        DWORD got = 0;
+        if (!ReadFile(handle, text.data() + had, static_cast<DWORD>(room), &got, nullptr)) {
+            return failed(Outcome::CannotRead);
+        }
+        text.resize(had + got);
+        if (got == 0) {
+            return {Outcome::Read, std::move(text), 0, {}};
+        }
+        if (text.size() > limit) {
+            return {Outcome::GoesOn, {}, 0, {}};
+        }
+    }
+}
+
+}  // namespace
+
+RegularFileText readOpenRegularFile(int fd, std::uintmax_t limit) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE) {
+        return failed(RegularFileText::Outcome::CannotRead, ERROR_INVALID_HANDLE);
+    }
+    return readHandle(handle, limit);
+}
+
+RegularFileText readRegularFile(const std::filesystem::path& file, std::uintmax_t limit) {
+    using Outcome = RegularFileText::Outcome;
+    // The device namespace (\\.\COM1, \\.\PhysicalDrive0) is never opened.
+    const std::wstring_view name = file.native();
+    if (name.starts_with(L"\\\\.\\") || name.starts_with(L"//./")) {
+        return failed(Outcome::NotRegular);
+    }
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return failed(Outcome::CannotOpen);
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return failed(Outcome::NotRegular);
+    }
+    const FileHandle handle(CreateFileW(file.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle.get() == INVALID_HANDLE_VALUE) {
+        return failed(Outcome::CannotOpen);
+    }
+    return readHandle(handle.get(), limit);
+}
+
+}  // namespace updater

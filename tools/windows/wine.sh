@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under wine: the windows preset's
+# CMAKE_CROSSCOMPILING_EMULATOR, for the tests and for the build's own tools.
+#   wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]...
+#   wine.sh PREFIX_ROOT DEPS --prepare      makes the prefix if missing, and ends
+# PREFIX_ROOT holds the wine prefixes, one for each wine version, each made
+# once (wineboot, about 10 s) in a temporary folder and renamed into place
+# under a lock, never the user's ~/.wine; DEPS is the prefix of the Windows
+# libraries (tools/windows/build-deps.sh), whose bin/ holds Qt's DLLs. The
+# toolchain passes both at configure, as the tests run in homes of their own.
+# In the prefix, wine's HID bus reads hidraw: its SDL bus, which would fail
+# without libSDL2 and keep the udev bus from starting, is turned off.
+set -euo pipefail
+[ $# -ge 3 ] || { echo "usage: wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]... | --prepare" >&2; exit 2; }
+prefix_root=$1 deps=$2
+shift 2
+
+wine_version=$(wine --version 2>/dev/null) || { echo "wine.sh: wine is missing (apt-get install wine wine64)" >&2; exit 127; }
+export WINEPREFIX=$prefix_root/${wine_version// /-}
+# No offer to install wine's Mono and Gecko, no debugging chatter on stderr.
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=${WINEDEBUG:--all}
+# Qt's DLLs and the mingw runtime (libstdc++, libgcc, winpthread).
+export WINEPATH="$deps/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
+
+if [ ! -f "$WINEPREFIX/.made" ]; then
+  mkdir -p "$prefix_root"
+  exec 9>"$WINEPREFIX.lock"
+  # Another run making it takes about 10 s.
+  flock -w 300 9 || { echo "wine.sh: $WINEPREFIX.lock was held for 300 s" >&2; exit 1; }
+  rm -rf "$WINEPREFIX".making.*  # a run killed while making it
+  if [ ! -f "$WINEPREFIX/.made" ]; then
+    making=$(mktemp -d "$WINEPREFIX.making.XXXXXX")
+    trap 'rm -rf "$making"' EXIT
+    # wineboot complains that syswow64's rundll32 is missing (there is no
+    # 32-bit wine here), which does not matter to 64-bit programs.
+    WINEPREFIX=$making wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX=$making wine reg add 'HKLM\System\CurrentControlSet\Services\winebus' \
+      /v 'Enable SDL' /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    WINEPREFIX=$making wineserver -w
+    [ -f "$making/system.reg" ] || { echo "wine.sh: wineboot made no prefix in $making" >&2; exit 1; }
+    touch "$making/.made"
+    mv "$making" "$WINEPREFIX"
+    trap - EXIT
+  fi
+  exec 9>&-
+fi
+[ "$1" = --prepare ] && exit 0
+exec wine "$@"

@@ -20,7 +20,7 @@ bool usesRealHidBus() {
     return socketPath == nullptr || *socketPath == '\0';
 }
 
-DeviceBackend selectDeviceBackend(Log& log, HidWrites writes) {
+DeviceBackend selectDeviceBackend(Log& log) {
     const char* socketPath = std::getenv(kEmulatorVariable);
     if (socketPath != nullptr && *socketPath != '\0') {
         std::string path(socketPath);
@@ -33,7 +33,7 @@ DeviceBackend selectDeviceBackend(Log& log, HidWrites writes) {
         return backend;
     }
     DeviceBackend backend;
-    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort, describeHidrawNodes, writes);
+    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort, describeHidrawNodes);
     backend.registerNotices = []() -> std::unique_ptr<DeviceNoticeSource> {
         return std::make_unique<UdevNoticeSource>();
     };

@@ -3,8 +3,8 @@
 // report without its ID, the end closed as a removed device hangs up). What
 // is framed how, what says Gone, and which writes make no thread.
 
-#include "HidrawHandle.h"
 #include "FakeHost.h"
+#include "HidrawHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
 #include <thread>
@@ -66,10 +66,10 @@ protected:
     // a hidraw node never raises it.
     void SetUp() override { ::signal(SIGPIPE, SIG_IGN); }
 
-    std::unique_ptr<HidrawHandle> make(HidWrites writes = HidWrites::OnTheCaller) {
+    std::unique_ptr<HidrawHandle> make() {
         NodePair pair = nodePair();
         receiver = std::move(pair.receiver);
-        return std::make_unique<HidrawHandle>(std::move(pair.node), writes, HidrawFacts{}, "/dev/hidraw9", log);
+        return std::make_unique<HidrawHandle>(std::move(pair.node), HidrawFacts{}, "/dev/hidraw9", log);
     }
 
     RecordingLog log;
@@ -83,14 +83,14 @@ TEST(NodeErrors, SayGoneOnlyForADeviceThatWasRemoved) {
         IoStatus status;
     };
     const Row rows[] = {
-        {ENODEV, false, IoStatus::Gone},      // hidraw's write after the removal
-        {ESHUTDOWN, false, IoStatus::Gone},   // the device went under a transfer
-        {EIO, true, IoStatus::Gone},          // hidraw's read after the removal: the node hung up
-        {EIO, false, IoStatus::Failed},       // a transfer that failed on a device still there
-        {EPROTO, true, IoStatus::Gone},       // a write under way as the USB device was pulled
+        {ENODEV, false, IoStatus::Gone},     // hidraw's write after the removal
+        {ESHUTDOWN, false, IoStatus::Gone},  // the device went under a transfer
+        {EIO, true, IoStatus::Gone},         // hidraw's read after the removal: the node hung up
+        {EIO, false, IoStatus::Failed},      // a transfer that failed on a device still there
+        {EPROTO, true, IoStatus::Gone},      // a write under way as the USB device was pulled
         {EPROTO, false, IoStatus::Failed},
-        {ETIMEDOUT, false, IoStatus::Failed}, // a device that did not take the report in time
-        {EPIPE, true, IoStatus::Failed},      // a stalled endpoint
+        {ETIMEDOUT, false, IoStatus::Failed},  // a device that did not take the report in time
+        {EPIPE, true, IoStatus::Failed},       // a stalled endpoint
     };
     for (const Row& row : rows) {
         EXPECT_EQ(statusOfNodeError(row.error, row.hungUp), row.status) << std::strerror(row.error) << row.hungUp;
@@ -148,9 +148,9 @@ TEST_F(HidrawHandleTest, AWaitEndsAtTheHangUpNotAtItsLimit) {
     removal.join();
 }
 
-TEST_F(HidrawHandleTest, AWriteOnTheCallerIsTheWhole65ByteReportAndMakesNoThread) {
+TEST_F(HidrawHandleTest, AWriteIsTheWhole65ByteReportMadeOnTheCallerWithNoThread) {
     const std::size_t before = threadCount();
-    auto handle = make(HidWrites::OnTheCaller);
+    auto handle = make();
     std::array<std::uint8_t, kReportSize> report{};
     report[1] = 0xA6;
     report[64] = 0x5A;
@@ -160,23 +160,6 @@ TEST_F(HidrawHandleTest, AWriteOnTheCallerIsTheWhole65ByteReportAndMakesNoThread
     std::array<std::uint8_t, kReportSize + 1> received{};
     ASSERT_EQ(::recv(receiver.get(), received.data(), received.size(), 0), static_cast<ssize_t>(kReportSize));
     EXPECT_TRUE(std::equal(report.begin(), report.end(), received.begin()));
-}
-
-TEST_F(HidrawHandleTest, AWriteOnAHelperThreadIsWaitedForAndTheThreadEndsWithTheHandle) {
-    const std::size_t before = threadCount();
-    auto handle = make(HidWrites::OnAHelperThread);
-    EXPECT_EQ(threadCount(), before + 1);
-    std::array<std::uint8_t, kReportSize> report{};
-    report[1] = 0xA6;
-
-    ASSERT_EQ(handle->startWrite(report), IoStatus::Pending);
-    EXPECT_TRUE(handle->waitWrite(kThreadPatience));
-    std::array<std::uint8_t, kReportSize + 1> received{};
-    ASSERT_EQ(::recv(receiver.get(), received.data(), received.size(), 0), static_cast<ssize_t>(kReportSize));
-    EXPECT_EQ(received[1], 0xA6);
-
-    handle.reset();
-    EXPECT_EQ(threadCount(), before) << "the helper ends with its handle";
 }
 
 }  // namespace

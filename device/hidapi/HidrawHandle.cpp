@@ -112,22 +112,33 @@ IoResult HidrawHandle::startRead(std::span<std::uint8_t> buffer) {
     return {IoStatus::Pending, 0};
 }
 
-IoResult HidrawHandle::waitRead(std::chrono::milliseconds limit) {
+IoResult HidrawHandle::waitRead(std::chrono::milliseconds limit) { return waitFor(limit, -1); }
+
+std::optional<IoResult> HidrawHandle::waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) {
+    if (stop.descriptor() < 0) {
+        return std::nullopt;
+    }
+    return waitFor(limit, stop.descriptor());
+}
+
+IoResult HidrawHandle::waitFor(std::chrono::milliseconds limit, int stopDescriptor) {
     if (failed_) {
         return {*failed_, 0};
     }
     if (readBuffer_.empty()) {
         return {IoStatus::Failed, 0};
     }
-    pollfd waiting{node_.get(), POLLIN, 0};
-    const int ready = ::poll(&waiting, 1, static_cast<int>(limit.count()));
+    // poll passes over a negative descriptor.
+    std::array<pollfd, 2> waiting{{{node_.get(), POLLIN, 0}, {stopDescriptor, POLLIN, 0}}};
+    const int ready = ::poll(waiting.data(), waiting.size(), static_cast<int>(limit.count()));
     if (ready < 0) {
         return errno == EINTR ? IoResult{IoStatus::Pending, 0} : fail(IoStatus::Failed, errno, "waiting for");
     }
-    if (ready == 0) {
-        return {IoStatus::Pending, 0};
+    const short node = waiting[0].revents;
+    if (node == 0) {
+        return {IoStatus::Pending, 0};  // the limit, or the stop
     }
-    if ((waiting.revents & POLLNVAL) != 0) {
+    if ((node & POLLNVAL) != 0) {
         return fail(IoStatus::Failed, EBADF, "waiting for");
     }
     // A report that arrived before the removal is still read; after it the

@@ -49,6 +49,9 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
+    // One poll on the node and the stop's descriptor together; nullopt for a
+    // stop that is not a descriptor.
+    std::optional<IoResult> waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) override;
     void cancelIo() override;
 
     std::optional<HidAttributes> queryAttributes() override { return facts_.attributes; }
@@ -57,6 +60,9 @@ public:
     std::string port() const override { return facts_.port; }
 
 private:
+    // Waits at most `limit` for a report, or for `stopDescriptor` (none when
+    // negative) to be readable, then reads what has arrived.
+    IoResult waitFor(std::chrono::milliseconds limit, int stopDescriptor);
     // Reads what has arrived into the read's buffer, without waiting.
     IoResult readArrived();
     IoResult fail(IoStatus status, int error, const char* what);

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -146,6 +148,35 @@ TEST_F(HidrawHandleTest, AWaitEndsAtTheHangUpNotAtItsLimit) {
     // would run the whole of it and then be Pending.
     EXPECT_EQ(handle->waitRead(kThreadPatience).status, IoStatus::Gone);
     removal.join();
+}
+
+TEST_F(HidrawHandleTest, AWaitThatWatchesTheStopEndsWhenItIsSignalledButReadsAReportThatCameFirst) {
+    auto handle = make();
+    const UniqueFd stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    ASSERT_TRUE(stop.valid());
+    std::array<std::uint8_t, kReportSize> buffer{};
+    ASSERT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+    EXPECT_EQ(handle->waitReadOrStop(milliseconds(0), StopEvent{}), std::nullopt) << "no descriptor to watch";
+
+    const auto start = std::chrono::steady_clock::now();
+    std::thread stopper([&] {
+        const std::uint64_t one = 1;
+        EXPECT_EQ(::write(stop.get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    });
+    const std::optional<IoResult> stopped =
+        handle->waitReadOrStop(kThreadPatience, StopEvent::readableDescriptor(stop.get()));
+    stopper.join();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->status, IoStatus::Pending);
+    // A wait that ignored the stop would have run its whole limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kThreadPatience);
+
+    send(receiver, 64);
+    const std::optional<IoResult> answered =
+        handle->waitReadOrStop(kThreadPatience, StopEvent::readableDescriptor(stop.get()));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, IoStatus::Done) << "the report is read before the stop is told";
+    EXPECT_EQ(answered->count, kReportSize);
 }
 
 TEST_F(HidrawHandleTest, AWriteIsTheWhole65ByteReportMadeOnTheCallerWithNoThread) {

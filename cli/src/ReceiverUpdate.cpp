@@ -27,6 +27,7 @@ public:
     ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
     void processMessages() override {}
     bool stopRequested() const override { return stop_.runsStopped(); }
+    StopEvent stopEvent() const override { return StopEvent::readableDescriptor(stop_.wakeDescriptor()); }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);
     }

@@ -184,14 +184,15 @@ constexpr std::string_view kJsonForms =
                                                                      (list)
   {"event":"firmware","file":F,"length":N,"start":"0x...","checksum":"0x..."}
   {"event":"found","path":P,"port":Q,"mode":"bootloader"}
-  {"event":"connected","path":P,"port":Q,"bootLoaderVersion":N,"deviceId":"00a31601"}
+  {"event":"connected","path":P,"port":Q,"bootLoaderVersion":N,
+   "deviceId":"00a31601"}
   {"event":"progress","path":P,"port":Q,"written":N,"total":N}
   {"event":"waiting","path":P,"port":Q,"waitedMs":N,"timeoutInMs":N}
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
   {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M,
-   "detail":D}                   (D, when known: what failed, in the log's words)
-  {"event":"tally","updated":N,"failed":N}                      (--watch)
-  {"event":"error","reason":R,"message":M}                      (no receiver, bad file)
+   "detail":D}                 (D, when known: what failed, in the log's words)
+  {"event":"tally","updated":N,"failed":N}    (--watch)
+  {"event":"error","reason":R,"message":M}    (no receiver, bad file)
 )";
 
 }  // namespace

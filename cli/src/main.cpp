@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     const std::optional<std::filesystem::path> historyFile =
         commandLine.historyFile ? commandLine.historyFile : defaultHistoryFile();
     if (commandLine.command == Command::History) {
-        return showHistory(commandLine, historyFile, std::cout, std::cerr);
+        return showHistory(commandLine, historyFile, std::cout, std::cerr, terminalColumns() > 0);
     }
 
     // An update takes Ctrl-C as a request to stop at the next packet: the

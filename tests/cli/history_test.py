@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The record of every update: two lines a run in the history file, joined by
 the run's ID; a run killed in between shows as no verdict recorded; a line cut
-short is skipped and counted; a history that cannot be written is told once
-and the update goes on; two processes at once; `history` as text, --json and
+short is skipped and counted; a history that cannot be written, or whose lock
+another process holds, is told once and the update goes on; two processes at once; `history` as text, --json and
 --csv, with --since and --port."""
 
 import csv
+import fcntl
 import io
 import json
 import os
@@ -17,6 +18,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+from terminal_test import run_on_terminal
 from cli_harness import (EXIT_FAILED, EXIT_UPDATED, EXIT_USAGE, WAIT_LIMIT_S, CliTestCase, Emulator, Finished,
                          Programs, RunningCli, cli_environment, main, receiver)
 
@@ -117,13 +119,13 @@ class EveryRunOfAnUpdateAllTest(CliTestCase):
         # The old run last; every row: time, port, device ID, image, checksum, verdict, duration. The
         # emulator's receivers are marked as such.
         self.assertEqual(rows[-1][1:], ["usb-5", "00a31601", "old.hex", "0x1234", "updated", "3.0 s"])
-        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in", "0xa34a", "back-in-bootloader"],
+        self.assertIn(["usb-5 (emulator)", "00a31601", "built-in image", "0xa34a", "back in boot-loader mode"],
                       [row[1:6] for row in rows])
 
         on_port = table_rows(self.history("--port", FAILING_PORT))
-        self.assertEqual([row[5] for row in on_port], ["back-in-bootloader", "updated"])
+        self.assertEqual([row[5] for row in on_port], ["back in boot-loader mode", "updated"])
         recent = table_rows(self.history("--port", FAILING_PORT, "--since", "2021-01-01"))
-        self.assertEqual([row[5] for row in recent], ["back-in-bootloader"])
+        self.assertEqual([row[5] for row in recent], ["back in boot-loader mode"])
         none = self.history("--port", "usb-99")
         self.assertEqual((none.status, none.out.strip()), (EXIT_UPDATED, "No recorded update matches."))
 
@@ -182,8 +184,25 @@ class HistoryTest(ScratchFolder):
         finished = run(emulator, "update", "--all", environment={"XDG_STATE_HOME": str(not_a_folder)})
         self.assertStatus(finished, EXIT_UPDATED)
         self.assertEqual(finished.out.count("the history of updates cannot be written"), 1, str(finished))
-        self.assertIn(f"mkdir {not_a_folder}/receiver-updater: Not a directory", finished.out)
+        self.assertIn(f"open {not_a_folder}/receiver-updater: Not a directory", finished.out)
         self.assertTrue(emulator.verified_and_back("usb-1") and emulator.verified_and_back("usb-2"))
+
+    def test_a_lock_another_process_holds_costs_the_update_nothing(self):
+        """The lock is waited for a bounded time, then the run goes on and says so once."""
+        file = self.folder() / "history.jsonl"
+        file.write_text("".join(json.dumps(line) + "\n" for line in OLD_RUN))
+        before = file.read_bytes()
+        emulator = self.emulator([receiver("usb-1")])
+        with open(file, "rb") as held:
+            fcntl.flock(held, fcntl.LOCK_EX)
+            finished = run(emulator, "update", "--history", str(file))
+        self.assertStatus(finished, EXIT_UPDATED)
+        self.assertIn("usb-1 (emu/receiver-1): updated; back in normal mode", finished.out)
+        notes = [line for line in finished.out.splitlines() if "the history of updates cannot be written" in line]
+        self.assertEqual(len(notes), 1, str(finished))
+        self.assertIn(f"lock {file}: another program has held it", notes[0])
+        self.assertEqual(file.read_bytes(), before)
+        self.assertTrue(emulator.verified_and_back("usb-1"))
 
     def test_no_history_records_nothing(self):
         state = self.folder()
@@ -212,6 +231,63 @@ class HistoryTest(ScratchFolder):
         shown = run(self.emulator([]), "history", "--csv", "--history", str(file))
         rows = list(csv.DictReader(io.StringIO(shown.out, newline="")))
         self.assertEqual([(row["image"], row["path"]) for row in rows], [("'" + tricky["image"], tricky["path"])])
+
+        # To a file every cell is quoted, whatever it holds.
+        file.write_text("".join(json.dumps(line) + "\n" for line in OLD_RUN))
+        shown = run(self.emulator([]), "history", "--csv", "--history", str(file))
+        for line in shown.out.split("\r\n")[:-1]:
+            self.assertRegex(line, r'^"[^"]*"(,"[^"]*")*$')
+
+    def test_the_table_speaks_the_users_language_and_the_records_keep_their_identifiers(self):
+        """Every verdict and the built-in image in the table in words of the
+        language; --csv keeps the records' identifiers."""
+        reasons = ["updated", "programming-failed", "connect-failed", "unplugged", "not-back", "not-matched",
+                   "back-in-bootloader", "no-access", "busy", "no-receiver", "stand-in-refused", "wrong-device-id",
+                   "bad-firmware", "interrupted", "cannot-start"]
+        file = self.folder() / "history.jsonl"
+        lines = []
+        for n, reason in enumerate(reasons):
+            lines.append(dict(OLD_RUN[1], run=f"r{n}", image="built-in", reason=reason,
+                              time=f"2027-01-01T10:{n:02d}:00.000Z"))
+        lines.append(dict(OLD_RUN[0], run="killed", image="built-in", time="2027-01-01T11:00:00.000Z"))
+        file.write_text("".join(json.dumps(line) + "\n" for line in lines))
+        emulator = self.emulator([])
+        english = table_rows(run(emulator, "history", "--history", str(file)))
+        self.assertEqual(len(english), len(reasons) + 1)
+        for language in ("de", "ja"):
+            with self.subTest(language=language):
+                shown = table_rows(run(emulator, "history", "--history", str(file),
+                                       environment={"LANGUAGE": language}))
+                self.assertEqual(len(shown), len(english))
+                for ours, theirs in zip(shown, english):
+                    # Port, device ID and checksum are identifiers; image and verdict are words.
+                    self.assertEqual((ours[1], ours[2], ours[4]), (theirs[1], theirs[2], theirs[4]))
+                    self.assertNotEqual(ours[3], theirs[3])
+                    self.assertNotEqual(ours[5], theirs[5])
+                    self.assertNotIn(ours[5], reasons)
+        rows = list(csv.DictReader(io.StringIO(run(emulator, "history", "--csv", "--history", str(file),
+                                                    environment={"LANGUAGE": "de"}).out, newline="")))
+        self.assertEqual(sorted(row["reason"] for row in rows if row["reason"]), sorted(reasons))
+        self.assertEqual({row["image"] for row in rows}, {"built-in"})
+
+    def test_every_field_is_shown_never_obeyed_on_a_terminal(self):
+        """A history others may have written: a control in any field reaches a
+        terminal as its code, in the table and in --csv."""
+        controls = "\x1b]0;owned\x07\t\n\x9b2J\r"
+        hostile = {key: f"{key}{controls}" for key in OLD_RUN[1]}
+        hostile["config"] = [f"0x1{controls}", f"0x2{controls}"]
+        file = self.folder() / "history.jsonl"
+        file.write_text(json.dumps(dict(hostile, event="started")) + "\n" + json.dumps(dict(hostile, event="result")) + "\n")
+        emulator = self.emulator([])
+        for arguments in ([], ["--csv"]):
+            with self.subTest(arguments=arguments):
+                status, written = run_on_terminal(emulator, "history", "--history", str(file), *arguments)
+                self.assertEqual(status, EXIT_UPDATED, written)
+                self.assertIn("\\x1b]0;owned\\x07", written)
+                obeyed = [c for c in written if (ord(c) < 0x20 and c not in "\r\n") or 0x7F <= ord(c) <= 0x9F]
+                self.assertEqual(obeyed, [], written)
+                # One row for the run, after the heading: no field broke a line.
+                self.assertEqual(len(written.rstrip("\r\n").split("\r\n")), 2, written)
 
     def test_usage_errors(self):
         emulator = self.emulator([])

@@ -13,12 +13,13 @@
 #include "update/RunHistory.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
 
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     using namespace updater;
@@ -65,20 +66,39 @@ int main(int argc, char** argv) {
         if (!backend.emulatorSocket.empty()) {
             // A stale export must not pass an emulated update off as a real one.
             std::cerr << "receiver-updater: "
-                      << QCoreApplication::translate("UpdaterApplication", "the receivers are the receiver emulator's at %1, "
-                                                             "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
+                      << QCoreApplication::translate("UpdaterApplication",
+                                                     "the receivers are the receiver emulator's at %1, "
+                                                     "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
                              .arg(QString::fromStdString(shownText(backend.emulatorSocket)))
                              .toStdString()
                       << '\n';
         }
-        // Recording never costs an update: a history that cannot be written is told once.
-        const auto historyProblem = [](const std::string& detail) {
+        // Recording never costs an update: a history that cannot be written is
+        // told once, on standard error and in a box beside the window. The
+        // history tells it on a thread of its own: the box is shown on the
+        // window's, once the window is there.
+        const auto windowPrompts = std::make_shared<QtPrompts>();
+        const auto historyProblem = [weakPrompts = std::weak_ptr<QtPrompts>(windowPrompts)](const std::string& detail) {
+            const QString shown = QString::fromStdString(shownText(detail));
             std::cerr << "receiver-updater: "
-                      << QCoreApplication::translate("CliText", "the history of updates cannot be written (%1); the "
-                                                                "update goes on without it")
-                             .arg(QString::fromStdString(shownText(detail)))
+                      << QCoreApplication::translate("CliText",
+                                                     "the history of updates cannot be written (%1); the "
+                                                     "update goes on without it")
+                             .arg(shown)
                              .toStdString()
                       << '\n';
+            QMetaObject::invokeMethod(
+                qApp,
+                [weakPrompts, shown] {
+                    if (const std::shared_ptr<QtPrompts> beside = weakPrompts.lock()) {
+                        beside->show(PromptKind::Warning,
+                                     QCoreApplication::translate("Prompts",
+                                                                 "The history of updates cannot be written "
+                                                                 "(%1). The update goes on without it.")
+                                         .arg(shown));
+                    }
+                },
+                Qt::QueuedConnection);
         };
         std::optional<RunHistory> history;
         const std::optional<std::filesystem::path> historyFile =
@@ -98,7 +118,9 @@ int main(int argc, char** argv) {
         services.firmware = firmware.source;
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);
+        services.prompts = windowPrompts;
         UpdaterWindow window(std::move(services));
+        windowPrompts->setParent(&window);  // its boxes belong to the window and close with it
         window.showWithItsFirstScreen();
         window.flow().confirmFirmwareFile();
         application.exec();

@@ -1,24 +1,20 @@
 #include "update/RunHistory.h"
 
-#include "UniqueFd.h"
+#include "host/RecordFiles.h"
+#include "host/SystemClock.h"
 #include "update/NumberText.h"
 
-#include <fcntl.h>
 #include <nettle/sha2.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
+#include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <random>
-#include <system_error>
 
 namespace updater {
 
@@ -26,54 +22,64 @@ namespace {
 
 constexpr std::string_view kFolderName = "receiver-updater";
 constexpr std::string_view kFileName = "history.jsonl";
-constexpr std::string_view kBuiltInImageName = "built-in";
 // A writer that finds the file renamed under it (another's rotation) opens
 // it again; so many times in a row means something keeps replacing it.
 constexpr int kMaxOpenAttempts = 8;
 // How much of a file is read at a time.
 constexpr std::size_t kReadChunkBytes = 64U * 1024U;
 
-std::string errnoText(std::string_view step, const std::filesystem::path& file, int error) {
-    return std::string(step) + " " + file.string() + ": " + std::generic_category().message(error);
+Clock& machineClock() {
+    static SystemClock clock;  // holds no state
+    return clock;
 }
 
-int lockRetryingInterrupts(int fd, int operation) {
-    int status = 0;
-    do {
-        status = ::flock(fd, operation);
-    } while (status != 0 && errno == EINTR);
-    return status;
-}
+enum class Locking { Taken, StillHeld, Failed };
 
-// Writes all of `bytes` at the end of `fd`; errno is left set on failure.
-bool writeWhole(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
+// Takes `lock` on `file`, trying again until kHistoryLockBound has passed on
+// `clock`. StillHeld: another program holds it ("lock /x/history.jsonl:
+// another program has held it for 1000 ms" in `problem`).
+Locking lockWithin(RecordFile& file, RecordLock lock, Clock& clock, const std::filesystem::path& path,
+                   std::string& problem) {
+    const std::uint32_t start = clock.tickCount();
+    for (;;) {
+        bool taken = false;
+        if (std::optional<std::string> failed = file.tryLock(lock, taken)) {
+            problem = *failed;
+            return Locking::Failed;
         }
-        if (written <= 0) {
-            if (written == 0) {
-                errno = EIO;
-            }
-            return false;
+        if (taken) {
+            return Locking::Taken;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        // Unsigned difference: right across the tick count's wrap.
+        if (clock.tickCount() - start >= static_cast<std::uint32_t>(kHistoryLockBound.count())) {
+            problem = "lock " + path.string() + ": another program has held it for " +
+                      std::to_string(kHistoryLockBound.count()) + " ms";
+            return Locking::StillHeld;
+        }
+        clock.sleep(kHistoryLockRetry);
     }
-    return true;
 }
 
-// Reads the lines of one file into `reading`; nothing when it is missing.
-void readLines(const std::filesystem::path& file, HistoryReading& reading) {
-    const UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) {
-        if (errno != ENOENT) {
-            reading.problems.push_back(errnoText("open", file, errno));
-        }
-        return;
+std::unique_ptr<RecordFolder> historyFolder(const std::filesystem::path& file, bool defaultPlace,
+                                            std::string& problem) {
+    return openRecordFolder(file.parent_path(), defaultPlace ? RecordFolderRule::Private : RecordFolderRule::Named,
+                            problem);
+}
+
+// Opens `path` in `folder` for reading; null when it is missing or refused
+// (the problem then in `reading`).
+std::unique_ptr<RecordFile> openForReading(RecordFolder& folder, const std::filesystem::path& path,
+                                           HistoryReading& reading) {
+    std::string problem;
+    std::unique_ptr<RecordFile> file = folder.open(path.filename().string(), false, problem);
+    if (!file && !problem.empty()) {
+        reading.problems.push_back(problem);
     }
-    // A writer's line is written whole under its lock: none is read half-written.
-    static_cast<void>(lockRetryingInterrupts(fd.get(), LOCK_SH));
+    return file;
+}
+
+// Reads the lines of `file` into `reading`, to at most kMaxHistoryReadBytes.
+void readLines(RecordFile& file, const std::filesystem::path& path, HistoryReading& reading) {
     std::string line;
     bool overlong = false;
     const auto lineEnded = [&] {
@@ -88,20 +94,27 @@ void readLines(const std::filesystem::path& file, HistoryReading& reading) {
         line.clear();
         overlong = false;
     };
-    std::array<char, kReadChunkBytes> chunk{};
+    std::vector<char> chunk(kReadChunkBytes);
+    std::uint64_t offset = 0;
     for (;;) {
-        const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
+        if (offset >= kMaxHistoryReadBytes) {
+            reading.problems.push_back("read " + path.string() + ": larger than " +
+                                       std::to_string(kMaxHistoryReadBytes) +
+                                       " bytes, which no history grows to; the rest was not read");
+            break;
         }
-        if (got < 0) {
-            reading.problems.push_back(errnoText("read", file, errno));
+        std::size_t got = 0;
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), kMaxHistoryReadBytes - offset));
+        if (std::optional<std::string> failed = file.readAt(offset, std::span(chunk.data(), wanted), got)) {
+            reading.problems.push_back(*failed);
             break;
         }
         if (got == 0) {
             break;
         }
-        std::string_view rest(chunk.data(), static_cast<std::size_t>(got));
+        offset += got;
+        std::string_view rest(chunk.data(), got);
         while (!rest.empty()) {
             const std::size_t end = rest.find('\n');
             const std::string_view piece = rest.substr(0, end);
@@ -203,16 +216,11 @@ std::optional<std::chrono::system_clock::time_point> momentOf(DateParts parts, b
 }  // namespace
 
 std::optional<std::filesystem::path> defaultHistoryFile() {
-    std::filesystem::path state;
-    // As the XDG base directories have it: a relative path is to be ignored.
-    if (const char* xdgState = std::getenv("XDG_STATE_HOME"); xdgState != nullptr && xdgState[0] == '/') {
-        state = xdgState;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
-        state = std::filesystem::path(home) / ".local" / "state";
-    } else {
+    const std::optional<std::filesystem::path> state = userStateFolder();
+    if (!state) {
         return std::nullopt;
     }
-    return state / kFolderName / kFileName;
+    return *state / kFolderName / kFileName;
 }
 
 std::filesystem::path rotatedHistoryFile(const std::filesystem::path& file) {
@@ -221,42 +229,45 @@ std::filesystem::path rotatedHistoryFile(const std::filesystem::path& file) {
     return rotated;
 }
 
-HistoryFile::HistoryFile(std::filesystem::path file, bool makeFolder, std::uintmax_t rotationBytes)
-    : file_(std::move(file)), makeFolder_(makeFolder), rotationBytes_(rotationBytes) {}
+HistoryFile::HistoryFile(std::filesystem::path file, bool makeFolder, std::uintmax_t rotationBytes, Clock* clock)
+    : file_(std::move(file)),
+      makeFolder_(makeFolder),
+      rotationBytes_(rotationBytes),
+      clock_(clock != nullptr ? clock : &machineClock()) {}
 
 std::optional<std::string> HistoryFile::append(std::string_view line) const {
-    if (makeFolder_) {
-        const std::filesystem::path folder = file_.parent_path();
-        std::error_code error;
-        if (std::filesystem::create_directories(folder, error)) {
-            std::filesystem::permissions(folder, static_cast<std::filesystem::perms>(kHistoryFolderMode), error);
-        } else if (error) {
-            return "mkdir " + folder.string() + ": " + error.message();
-        }
+    std::string problem;
+    const std::unique_ptr<RecordFolder> folder = historyFolder(file_, makeFolder_, problem);
+    if (!folder) {
+        return problem;
     }
+    const std::string name = file_.filename().string();
     for (int attempt = 0; attempt < kMaxOpenAttempts; ++attempt) {
-        // Read too: the last byte tells whether the last line was ended.
-        const UniqueFd fd(::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kHistoryFileMode));
-        if (!fd) {
-            return errnoText("open", file_, errno);
+        const std::unique_ptr<RecordFile> file = folder->open(name, true, problem);
+        if (!file) {
+            return problem;
         }
-        if (lockRetryingInterrupts(fd.get(), LOCK_EX) != 0) {
-            return errnoText("lock", file_, errno);
-        }
-        struct stat opened {};
-        struct stat named {};
-        if (::fstat(fd.get(), &opened) != 0) {
-            return errnoText("stat", file_, errno);
+        if (lockWithin(*file, RecordLock::Exclusive, *clock_, file_, problem) != Locking::Taken) {
+            return problem;
         }
         // Another writer rotated the file while this one waited for the
         // lock: what was opened is history.1.jsonl now.
-        if (::stat(file_.c_str(), &named) != 0 || named.st_ino != opened.st_ino || named.st_dev != opened.st_dev) {
+        bool named = false;
+        if (std::optional<std::string> failed = file->stillNamed(named)) {
+            return failed;
+        }
+        if (!named) {
             continue;
         }
-        if (static_cast<std::uintmax_t>(opened.st_size) >= rotationBytes_) {
-            const std::filesystem::path rotated = rotatedHistoryFile(file_);
-            if (::rename(file_.c_str(), rotated.c_str()) != 0) {
-                return errnoText("rename", file_, errno);
+        std::uint64_t size = 0;
+        if (std::optional<std::string> failed = file->size(size)) {
+            return failed;
+        }
+        if (size >= rotationBytes_) {
+            // A link at the rotated name is replaced, never followed.
+            if (std::optional<std::string> failed =
+                    folder->rename(name, rotatedHistoryFile(file_).filename().string())) {
+                return failed;
             }
             continue;  // the lock goes with the old file; the next open makes a new one
         }
@@ -265,29 +276,76 @@ std::optional<std::string> HistoryFile::append(std::string_view line) const {
         // A line cut short (a crash, a full disk) is ended, so that it
         // spoils none but itself.
         char last = '\n';
-        if (opened.st_size > 0 && ::pread(fd.get(), &last, 1, opened.st_size - 1) != 1) {
-            return errnoText("read", file_, errno);
+        if (size > 0) {
+            std::size_t got = 0;
+            if (std::optional<std::string> failed = file->readAt(size - 1, std::span(&last, 1), got)) {
+                return failed;
+            }
         }
         if (last != '\n') {
             whole += '\n';
         }
         whole.append(line);
         whole += '\n';
-        if (!writeWhole(fd.get(), whole)) {
-            const int error = errno;
+        if (std::optional<std::string> failed = file->append(whole)) {
             // What was written of it would be a line cut short: taken back.
-            static_cast<void>(::ftruncate(fd.get(), opened.st_size));
-            return errnoText("write", file_, error);
+            static_cast<void>(file->truncate(size));
+            return failed;
         }
         return std::nullopt;
     }
     return "open " + file_.string() + ": it kept being replaced while it was opened";
 }
 
-HistoryReading readHistory(const std::filesystem::path& file) {
+HistoryReading readHistory(const std::filesystem::path& file, bool defaultPlace, Clock* clock) {
     HistoryReading reading;
-    readLines(rotatedHistoryFile(file), reading);
-    readLines(file, reading);
+    std::error_code error;
+    // At the default place, a missing folder is an empty history, not one to make.
+    if (defaultPlace &&
+        std::filesystem::symlink_status(file.parent_path(), error).type() == std::filesystem::file_type::not_found) {
+        return reading;
+    }
+    std::string problem;
+    const std::unique_ptr<RecordFolder> folder = historyFolder(file, defaultPlace, problem);
+    if (!folder) {
+        reading.problems.push_back(problem);
+        return reading;
+    }
+    Clock& lockClock = clock != nullptr ? *clock : machineClock();
+    // Under a shared lock on the file no writer can rotate it: the older
+    // file read next is the one before this, and no line falls between.
+    std::unique_ptr<RecordFile> current;
+    for (int attempt = 0; attempt < kMaxOpenAttempts; ++attempt) {
+        current = openForReading(*folder, file, reading);
+        if (!current) {
+            break;
+        }
+        // A writer's line is written whole under its lock: none is read
+        // half-written. A lock held past the bound is another program's, not
+        // a writer's: the file is read all the same, and a line cut short at
+        // its end is skipped like any other.
+        const Locking locking = lockWithin(*current, RecordLock::Shared, lockClock, file, problem);
+        if (locking == Locking::Failed) {
+            reading.problems.push_back(problem);
+            return reading;
+        }
+        bool named = false;
+        if (std::optional<std::string> failed = current->stillNamed(named)) {
+            reading.problems.push_back(*failed);
+            return reading;
+        }
+        if (named || locking == Locking::StillHeld) {
+            break;
+        }
+        current.reset();  // rotated while it was opened: the new one is read
+    }
+    const std::filesystem::path rotated = rotatedHistoryFile(file);
+    if (const std::unique_ptr<RecordFile> older = openForReading(*folder, rotated, reading)) {
+        readLines(*older, rotated, reading);
+    }
+    if (current) {
+        readLines(*current, file, reading);
+    }
     return reading;
 }
 
@@ -335,8 +393,7 @@ std::vector<RecordedRun> recordedRuns(const HistoryReading& reading, const RunFi
 }
 
 std::string recordedTime(std::chrono::system_clock::time_point time) {
-    const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
     const auto seconds = static_cast<std::time_t>(milliseconds / 1000);
     std::tm utc{};
     ::gmtime_r(&seconds, &utc);
@@ -363,11 +420,86 @@ std::optional<std::chrono::system_clock::time_point> parseSinceDate(std::string_
     return momentOf(*parts, utc);
 }
 
+// The lines waiting for the writer's thread, and what it needs to tell a
+// problem; shared with that thread, which a stalled file system may keep
+// past the RunHistory's end.
+struct RunHistory::Queue {
+    explicit Queue(HistoryFile historyFile, ProblemNote problemNote)
+        : file(std::move(historyFile)), note(std::move(problemNote)) {}
+
+    // Tells `detail` through the note, the first time only.
+    void tell(const std::string& detail) {
+        const std::lock_guard lock(noteMutex);
+        if (!told && note) {
+            told = true;
+            note({file.path(), detail});
+        }
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return closing || !lines.empty(); });
+            if (lines.empty()) {
+                return;
+            }
+            const std::string line = std::move(lines.front());
+            lines.pop_front();
+            busy = true;
+            lock.unlock();
+            const std::optional<std::string> failed = file.append(line);
+            if (failed) {
+                tell(*failed);
+            }
+            lock.lock();
+            busy = false;
+            changed.notify_all();
+        }
+    }
+
+    const HistoryFile file;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> lines;
+    bool busy = false;
+    bool closing = false;
+    std::mutex noteMutex;
+    ProblemNote note;  // dropped when the writer is left behind
+    bool told = false;
+};
+
 RunHistory::RunHistory(std::optional<HistoryFile> file, HistoryWriter writer, ProblemNote note)
-    : file_(std::move(file)), writer_(std::move(writer)), note_(std::move(note)) {}
+    : writer_(std::move(writer)) {
+    if (file) {
+        queue_ = std::make_shared<Queue>(std::move(*file), std::move(note));
+        thread_ = std::thread([queue = queue_] { queue->run(); });
+    }
+}
+
+RunHistory::~RunHistory() {
+    if (!queue_) {
+        return;
+    }
+    const bool drained = waitWritten(kHistoryDrainBound);
+    {
+        const std::lock_guard lock(queue_->mutex);
+        queue_->closing = true;
+    }
+    queue_->changed.notify_all();
+    if (drained) {
+        thread_.join();
+        return;
+    }
+    {
+        // Whoever the note tells may be gone by the time the file system answers.
+        const std::lock_guard lock(queue_->noteMutex);
+        queue_->note = nullptr;
+    }
+    thread_.detach();
+}
 
 void RunHistory::write(std::string_view event, const std::function<void(jsonline::JsonLine&)>& fields) {
-    if (!file_) {
+    if (!queue_) {
         return;
     }
     jsonline::JsonLine line;
@@ -377,11 +509,23 @@ void RunHistory::write(std::string_view event, const std::function<void(jsonline
         .field("version", writer_.version);
     fields(line);
     line.field("emulator", writer_.emulated);
-    if (const std::optional<std::string> failed = file_->append(line.text())) {
-        if (!told_.exchange(true) && note_) {
-            note_({file_->path(), *failed});
+    {
+        const std::lock_guard lock(queue_->mutex);
+        if (queue_->lines.size() < kMaxQueuedHistoryLines) {
+            queue_->lines.push_back(line.text());
+            queue_->changed.notify_all();
+            return;
         }
     }
+    queue_->tell("write " + queue_->file.path().string() + ": the file takes the lines slower than they come");
+}
+
+bool RunHistory::waitWritten(std::chrono::milliseconds bound) {
+    if (!queue_) {
+        return true;
+    }
+    std::unique_lock lock(queue_->mutex);
+    return queue_->changed.wait_for(lock, bound, [&] { return queue_->lines.empty() && !queue_->busy; });
 }
 
 std::string RunHistory::newRunId() {
@@ -415,8 +559,8 @@ void RunRecord::begin(std::string path, std::string port, std::string imageName,
     path_ = std::move(path);
     port_ = std::move(port);
     target_.reset();
-    image_ = RecordedImage{imageName.empty() ? std::string(kBuiltInImageName) : std::move(imageName), 0, 0, checksum,
-                           {}};
+    image_ = RecordedImage{
+        imageName.empty() ? std::string(kBuiltInImageRecordName) : std::move(imageName), 0, 0, checksum, {}};
     imageKnown_ = false;
     packetsSent_ = 0;
     packetsResent_ = 0;
@@ -455,11 +599,14 @@ void RunRecord::writeLine(std::string_view event, std::optional<Verdict> verdict
         if (target_) {
             line.field("bootLoaderVersion", target_->bootLoaderVersion)
                 .field("deviceId", hex32(target_->deviceId))
-                .field("config", std::vector<std::string>{"0x" + hex32(target_->config0), "0x" + hex32(target_->config1)});
+                .field("config",
+                       std::vector<std::string>{"0x" + hex32(target_->config0), "0x" + hex32(target_->config1)});
         }
         line.field("image", image_.name).field("checksum", hex16(image_.checksum));
         if (imageKnown_) {
-            line.field("length", image_.length).field("start", hexAddress(image_.startAddress)).field("sha256", image_.sha256);
+            line.field("length", image_.length)
+                .field("start", hexAddress(image_.startAddress))
+                .field("sha256", image_.sha256);
         }
         if (verdict) {
             const auto duration =

@@ -170,6 +170,8 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         log.write(LogArea::Update, "the boot loader reports device ID " + deviceIdText(records_.target.deviceId) +
                                        ", and the firmware is for " + deviceIdsText(firmware_.deviceIds) +
                                        "; nothing was written");
+        // The device ID is why: the record keeps it.
+        record().connected(records_.target);
         disconnect();
         raiseProgress();
         return UpdateOutcome::WrongDeviceId;

@@ -58,8 +58,9 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services);
 int updateReceivers(const CommandLine& commandLine, CommandServices& services);
 // The runs recorded in `file` (nullopt: there is no place for it), newest
 // first, as the command line asks: a table, --json or --csv, filtered.
+// `terminal`: `out` is a terminal, where --csv's cells are shown, never obeyed.
 int showHistory(const CommandLine& commandLine, const std::optional<std::filesystem::path>& file, std::ostream& out,
-                std::ostream& errors);
+                std::ostream& errors, bool terminal = false);
 
 
 }  // namespace updater::cli

@@ -515,7 +515,8 @@ TEST(WrapText, EachLanguageBreaksWhereItsLinesMayBreak) {
 }
 
 // Whole --help, translated, at each width: every paragraph and description
-// within it; the forms (usage, JSON lines) are as they are.
+// within it; the forms (usage, JSON lines) are as they are, and within the
+// width the program prints at.
 TEST(HelpText, FitsEachWidthInEachLanguage) {
     int argc = 1;
     char name[] = "cli_tests";
@@ -545,6 +546,11 @@ TEST(HelpText, FitsEachWidthInEachLanguage) {
                 wide = std::max(wide, displayColumns(line));
             }
             EXPECT_GT(wide, columns - 10) << language << " at " << columns << ": lines fill the width";
+        }
+        // What the program prints: every line within the width, the forms too.
+        std::istringstream printed(helpText());
+        for (std::string line; std::getline(printed, line);) {
+            EXPECT_LE(displayColumns(line), kHelpColumns) << language << ": " << line;
         }
     }
 }

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +22,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +32,23 @@ namespace updater {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A descriptor the test holds a lock through, closed when replaced.
+struct UniqueFdForTest {
+    UniqueFdForTest() = default;
+    explicit UniqueFdForTest(int held) : fd(held) {}
+    UniqueFdForTest(UniqueFdForTest&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    UniqueFdForTest& operator=(UniqueFdForTest&& other) noexcept {
+        std::swap(fd, other.fd);
+        return *this;
+    }
+    ~UniqueFdForTest() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    int fd = -1;
+};
 
 class HistoryFolder : public testing::Test {
 protected:
@@ -201,9 +222,181 @@ TEST_F(HistoryFolder, AHistoryThatCannotBeWrittenIsToldOnceAndTheWriterGoesOn) {
     for (int i = 0; i < 3; ++i) {
         history.write("started", [](jsonline::JsonLine&) {});
     }
+    ASSERT_TRUE(history.waitWritten(kHistoryDrainBound));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_THAT(told[0].detail, testing::HasSubstr("Not a directory"));
     EXPECT_THAT(told[0].detail, testing::HasSubstr((folder_ / "a-file").string()));
+}
+
+// What may lie at the history's place: another program's lock, a FIFO, a
+// link, a device, a folder others may write in. Each is refused within the
+// lock's bound on the clock, a link's target is never made or changed, and
+// reading returns at once.
+TEST_F(HistoryFolder, AHostilePlaceIsRefusedAtOnceAndNoLinkIsFollowed) {
+    const std::string kept = record("kept", "started", "2027-01-01T10:00:00.000Z") + "\n";
+    struct Row {
+        const char* name;
+        // Makes the place; returns the history's file.
+        std::function<fs::path(const fs::path& folder)> make;
+        bool defaultPlace;
+        const char* problem;
+        std::chrono::milliseconds waited;  // on the clock, by append
+    };
+    UniqueFdForTest holder;
+    const fs::path target = folder_ / "target";
+    const std::vector<Row> rows = {
+        {"a lock held by another descriptor",
+         [&](const fs::path& folder) {
+             writeRaw(folder / "history.jsonl", kept);
+             holder = UniqueFdForTest(::open((folder / "history.jsonl").c_str(), O_RDWR));
+             EXPECT_EQ(::flock(holder.fd, LOCK_EX), 0);
+             return folder / "history.jsonl";
+         },
+         false, "another program has held it", kHistoryLockBound},
+        {"a FIFO",
+         [](const fs::path& folder) {
+             EXPECT_EQ(::mkfifo((folder / "history.jsonl").c_str(), 0600), 0);
+             return folder / "history.jsonl";
+         },
+         false,
+         "not a regular file",
+         {}},
+        {"a dangling link",
+         [&](const fs::path& folder) {
+             fs::create_symlink(target, folder / "history.jsonl");
+             return folder / "history.jsonl";
+         },
+         false,
+         "a symbolic link",
+         {}},
+        {"a link to an existing file",
+         [&](const fs::path& folder) {
+             writeRaw(target, kept);
+             fs::create_symlink(target, folder / "history.jsonl");
+             return folder / "history.jsonl";
+         },
+         false,
+         "a symbolic link",
+         {}},
+        {"a link to /dev/zero",
+         [](const fs::path& folder) {
+             fs::create_symlink("/dev/zero", folder / "history.jsonl");
+             return folder / "history.jsonl";
+         },
+         true,
+         "a symbolic link",
+         {}},
+        {"/dev/zero named as the file",
+         [](const fs::path&) { return fs::path("/dev/zero"); },
+         false,
+         "not a regular file",
+         {}},
+        {"a folder others may write in",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "receiver-updater");
+             fs::permissions(folder / "receiver-updater", fs::perms::all);
+             return folder / "receiver-updater" / "history.jsonl";
+         },
+         true,
+         "others may write in it",
+         {}},
+        {"the default place's folder a link",
+         [&](const fs::path& folder) {
+             fs::create_directory(target);
+             fs::permissions(target, fs::perms::owner_all);
+             fs::create_directory_symlink(target, folder / "receiver-updater");
+             return folder / "receiver-updater" / "history.jsonl";
+         },
+         true,
+         "a symbolic link",
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path place = folder_ / "place";
+        fs::remove_all(place);
+        fs::remove_all(target);
+        fs::create_directory(place);
+        const fs::path history = row.make(place);
+        const std::string targetBefore = fs::is_regular_file(target) ? read(target) : "";
+        const bool targetThere = fs::exists(target);
+
+        FakeClock clock;
+        const HistoryFile file(history, row.defaultPlace, kHistoryRotationBytes, &clock);
+        EXPECT_THAT(file.append(record("new", "started", "2027-01-01T11:00:00.000Z")).value_or("written"),
+                    testing::HasSubstr(row.problem));
+        EXPECT_GE(clock.slept(), row.waited);
+        EXPECT_LT(clock.slept(), row.waited + 2 * kHistoryLockRetry);
+        EXPECT_EQ(fs::exists(target), targetThere);
+        if (targetThere && fs::is_regular_file(target)) {
+            EXPECT_EQ(read(target), targetBefore);
+        }
+
+        const HistoryReading reading = readHistory(history, row.defaultPlace, &clock);
+        if (holder.fd >= 0) {
+            // Another's lock is read past: the lines are all there.
+            EXPECT_EQ(reading.lines.size(), 1u);
+            holder = UniqueFdForTest();
+        } else {
+            EXPECT_TRUE(reading.lines.empty());
+            ASSERT_EQ(reading.problems.size(), 1u);
+            EXPECT_THAT(reading.problems[0], testing::HasSubstr(row.problem));
+        }
+    }
+}
+
+// The rotated file is renamed over whatever is at its name: a link there is
+// replaced, never followed, and a link there is not read.
+TEST_F(HistoryFolder, RotationReplacesALinkAtTheOlderFilesNameWithoutFollowingIt) {
+    const fs::path target = folder_ / "target";
+    writeRaw(target, "theirs\n");
+    fs::create_symlink(target, rotatedHistoryFile(file()));
+    EXPECT_THAT(readHistory(file()).problems, testing::ElementsAre(testing::HasSubstr("a symbolic link")));
+
+    writeRaw(file(), record("old", "started", "2027-01-01T10:00:00.000Z") + "\n");
+    const HistoryFile history(file(), false, 10);
+    ASSERT_EQ(history.append(record("new", "started", "2027-01-01T11:00:00.000Z")), std::nullopt);
+    EXPECT_EQ(read(target), "theirs\n");
+    EXPECT_FALSE(fs::is_symlink(rotatedHistoryFile(file())));
+    const HistoryReading reading = readHistory(file());
+    ASSERT_EQ(reading.lines.size(), 2u);
+    EXPECT_EQ(reading.lines[0].record.text("run"), "old");
+}
+
+// A writer held on the file (here: waiting for another's lock) holds no
+// caller: write() returns at once, and lines past the queue's bound are
+// dropped and told, once, rather than kept without end.
+TEST_F(HistoryFolder, AWriterHeldOnTheFileHoldsNoCallerAndQueuesBoundedly) {
+    writeRaw(file(), "");
+    UniqueFdForTest holder(::open(file().c_str(), O_RDWR));
+    ASSERT_EQ(::flock(holder.fd, LOCK_EX), 0);
+    std::mutex gate;
+    std::unique_lock closed(gate);  // the writer's thread waits here at its first retry
+    FakeClock clock;
+    clock.onSleep = [&](std::chrono::milliseconds) { const std::lock_guard passed(gate); };
+    std::vector<HistoryProblem> told;
+    {
+        RunHistory history(HistoryFile(file(), false, kHistoryRotationBytes, &clock), HistoryWriter{"t", "1", false},
+                           [&](const HistoryProblem& problem) { told.push_back(problem); });
+        for (std::size_t i = 0; i < kMaxQueuedHistoryLines + 5; ++i) {
+            history.write("started", [](jsonline::JsonLine&) {});
+        }
+        EXPECT_FALSE(history.waitWritten(std::chrono::milliseconds(0)));
+        closed.unlock();
+        EXPECT_TRUE(history.waitWritten(kHistoryDrainBound));
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].detail, testing::HasSubstr("slower than they come"));
+    EXPECT_EQ(read(file()), "");
+}
+
+// A file far past any history's size is read only to the cap.
+TEST_F(HistoryFolder, ReadingStopsAtItsCap) {
+    writeRaw(file(), record("a", "started", "2027-01-01T10:00:00.000Z") + "\n");
+    fs::resize_file(file(), 3 * kMaxHistoryReadBytes);  // sparse: no time or room to make
+    const HistoryReading reading = readHistory(file());
+    EXPECT_EQ(reading.lines.size(), 1u);
+    EXPECT_THAT(reading.problems, testing::ElementsAre(testing::HasSubstr("the rest was not read")));
 }
 
 TEST_F(HistoryFolder, RunsAreJoinedByTheirIdNewestFirstAndFiltered) {
@@ -273,12 +466,13 @@ TEST(RecordedTimes, DatesAreReadAsRecordedOrAsTheUserGivesThem) {
 
 // One update run over the fake bus and the simulated boot loader, recording into `file`.
 struct RecordingRig {
-    RecordingRig(const fs::path& file, sim::Settings settings, std::uint16_t checksum = kBuiltInFirmwareChecksum)
+    RecordingRig(const fs::path& file, sim::Settings settings, std::uint16_t checksum = kBuiltInFirmwareChecksum,
+                 std::vector<std::uint32_t> deviceIds = {})
         : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)),
           bus(simulated),
           history(HistoryFile(file), HistoryWriter{"receiver-updater", "9.9", true}, nullptr),
           run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
-              FirmwareSource{builtInFirmwareLines(), checksum}) {
+              FirmwareSource{builtInFirmwareLines(), checksum, true, {}, std::move(deviceIds)}) {
         run.setHistory(&history);
     }
 
@@ -310,17 +504,23 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
     struct StartedLineWatch final : UpdateRunObserver {
         void receiverOpened() override {}
-        void programmingVerified() override { linesAtVerification = readHistory(path).lines.size(); }
+        void programmingVerified() override {
+            EXPECT_TRUE(history->waitWritten(kHistoryDrainBound));
+            linesAtVerification = readHistory(path).lines.size();
+        }
         fs::path path;
+        RunHistory* history = nullptr;
         std::size_t linesAtVerification = 0;
     } observer;
     observer.path = file();
+    observer.history = &rig.history;
 
     const UpdateOutcome outcome = rig.run.run(observer);
     ASSERT_EQ(outcome, UpdateOutcome::Verified);
     EXPECT_EQ(observer.linesAtVerification, 1u);
     static_cast<void>(rig.run.verdictOnReturn(outcome));
 
+    ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
     const HistoryReading reading = readHistory(file());
     ASSERT_EQ(reading.lines.size(), 2u);
     const jsonline::JsonObject& started = reading.lines[0].record;
@@ -341,7 +541,8 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     // The receiver went back to normal mode on the fake bus only if it was made to: no return here.
     EXPECT_EQ(result.text("reason"), "not-back");
     // The first packet, the continuations, and for the short-answered chunk its ResendPacket, then the chunk again.
-    const std::int64_t continuations = (rig.image->length - kFirstChunkSize + kContinueChunkSize - 1) / kContinueChunkSize;
+    const std::int64_t continuations =
+        (rig.image->length - kFirstChunkSize + kContinueChunkSize - 1) / kContinueChunkSize;
     EXPECT_EQ(result.integer("packetsSent"), 1 + continuations + 2);
     EXPECT_EQ(result.integer("packetsResent"), 1);
 }
@@ -356,28 +557,43 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
         std::uint16_t checksumOffset;
         const char* reason;
         bool imageKnown;
+        bool targetKnown;
+        std::vector<std::uint32_t> deviceIds = {};
     };
     const std::vector<Row> rows = {
-        {"no receiver", false, {}, 0, "no-receiver", false},
-        {"connect refused", true, {.version = 39}, 0, "connect-failed", false},
-        {"not verified", true, {}, 1, "programming-failed", true},
+        {"no receiver", false, {}, 0, "no-receiver", false, false},
+        {"connect refused", true, {.version = 39}, 0, "connect-failed", false, false},
+        {"another product's device ID",
+         true,
+         {.deviceId = 0x12345678},
+         0,
+         "wrong-device-id",
+         false,
+         true,
+         {0x00A31601}},
+        {"not verified", true, {}, 1, "programming-failed", true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove(file());
-        RecordingRig rig(file(), row.settings, static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset));
+        RecordingRig rig(file(), row.settings,
+                         static_cast<std::uint16_t>(kBuiltInFirmwareChecksum + row.checksumOffset), row.deviceIds);
         if (row.plugged) {
             rig.bus.plugReceiver(ReceiverMode::BootLoader);
         }
         NoObserver observer;
         static_cast<void>(rig.run.run(observer));
 
+        ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
         const HistoryReading reading = readHistory(file());
         ASSERT_EQ(reading.lines.size(), 2u);
         EXPECT_EQ(reading.lines[0].record.text("event"), "started");
         EXPECT_EQ(reading.lines[1].record.text("reason"), row.reason);
         EXPECT_EQ(reading.lines[1].record.contains("sha256"), row.imageKnown);
-        EXPECT_EQ(reading.lines[1].record.contains("deviceId"), row.imageKnown);
+        EXPECT_EQ(reading.lines[1].record.contains("deviceId"), row.targetKnown);
+        if (row.targetKnown) {
+            EXPECT_EQ(reading.lines[1].record.text("deviceId"), hex32(rig.simulated->settings().deviceId));
+        }
     }
 }
 
@@ -393,11 +609,13 @@ TEST_F(HistoryFolder, ARunEndedByAnExceptionIsRecordedOnceWhenItsHostJudgesIt) {
     };
     NoObserver observer;
     EXPECT_THROW(rig.run.run(observer), std::runtime_error);
+    ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
     EXPECT_EQ(readHistory(file()).lines.size(), 1u);  // started before the first data packet
 
     for (int judged = 0; judged < 2; ++judged) {
         EXPECT_EQ(rig.run.verdictOnReturn(UpdateOutcome::ProgrammingFailed), Verdict::ProgrammingFailed);
     }
+    ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
     const HistoryReading reading = readHistory(file());
     ASSERT_EQ(reading.lines.size(), 2u);
     EXPECT_EQ(reading.lines[1].record.text("reason"), "programming-failed");

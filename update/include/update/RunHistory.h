@@ -9,24 +9,31 @@
 // the file. A line cut short by a crash or a full disk is ended before the
 // next is appended, and skipped when the file is read. A file that has grown
 // past a size is renamed to history.1.jsonl (one older file is kept) and a
-// new one begun. Recording never costs an update: a record that cannot be
-// written is told once, and the update goes on.
+// new one begun. Recording never costs an update: the lines are written by a
+// thread of their own, every wait on the file is bounded, a record that
+// cannot be written is told once, and the update goes on.
+//
+// The file is opened through host/RecordFiles.h: never through a link, never
+// anything but the user's own regular file, in a folder that, at the default
+// place, is the user's alone.
 
+#include "host/Host.h"
 #include "image/FirmwareImage.h"
 #include "jsonline/JsonLine.h"
 #include "protocol/BootLoader.h"
 #include "update/Verdict.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace updater {
@@ -37,9 +44,25 @@ inline constexpr std::uintmax_t kHistoryRotationBytes = 8U * 1024U * 1024U;
 // line is no record, and reading it whole would be unbounded.
 inline constexpr std::size_t kMaxHistoryLineBytes = 64U * 1024U;
 
+// The most read of one history file: a file is rotated at
+// kHistoryRotationBytes, so a larger one is none of ours.
+inline constexpr std::uint64_t kMaxHistoryReadBytes = 2U * kHistoryRotationBytes;
+
 // The file's folder and the file itself are made for the user alone.
 inline constexpr unsigned kHistoryFolderMode = 0700;
 inline constexpr unsigned kHistoryFileMode = 0600;
+
+// How long a writer or a reader waits for the file's lock, which another
+// program may hold for ever, and how often it tries again meanwhile.
+inline constexpr std::chrono::milliseconds kHistoryLockBound{1000};
+inline constexpr std::chrono::milliseconds kHistoryLockRetry{50};
+// How long the lines written so far may take to reach the file once the
+// program ends: a started and a result line, each of which may wait out
+// the lock's bound.
+inline constexpr std::chrono::milliseconds kHistoryDrainBound{3000};
+// Lines waiting for the writer's thread beyond this are dropped (and told):
+// a run writes two.
+inline constexpr std::size_t kMaxQueuedHistoryLines = 64;
 
 // Where the history is kept unless the user names another file:
 // $XDG_STATE_HOME/receiver-updater/history.jsonl, or, without an absolute
@@ -53,17 +76,19 @@ std::filesystem::path rotatedHistoryFile(const std::filesystem::path& file);
 // One history file, appended to by whole lines.
 class HistoryFile {
 public:
-    // `makeFolder`: the file's folder is made (for the user alone) when
-    // missing, as for the default place; a file the user names must be in a
-    // folder that exists.
+    // `makeFolder`: the default place. Its folder is made (for the user
+    // alone) when missing, and refused unless it is the user's alone; a file
+    // the user names must be in a folder that exists. `clock` bounds the
+    // wait for the lock (the machine's clock when null).
     explicit HistoryFile(std::filesystem::path file, bool makeFolder = false,
-                         std::uintmax_t rotationBytes = kHistoryRotationBytes);
+                         std::uintmax_t rotationBytes = kHistoryRotationBytes, Clock* clock = nullptr);
 
     // Appends `line` and a newline in one write, under an exclusive lock on
     // the file, creating it with kHistoryFileMode; a last line left without
-    // its newline is ended first. Safe from any thread and process. nullopt
+    // its newline is ended first. Safe from any thread and process. Never
+    // waits for the lock longer than kHistoryLockBound on its clock. nullopt
     // when the line was written; otherwise what failed, with the file and
-    // errno's text: "open /x/history.jsonl: Permission denied".
+    // the reason: "open /x/history.jsonl: Permission denied".
     std::optional<std::string> append(std::string_view line) const;
 
     const std::filesystem::path& path() const { return file_; }
@@ -72,6 +97,7 @@ private:
     std::filesystem::path file_;
     bool makeFolder_;
     std::uintmax_t rotationBytes_;
+    Clock* clock_;
 };
 
 // The lines of a history read back, the rotated file's first, in the order written.
@@ -84,12 +110,16 @@ struct HistoryReading {
     // Lines passed over: longer than kMaxHistoryLineBytes, cut short (a last
     // line without its newline), or not a record.
     int skipped = 0;
-    // A file that is there but could not be read, with errno's text; a
-    // missing file is an empty history.
+    // A file that is there but could not be read, or is not the user's
+    // regular file, with the reason; a missing file is an empty history.
     std::vector<std::string> problems;
 };
 
-HistoryReading readHistory(const std::filesystem::path& file);
+// Reads `file` and the file it was rotated to, each opened as HistoryFile
+// opens it (`defaultPlace` as its `makeFolder`, though nothing is made) and
+// read to at most kMaxHistoryReadBytes. A lock held past kHistoryLockBound
+// on `clock` (the machine's when null) is read past.
+HistoryReading readHistory(const std::filesystem::path& file, bool defaultPlace = false, Clock* clock = nullptr);
 
 // One run as the history tells it: its started line and its result line,
 // when it has one.
@@ -139,28 +169,45 @@ struct HistoryWriter {
 
 // The history both front ends hand their runs: the file, or none when
 // recording is off, and how to tell the user, once, that it cannot be
-// written. Safe from any thread.
+// written. Safe from any thread. The lines are appended in order by a thread
+// of its own, so that no caller waits on the file.
 class RunHistory {
 public:
+    // Called at most once: on the writer's thread, or on the caller's when
+    // the queue is full.
     using ProblemNote = std::function<void(const HistoryProblem&)>;
 
     RunHistory(std::optional<HistoryFile> file, HistoryWriter writer, ProblemNote note);
+    // Lets the lines written so far reach the file, for at most
+    // kHistoryDrainBound; a writer stuck in the file system past it is left
+    // behind, and told nothing more.
+    ~RunHistory();
+    RunHistory(const RunHistory&) = delete;
+    RunHistory& operator=(const RunHistory&) = delete;
 
-    // Appends one record: the event, the time, the program and its version,
-    // then `fields`, then the emulator's mark. A failure is told through the
-    // note the first time only; the run goes on either way.
+    // Queues one record: the event, the time, the program and its version,
+    // then `fields`, then the emulator's mark. Returns at once. A failure is
+    // told through the note the first time only; the run goes on either way.
     void write(std::string_view event, const std::function<void(jsonline::JsonLine&)>& fields);
 
-    bool recording() const { return file_.has_value(); }
+    // Waits at most `bound` (real time) for the lines queued so far to be
+    // appended or to have failed; true when they have.
+    bool waitWritten(std::chrono::milliseconds bound);
+
+    bool recording() const { return queue_ != nullptr; }
     // The ID of a new run: 128 random bits as hex.
     static std::string newRunId();
 
 private:
-    std::optional<HistoryFile> file_;
+    struct Queue;
+
     HistoryWriter writer_;
-    ProblemNote note_;
-    std::atomic<bool> told_{false};
+    std::shared_ptr<Queue> queue_;  // shared with the writer's thread, which may outlive this
+    std::thread thread_;
 };
+
+// How a record names the image built into the program, in place of a file's name.
+inline constexpr std::string_view kBuiltInImageRecordName = "built-in";
 
 // The image a run writes, as the record names it.
 struct RecordedImage {

@@ -244,7 +244,7 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
 
         if (read.count == 0) {
             // A read that brought nothing; a receiver that keeps doing that
-            // must not hold the window beyond the answer time-out, nor at all.
+            // must not hold the run beyond the answer time-out.
             if (timedOut()) {
                 link.lastError = IspError::Timeout;
                 return false;

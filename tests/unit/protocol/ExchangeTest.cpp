@@ -427,5 +427,17 @@ TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
     }
 }
 
+TEST(Exchange, AStopEventSetWithoutAStopLeavesTheWaitToSlicesInsteadOfALoopThatNeverWaits) {
+    StopWatchingRig s(std::chrono::milliseconds{0});
+    s.rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
+    s.stop.signal();  // and the host never asks to stop
+    const std::uint32_t start = s.rig.clock.now();
+    EXPECT_FALSE(syncPacketNumber(s.rig.link, s.rig.clock, s.rig.pump));
+    EXPECT_EQ(s.rig.link.lastError, IspError::Timeout);
+    EXPECT_EQ(s.rig.handle().stopWatchingWaits().size(), 1U);
+    EXPECT_GT(s.rig.handle().waitReadCalls(), 0);
+    EXPECT_GT(s.rig.clock.now() - start, kAnswerTimeout.count());
+}
+
 }  // namespace
 }  // namespace updater

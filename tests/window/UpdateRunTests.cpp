@@ -55,14 +55,14 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
 
     form.onUpdateClicked();
 
-    // Progress: 1, the connect's 2..14, 15, programming from 16 one a packet,
-    // then one more after the disconnection.
-    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 17, 18};
-    for (int packet = 1; packet <= kContinuePackets; ++packet) {
-        expected.push_back(18 + packet);
-    }
-    expected.push_back(18 + kContinuePackets + 1);
-    EXPECT_EQ(harness.positions, expected);
+    // Progress: 1 at once, then at most one position each 50 ms of the run
+    // (update/CoalescedProgress.h), not one a packet, in order, up to one
+    // above the last packet's after the disconnection.
+    ASSERT_FALSE(harness.positions.empty());
+    EXPECT_EQ(harness.positions.front(), 1);
+    EXPECT_EQ(harness.positions.back(), 18 + kContinuePackets + 1);
+    EXPECT_TRUE(std::is_sorted(harness.positions.begin(), harness.positions.end()));
+    EXPECT_LT(harness.positions.size(), static_cast<std::size_t>(kContinuePackets));
     EXPECT_LT(*std::max_element(harness.positions.begin(), harness.positions.end()), 550);
     // The connect's wait, in slices between which the window handles its
     // events, and in no real time.

@@ -1,13 +1,11 @@
 #include "Rig.h"
 #include "ScriptedHidHandle.h"
+#include "host/StopSwitch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "UniqueFd.h"
-
-#include <sys/eventfd.h>
-#include <unistd.h>
+#include <poll.h>
 
 #include <cstdint>
 #include <limits>
@@ -356,14 +354,26 @@ TEST(Exchange, TheAnswerWaitIsToldToTheHostWithWhatWasWaitedAndItsLimit) {
     }
 }
 
-// The host's stop event, which the test signals.
-struct StopEventFd {
-    UniqueFd fd{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
-    void signal() const {
-        const std::uint64_t one = 1;
-        ASSERT_EQ(::write(fd.get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
-    }
+// The host's stop event, which the test sets without asking the fake host
+// to stop (its stopAsked says that).
+struct HostStopEvent {
+    StopSwitch stopSwitch;
+    int descriptor() const { return stopSwitch.event().descriptor(); }
+    void signal() { stopSwitch.request(); }
 };
+
+TEST(StopSwitch, ItsEventIsSetOnceItIsThrownAndStaysSet) {
+    StopSwitch stop;
+    ASSERT_GE(stop.event().descriptor(), 0);
+    pollfd look{stop.event().descriptor(), POLLIN, 0};
+    EXPECT_FALSE(stop.requested());
+    EXPECT_EQ(::poll(&look, 1, 0), 0);
+    stop.request();
+    stop.request();
+    EXPECT_TRUE(stop.requested());
+    EXPECT_EQ(::poll(&look, 1, 0), 1);
+    EXPECT_EQ(::poll(&look, 1, 0), 1) << "a wait that looked does not unset it";
+}
 
 // A rig whose handle watches the stop beside the receiver, and whose host
 // has a stop event: the fake clock moves only as the waits let it.
@@ -373,11 +383,11 @@ struct StopWatchingRig {
         CarrierSettings carrier = test::withLatency(latency);
         carrier.watchesStop = true;
         rig.open(carrier);
-        rig.pump.stopDescriptor = stop.fd.get();
+        rig.pump.stopDescriptor = stop.descriptor();
         rig.link.currentCommand = 0xA6;  // connecting: a 5000 ms answer time-out
     }
     test::Rig rig;
-    StopEventFd stop;
+    HostStopEvent stop;
 };
 
 TEST(Exchange, OnAHandleThatWatchesTheStopAnAnswerIsAwaitedInOneWaitWithoutSlices) {
@@ -425,6 +435,18 @@ TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
         EXPECT_EQ(s.rig.link.lastError, answered ? IspError::Ok : IspError::Stopped);
         EXPECT_EQ(s.rig.clock.now(), before) << "no time was waited";
     }
+}
+
+TEST(Exchange, AStopEventSetWithoutAStopLeavesTheWaitToSlicesInsteadOfALoopThatNeverWaits) {
+    StopWatchingRig s(std::chrono::milliseconds{0});
+    s.rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
+    s.stop.signal();  // and the host never asks to stop
+    const std::uint32_t start = s.rig.clock.now();
+    EXPECT_FALSE(syncPacketNumber(s.rig.link, s.rig.clock, s.rig.pump));
+    EXPECT_EQ(s.rig.link.lastError, IspError::Timeout);
+    EXPECT_EQ(s.rig.handle().stopWatchingWaits().size(), 1U);
+    EXPECT_GT(s.rig.handle().waitReadCalls(), 0);
+    EXPECT_GT(s.rig.clock.now() - start, kAnswerTimeout.count());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // calls. Tests run the work in place.
 
 #include "host/Host.h"
+#include "host/StopSwitch.h"
 
 #include <QObject>
 #include <QThread>
@@ -42,12 +43,14 @@ public:
     void report(std::function<void()> report) override;
 
 private:
-    // The stop token of the run under way: set only as the thread ends.
+    // The stop of the run under way: thrown only as the thread ends, and
+    // then it ends an answer's wait at once.
     class StopPump final : public MessagePump {
     public:
         void processMessages() override {}
-        bool stopRequested() const override { return stop.load(); }
-        std::atomic<bool> stop{false};
+        bool stopRequested() const override { return stop.requested(); }
+        StopEvent stopEvent() const override { return stop.event(); }
+        StopSwitch stop;
     };
 
     QObject& window_;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
 
 namespace updater {
 
@@ -19,17 +21,25 @@ bool isWholeNumber(const std::string& value) {
 
 QString translatedVerdictWords(const char* source) { return QCoreApplication::translate(kVerdictWordsContext, source); }
 
+// Whether the value at `index` stands after "0x" in `format`: hex digits,
+// which may all be decimal ones (0x1234), are never a number to group.
+bool isHexValue(std::string_view format, std::size_t index) {
+    const std::string placeholder = "0x%" + std::to_string(index + 1);
+    return format.find(placeholder) != std::string_view::npos;
+}
+
 }  // namespace
 
 QString wordingText(const Wording& wording, const char* context) {
+    const std::string format(wording.format);
     std::vector<std::string> values;
     values.reserve(wording.values.size());
-    for (const std::string& value : wording.values) {
-        values.push_back(isWholeNumber(value) && value.size() < 20
+    for (std::size_t index = 0; index < wording.values.size(); ++index) {
+        const std::string& value = wording.values[index];
+        values.push_back(isWholeNumber(value) && value.size() < 20 && !isHexValue(format, index)
                              ? QLocale().toString(static_cast<qulonglong>(std::stoull(value))).toStdString()
                              : value);
     }
-    const std::string format(wording.format);
     return withValues(QCoreApplication::translate(context, format.c_str()), values);
 }
 

@@ -131,7 +131,8 @@ void FlowFixture::advance(std::chrono::milliseconds duration) {
 bool FlowFixture::shows(Picture picture) const {
     const std::vector<Picture> screens = shownScreens();
     const std::vector<Picture> captions = shownCaptions();
-    return std::ranges::find(screens, picture) != screens.end() || std::ranges::find(captions, picture) != captions.end();
+    return std::ranges::find(screens, picture) != screens.end() ||
+           std::ranges::find(captions, picture) != captions.end();
 }
 
 FlowHarness::~FlowHarness() {
@@ -180,14 +181,21 @@ UpdaterWindow& WindowHarness::build() {
 }
 
 QLabel* WindowHarness::picture(Picture which) const {
-    return form_->findChild<QLabel*>(QString::fromUtf8(pictureName(which).data(),
-                                                       static_cast<qsizetype>(pictureName(which).size())));
+    return form_->findChild<QLabel*>(
+        QString::fromUtf8(pictureName(which).data(), static_cast<qsizetype>(pictureName(which).size())));
 }
 
 QPushButton* WindowHarness::button() const { return form_->findChild<QPushButton*>(QStringLiteral("updateButton")); }
 
 QProgressBar* WindowHarness::progressBar() const {
     return form_->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+}
+
+QLabel* WindowHarness::detailLabel() const { return form_->findChild<QLabel*>(QStringLiteral("detailLine")); }
+
+std::string WindowHarness::detailLine() const {
+    const QLabel* line = detailLabel();
+    return line->isHidden() ? std::string() : line->accessibleName().toStdString();
 }
 
 Announcer* WindowHarness::announcer() const { return form_->findChild<Announcer*>(QStringLiteral("announcer")); }

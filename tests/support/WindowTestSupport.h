@@ -169,6 +169,8 @@ public:
     int progressPosition() const { return positions.empty() ? 0 : positions.back(); }
     // Whether `picture` (a screen or a caption) is shown.
     bool shows(Picture picture) const;
+    // The line under the screen's picture; empty when none stands.
+    virtual std::string detailLine() const = 0;
 
     FakeClock clock{0, 1};
     std::shared_ptr<sim::SimulatedBootLoader> simulated;
@@ -177,9 +179,9 @@ public:
     // The window writes the stand-in, whatever image the build carries.
     std::uint16_t expectedChecksum = standInFirmwareChecksum();
     std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the image is for these; else any
-    std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
-    std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
-    std::string emulatorSocket;                   // set: the receivers are the emulator's
+    std::optional<CheckedFirmware> firmwareFile;          // as --firmware gives it
+    std::vector<OfferedFile> offeredFiles;                // as the start-up choice records them
+    std::string emulatorSocket;                           // set: the receivers are the emulator's
     // Where the window looks for an installed udev rule: none, unless a test
     // places one, whatever this machine has installed.
     std::vector<std::filesystem::path> udevRuleDirectories;
@@ -217,8 +219,10 @@ public:
     std::vector<Picture> shownCaptions() const override;
     bool updateOffered() const override { return updateOffered_; }
     bool progressShown() const override { return progressShown_; }
-    // Every screen announced, in order.
+    std::string detailLine() const override { return detail_; }
+    // Every screen announced, in order, and what was told with each.
     const std::vector<Picture>& announced() const { return announced_; }
+    const std::vector<std::string>& announcedDetails() const { return announcedDetails_; }
     int focusGiven() const { return focusGiven_; }
     int repaints() const { return repaints_; }
     // Whether the flow closed its window, when it was asked to.
@@ -232,7 +236,10 @@ private:
     void offerUpdate(bool offered) override;
     void showProgress(bool shown) override { told(), progressShown_ = shown; }
     void setProgress(int position) override { told(), positions.push_back(position); }
-    void announce(Picture screen) override { told(), announced_.push_back(screen); }
+    void showDetail(const QString& line) override { told(), detail_ = line.toStdString(); }
+    void announce(Picture screen, const QString& detail) override {
+        told(), announced_.push_back(screen), announcedDetails_.push_back(detail.toStdString());
+    }
     void prompt(PromptKind kind, const QString& text) override { told(), prompts->show(kind, text); }
     void repaintNow() override { told(), ++repaints_; }
     void closeWindow() override { told(), windowClosed_ = flow().closeRequested(); }
@@ -241,9 +248,11 @@ private:
     std::unique_ptr<WindowFlow> flow_;
     std::optional<Picture> screen_;
     std::optional<Picture> caption_;
+    std::string detail_;
     bool updateOffered_ = false;
     bool progressShown_ = false;
     std::vector<Picture> announced_;
+    std::vector<std::string> announcedDetails_;
     int focusGiven_ = 0;
     int repaints_ = 0;
     bool windowClosed_ = false;
@@ -271,6 +280,8 @@ public:
     std::vector<Picture> shownCaptions() const override { return shownPictures(PictureKind::Caption); }
     bool updateOffered() const override { return button()->isVisible() && button()->isEnabled(); }
     bool progressShown() const override { return !progressBar()->isHidden(); }
+    std::string detailLine() const override;
+    QLabel* detailLabel() const;
 
 private:
     std::unique_ptr<UpdaterWindow> form_;

@@ -158,7 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
                       [](WindowHarness& h) {
                           h.flow().onUpdateClicked();  // the receiver never comes back: a failure
                           h.resultEngine().tick();
-                          EXPECT_EQ(h.announcer()->announced(), AccessibleTexts::ofPicture(Picture::Failure));
+                          // Why, first: the line under the picture, then what to do, then the picture.
+                          const AccessibleText said = h.announcer()->announced();
+                          const AccessibleText failure = AccessibleTexts::ofPicture(Picture::Failure);
+                          const QString line = QString::fromStdString(h.detailLine());
+                          EXPECT_FALSE(line.isEmpty());
+                          EXPECT_EQ(h.detailLabel()->accessibleName(), line);
+                          EXPECT_EQ(said.name, failure.name);
+                          EXPECT_TRUE(said.description.startsWith(line)) << said.description.toStdString();
+                          EXPECT_TRUE(said.description.endsWith(failure.description));
                           h.pauseEngine().tick();
                           h.presenceEngine().tick();
                       },

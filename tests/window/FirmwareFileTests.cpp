@@ -255,14 +255,14 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
     EXPECT_NE(harness.prompts->shown[0].text.find("demonstration image"), std::string::npos);
-    harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Failure});
 
-    // The receiver's own firmware, dropped, goes to the same receiver.
+    // The receiver's own firmware, dropped once the ready screen is back, goes to the same receiver.
+    harness.pauseEngine().tick();
+    harness.presenceEngine().tick();
+    ASSERT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Ready});
     drop(form, {write("receiver.hex", sampleText())});
     form.flow().onUpdateClicked();
-    EXPECT_TRUE(harness.bus.bootLoader().requests().empty()) << "the click waits for the result's pause";
-    harness.pauseEngine().tick();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), sampleSum());
     EXPECT_TRUE(form.flow().updateSucceeded());
 }

@@ -1,6 +1,7 @@
 #include "ui/FlowTexts.h"
 
 #include "translations/Translations.h"
+#include "translations/VerdictText.h"
 #include "update/FirmwareSource.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,11 @@ QString refusedOpenText(const AccessAdvice& advice) {
                                           "logged in at this computer's seat, unplug the receiver and plug it in "
                                           "again.")
                   .arg(node, QString::fromStdString(advice.installedRule->string()))
-            : QCoreApplication::translate("UpdaterWindow", "The receiver at %1 is plugged in, but this user may not open it. To let your user "
-                             "open receivers without root, run these commands in a terminal, then unplug the "
-                             "receiver and plug it in again:\n\n%2")
+            : QCoreApplication::translate(
+                  "UpdaterWindow",
+                  "The receiver at %1 is plugged in, but this user may not open it. To let your user "
+                  "open receivers without root, run these commands in a terminal, then unplug the "
+                  "receiver and plug it in again:\n\n%2")
                   .arg(node, QString::fromStdString(advice.installCommands));
     return remedy + QStringLiteral("\n\n") +
            QCoreApplication::translate("UpdaterWindow",
@@ -73,11 +76,32 @@ QString answerWaitText(std::int64_t secondsLeft) {
         .arg(QLocale().toString(static_cast<qlonglong>(secondsLeft)));
 }
 
-QString failureReasonText(Verdict verdict) {
+namespace {
+
+// Words that stand as a line of their own begin with a capital.
+QString asLine(QString words) {
+    if (!words.isEmpty()) {
+        words[0] = words[0].toUpper();
+    }
+    return words;
+}
+
+}  // namespace
+
+QString failureReasonText(Verdict verdict, const VerdictContext& context) {
     if (screenOf(verdict) == VerdictScreen::Success) {
         return {};
     }
-    return {};
+    VerdictWords words = verdictWords(verdict, context);
+    words.then.reset();
+    return asLine(verdictText(words));
+}
+
+QString failureAdviceText(Verdict verdict, const VerdictContext& context) {
+    if (screenOf(verdict) == VerdictScreen::Success) {
+        return {};
+    }
+    return asLine(verdictText(verdictWords(verdict, context)));
 }
 
 }  // namespace updater

@@ -14,14 +14,18 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     using namespace updater;
+    // A log reader that has gone (`2>&1 | tee log`, then Ctrl-C) must not
+    // end the window in the middle of an update: a write to it fails instead.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         // Before the application makes any thread: Ctrl-C, a closed terminal
         // or SIGTERM must not end the window in the middle of an image.
@@ -65,8 +69,9 @@ int main(int argc, char** argv) {
         if (!backend.emulatorSocket.empty()) {
             // A stale export must not pass an emulated update off as a real one.
             std::cerr << "receiver-updater: "
-                      << QCoreApplication::translate("UpdaterApplication", "the receivers are the receiver emulator's at %1, "
-                                                             "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
+                      << QCoreApplication::translate("UpdaterApplication",
+                                                     "the receivers are the receiver emulator's at %1, "
+                                                     "not real ones (RECEIVER_UPDATER_EMULATOR is set)")
                              .arg(QString::fromStdString(shownText(backend.emulatorSocket)))
                              .toStdString()
                       << '\n';
@@ -74,8 +79,9 @@ int main(int argc, char** argv) {
         // Recording never costs an update: a history that cannot be written is told once.
         const auto historyProblem = [](const std::string& detail) {
             std::cerr << "receiver-updater: "
-                      << QCoreApplication::translate("CliText", "the history of updates cannot be written (%1); the "
-                                                                "update goes on without it")
+                      << QCoreApplication::translate("CliText",
+                                                     "the history of updates cannot be written (%1); the "
+                                                     "update goes on without it")
                              .arg(QString::fromStdString(shownText(detail)))
                              .toStdString()
                       << '\n';
@@ -99,8 +105,7 @@ int main(int argc, char** argv) {
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);
         UpdaterWindow window(std::move(services));
-        window.showWithItsFirstScreen();
-        window.flow().confirmFirmwareFile();
+        window.showWithItsFirstScreen([&window] { window.flow().confirmFirmwareFile(); });
         application.exec();
         return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "image/FirmwareFile.h"
 #include "update/ReceiverAccess.h"
 #include "update/Verdict.h"
+#include "update/VerdictWords.h"
 
 #include <QString>
 
@@ -28,7 +29,10 @@ QString wrongDeviceIdText(std::uint32_t deviceId, std::span<const std::uint32_t>
 QString busyText(const std::string& problem);
 // An answer awaited for a while: the whole seconds left until its time-out.
 QString answerWaitText(std::int64_t secondsLeft);
-// Why a run failed, in one line; empty for a success.
-QString failureReasonText(Verdict verdict);
+// Why a run failed, in one line: what happened and its cause, as the command
+// line says them; empty for a success.
+QString failureReasonText(Verdict verdict, const VerdictContext& context);
+// The same with what follows or what to do, for a screen reader.
+QString failureAdviceText(Verdict verdict, const VerdictContext& context);
 
 }  // namespace updater

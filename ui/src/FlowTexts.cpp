@@ -92,8 +92,11 @@ QString failureReasonText(Verdict verdict, const VerdictContext& context) {
     if (screenOf(verdict) == VerdictScreen::Success) {
         return {};
     }
+    // What happened and why; the boot loader's command is for the log and
+    // the screen reader, what follows for the screen reader alone.
     VerdictWords words = verdictWords(verdict, context);
     words.then.reset();
+    words.command.clear();
     return asLine(verdictText(words));
 }
 

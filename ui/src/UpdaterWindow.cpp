@@ -42,7 +42,7 @@ constexpr QRect kUpdateButtonRect = placeOf(kUpdateButtonPlace);
 constexpr QRect kProgressBarRect = placeOf(kProgressBarPlace);
 constexpr QRect kDetailLineRect = placeOf(kDetailLinePlace);
 // Light words on a shaded band, legible over every screen's floor.
-constexpr auto kDetailLineStyle = "QLabel { color: white; background: rgba(0, 0, 0, 150); font-weight: bold; }";
+constexpr auto kDetailLineStyle = "QLabel { color: white; background: rgba(0, 0, 0, 150); }";
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;

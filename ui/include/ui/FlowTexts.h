@@ -30,7 +30,7 @@ QString busyText(const std::string& problem);
 // An answer awaited for a while: the whole seconds left until its time-out.
 QString answerWaitText(std::int64_t secondsLeft);
 // Why a run failed, in one line: what happened and its cause, as the command
-// line says them; empty for a success.
+// line says them (without the boot loader's command); empty for a success.
 QString failureReasonText(Verdict verdict, const VerdictContext& context);
 // The same with what follows or what to do, for a screen reader.
 QString failureAdviceText(Verdict verdict, const VerdictContext& context);

@@ -134,7 +134,11 @@ bool chance(std::mt19937_64& rng, double probability) { return std::bernoulli_di
 
 class Player {
 public:
-    explicit Player(const Plan& plan) : plan_(plan), harness_(plan.settings) {}
+    explicit Player(const Plan& plan) : plan_(plan), harness_(plan.settings) {
+        harness_.runReceiverWorkInPlace(
+            "plays its events at the points where a run lets the window handle its messages, counted by the "
+            "run's own waits, and checks what stands between the run's end and its verdict");
+    }
 
     Outcome play();
 

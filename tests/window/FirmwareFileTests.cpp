@@ -39,10 +39,10 @@ std::string sampleText() {
     std::string text = linear(0) + "\n";
     for (std::size_t at = 0; at < bytes.size(); at += 16) {
         const std::size_t count = std::min<std::size_t>(16, bytes.size() - at);
-        text += data(static_cast<std::uint16_t>(0x100 + at),
-                     {bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                      bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}) +
-                "\n";
+        text +=
+            data(static_cast<std::uint16_t>(0x100 + at), {bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                                          bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}) +
+            "\n";
     }
     return text + endOfFile() + "\n";
 }
@@ -130,6 +130,7 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());  // taking a file writes nothing
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
     sim::SimulatedBootLoader& bootLoader = harness.bus.bootLoader();
     EXPECT_EQ(bootLoader.startAddress(), 0x100U);
     EXPECT_TRUE(std::ranges::equal(bootLoader.writtenImage(), sampleBytes()));
@@ -158,6 +159,7 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), standInFirmwareChecksum());
 }
 
@@ -168,9 +170,11 @@ TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage
     UpdaterWindow& form = harness.build();
     std::optional<bool> accepted;
     // Handled where the run lets the window handle its events.
-    QMetaObject::invokeMethod(&form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
 
     ASSERT_TRUE(accepted.has_value());
     EXPECT_FALSE(*accepted);
@@ -249,6 +253,7 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
     UpdaterWindow& form = harness.build();
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_FALSE(form.flow().updateSucceeded());
@@ -263,6 +268,7 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
     ASSERT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Ready});
     drop(form, {write("receiver.hex", sampleText())});
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), sampleSum());
     EXPECT_TRUE(form.flow().updateSucceeded());
 }

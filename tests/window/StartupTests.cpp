@@ -74,6 +74,7 @@ TEST(StartupTest, ClosingOnTheReadyScreenSendsNothing) {
     ASSERT_EQ(harness.bus.openHandleCount(), 1);
 
     EXPECT_TRUE(form.closeRequested());
+    FlowFixture::settle();  // the receiver is let go on its own thread
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_TRUE(harness.notices->withdrawn);
@@ -217,10 +218,13 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
          },
          LeftoverVerdict::Offered, [&] { return std::vector{offeredFile(root_ / "later" / "receiver.hex")}; }},
         {"OfferedByItsPathBeforeItWasThere", [&] { leaveLeftover(leftover); }, LeftoverVerdict::Offered,
-         [&] { return std::vector{OfferedFile{leftover, std::nullopt}}; }},
+         [&] {
+             return std::vector{OfferedFile{leftover, std::nullopt}};
+         }},
     };
     if (!root) {
-        std::cout << "Not run as root: another user's file cannot be made; that row expects the move to the trash instead\n";
+        std::cout
+            << "Not run as root: another user's file cannot be made; that row expects the move to the trash instead\n";
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

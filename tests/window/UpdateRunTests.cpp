@@ -29,8 +29,6 @@ using namespace std::chrono_literals;
 using Names = std::vector<Picture>;
 
 constexpr std::uint32_t kImageLength = 18708;
-// Data packets after UpdateApplication: ceil((18708 - 48) / 56).
-constexpr int kContinuePackets = 334;
 
 int receiverOpens(FlowHarness& harness) {
     const auto path = harness.bus.receiverPath();
@@ -55,6 +53,7 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     WindowFlow& form = harness.build();
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     // Progress: 1, the connect's 2..14, 15, programming from 16 in proportion
     // to the bytes taken up to 539, then one more after the disconnection.
@@ -137,6 +136,7 @@ TEST(UpdateRunTest, TheResultComesAfterItsDelayAndStandsForItsPause) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
     harness.bus.unplugReceiver();
     harness.bus.plugReceiver(ReceiverMode::BootLoader);  // back in boot-loader mode: the update failed
 
@@ -148,6 +148,7 @@ TEST(UpdateRunTest, TheResultComesAfterItsDelayAndStandsForItsPause) {
 
     const std::size_t requestsBefore = harness.bus.bootLoader().requests().size();
     form.onUpdateClicked();
+    FlowFixture::settle();
     harness.advance(kResultPause - 1ms);
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
     harness.advance(1ms);
@@ -182,6 +183,7 @@ TEST_P(FailureTest, EndsOnTheFailureScreen) {
     }
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_FALSE(form.resultPending());
@@ -252,6 +254,7 @@ TEST(UpdateRunTest, ReceiverPulledBeforeClickMakesNoExchange) {
     harness.bus.unplugReceiver();  // its removal notice has not been handled yet
 
     form.onUpdateClicked();
+    FlowFixture::settle();
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_TRUE(harness.positions.empty());
     EXPECT_TRUE(!harness.progressShown());
@@ -263,6 +266,7 @@ TEST(UpdateRunTest, ReceiverPulledBeforeClickMakesNoExchange) {
 
     const std::size_t opensBefore = harness.bus.openRequests().size();
     form.onUpdateClicked();  // a press that comes anyway does nothing
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.openRequests().size(), opensBefore) << "no second run";
     harness.pauseEngine().tick();
     harness.presenceEngine().tick();
@@ -290,6 +294,7 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
     ASSERT_TRUE(form.updateSucceeded());
 
     harness.bus.unplugReceiver();
@@ -348,6 +353,7 @@ TEST_P(SecondReceiverTest, OnlyTheReceiverUpdatedDecidesTheVerdict) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
     ASSERT_TRUE(form.updateSucceeded());
 
     FakeInterface other;
@@ -395,6 +401,7 @@ TEST_P(NoExchangeTest, ShowsNoProgressBar) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();  // a good run leaves its last position in the bar
+    FlowFixture::settle();
     const int lastPosition = harness.progressPosition();
     ASSERT_GT(lastPosition, 0);
     harness.bus.unplugReceiver();
@@ -412,6 +419,7 @@ TEST_P(NoExchangeTest, ShowsNoProgressBar) {
     duringRun(form, [&] { barShownMidRun = harness.progressShown(); });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
     FlowHarness::processEvents();
 
     EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no exchange";
@@ -441,6 +449,7 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
     WindowFlow& form = harness.build();
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
@@ -481,6 +490,7 @@ TEST_P(ReasonTest, TheFailureScreenSaysWhy) {
         row.beforeClick(harness);
     }
     form.onUpdateClicked();
+    FlowFixture::settle();
     EXPECT_EQ(form.resultPending(), row.beforeVerdict != nullptr);
     if (row.beforeVerdict) {
         EXPECT_EQ(harness.detailLine(), "") << "no reason before the verdict";
@@ -540,6 +550,9 @@ INSTANTIATE_TEST_SUITE_P(
 // failed.
 TEST(AnswerWaitTest, TheLineCountsTheTimeOutDown) {
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "looks at the line at every point where the run lets the window handle its "
+        "events, so that it sees every second of the count-down");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     armNoAnswer(harness, 20);  // a ContinueData: 20 s for its answer
     WindowFlow& form = harness.build();
@@ -552,6 +565,7 @@ TEST(AnswerWaitTest, TheLineCountsTheTimeOutDown) {
     duringRun(form, watch);
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     std::vector<std::string> expected{""};
     for (int left = 18; left >= 0; --left) {
@@ -588,6 +602,7 @@ TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_EQ(heldMidRun, 2U);
     EXPECT_TRUE(form.updateSucceeded());
@@ -615,6 +630,7 @@ TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     duringRun(form, look);
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(heldMidRun);
     // The run kept its one handle: no notice closed or reopened it.
@@ -638,9 +654,11 @@ TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
         form.onResultDue();
         form.onPresenceRecheck();
         form.onUpdateClicked();  // a second run must not start inside this one
+        FlowFixture::settle();
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     ASSERT_TRUE(ranMidRun);
     EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1);
@@ -685,6 +703,7 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheVerdict) {
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(deferredMidRun);
     // Programming went to its end and was verified; the return is still to judge.
@@ -766,6 +785,9 @@ private:
 
 TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "acts inside one answer wait, at a point where the run lets the window handle "
+        "its events");
     harness.bus.carrier().clock = &harness.clock;
     harness.bus.carrier().answerLatency = 30ms;  // each answer is awaited over a few slices
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
@@ -776,12 +798,14 @@ TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
         harness.notices->send(DeviceNotice::RemovalHid);
         EXPECT_FALSE(form.closeRequested());
         form.onUpdateClicked();
+        FlowFixture::settle();
         FlowHarness::processEvents();  // the notice arrives while the answer is still awaited
         heldMidWait = form.runInProgress() && form.closeDeferred() && !harness.windowClosed() &&
                       harness.bus.openHandleCount() == 1 && harness.notices->waiting.empty();
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(heldMidWait);
     EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1) << "one run only";
@@ -803,6 +827,7 @@ TEST(RunHoldTest, DuringTheResultPauseNoticesWaitAndACloseIsMadeAtOnce) {
     WindowFlow& form = window.flow();
     window.show();
     form.onUpdateClicked();
+    FlowFixture::settle();
     harness.bus.unplugReceiver();
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.advance(kResultDelay);
@@ -854,6 +879,8 @@ TEST(UpdateRunTest, AnExceptionInTheMiddleEndsTheRunAsAFailureWithoutStartingThe
         return std::make_unique<ThrowingHandle>(std::make_unique<FakeHidHandle>(harness.simulated), 20);
     };
     harness.bus.plug(receiver);
+    harness.runReceiverWorkInPlace(
+        "the error is thrown again on the window's thread when the run's end is told: in place, out of the click");
     WindowFlow& form = harness.build();
 
     // Caught on the receiver's side, and told on the window's once the failure is in hand.

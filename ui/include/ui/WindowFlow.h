@@ -131,7 +131,7 @@ struct WindowServices {
     std::vector<std::filesystem::path> udevRuleDirectories = updater::udevRuleDirectories();
     // Where each run is recorded (--history, --no-history); null: nowhere.
     RunHistory* history = nullptr;
-    // Empty: the receiver work runs on a thread of its own. Tests run it in place.
+    // Empty: the receiver work runs on a thread of its own (tests bring theirs).
     std::function<std::unique_ptr<ReceiverWorker>(QObject& window)> makeWorker = {};
 };
 

@@ -174,6 +174,9 @@ void UpdaterWindow::showWithItsFirstScreen(std::function<void()> thenShown) {
         if (!shownOnce_) {
             shownOnce_ = true;
             flow_->whenFirstScreenStands({});
+            // The first screen is read with the window, as it opens: the
+            // announcer speaks again only of what changes after.
+            announcer_->hide();
             show();
             if (thenShown) {
                 thenShown();

@@ -119,7 +119,11 @@ public:
         return answer;
     }
 
+    // Whether the last box still stands, as the test says.
+    bool showing() const override { return standing; }
+
     std::vector<Shown> shown;
+    bool standing = false;
     std::vector<std::string> explained;
     std::vector<std::filesystem::path> answers;
     int dialogs = 0;

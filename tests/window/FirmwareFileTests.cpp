@@ -102,6 +102,26 @@ protected:
     fs::path folder_;
 };
 
+// A second file dropped while the first one's box still stands would stack
+// its box on it: it is refused until the box is closed.
+TEST_F(FirmwareFileTest, ADropWhileABoxStandsIsRefusedUntilItIsClosed) {
+    const fs::path first = write("first.hex", sampleText());
+    const fs::path second = write("second.hex", sampleText());
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    ASSERT_TRUE(drop(form, {first}));
+    harness.prompts->standing = true;
+
+    EXPECT_FALSE(drop(form, {second}));
+    EXPECT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_EQ(form.flow().firmwareFile()->name(), "first.hex");
+
+    harness.prompts->standing = false;  // the user closed it
+    EXPECT_TRUE(drop(form, {second}));
+    EXPECT_EQ(form.flow().firmwareFile()->name(), "second.hex");
+}
+
 TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInImage) {
     const fs::path file = write("receiver.hex", sampleText());
     WindowHarness harness;

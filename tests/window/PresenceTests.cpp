@@ -232,6 +232,21 @@ TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
 }
 
+// Beside a receiver in normal mode, one in boot-loader mode that this user
+// may not open is told of too: the re-plug guide alone would send the user
+// round again.
+TEST(PresenceTest, AReceiverThatRefusesTheOpenBesideANormalModeOneIsToldToo) {
+    FlowHarness harness;
+    harness.bus.plug(normalModeStandIn());
+    const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.bus.find(receiver)->opens = false;
+    harness.build();
+
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::ReplugGuide1});
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_NE(harness.prompts->shown[0].text.find(receiver), std::string::npos);
+}
+
 TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTheUserIn) {
     FlowHarness harness;
     const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);

@@ -9,8 +9,11 @@ one RunApplication over a complete image and the receiver's return has been
 judged, show that verdict, then close; the program ends with status 0 and
 the history holds one `started` and one `result` line, `updated`. Then the
 receiver is pulled in the middle of an image: a second later the failure
-screen stands. Last, on a fresh start, Escape on the ready screen closes the
-window at once without a single request to the receiver."""
+screen stands. Then, with its log on and standard error read by a reader
+that goes away mid-image (`2>&1 | tee log`, then Ctrl-C), the window carries
+on: the run is recorded `updated` and the program ends with 0. Last, on a
+fresh start, Escape on the ready screen closes the window at once without a
+single request to the receiver."""
 
 import json
 import subprocess
@@ -124,6 +127,33 @@ def pull_mid_image(args, work, processes, display):
     print(f"pulled mid-image: the failure screen stood {PULL_LIMIT:.0f} s later; the history says {events}")
 
 
+def log_reader_gone(args, work, processes, display):
+    here = work / "log-reader-gone"
+    here.mkdir()
+    socket_path = here / "receiver.sock"
+    emulator, reports = start_emulator(args.emulator, socket_path, processes, "--latency", str(ANSWER_LATENCY_MS))
+    env = dict(display.env, RECEIVER_UPDATER_EMULATOR=str(socket_path), QT_LOGGING_RULES="receiver.*.debug=true")
+    updater = subprocess.Popen([args.updater, "--history", str(here / "history.jsonl")], cwd=here, env=env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    processes.append(updater)
+    window = display.wait_for_window(CAPTION, updater, "the updater's window")
+    display.run("xdotool", "windowfocus", "--sync", str(window))
+    display.run("xdotool", "key", "--clearmodifiers", "Return")
+    wait_for(lambda: len(data_packets(reports)) >= PACKETS_BEFORE_CLOSE, RUN_LIMIT, "programming to be under way")
+    updater.stderr.close()  # the reader goes; the next log line meets a closed pipe
+    wait_for(lambda: [r for r in history_of(here) if r["event"] == "result"] or updater.poll() is not None,
+             RUN_LIMIT + RESULT_DELAY, "the run's verdict")
+    if updater.poll() is not None:
+        raise Failure(f"the updater ended with {updater.returncode} once its log reader had gone")
+    display.close_window(window)
+    wait_for_clean_exit(updater, EXIT_LIMIT, "the window did not close after its log reader had gone")
+    reports.finish(emulator, EXIT_LIMIT)
+    events = [(record["event"], record.get("reason")) for record in history_of(here)]
+    if events != [("started", None), ("result", "updated")]:
+        raise Failure(f"with its log reader gone, the history holds {events}")
+    print(f"the log reader went mid-image; the window carried on and the history says {events}")
+
+
 def escape_on_ready(args, work, processes, display):
     emulator, reports, updater, window = start(args, work / "escape", processes, display, 0)
     display.run("xdotool", "key", "--clearmodifiers", "Escape")
@@ -137,11 +167,12 @@ def run_both(args, work, processes):
     display = start_xvfb(processes)
     close_during_run(args, work, processes, display)
     pull_mid_image(args, work, processes, display)
+    log_reader_gone(args, work, processes, display)
     escape_on_ready(args, work, processes, display)
 
 
 def main():
-    return main_of(__doc__, "updater-close-", run_both, 3)
+    return main_of(__doc__, "updater-close-", run_both, 4)
 
 
 if __name__ == "__main__":

@@ -96,7 +96,7 @@ public:
     virtual void prompt(PromptKind kind, const QString& text) = 0;
     // Paints what changed at once, not at the event loop's next turn.
     virtual void repaintNow() = 0;
-    // Closes the window: a close that waited for the run or the pause to end.
+    // Closes the window: a close that waited for the run's verdict.
     virtual void closeWindow() = 0;
 };
 

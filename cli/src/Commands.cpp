@@ -368,7 +368,7 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             ? checkFirmwareFile(*commandLine.firmwareFile, *scratch, pump)
                                             : checkBuiltInFirmware(*scratch, pump);
     if (!checked.firmware) {
-        output.error(Reason::BadFirmware,
+        output.error(checked.refusal.badSignature ? Reason::BadSignature : Reason::BadFirmware,
                      text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
         return kExitUsage;
     }

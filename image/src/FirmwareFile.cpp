@@ -1,6 +1,7 @@
 #include "image/FirmwareFile.h"
 
 #include "image/BuiltInFirmware.h"
+#include "image/BuiltInFirmwareFacts.h"
 
 #include "UniqueFd.h"
 
@@ -119,14 +120,15 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
             return {std::move(text), {}};
         }
         if (text.size() > limit) {
-            return refused(shown, {UPDATER_WORDING("ImageCheck",
-                                                   "more than the %1 bytes an image file may have (it goes on past them)"),
-                                   {std::to_string(limit)}});
+            return refused(
+                shown,
+                {UPDATER_WORDING("ImageCheck", "more than the %1 bytes an image file may have (it goes on past them)"),
+                 {std::to_string(limit)}});
         }
     }
 }
 
-FileTextResult readFirmwareFileText(const std::filesystem::path& file) {
+FileTextResult readFirmwareFileText(const std::filesystem::path& file, std::uintmax_t limit) {
     const std::string shown = file.string();
     // Looked at before it is opened: opening a device acts on it (a serial
     // port raises DTR, which resets many boards). The descriptor is checked
@@ -142,14 +144,77 @@ FileTextResult readFirmwareFileText(const std::filesystem::path& file) {
     if (!fd) {
         return refusedWithErrno(shown, kCannotBeOpened);
     }
-    return readRegularFileText(fd.get(), shown);
+    return readRegularFileText(fd.get(), shown, limit);
 }
 
+std::filesystem::path signatureFileOf(const std::filesystem::path& file) {
+    std::filesystem::path signature = file;
+    signature += ".sig";
+    return signature;
+}
+
+namespace {
+
+// Why `file`, whose bytes are `text`, is refused for its signature; nullopt
+// when one of `keys` signed exactly these bytes.
+std::optional<FirmwareCheckResult> signatureRefusal(const std::filesystem::path& file, std::string_view text,
+                                                    std::span<const FirmwareKey> keys) {
+    const std::filesystem::path signatureFile = signatureFileOf(file);
+    const std::string signatureName = signatureFile.filename().string();
+    // `detail`, in English, goes to the log's line only.
+    const auto refuse = [&](Wording reason, const std::string& detail = {}) {
+        const std::string shown = file.string();
+        std::string error = shown + ": " + reason.english() + (detail.empty() ? "" : " (" + detail + ")");
+        return FirmwareCheckResult{std::nullopt, std::move(error), FirmwareRefusal{shown, 0, std::move(reason), true}};
+    };
+    struct stat named {};
+    if (::lstat(signatureFile.c_str(), &named) != 0 && errno == ENOENT) {
+        return refuse({UPDATER_WORDING("ImageCheck",
+                                       "it has no signature beside it (%1); this updater writes only "
+                                       "firmware files signed by the receiver's vendor"),
+                       {signatureName}});
+    }
+    const FileTextResult signatureText = readFirmwareFileText(signatureFile, kMaxSignatureFileBytes);
+    if (!signatureText.text) {
+        return refuse({UPDATER_WORDING("ImageCheck", "its signature %1 cannot be read"), {signatureName}},
+                      signatureText.reason.english());
+    }
+    const SignatureResult checked = checkSignature(text, *signatureText.text, keys);
+    switch (checked.check) {
+    case SignatureCheck::Good: return std::nullopt;
+    case SignatureCheck::Malformed:
+        return refuse({UPDATER_WORDING("ImageCheck", "its signature %1 is malformed"), {signatureName}},
+                      checked.detail);
+    case SignatureCheck::UnknownKey:
+        return refuse({UPDATER_WORDING("ImageCheck",
+                                       "its signature %1 was made with key %2, which this updater "
+                                       "does not know"),
+                       {signatureName, keyNumberText(checked.keyNumber)}});
+    case SignatureCheck::Mismatch: break;
+    }
+    return refuse({UPDATER_WORDING("ImageCheck",
+                                   "its signature %1 does not match it: the file was changed, or the "
+                                   "signature is another file's"),
+                   {signatureName}});
+}
+
+}  // namespace
+
 FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, FirmwareImage& scratch, MessagePump& pump) {
+    return checkFirmwareFile(file, kFirmwareKeys, scratch, pump);
+}
+
+FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, std::span<const FirmwareKey> keys,
+                                      FirmwareImage& scratch, MessagePump& pump) {
     const std::string shown = file.string();
     FileTextResult read = readFirmwareFileText(file);
     if (!read.text) {
         return {std::nullopt, std::move(read.error), FirmwareRefusal{shown, 0, std::move(read.reason)}};
+    }
+    if (!keys.empty()) {
+        if (std::optional<FirmwareCheckResult> refused = signatureRefusal(file, *read.text, keys)) {
+            return std::move(*refused);
+        }
     }
 
     auto owned = std::make_shared<const FirmwareText>(std::move(*read.text));
@@ -160,8 +225,9 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, Firmwar
     }
     const std::optional<std::uint16_t> declared = checksumDeclaredByName(file.filename().string());
     if (declared && *declared != summary->sum) {
-        Wording reason{UPDATER_WORDING("ImageCheck", "the file's name declares checksum 0x%1, but the image's "
-                                                     "computed checksum is 0x%2"),
+        Wording reason{UPDATER_WORDING("ImageCheck",
+                                       "the file's name declares checksum 0x%1, but the image's "
+                                       "computed checksum is 0x%2"),
                        {hex(*declared, 4), hex(summary->sum, 4)}};
         std::string error = shown + ": " + reason.english();
         return {std::nullopt, std::move(error), FirmwareRefusal{shown, 0, std::move(reason)}};
@@ -172,7 +238,8 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, Firmwar
 
 FirmwareCheckResult checkBuiltInFirmware(FirmwareImage& scratch, MessagePump& pump) {
     HexLoadError loadError;
-    const std::optional<FirmwareSummary> summary = checkFirmwareImage(builtInFirmwareLines(), scratch, pump, &loadError);
+    const std::optional<FirmwareSummary> summary =
+        checkFirmwareImage(builtInFirmwareLines(), scratch, pump, &loadError);
     if (!summary) {
         return {std::nullopt, loadError.describe(kBuiltInName)};
     }

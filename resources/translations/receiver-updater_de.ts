@@ -865,6 +865,31 @@
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>der Dateiname gibt die Prüfsumme 0x%1 an, die berechnete Prüfsumme des Abbilds ist aber 0x%2</translation>
     </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>daneben liegt keine Signatur (%1); dieses Programm schreibt nur Firmware-Dateien, die der Hersteller des Empfängers signiert hat</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>ihre Signatur %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>ihre Signatur %1 ist fehlerhaft aufgebaut</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>ihre Signatur %1 wurde mit dem Schlüssel %2 erstellt, den dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>ihre Signatur %1 passt nicht zu ihr: Die Datei wurde verändert, oder die Signatur gehört zu einer anderen Datei</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

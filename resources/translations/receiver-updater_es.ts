@@ -865,6 +865,31 @@
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>el nombre del archivo declara la suma de comprobación 0x%1, pero la calculada para la imagen es 0x%2</translation>
     </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>no tiene una firma al lado (%1); este programa solo escribe archivos de firmware firmados por el fabricante del receptor</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>su firma %1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>su firma %1 está mal formada</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>su firma %1 se hizo con la clave %2, que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>su firma %1 no corresponde al archivo: el archivo se modificó o la firma es de otro archivo</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

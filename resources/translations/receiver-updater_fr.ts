@@ -865,6 +865,31 @@
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>le nom du fichier déclare la somme de contrôle 0x%1, mais celle calculée pour l&apos;image est 0x%2</translation>
     </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>aucune signature à côté (%1) ; ce programme n&apos;écrit que des fichiers de firmware signés par le fabricant du récepteur</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 est illisible</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 est mal formée</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 a été faite avec la clé %2, que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 ne lui correspond pas : le fichier a été modifié, ou la signature est celle d&apos;un autre fichier</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -865,6 +865,31 @@
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>il nome del file dichiara il checksum 0x%1, ma quello calcolato per l&apos;immagine è 0x%2</translation>
     </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>non ha una firma accanto (%1); questo programma scrive solo file di firmware firmati dal produttore del ricevitore</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 non può essere letta</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 è malformata</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 è stata fatta con la chiave %2, che questo programma non conosce</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 non corrisponde: il file è stato modificato, oppure la firma è di un altro file</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -863,6 +863,31 @@
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>文件名声明的校验和为 0x%1，但映像计算出的校验和为 0x%2</translation>
     </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>旁边没有签名（%1）；本程序只写入由接收器厂商签名的固件文件</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>无法读取其签名 %1</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>其签名 %1 格式错误</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>其签名 %1 由密钥 %2 生成，本程序不认识该密钥</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>其签名 %1 与文件不符：文件已被修改，或签名属于另一个文件</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -47,6 +47,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         {StandInRefused, "stand-in-refused", 2, VerdictScreen::Failure},
         {WrongDeviceId, "wrong-device-id", 2, VerdictScreen::Failure},
         {BadFirmware, "bad-firmware", 2, VerdictScreen::Failure},
+        {BadSignature, "bad-signature", 2, VerdictScreen::Failure},
         {Interrupted, "interrupted", 130, VerdictScreen::Failure},
         {CannotStart, "cannot-start", 1, VerdictScreen::Failure},
     };

@@ -34,6 +34,7 @@ enum class Verdict {
     StandInRefused,     // the demonstration image and a real receiver; nothing written
     WrongDeviceId,      // a boot loader whose device ID the firmware is not for; nothing written
     BadFirmware,        // the firmware failed its checks; nothing written
+    BadSignature,       // the firmware file's signature is missing or fails (a build with keys); nothing written
     Interrupted,        // stopped by the user
     CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
 };
@@ -52,7 +53,7 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 15> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 16> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
@@ -66,6 +67,7 @@ inline constexpr std::array<VerdictFacts, 15> kVerdicts = {{
     {Verdict::StandInRefused, "stand-in-refused", kExitUsage, VerdictScreen::Failure},
     {Verdict::WrongDeviceId, "wrong-device-id", kExitUsage, VerdictScreen::Failure},
     {Verdict::BadFirmware, "bad-firmware", kExitUsage, VerdictScreen::Failure},
+    {Verdict::BadSignature, "bad-signature", kExitUsage, VerdictScreen::Failure},
     {Verdict::Interrupted, "interrupted", kExitInterrupted, VerdictScreen::Failure},
     {Verdict::CannotStart, "cannot-start", kExitFailed, VerdictScreen::Failure},
 }};

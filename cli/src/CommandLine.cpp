@@ -239,7 +239,7 @@ std::string helpText(std::size_t columns) {
          {"--device-id ID[,ID...]",
           CliText::tr("write only to a receiver whose boot loader reports one of these device IDs (hex, as list "
                       "shows them); another is refused before anything is written. Default: the IDs the build "
-                      "names for the built-in image; any for a file")},
+                      "names, for the built-in image and a file alike (any, when it names none)")},
          {"--all", CliText::tr("update every receiver in boot-loader mode, at most %1 at once (the others wait "
                                "their turn)")
                        .arg(kMostUpdatesAtOnce)},

@@ -417,10 +417,7 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
                                             "mode: unplug one, hold its reset button and plug it in again")));
         return kExitNoReceiver;
     }
-    FirmwareSource firmware = firmwareSourceOf(*checked.firmware);
-    if (commandLine.deviceIds) {
-        firmware.deviceIds = *commandLine.deviceIds;
-    }
+    FirmwareSource firmware = firmwareSourceOf(*checked.firmware, commandLine.deviceIds);
     std::optional<UpdateSession> session;
     try {
         session.emplace(commandLine, services, std::move(firmware));

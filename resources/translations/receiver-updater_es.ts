@@ -608,9 +608,9 @@
         <translation>actualizar solo el receptor en PATH (una ruta que muestra list)</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>escribir solo en un receptor cuyo bootloader informe de uno de estos ID de dispositivo (en hexadecimal, como los muestra list); cualquier otro se rechaza antes de escribir nada. Por defecto: los ID que la compilación indica para la imagen integrada; cualquiera para un archivo</translation>
+        <translation>escribir solo en un receptor cuyo bootloader informe de uno de estos ID de dispositivo (en hexadecimal, como los muestra list); cualquier otro se rechaza antes de escribir nada. Por defecto: los ID que indica la compilación, para la imagen integrada y para un archivo (cualquiera, si no indica ninguno)</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>

@@ -606,9 +606,9 @@
         <translation>僅更新位於 PATH 的接收器（list 列出的路徑）</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>僅寫入開機載入程式回報的裝置 ID 屬於這些 ID（十六進位，與 list 顯示的相同）之一的接收器；其他接收器在寫入任何內容之前即被拒絕。預設：內建映像為建置時指定的 ID；檔案為任意 ID</translation>
+        <translation>僅寫入開機載入程式回報的裝置 ID 屬於這些 ID（十六進位，與 list 顯示的相同）之一的接收器；其他接收器在寫入任何內容之前即被拒絕。預設：建置時指定的 ID，內建映像與檔案皆適用（未指定時為任意 ID）</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>

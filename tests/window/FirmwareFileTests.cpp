@@ -140,6 +140,20 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Success});
 }
 
+TEST_F(FirmwareFileTest, ADroppedFileIsForTheDeviceIdsTheWindowWasGiven) {
+    WindowHarness harness;
+    harness.deviceIds = std::vector<std::uint32_t>{0x12345678};  // --device-id 12345678; the boot loader says another
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    ASSERT_TRUE(drop(form, {write("receiver.hex", sampleText())}));
+
+    form.flow().onUpdateClicked();
+    EXPECT_TRUE(harness.bus.bootLoader().writtenImage().empty());
+    EXPECT_FALSE(form.flow().updateSucceeded());
+    const auto& told = harness.prompts->shown.back().text;
+    EXPECT_NE(told.find("expected 0x12345678"), std::string::npos) << told;
+}
+
 TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas) {
     const fs::path damaged =
         write("damaged.hex", data(0, {1, 2}) + "\n" + record(0x00, 2, {3}, 0x4C) + "\n" + endOfFile() + "\n");
@@ -400,6 +414,27 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
     EXPECT_EQ(parse({"--history"}).error, "--history needs a file");
     EXPECT_EQ(parse({"--history="}).error, "--history needs a file");
     EXPECT_EQ(parse({"--history", "h.jsonl", "--no-history"}).error, "--history and --no-history cannot go together");
+
+    using Ids = std::vector<std::uint32_t>;
+    EXPECT_EQ(parse({"--device-id", "00a31601,0xA31602"}).deviceIds, (Ids{0x00A31601, 0x00A31602}));
+    EXPECT_EQ(parse({"--device-id=12345678"}).deviceIds, Ids{0x12345678});
+    EXPECT_FALSE(parse({}).deviceIds);
+    for (const auto& bad : {std::vector<const char*>{"--device-id"}, {"--device-id="}, {"--device-id", "0"},
+                            {"--device-id", "a31601,"}, {"--device-id", "123456789"}}) {
+        QStringList arguments;
+        for (const char* word : bad) arguments << QString::fromUtf8(word);
+        EXPECT_NE(parseCommandLine(arguments).error.find("--device-id needs device IDs"), std::string::npos)
+            << arguments.join(u' ').toStdString();
+    }
+    EXPECT_EQ(parse({"--device-id", "1", "--device-id", "2"}).error, "--device-id given twice");
+}
+
+TEST_F(StartupFirmwareTest, TheDeviceIdsGivenHoldForTheNamedFileAndTheBuiltInImage) {
+    CommandLine line{write("receiver.hex", sampleText()), false, {}};
+    line.deviceIds = std::vector<std::uint32_t>{0x12345678};
+    EXPECT_EQ(choose(line, false).source.deviceIds, *line.deviceIds);
+    line.firmwareFile.reset();
+    EXPECT_EQ(choose(line, false).source.deviceIds, *line.deviceIds);
 }
 
 }  // namespace

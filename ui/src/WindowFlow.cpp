@@ -107,7 +107,7 @@ WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     if (services_.firmwareFile) {
         firmwareFile_ = services_.firmwareFile;
         offeredFiles_.push_back(offeredFile(firmwareFile_->file));
-        firmware_ = firmwareSourceOf(*firmwareFile_);
+        firmware_ = firmwareSourceOf(*firmwareFile_, services_.deviceIds);
     }
     view_.showScreen(std::nullopt);
     look(LookFor::Screen);
@@ -503,7 +503,7 @@ bool WindowFlow::takeFirmwareFile(const std::filesystem::path& file) {
         return false;
     }
     firmwareFile_ = std::move(checked.firmware);
-    firmware_ = firmwareSourceOf(*firmwareFile_);
+    firmware_ = firmwareSourceOf(*firmwareFile_, services_.deviceIds);
     confirmFirmwareFile();
     return true;
 }

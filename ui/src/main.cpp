@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         services.history = history ? &*history : nullptr;
         services.emulatorSocket = backend.emulatorSocket;
         services.firmware = firmware.source;
+        services.deviceIds = commandLine.deviceIds;
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);
         UpdaterWindow window(std::move(services));

@@ -11,21 +11,30 @@
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    FirmwareSource source{firmware.lines, firmware.expectedChecksum, firmware.summary.standIn,
-                          firmware.file.filename().string(), {}};
-    if (firmware.file.empty()) {
-        source.deviceIds.assign(kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end());
+    // A file inherits the build's IDs: a newer image for the same receivers
+    // must not lose the protection the built-in one has.
+    return {firmware.lines,
+            firmware.expectedChecksum,
+            firmware.summary.standIn,
+            firmware.file.filename().string(),
+            {kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end()}};
+}
+
+FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware,
+                                const std::optional<std::vector<std::uint32_t>>& named) {
+    FirmwareSource source = firmwareSourceOf(firmware);
+    if (named) {
+        source.deviceIds = *named;
     }
     return source;
 }
 
 bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target) {
-    return firmware.deviceIds.empty() || std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
+    return firmware.deviceIds.empty() ||
+           std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
 }
 
-std::string deviceIdText(std::uint32_t deviceId) {
-    return "0x" + hex32(deviceId);
-}
+std::string deviceIdText(std::uint32_t deviceId) { return "0x" + hex32(deviceId); }
 
 std::string deviceIdsText(std::span<const std::uint32_t> deviceIds) {
     std::string text;
@@ -40,10 +49,9 @@ bool mayWriteTo(const FirmwareSource& firmware, const HidHandle& receiver) {
 }
 
 UpdateRun::UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSource firmware)
-    : records_(records),
-      services_(services),
-      firmware_(firmware),
-      session_{records_.link, records_.target, services_.clock, services_.pump, services_.progress, services_.log} {
+    : records_(records), services_(services), firmware_(firmware), session_{records_.link,      records_.target,
+                                                                            services_.clock,    services_.pump,
+                                                                            services_.progress, services_.log} {
     records_.target.bootLoaderVersion = 0;
     records_.link.connected = false;
     prepareTransport(records_.link);
@@ -126,8 +134,9 @@ std::optional<UpdateOutcome> UpdateRun::openReceiver() {
     case OpenRefusal::Gone:
     case OpenRefusal::OtherDevice: break;
     }
-    log.write(LogArea::Update, opening.detail.empty() ? std::string("no receiver in boot-loader mode could be opened")
-                                                      : "no receiver in boot-loader mode could be opened: " + opening.detail);
+    log.write(LogArea::Update, opening.detail.empty()
+                                   ? std::string("no receiver in boot-loader mode could be opened")
+                                   : "no receiver in boot-loader mode could be opened: " + opening.detail);
     return UpdateOutcome::NoReceiver;
 }
 
@@ -205,8 +214,8 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     services_.progress.setPosition(kProgressConnected);
     record().programmingStarts(image);
-    const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
-                                             firmware_.expectedChecksum);
+    const bool verified =
+        programApplication(session_, ImageView{image.startAddress, imageBytes(image)}, firmware_.expectedChecksum);
     if (verified) {
         observer.programmingVerified();
     } else {
@@ -216,8 +225,9 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     disconnect();
     raiseProgress();
     if (verified && !applicationStartSent_ && link.lastError == IspError::Unplugged) {
-        log.write(LogArea::Update, "programming verified, but the receiver was unplugged before its application "
-                                   "was started");
+        log.write(LogArea::Update,
+                  "programming verified, but the receiver was unplugged before its application "
+                  "was started");
         return UpdateOutcome::Unplugged;
     }
     log.write(LogArea::Update, verified ? "programming verified; the application was started"
@@ -241,18 +251,19 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
         return verdict;
     }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
-    const ReturnState state =
-        present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
+    const ReturnState state = present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
     switch (state) {
     case ReturnState::Back: break;
     case ReturnState::Pending:
         services_.log.write(LogArea::Update, "the receiver updated did not come back in normal mode");
         break;
     case ReturnState::Unconfirmed:
-        services_.log.write(LogArea::Update, "a receiver came back, but it cannot be told whether it is the one updated");
+        services_.log.write(LogArea::Update,
+                            "a receiver came back, but it cannot be told whether it is the one updated");
         break;
     case ReturnState::BackInBootLoader:
-        services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
+        services_.log.write(LogArea::Update,
+                            "the receiver came back in boot-loader mode: the application did not start");
         break;
     }
     const Verdict verdict = verdictOfReturn(state);

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -33,11 +34,13 @@ struct CommandLine {
     std::string error;  // not empty: the arguments could not be read
     std::optional<std::filesystem::path> historyFile = {};  // --history FILE: the runs recorded there
     bool noHistory = false;                                 // --no-history: recorded nowhere
+    // --device-id ID[,ID...]: the receivers every image is for, instead of the build's.
+    std::optional<std::vector<std::uint32_t>> deviceIds = {};
 };
 
 // Reads the arguments after the program's name (Qt's own already taken out):
 // --firmware FILE, --firmware=FILE, --history FILE, --history=FILE,
-// --no-history, --help.
+// --no-history, --device-id IDS, --device-id=IDS, --help.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // The usage text for --help and for a bad argument.

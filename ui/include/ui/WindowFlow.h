@@ -100,6 +100,9 @@ struct WindowServices {
     // A checked file the user gave (--firmware, or the file dialog at
     // start-up): written instead of `firmware`, and never deleted.
     std::optional<CheckedFirmware> firmwareFile = {};
+    // --device-id: the receivers every image is for, a file dropped later
+    // too, instead of the build's (kBuiltInFirmwareDeviceIds).
+    std::optional<std::vector<std::uint32_t>> deviceIds = {};
     // Every file the user offered before the window opened, taken or
     // refused: never deleted either.
     std::vector<OfferedFile> offeredFiles = {};

@@ -4,6 +4,7 @@
 #include "image/FirmwareFile.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,9 +28,13 @@ struct FirmwareSource {
     std::vector<std::uint32_t> deviceIds = {};
 };
 
-// The source for an image that passed every check; the built-in image is
-// for the device IDs the build names (kBuiltInFirmwareDeviceIds), a file for any.
+// The source for an image that passed every check, the built-in image or a
+// file: for the device IDs the build names (kBuiltInFirmwareDeviceIds; none:
+// any), unless a front end's --device-id names others.
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
+// The same for the device IDs `named` (a front end's --device-id) when set.
+FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware,
+                                const std::optional<std::vector<std::uint32_t>>& named);
 
 // A device ID as the messages show it ("0x00a31601"), and a list of them
 // apart by commas.

@@ -102,7 +102,13 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
             }
             break;
         }
-        case kEndOfFile: return true;
+        case kEndOfFile:
+            for (std::size_t after = index + 1; after < lines.size(); ++after) {
+                if (!lines[after].empty()) {
+                    return fail(error, after + 1, {kAfterEndOfFile, {}});
+                }
+            }
+            return true;
         case kExtendedSegmentAddress:
         case kExtendedLinearAddress:
             if (count != kAddressRecordBytes) {

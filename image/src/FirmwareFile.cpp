@@ -77,10 +77,17 @@ FirmwareText::FirmwareText(std::string text) : text_(std::move(text)) {
         // The checks stop at the first line that is no record, so nothing after
         // it is split: a file of line feeds would otherwise build a table of
         // 16 bytes for each byte it holds.
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         if (!canBeRecord(line)) {
+            // An empty line may end a file; found once, what follows it is
+            // looked for (in one pass) so that the checks can refuse it.
+            const std::size_t content = rest.find_first_not_of(" \t\r\n");
+            if (line.empty() && content != std::string_view::npos) {
+                const auto skipped = rest.substr(0, content);
+                contentAfterSplit_ = lines_.size() + 1 + static_cast<std::size_t>(std::ranges::count(skipped, '\n'));
+            }
             return;
         }
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
 }
 
@@ -222,6 +229,13 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, std::sp
     const std::optional<FirmwareSummary> summary = checkFirmwareImage(owned->lines(), scratch, pump, &loadError);
     if (!summary) {
         return {std::nullopt, loadError.describe(shown), FirmwareRefusal{shown, loadError.line, loadError.wording}};
+    }
+    if (const std::optional<std::size_t> line = owned->contentAfterSplit()) {
+        // Past the End Of File record and an empty line: the checks saw the
+        // image end, and the loader would stop there too.
+        Wording reason{kAfterEndOfFile, {}};
+        std::string error = shown + ":" + std::to_string(*line) + ": " + reason.english();
+        return {std::nullopt, std::move(error), FirmwareRefusal{shown, *line, std::move(reason)}};
     }
     const std::optional<std::uint16_t> declared = checksumDeclaredByName(file.filename().string());
     if (declared && *declared != summary->sum) {

@@ -776,6 +776,11 @@
         <translation>pas d&apos;enregistrement End Of File</translation>
     </message>
     <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>le fichier continue après son enregistrement End Of File, là où l&apos;image se termine</translation>
+    </message>
+    <message>
         <source>record checksum %1, expected %2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>somme de contrôle d&apos;enregistrement %1, %2 attendu</translation>

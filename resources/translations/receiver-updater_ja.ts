@@ -774,6 +774,11 @@
         <translation>End Of File レコードがありません</translation>
     </message>
     <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>ファイルが End Of File レコード（イメージの終わり）の後も続いています</translation>
+    </message>
+    <message>
         <source>record checksum %1, expected %2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>レコードのチェックサムが %1 です（期待値 %2）</translation>

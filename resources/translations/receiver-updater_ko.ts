@@ -774,6 +774,11 @@
         <translation>End Of File 레코드가 없습니다</translation>
     </message>
     <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>파일이 End Of File 레코드(이미지의 끝) 뒤에도 이어집니다</translation>
+    </message>
+    <message>
         <source>record checksum %1, expected %2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>레코드 체크섬이 %1입니다(예상 값 %2)</translation>

@@ -774,6 +774,11 @@
         <translation>缺少 End Of File 记录</translation>
     </message>
     <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>文件在其 End Of File 记录（映像在此结束）之后仍有内容</translation>
+    </message>
+    <message>
         <source>record checksum %1, expected %2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>记录校验和为 %1，应为 %2</translation>

@@ -774,6 +774,11 @@
         <translation>缺少 End Of File 記錄</translation>
     </message>
     <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>檔案在其 End Of File 記錄（映像在此結束）之後仍有內容</translation>
+    </message>
+    <message>
         <source>record checksum %1, expected %2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>記錄總和檢查碼為 %1，應為 %2</translation>

@@ -54,10 +54,14 @@ class FirmwareText {
 public:
     explicit FirmwareText(std::string text);
     std::span<const std::string_view> lines() const { return lines_; }
+    // When the split ended at an empty line and more than white space
+    // follows it: the 1-based line where that begins.
+    std::optional<std::size_t> contentAfterSplit() const { return contentAfterSplit_; }
 
 private:
     std::string text_;
     std::vector<std::string_view> lines_;
+    std::optional<std::size_t> contentAfterSplit_;
 };
 
 // An image that passed every check, ready to be written.

@@ -247,7 +247,10 @@ protected:
         return file;
     }
 
-    FirmwareCheckResult check(const std::filesystem::path& file) { return checkFirmwareFile(file, *image_, pump_); }
+    // Without keys, whatever the build names: these are the checks of the text.
+    FirmwareCheckResult check(const std::filesystem::path& file) {
+        return checkFirmwareFile(file, std::span<const FirmwareKey>{}, *image_, pump_);
+    }
 
     std::filesystem::path folder_;
     std::unique_ptr<FirmwareImage> image_ = test::makeImage();
@@ -275,14 +278,22 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
          ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
         {folder_ / "missing.hex", ": cannot be opened: No such file or directory"},
         {folder_, ": not a file that can be read (not a regular file)"},
+        // Two files joined: the loader would stop at the first End Of File
+        // and write the first alone, verified.
+        {write("joined.hex", good + data(3, {4}) + "\n" + endOfFile() + "\n"),
+         ":3: the file goes on after its End Of File record, where the image ends"},
+        {write("joined-apart.hex", good + "\n\r\n" + data(3, {4}) + "\n" + endOfFile() + "\n"),
+         ":5: the file goes on after its End Of File record, where the image ends"},
+        {write("trailer.hex", good + "end\n"), ":3: the file goes on after its End Of File record, where the image ends"},
     };
     for (const auto& row : rows) {
         const FirmwareCheckResult result = check(row.file);
         EXPECT_FALSE(result.firmware);
         EXPECT_EQ(result.error, row.file.string() + row.afterName);
     }
-    // A name that declares the right checksum is taken.
+    // A name that declares the right checksum is taken, and empty lines may end a file.
     EXPECT_TRUE(check(write("receiver_0006.hex", good)).firmware);
+    EXPECT_TRUE(check(write("blank-end.hex", good + "\n \r\n\n")).firmware);
 }
 
 TEST_F(FirmwareFileTest, AnOversizedFileIsRefusedUnread) {

@@ -2,8 +2,10 @@
 
 #include "CliText.h"
 #include "host/SystemClock.h"
+#include "translations/VerdictText.h"
 #include "update/ReceiverAccess.h"
 #include "update/ReturnMatch.h"
+#include "update/VerdictWords.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -50,40 +52,8 @@ private:
     bool& verified_;
 };
 
-std::string mayHaveStartedAfterStop() {
-    return text(CliText::tr("interrupted after programming was verified; the application may have started: check it "
-                            "with receiver-updater-cli list"));
-}
-
-// What stopped the connect or the programming, in the user's words, with
-// the command it stopped at: the exchange's failure, or, when every exchange
-// went through, what the last answer said that cannot be taken (the sums
-// differ, a version or device ID that is none). The log's own English line,
-// with the step and the packet number, goes beside it into --json.
-std::string runFailureText(const IspLink& link, Reason verdict, std::uint16_t expectedChecksum) {
-    if (link.lastError == IspError::Ok && verdict == Reason::ProgrammingFailed) {
-        return text(CliText::tr("the boot loader reports another checksum than the image's, 0x%1")
-                        .arg(QString::number(expectedChecksum, 16).toUpper().rightJustified(4, u'0')));
-    }
-    QString failure;
-    switch (link.lastError) {
-    case IspError::Ok: failure = CliText::tr("the answer holds no value this program can take"); break;
-    case IspError::ShortAnswer: failure = CliText::tr("the answer was shorter than a whole packet"); break;
-    case IspError::EchoMismatch:
-        failure = CliText::tr("the answer echoed another checksum than the request's");
-        break;
-    case IspError::Timeout: failure = CliText::tr("no answer came within the time-out"); break;
-    case IspError::WriteRefused: failure = CliText::tr("the request could not be written"); break;
-    case IspError::WriteUnfinished: failure = CliText::tr("the request's write did not finish in time"); break;
-    case IspError::ReadFailed: failure = CliText::tr("the answer could not be read"); break;
-    case IspError::NoDevice: failure = CliText::tr("no receiver was open to send to"); break;
-    default: break;  // a failure with a verdict of its own (a stop, a pulled receiver) is worded there
-    }
-    if (failure.isEmpty()) {
-        failure = qs(std::string(errorName(link.lastError)));
-    }
-    //: A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.
-    return text(CliText::tr("%1: %2").arg(qs(std::string(commandName(link.currentCommand))), failure));
+std::string wordsOf(Reason verdict, const VerdictContext& context) {
+    return text(verdictText(verdictWords(verdict, context)));
 }
 
 }  // namespace
@@ -145,14 +115,10 @@ void ReceiverUpdate::run() {
     try {
         verdict_ = update();
     } catch (const std::exception& error) {
-        verdict_ = {Reason::ProgrammingFailed,
-                    verified_ ? text(CliText::tr("the update ended unexpectedly (%1) after programming was verified; "
-                                                 "the application may have started: check it with "
-                                                 "receiver-updater-cli list")
-                                         .arg(QString::fromUtf8(error.what())))
-                              : text(CliText::tr("the update ended unexpectedly (%1); the receiver stays in "
-                                                 "boot-loader mode, ready for another try")
-                                         .arg(QString::fromUtf8(error.what())))};
+        VerdictContext context;
+        context.verified = verified_;
+        context.unexpected = error.what();
+        verdict_ = {Reason::ProgrammingFailed, wordsOf(Reason::ProgrammingFailed, context)};
     }
     record_.finish(verdict_.reason);
     context_.output.result(receiver_, verdict_);
@@ -201,63 +167,29 @@ Verdict ReceiverUpdate::update() {
 
     const UpdateOutcome outcome = run.run(observer);
 
-    const std::string stays = text(CliText::tr("the application was not started: the receiver stays in boot-loader "
-                                               "mode, ready for another try"));
     if (outcome != UpdateOutcome::Verified) {
         const Reason verdict = verdictOfRun(outcome);
+        VerdictContext context;
+        context.verified = verified_;
+        context.acknowledged = progress.acknowledged();
+        context.total = progress.total();
+        context.exchange = FailedExchange{link.currentCommand, link.lastError};
+        context.expectedChecksum = context_.firmware.expectedChecksum;
+        context.deviceId = target.deviceId;
+        context.deviceIds = context_.firmware.deviceIds;
+        context.node = receiver_.path;
+        context.detail = log.lastProblem();
         switch (verdict) {
-        case Reason::Interrupted:
-            return {verdict, text(CliText::tr("interrupted; the application was not started: the receiver stays in "
-                                              "boot-loader mode, ready for another try"))};
-        case Reason::Unplugged:
-            return {verdict,
-                    verified_ ? text(CliText::tr("the receiver was unplugged after its firmware was verified, before "
-                                                 "its application was started: plug it in again and check it with "
-                                                 "receiver-updater-cli list"))
-                              : text(CliText::tr("the receiver was unplugged; the application was not started: plug "
-                                                 "it in again and start the update again"))};
-        case Reason::ProgrammingFailed:
-        case Reason::ConnectFailed: {
-            // Where programming stopped, as the chunk does in the log: the
-            // bytes the boot loader had taken by then.
-            const bool stoppedInTheImage = progress.total() != 0 && progress.acknowledged() < progress.total();
-            const std::string failed =
-                verdict == Reason::ConnectFailed ? text(CliText::tr("the boot loader did not answer as it should"))
-                : stoppedInTheImage
-                    ? text(CliText::tr("programming failed after %1 of %2 bytes")
-                               .arg(shownNumber(progress.acknowledged()), shownNumber(progress.total())))
-                    : text(CliText::tr("programming failed"));
-            return {verdict,
-                    joined(withDetail(failed, runFailureText(link, verdict, context_.firmware.expectedChecksum)),
-                           stays),
-                    log.lastProblem()};
-        }
-        case Reason::BadFirmware:
-            return {verdict, withDetail(text(CliText::tr("the image did not load; nothing was written")), log.lastProblem())};
-        case Reason::StandInRefused:
-            return {verdict,
-                    text(CliText::tr("nothing was written: the built-in image is demonstration data and is never "
-                                     "written to a real receiver; give the receiver's firmware with --firmware "
-                                     "FILE.hex"))};
-        case Reason::WrongDeviceId:
-            return {verdict, text(CliText::tr("not the receiver this firmware is for: device ID %1, expected %2; "
-                                              "nothing was written")
-                                      .arg(qs(deviceIdText(target.deviceId)),
-                                           qs(deviceIdsText(context_.firmware.deviceIds))))};
         // What was refused is said in the user's words (the system's own
         // reason, strerror's, comes in the locale's language where the C
         // library has it); the access check's English line goes beside it.
         case Reason::NoAccess:
             return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem())), run.accessProblem()};
         case Reason::Busy:
-            return {verdict,
-                    text(CliText::tr("%1; another program (the window, or another receiver-updater-cli) "
-                                     "is updating this receiver: wait for it to finish")
-                             .arg(CliText::tr("%1 is in use by another process").arg(qs(receiver_.path)))),
-                    run.accessProblem()};
-        default:
-            return {Reason::NoReceiver, text(CliText::tr("the receiver is no longer there in boot-loader mode")),
-                    run.accessProblem()};
+        case Reason::NoReceiver: return {verdict, wordsOf(verdict, context), run.accessProblem()};
+        case Reason::ProgrammingFailed:
+        case Reason::ConnectFailed: return {verdict, wordsOf(verdict, context), log.lastProblem()};
+        default: return {verdict, wordsOf(verdict, context)};
         }
     }
     output.verified(receiver_, context_.firmware.expectedChecksum);
@@ -272,40 +204,26 @@ Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
     ReturnWatch watch(AwaitedReturn{receiver_.path, receiver_.port, normalPathsBefore});
     const int noticeDescriptor = notices != nullptr ? notices->fileDescriptor() : -1;
     for (;;) {
+        VerdictContext context;
+        context.verified = true;
+        context.awaitingReturn = true;
+        context.startSent = startSent;
+        context.watching = context_.watching;
+        context.returnWait = context_.returnWait;
         if (context_.stop.runsStopped()) {
-            // A stop that came while RunApplication was on its way waited
-            // for its write: started when that write was taken.
-            return {Reason::Interrupted,
-                    startSent ? text(CliText::tr("interrupted while waiting for the receiver to come back; its "
-                                                 "firmware was verified and started: check it with "
-                                                 "receiver-updater-cli list"))
-                              : mayHaveStartedAfterStop()};
+            return {Reason::Interrupted, wordsOf(Reason::Interrupted, context)};
         }
         if (const auto present = context_.bus.describe()) {
             const int others = receiver_.port.empty() ? context_.portless.others() : 0;
-            const ReturnState state = watch.look(*present, others);
-            switch (verdictOfReturn(state)) {
-            case Reason::Updated: return {Reason::Updated, text(CliText::tr("back in normal mode"))};
-            case Reason::BackInBootLoader:
-                return {Reason::BackInBootLoader,
-                        context_.watching
-                            ? text(CliText::tr("came back in boot-loader mode: the application did not start; it is "
-                                               "not updated again until it has been unplugged"))
-                            : text(CliText::tr("came back in boot-loader mode: the application did not start"))};
-            case Reason::NotMatched:
-                return {Reason::NotMatched,
-                        text(CliText::tr("verified and started, but the receiver that came back cannot be told from "
-                                         "another (its port is not known): check it with receiver-updater-cli list"))};
-            default: break;  // not back yet
+            const Reason verdict = verdictOfReturn(watch.look(*present, others));
+            if (verdict != Reason::NotBack) {
+                return {verdict, wordsOf(verdict, context)};
             }
         }
         const auto remaining =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (remaining.count() <= 0) {
-            return {Reason::NotBack,
-                    text(CliText::tr("verified and started, but the receiver did not come back in normal mode within "
-                                     "%1 s: unplug it, plug it in again and check it with receiver-updater-cli list")
-                             .arg(context_.returnWait.count() / 1000))};
+            return {Reason::NotBack, wordsOf(Reason::NotBack, context)};
         }
         pollfd waits[2] = {{noticeDescriptor, POLLIN, 0}, {context_.stop.wakeDescriptor(), POLLIN, 0}};
         const auto timeout = noticeDescriptor >= 0 ? remaining : std::min(remaining, kReturnRecheckWithoutNotices);

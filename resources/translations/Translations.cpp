@@ -24,6 +24,8 @@ int servingScore(const QLocale& wanted, const QLocale& offered) {
     return wanted.territory() == offered.territory() ? 2 : 1;
 }
 
+}  // namespace
+
 // `format` with each %N replaced by the Nth value, in one pass, as
 // Wording::english() does in English.
 QString withValues(const QString& format, const std::vector<std::string>& values) {
@@ -40,8 +42,6 @@ QString withValues(const QString& format, const std::vector<std::string>& values
     }
     return text;
 }
-
-}  // namespace
 
 QString firmwareRefusalText(const FirmwareCheckResult& checked) {
     const FirmwareRefusal& refusal = checked.refusal;

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 namespace updater {
 
 // The languages with embedded translations, as their files name them: "de",
@@ -28,6 +31,10 @@ QStringList translatedLanguages();
 // the same language and script, preferably for the same territory; English,
 // when it comes first, is taken as it is.
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& translated);
+
+// `format` with each %N replaced by the Nth value, in one pass, as
+// Wording::english() does in English.
+QString withValues(const QString& format, const std::vector<std::string>& values);
 
 // Why an image was refused, in the user's language: "<file>:<line>: <reason>"
 // with the reason translated (context "ImageCheck"); the English error when

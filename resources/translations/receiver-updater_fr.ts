@@ -358,149 +358,14 @@
         <translation>[émulateur de récepteur]</translation>
     </message>
     <message>
-        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
-    </message>
-    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompue ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>le récepteur a été débranché ; l&apos;application n&apos;a pas été démarrée : rebranchez-le et relancez la mise à jour</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>le récepteur a été débranché après la vérification de son firmware, avant le démarrage de son application : rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
-    </message>
-    <message>
-        <source>programming failed after %1 of %2 bytes</source>
-        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
-        <translation>échec de la programmation après %1 octets sur %2</translation>
-    </message>
-    <message>
-        <source>programming failed</source>
-        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>échec de la programmation</translation>
-    </message>
-    <message>
-        <source>the boot loader did not answer as it should</source>
-        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
-    </message>
-    <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
-        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, 0x%1</translation>
-    </message>
-    <message>
-        <source>the answer holds no value this program can take</source>
-        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
-        <translation>la réponse ne contient aucune valeur utilisable par ce programme</translation>
-    </message>
-    <message>
-        <source>the answer was shorter than a whole packet</source>
-        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
-        <translation>la réponse était plus courte qu&apos;un paquet entier</translation>
-    </message>
-    <message>
-        <source>the answer echoed another checksum than the request&apos;s</source>
-        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
-        <translation>la réponse a renvoyé une autre somme de contrôle que celle de la requête</translation>
-    </message>
-    <message>
-        <source>no answer came within the time-out</source>
-        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
-        <translation>aucune réponse n&apos;est arrivée avant l&apos;expiration du délai</translation>
-    </message>
-    <message>
-        <source>the request could not be written</source>
-        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
-        <translation>la requête n&apos;a pas pu être écrite</translation>
-    </message>
-    <message>
-        <source>the request&apos;s write did not finish in time</source>
-        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
-        <translation>l&apos;écriture de la requête ne s&apos;est pas terminée à temps</translation>
-    </message>
-    <message>
-        <source>the answer could not be read</source>
-        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
-        <translation>la réponse n&apos;a pas pu être lue</translation>
-    </message>
-    <message>
-        <source>no receiver was open to send to</source>
-        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
-        <translation>aucun récepteur n&apos;était ouvert pour l&apos;envoi</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>the image did not load; nothing was written</source>
-        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
-        <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
-    </message>
-    <message>
-        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
-        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>rien n&apos;a été écrit : l&apos;image intégrée contient des données de démonstration et n&apos;est jamais écrite sur un vrai récepteur ; indiquez le firmware du récepteur avec --firmware FILE.hex</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another process</source>
-        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
-        <translation>%1 est utilisé par un autre processus</translation>
-    </message>
-    <message>
-        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>ce n&apos;est pas le récepteur auquel ce firmware est destiné : ID de périphérique %1, attendu %2 ; rien n&apos;a été écrit</translation>
-    </message>
-    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1 ; un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
-    </message>
-    <message>
-        <source>the receiver is no longer there in boot-loader mode</source>
-        <extracomment>The command line: why an update failed.</extracomment>
-        <translation>le récepteur n&apos;est plus présent en mode bootloader</translation>
-    </message>
-    <message>
-        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompue pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>back in normal mode</source>
-        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
-        <translation>de retour en mode normal</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>vérifié et démarré, mais le récepteur revenu ne peut pas être distingué d&apos;un autre (son port est inconnu) : contrôlez-le avec receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>vérifié et démarré, mais le récepteur n&apos;est pas revenu en mode normal dans les %1 s : débranchez-le, rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -736,26 +601,6 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Essayez « receiver-updater-cli --help » pour plus d&apos;informations.</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start</source>
-        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
-        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré ; il ne sera pas mis à jour à nouveau avant d&apos;avoir été débranché</translation>
-    </message>
-    <message>
-        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompue après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
@@ -1069,6 +914,259 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Rien n&apos;a été écrit : un autre programme met à jour ce récepteur (%1). Attendez qu&apos;il ait terminé, puis appuyez à nouveau sur « Mettre à jour ».</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) ; le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>interrompue ; l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>le récepteur a été débranché ; l&apos;application n&apos;a pas été démarrée : rebranchez-le et relancez la mise à jour</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>le récepteur a été débranché après la vérification de son firmware, avant le démarrage de son application : rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>l&apos;application n&apos;a pas été démarrée : le récepteur reste en mode bootloader, prêt pour un nouvel essai</translation>
+    </message>
+    <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>échec de la programmation après %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>échec de la programmation</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
+    </message>
+    <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>la réponse ne contient aucune valeur utilisable par ce programme</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>la réponse était plus courte qu&apos;un paquet entier</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>la réponse a renvoyé une autre somme de contrôle que celle de la requête</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>aucune réponse n&apos;est arrivée avant l&apos;expiration du délai</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>la requête n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>l&apos;écriture de la requête ne s&apos;est pas terminée à temps</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>la réponse n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>aucun récepteur n&apos;était ouvert pour l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>mis à jour</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>aucun récepteur en mode bootloader</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>connect failed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader did not answer the connect as it should.</extracomment>
+        <translation>échec de la connexion</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the receiver was taken out of its port during the update.</extracomment>
+        <translation>débranché</translation>
+    </message>
+    <message>
+        <source>did not come back</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): written, verified and started, but the receiver did not come back in normal mode in time.</extracomment>
+        <translation>pas revenu</translation>
+    </message>
+    <message>
+        <source>return not confirmed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): a receiver came back, but it cannot be told whether it is the one updated.</extracomment>
+        <translation>retour non confirmé</translation>
+    </message>
+    <message>
+        <source>back in boot-loader mode</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): verified and started, but the receiver fell back into boot-loader mode: its application did not start.</extracomment>
+        <translation>revenu en mode bootloader</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): another program held the receiver; nothing was written.</extracomment>
+        <translation>occupé</translation>
+    </message>
+    <message>
+        <source>demonstration image refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the demonstration image is never written to a real receiver; nothing was written.</extracomment>
+        <translation>image de démonstration refusée</translation>
+    </message>
+    <message>
+        <source>wrong device ID</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader reported a device ID the firmware is not for; nothing was written.</extracomment>
+        <translation>mauvais ID de périphérique</translation>
+    </message>
+    <message>
+        <source>firmware refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware failed its checks; nothing was written.</extracomment>
+        <translation>firmware refusé</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
+        <translation>n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the receiver cannot be opened (%1)</source>
+        <extracomment>Why an update failed: this user may not open the receiver. %1 is the device path and the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;ouvrir le récepteur (%1)</translation>
+    </message>
+    <message>
+        <source>another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>Why nothing was written, after the words that name the receiver another process holds; what the user does next.</extracomment>
+        <translation>un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>rien n&apos;a été écrit : l&apos;image intégrée contient des données de démonstration et n&apos;est jamais écrite sur un vrai récepteur ; indiquez le firmware du récepteur avec --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 est utilisé par un autre processus</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>ce n&apos;est pas le récepteur auquel ce firmware est destiné : ID de périphérique %1, attendu %2 ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>le récepteur n&apos;est plus présent en mode bootloader</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrompue pendant l&apos;attente du retour du récepteur ; son firmware a été vérifié et démarré : contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>de retour en mode normal</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>vérifié et démarré, mais le récepteur revenu ne peut pas être distingué d&apos;un autre (son port est inconnu) : contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>vérifié et démarré, mais le récepteur n&apos;est pas revenu en mode normal dans les %1 s : débranchez-le, rebranchez-le et contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>revenu en mode bootloader : l&apos;application n&apos;a pas démarré ; il ne sera pas mis à jour à nouveau avant d&apos;avoir été débranché</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrompue après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>la mise à jour s&apos;est arrêtée de façon inattendue (%1) après la vérification de la programmation ; l&apos;application a peut-être démarré : contrôlez-le avec receiver-updater-cli list</translation>
     </message>
 </context>
 </TS>

@@ -356,149 +356,14 @@
         <translation>[レシーバーエミュレーター]</translation>
     </message>
     <message>
-        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
-    </message>
-    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>更新を開始できませんでした（%1）。何も書き込まれていません</translation>
     </message>
     <message>
-        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>中断しました。アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>レシーバーが取り外されました。アプリケーションは起動されていません。差し込み直して、もう一度更新を開始してください</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>ファームウェアの検証後、アプリケーションの起動前にレシーバーが取り外されました。差し込み直して、receiver-updater-cli list で確認してください</translation>
-    </message>
-    <message>
-        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
-    </message>
-    <message>
-        <source>programming failed after %1 of %2 bytes</source>
-        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
-        <translation>%2 バイト中 %1 バイトを書き込んだ後、書き込みに失敗しました</translation>
-    </message>
-    <message>
-        <source>programming failed</source>
-        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>書き込みに失敗しました</translation>
-    </message>
-    <message>
-        <source>the boot loader did not answer as it should</source>
-        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>ブートローダーが正しく応答しませんでした</translation>
-    </message>
-    <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
-        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>ブートローダーが報告したチェックサムがイメージのチェックサム 0x%1 と異なります</translation>
-    </message>
-    <message>
-        <source>the answer holds no value this program can take</source>
-        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
-        <translation>応答に、このプログラムで扱える値が含まれていません</translation>
-    </message>
-    <message>
-        <source>the answer was shorter than a whole packet</source>
-        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
-        <translation>応答がパケット 1 つ分に足りませんでした</translation>
-    </message>
-    <message>
-        <source>the answer echoed another checksum than the request&apos;s</source>
-        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
-        <translation>応答が要求とは異なるチェックサムを返しました</translation>
-    </message>
-    <message>
-        <source>no answer came within the time-out</source>
-        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
-        <translation>タイムアウトまでに応答がありませんでした</translation>
-    </message>
-    <message>
-        <source>the request could not be written</source>
-        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
-        <translation>要求を書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>the request&apos;s write did not finish in time</source>
-        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
-        <translation>要求の書き込みが時間内に終わりませんでした</translation>
-    </message>
-    <message>
-        <source>the answer could not be read</source>
-        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
-        <translation>応答を読み取れませんでした</translation>
-    </message>
-    <message>
-        <source>no receiver was open to send to</source>
-        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
-        <translation>送信先のレシーバーが開かれていませんでした</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>the image did not load; nothing was written</source>
-        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
-        <translation>イメージを読み込めませんでした。何も書き込まれていません</translation>
-    </message>
-    <message>
-        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
-        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>何も書き込まれていません。内蔵イメージはデモ用データで、実際のレシーバーには書き込まれません。--firmware FILE.hex でレシーバーのファームウェアを指定してください</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another process</source>
-        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
-        <translation>%1 は別のプロセスが使用中です</translation>
-    </message>
-    <message>
-        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>このファームウェアの対象のレシーバーではありません: デバイス ID %1、想定 %2。何も書き込まれていません</translation>
-    </message>
-    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1。別のプログラム（ウィンドウ、または別の receiver-updater-cli）がこのレシーバーを更新中です。終了するまで待ってください</translation>
-    </message>
-    <message>
-        <source>the receiver is no longer there in boot-loader mode</source>
-        <extracomment>The command line: why an update failed.</extracomment>
-        <translation>ブートローダーモードのレシーバーが見つからなくなりました</translation>
-    </message>
-    <message>
-        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証され、起動されました。receiver-updater-cli list で確認してください</translation>
-    </message>
-    <message>
-        <source>back in normal mode</source>
-        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
-        <translation>通常モードに戻りました</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>検証して起動しましたが、戻ってきたレシーバーを他のレシーバーと区別できません（ポートが不明です）。receiver-updater-cli list で確認してください</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>検証して起動しましたが、レシーバーが %1 秒以内に通常モードで戻りませんでした。取り外して差し込み直し、receiver-updater-cli list で確認してください</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -734,26 +599,6 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>詳しくは「receiver-updater-cli --help」を実行してください。</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start</source>
-        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>ブートローダーモードで戻りました。アプリケーションは起動しませんでした</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
-        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>ブートローダーモードで戻りました。アプリケーションは起動しませんでした。取り外されるまで再び更新されません</translation>
-    </message>
-    <message>
-        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>書き込みの検証後に中断しました。アプリケーションは起動した可能性があります。receiver-updater-cli list で確認してください</translation>
-    </message>
-    <message>
-        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>書き込みの検証後に更新が予期せず終了しました（%1）。アプリケーションは起動した可能性があります。receiver-updater-cli list で確認してください</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
@@ -1066,6 +911,259 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>何も書き込まれていません。別のプログラムがこのレシーバーを更新中です（%1）。終了するまで待ってから、もう一度「更新」を押してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>更新が予期せず終了しました（%1）。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>中断しました。アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>レシーバーが取り外されました。アプリケーションは起動されていません。差し込み直して、もう一度更新を開始してください</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>ファームウェアの検証後、アプリケーションの起動前にレシーバーが取り外されました。差し込み直して、receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>アプリケーションは起動されていません。レシーバーはブートローダーモードのままで、再試行できます</translation>
+    </message>
+    <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>%2 バイト中 %1 バイトを書き込んだ後、書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>ブートローダーが正しく応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>ブートローダーが報告したチェックサムがイメージのチェックサム 0x%1 と異なります</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>応答に、このプログラムで扱える値が含まれていません</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>応答がパケット 1 つ分に足りませんでした</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>応答が要求とは異なるチェックサムを返しました</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>タイムアウトまでに応答がありませんでした</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>要求を書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>要求の書き込みが時間内に終わりませんでした</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>送信先のレシーバーが開かれていませんでした</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>アクセス権なし</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>ブートローダーモードのレシーバーがない</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>更新を開始できませんでした（%1）。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>connect failed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader did not answer the connect as it should.</extracomment>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the receiver was taken out of its port during the update.</extracomment>
+        <translation>取り外されました</translation>
+    </message>
+    <message>
+        <source>did not come back</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): written, verified and started, but the receiver did not come back in normal mode in time.</extracomment>
+        <translation>戻りませんでした</translation>
+    </message>
+    <message>
+        <source>return not confirmed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): a receiver came back, but it cannot be told whether it is the one updated.</extracomment>
+        <translation>戻りを確認できません</translation>
+    </message>
+    <message>
+        <source>back in boot-loader mode</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): verified and started, but the receiver fell back into boot-loader mode: its application did not start.</extracomment>
+        <translation>ブートローダーモードに戻りました</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): another program held the receiver; nothing was written.</extracomment>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>demonstration image refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the demonstration image is never written to a real receiver; nothing was written.</extracomment>
+        <translation>デモ用イメージを拒否しました</translation>
+    </message>
+    <message>
+        <source>wrong device ID</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader reported a device ID the firmware is not for; nothing was written.</extracomment>
+        <translation>デバイス ID が違います</translation>
+    </message>
+    <message>
+        <source>firmware refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware failed its checks; nothing was written.</extracomment>
+        <translation>ファームウェアを拒否しました</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
+        <translation>中断されました</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
+        <translation>開始できませんでした</translation>
+    </message>
+    <message>
+        <source>the receiver cannot be opened (%1)</source>
+        <extracomment>Why an update failed: this user may not open the receiver. %1 is the device path and the system&apos;s reason.</extracomment>
+        <translation>レシーバーを開けません（%1）</translation>
+    </message>
+    <message>
+        <source>another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>Why nothing was written, after the words that name the receiver another process holds; what the user does next.</extracomment>
+        <translation>別のプログラム（ウィンドウ、または別の receiver-updater-cli）がこのレシーバーを更新中です。終了するまで待ってください</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>イメージを読み込めませんでした。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>何も書き込まれていません。内蔵イメージはデモ用データで、実際のレシーバーには書き込まれません。--firmware FILE.hex でレシーバーのファームウェアを指定してください</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 は別のプロセスが使用中です</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>このファームウェアの対象のレシーバーではありません：デバイス ID %1、想定 %2。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>ブートローダーモードのレシーバーが見つからなくなりました</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>レシーバーの再接続を待っている間に中断しました。ファームウェアは検証され、起動されました。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>通常モードに戻りました</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>検証して起動しましたが、戻ってきたレシーバーを他のレシーバーと区別できません（ポートが不明です）。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>検証して起動しましたが、レシーバーが %1 秒以内に通常モードで戻りませんでした。取り外して差し込み直し、receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>ブートローダーモードで戻りました。アプリケーションは起動しませんでした</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>ブートローダーモードで戻りました。アプリケーションは起動しませんでした。取り外されるまで再び更新されません</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>書き込みの検証後に中断しました。アプリケーションは起動した可能性があります。receiver-updater-cli list で確認してください</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>書き込みの検証後に更新が予期せず終了しました（%1）。アプリケーションは起動した可能性があります。receiver-updater-cli list で確認してください</translation>
     </message>
 </context>
 </TS>

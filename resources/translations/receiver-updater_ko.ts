@@ -356,149 +356,14 @@
         <translation>[수신기 에뮬레이터]</translation>
     </message>
     <message>
-        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
-    </message>
-    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
     </message>
     <message>
-        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>중단되었습니다. 애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>수신기가 뽑혔습니다. 애플리케이션이 시작되지 않았습니다. 다시 꽂은 다음 업데이트를 다시 시작하세요</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>펌웨어가 검증된 후 애플리케이션이 시작되기 전에 수신기가 뽑혔습니다. 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
-    </message>
-    <message>
-        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>programming failed after %1 of %2 bytes</source>
-        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
-        <translation>%2바이트 중 %1바이트를 기록한 후 플래시 기록 실패</translation>
-    </message>
-    <message>
-        <source>programming failed</source>
-        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>플래시 기록 실패</translation>
-    </message>
-    <message>
-        <source>the boot loader did not answer as it should</source>
-        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>부트로더가 제대로 응답하지 않았습니다</translation>
-    </message>
-    <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
-        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
-    </message>
-    <message>
-        <source>the answer holds no value this program can take</source>
-        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
-        <translation>응답에 이 프로그램이 사용할 수 있는 값이 없습니다</translation>
-    </message>
-    <message>
-        <source>the answer was shorter than a whole packet</source>
-        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
-        <translation>응답이 패킷 하나보다 짧았습니다</translation>
-    </message>
-    <message>
-        <source>the answer echoed another checksum than the request&apos;s</source>
-        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
-        <translation>응답이 요청과 다른 체크섬을 돌려보냈습니다</translation>
-    </message>
-    <message>
-        <source>no answer came within the time-out</source>
-        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
-        <translation>시간 초과 전에 응답이 오지 않았습니다</translation>
-    </message>
-    <message>
-        <source>the request could not be written</source>
-        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
-        <translation>요청을 쓸 수 없었습니다</translation>
-    </message>
-    <message>
-        <source>the request&apos;s write did not finish in time</source>
-        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
-        <translation>요청 쓰기가 제시간에 끝나지 않았습니다</translation>
-    </message>
-    <message>
-        <source>the answer could not be read</source>
-        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
-        <translation>응답을 읽을 수 없었습니다</translation>
-    </message>
-    <message>
-        <source>no receiver was open to send to</source>
-        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
-        <translation>보낼 수신기가 열려 있지 않았습니다</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>the image did not load; nothing was written</source>
-        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
-        <translation>이미지를 불러오지 못했습니다. 아무것도 기록되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
-        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>아무것도 기록되지 않았습니다. 내장 이미지는 데모 데이터이며 실제 수신기에는 기록되지 않습니다. --firmware FILE.hex로 수신기의 펌웨어를 지정하세요</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another process</source>
-        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
-        <translation>다른 프로세스가 %1을(를) 사용 중입니다</translation>
-    </message>
-    <message>
-        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>이 펌웨어의 대상 수신기가 아닙니다: 장치 ID %1, 예상 %2. 아무것도 기록되지 않았습니다</translation>
-    </message>
-    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1. 다른 프로그램(창 또는 다른 receiver-updater-cli)이 이 수신기를 업데이트하고 있습니다. 끝날 때까지 기다리세요</translation>
-    </message>
-    <message>
-        <source>the receiver is no longer there in boot-loader mode</source>
-        <extracomment>The command line: why an update failed.</extracomment>
-        <translation>부트로더 모드의 수신기가 더 이상 없습니다</translation>
-    </message>
-    <message>
-        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>수신기가 다시 나타나기를 기다리는 중에 중단되었습니다. 펌웨어는 검증되어 시작되었습니다. receiver-updater-cli list로 확인하세요</translation>
-    </message>
-    <message>
-        <source>back in normal mode</source>
-        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
-        <translation>일반 모드로 돌아왔습니다</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>검증되어 시작되었지만 다시 나타난 수신기를 다른 수신기와 구별할 수 없습니다(포트를 알 수 없음). receiver-updater-cli list로 확인하세요</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>검증되어 시작되었지만 수신기가 %1초 안에 일반 모드로 돌아오지 않았습니다. 뽑았다가 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -734,26 +599,6 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>자세한 내용은 &quot;receiver-updater-cli --help&quot; 명령을 실행해 보세요.</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start</source>
-        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
-        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다. 뽑을 때까지 다시 업데이트되지 않습니다</translation>
-    </message>
-    <message>
-        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>플래시 기록이 검증된 후 중단되었습니다. 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
-    </message>
-    <message>
-        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>플래시 기록이 검증된 후 업데이트가 예기치 않게 끝났습니다(%1). 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
@@ -1066,6 +911,259 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 다른 프로그램이 이 수신기를 업데이트하고 있습니다(%1). 끝날 때까지 기다린 다음 &quot;업데이트&quot;를 다시 누르세요.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>업데이트가 예기치 않게 끝났습니다(%1). 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>중단되었습니다. 애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>수신기가 뽑혔습니다. 애플리케이션이 시작되지 않았습니다. 다시 꽂은 다음 업데이트를 다시 시작하세요</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>펌웨어가 검증된 후 애플리케이션이 시작되기 전에 수신기가 뽑혔습니다. 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>애플리케이션이 시작되지 않았습니다. 수신기는 부트로더 모드에 머물러 있으며 다시 시도할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>%2바이트 중 %1바이트를 기록한 후 플래시 기록 실패</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>플래시 기록 실패</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>부트로더가 제대로 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>응답에 이 프로그램이 사용할 수 있는 값이 없습니다</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>응답이 패킷 하나보다 짧았습니다</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>응답이 요청과 다른 체크섬을 돌려보냈습니다</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>시간 초과 전에 응답이 오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>요청을 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>요청 쓰기가 제시간에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>응답을 읽을 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>보낼 수신기가 열려 있지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>업데이트됨</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>접근 권한 없음</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>부트로더 모드의 수신기가 없음</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1(%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>connect failed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader did not answer the connect as it should.</extracomment>
+        <translation>연결 실패</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the receiver was taken out of its port during the update.</extracomment>
+        <translation>뽑힘</translation>
+    </message>
+    <message>
+        <source>did not come back</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): written, verified and started, but the receiver did not come back in normal mode in time.</extracomment>
+        <translation>돌아오지 않음</translation>
+    </message>
+    <message>
+        <source>return not confirmed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): a receiver came back, but it cannot be told whether it is the one updated.</extracomment>
+        <translation>돌아왔는지 확인할 수 없음</translation>
+    </message>
+    <message>
+        <source>back in boot-loader mode</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): verified and started, but the receiver fell back into boot-loader mode: its application did not start.</extracomment>
+        <translation>부트로더 모드로 돌아옴</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): another program held the receiver; nothing was written.</extracomment>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>demonstration image refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the demonstration image is never written to a real receiver; nothing was written.</extracomment>
+        <translation>데모 이미지 거부됨</translation>
+    </message>
+    <message>
+        <source>wrong device ID</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader reported a device ID the firmware is not for; nothing was written.</extracomment>
+        <translation>잘못된 장치 ID</translation>
+    </message>
+    <message>
+        <source>firmware refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware failed its checks; nothing was written.</extracomment>
+        <translation>펌웨어 거부됨</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
+        <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>the receiver cannot be opened (%1)</source>
+        <extracomment>Why an update failed: this user may not open the receiver. %1 is the device path and the system&apos;s reason.</extracomment>
+        <translation>수신기를 열 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>Why nothing was written, after the words that name the receiver another process holds; what the user does next.</extracomment>
+        <translation>다른 프로그램(창 또는 다른 receiver-updater-cli)이 이 수신기를 업데이트하고 있습니다. 끝날 때까지 기다리세요</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>이미지를 불러오지 못했습니다. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 내장 이미지는 데모 데이터이며 실제 수신기에는 기록되지 않습니다. --firmware FILE.hex로 수신기의 펌웨어를 지정하세요</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>다른 프로세스가 %1을(를) 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>이 펌웨어의 대상 수신기가 아닙니다: 장치 ID %1, 예상 %2. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>부트로더 모드의 수신기가 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>수신기가 다시 나타나기를 기다리는 중에 중단되었습니다. 펌웨어는 검증되어 시작되었습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>일반 모드로 돌아왔습니다</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>검증되어 시작되었지만 다시 나타난 수신기를 다른 수신기와 구별할 수 없습니다(포트를 알 수 없음). receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>검증되어 시작되었지만 수신기가 %1초 안에 일반 모드로 돌아오지 않았습니다. 뽑았다가 다시 꽂은 다음 receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>부트로더 모드로 돌아왔습니다. 애플리케이션이 시작되지 않았습니다. 뽑을 때까지 다시 업데이트되지 않습니다</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>플래시 기록이 검증된 후 중단되었습니다. 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>플래시 기록이 검증된 후 업데이트가 예기치 않게 끝났습니다(%1). 애플리케이션이 시작되었을 수 있습니다. receiver-updater-cli list로 확인하세요</translation>
     </message>
 </context>
 </TS>

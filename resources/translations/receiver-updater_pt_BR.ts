@@ -358,149 +358,14 @@
         <translation>[emulador do receptor]</translation>
     </message>
     <message>
-        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>a atualização terminou inesperadamente (%1); o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
-    </message>
-    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
     </message>
     <message>
-        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>interrompida; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>o receptor foi desconectado; o aplicativo não foi iniciado: conecte-o novamente e inicie a atualização outra vez</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>o receptor foi desconectado depois que o firmware foi verificado, antes de o aplicativo ser iniciado: conecte-o novamente e confira com receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
-    </message>
-    <message>
-        <source>programming failed after %1 of %2 bytes</source>
-        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
-        <translation>falha na programação após %1 de %2 bytes</translation>
-    </message>
-    <message>
-        <source>programming failed</source>
-        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>falha na programação</translation>
-    </message>
-    <message>
-        <source>the boot loader did not answer as it should</source>
-        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>o bootloader não respondeu como deveria</translation>
-    </message>
-    <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
-        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>o bootloader informa uma soma de verificação diferente da soma da imagem, 0x%1</translation>
-    </message>
-    <message>
-        <source>the answer holds no value this program can take</source>
-        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
-        <translation>a resposta não contém nenhum valor que este programa possa usar</translation>
-    </message>
-    <message>
-        <source>the answer was shorter than a whole packet</source>
-        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
-        <translation>a resposta era mais curta que um pacote inteiro</translation>
-    </message>
-    <message>
-        <source>the answer echoed another checksum than the request&apos;s</source>
-        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
-        <translation>a resposta devolveu uma soma de verificação diferente da soma da solicitação</translation>
-    </message>
-    <message>
-        <source>no answer came within the time-out</source>
-        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
-        <translation>nenhuma resposta chegou antes de o prazo expirar</translation>
-    </message>
-    <message>
-        <source>the request could not be written</source>
-        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
-        <translation>não foi possível escrever a solicitação</translation>
-    </message>
-    <message>
-        <source>the request&apos;s write did not finish in time</source>
-        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
-        <translation>a escrita da solicitação não terminou a tempo</translation>
-    </message>
-    <message>
-        <source>the answer could not be read</source>
-        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
-        <translation>não foi possível ler a resposta</translation>
-    </message>
-    <message>
-        <source>no receiver was open to send to</source>
-        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
-        <translation>nenhum receptor estava aberto para o envio</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>the image did not load; nothing was written</source>
-        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
-        <translation>a imagem não foi carregada; nada foi gravado</translation>
-    </message>
-    <message>
-        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
-        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>nada foi gravado: a imagem embutida é de demonstração e nunca é gravada em um receptor real; indique o firmware do receptor com --firmware FILE.hex</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another process</source>
-        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
-        <translation>%1 está em uso por outro processo</translation>
-    </message>
-    <message>
-        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>não é o receptor ao qual este firmware se destina: ID do dispositivo %1, esperado %2; nada foi gravado</translation>
-    </message>
-    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1; outro programa (a janela ou outro receiver-updater-cli) está atualizando este receptor: aguarde até que termine</translation>
-    </message>
-    <message>
-        <source>the receiver is no longer there in boot-loader mode</source>
-        <extracomment>The command line: why an update failed.</extracomment>
-        <translation>o receptor não está mais presente no modo de bootloader</translation>
-    </message>
-    <message>
-        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompida enquanto aguardava o retorno do receptor; o firmware foi verificado e iniciado: confira com receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>back in normal mode</source>
-        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
-        <translation>de volta ao modo normal</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificado e iniciado, mas o receptor que voltou não pode ser distinguido de outro (sua porta não é conhecida): confira com receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>verificado e iniciado, mas o receptor não voltou ao modo normal em %1 s: desconecte-o, conecte-o novamente e confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -736,26 +601,6 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>Tente &quot;receiver-updater-cli --help&quot; para mais informações.</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start</source>
-        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>voltou no modo de bootloader: o aplicativo não iniciou</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
-        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>voltou no modo de bootloader: o aplicativo não iniciou; ele não será atualizado de novo até ser desconectado</translation>
-    </message>
-    <message>
-        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>interrompida depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
-    </message>
-    <message>
-        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>a atualização terminou inesperadamente (%1) depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
@@ -1068,6 +913,259 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Nada foi gravado: outro programa está atualizando este receptor (%1). Aguarde até que ele termine e pressione “Atualizar” novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>a atualização terminou inesperadamente (%1); o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>interrompida; o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>o receptor foi desconectado; o aplicativo não foi iniciado: conecte-o novamente e inicie a atualização outra vez</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>o receptor foi desconectado depois que o firmware foi verificado, antes de o aplicativo ser iniciado: conecte-o novamente e confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>o aplicativo não foi iniciado: o receptor continua no modo de bootloader, pronto para outra tentativa</translation>
+    </message>
+    <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>falha na programação após %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>falha na programação</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>o bootloader não respondeu como deveria</translation>
+    </message>
+    <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>o bootloader informa uma soma de verificação diferente da soma da imagem, 0x%1</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>a resposta não contém nenhum valor que este programa possa usar</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>a resposta era mais curta que um pacote inteiro</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>a resposta devolveu uma soma de verificação diferente da soma da solicitação</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>nenhuma resposta chegou antes de o prazo expirar</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>não foi possível escrever a solicitação</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>a escrita da solicitação não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>não foi possível ler a resposta</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>nenhum receptor estava aberto para o envio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>atualizado</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>sem acesso</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>nenhum receptor no modo de bootloader</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>connect failed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader did not answer the connect as it should.</extracomment>
+        <translation>falha na conexão</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the receiver was taken out of its port during the update.</extracomment>
+        <translation>desconectado</translation>
+    </message>
+    <message>
+        <source>did not come back</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): written, verified and started, but the receiver did not come back in normal mode in time.</extracomment>
+        <translation>não voltou</translation>
+    </message>
+    <message>
+        <source>return not confirmed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): a receiver came back, but it cannot be told whether it is the one updated.</extracomment>
+        <translation>retorno não confirmado</translation>
+    </message>
+    <message>
+        <source>back in boot-loader mode</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): verified and started, but the receiver fell back into boot-loader mode: its application did not start.</extracomment>
+        <translation>de volta ao modo de bootloader</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): another program held the receiver; nothing was written.</extracomment>
+        <translation>ocupado</translation>
+    </message>
+    <message>
+        <source>demonstration image refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the demonstration image is never written to a real receiver; nothing was written.</extracomment>
+        <translation>imagem de demonstração recusada</translation>
+    </message>
+    <message>
+        <source>wrong device ID</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader reported a device ID the firmware is not for; nothing was written.</extracomment>
+        <translation>ID do dispositivo incorreto</translation>
+    </message>
+    <message>
+        <source>firmware refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware failed its checks; nothing was written.</extracomment>
+        <translation>firmware recusado</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
+        <translation>não foi possível iniciar</translation>
+    </message>
+    <message>
+        <source>the receiver cannot be opened (%1)</source>
+        <extracomment>Why an update failed: this user may not open the receiver. %1 is the device path and the system&apos;s reason.</extracomment>
+        <translation>não é possível abrir o receptor (%1)</translation>
+    </message>
+    <message>
+        <source>another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>Why nothing was written, after the words that name the receiver another process holds; what the user does next.</extracomment>
+        <translation>outro programa (a janela ou outro receiver-updater-cli) está atualizando este receptor: aguarde até que termine</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>a imagem não foi carregada; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>nada foi gravado: a imagem embutida é de demonstração e nunca é gravada em um receptor real; indique o firmware do receptor com --firmware FILE.hex</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 está em uso por outro processo</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>não é o receptor ao qual este firmware se destina: ID do dispositivo %1, esperado %2; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>o receptor não está mais presente no modo de bootloader</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrompida enquanto aguardava o retorno do receptor; o firmware foi verificado e iniciado: confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>de volta ao modo normal</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>verificado e iniciado, mas o receptor que voltou não pode ser distinguido de outro (sua porta não é conhecida): confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>verificado e iniciado, mas o receptor não voltou ao modo normal em %1 s: desconecte-o, conecte-o novamente e confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>voltou no modo de bootloader: o aplicativo não iniciou</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>voltou no modo de bootloader: o aplicativo não iniciou; ele não será atualizado de novo até ser desconectado</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>interrompida depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>a atualização terminou inesperadamente (%1) depois que a programação foi verificada; o aplicativo pode ter iniciado: confira com receiver-updater-cli list</translation>
     </message>
 </context>
 </TS>

@@ -356,149 +356,14 @@
         <translation>[接收器模拟器]</translation>
     </message>
     <message>
-        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
-        <translation>更新意外结束（%1）；接收器仍处于引导加载程序模式，可以再次尝试</translation>
-    </message>
-    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>无法开始更新（%1）；未写入任何内容</translation>
     </message>
     <message>
-        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>已中断；应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>接收器已被拔下；应用程序未启动：请重新插入，然后再次开始更新</translation>
-    </message>
-    <message>
-        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>接收器在固件校验通过后、应用程序启动前被拔下：请重新插入，然后用 receiver-updater-cli list 检查</translation>
-    </message>
-    <message>
-        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
-        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
-    </message>
-    <message>
-        <source>programming failed after %1 of %2 bytes</source>
-        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
-        <translation>在 %2 字节中写入 %1 字节后，写入闪存失败</translation>
-    </message>
-    <message>
-        <source>programming failed</source>
-        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
-        <translation>写入闪存失败</translation>
-    </message>
-    <message>
-        <source>the boot loader did not answer as it should</source>
-        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
-        <translation>引导加载程序未按预期应答</translation>
-    </message>
-    <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
-        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>引导加载程序报告的校验和与映像的校验和 0x%1 不同</translation>
-    </message>
-    <message>
-        <source>the answer holds no value this program can take</source>
-        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
-        <translation>应答中没有本程序可以使用的值</translation>
-    </message>
-    <message>
-        <source>the answer was shorter than a whole packet</source>
-        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
-        <translation>应答短于一个完整的数据包</translation>
-    </message>
-    <message>
-        <source>the answer echoed another checksum than the request&apos;s</source>
-        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
-        <translation>应答回传的校验和与请求的不同</translation>
-    </message>
-    <message>
-        <source>no answer came within the time-out</source>
-        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
-        <translation>超时前未收到应答</translation>
-    </message>
-    <message>
-        <source>the request could not be written</source>
-        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
-        <translation>无法写入请求</translation>
-    </message>
-    <message>
-        <source>the request&apos;s write did not finish in time</source>
-        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
-        <translation>请求未能及时写完</translation>
-    </message>
-    <message>
-        <source>the answer could not be read</source>
-        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
-        <translation>无法读取应答</translation>
-    </message>
-    <message>
-        <source>no receiver was open to send to</source>
-        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
-        <translation>没有可发送的已打开接收器</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>the image did not load; nothing was written</source>
-        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
-        <translation>映像未能加载；未写入任何内容</translation>
-    </message>
-    <message>
-        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
-        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
-        <translation>未写入任何内容：内置映像是演示数据，永远不会写入真实的接收器；请用 --firmware FILE.hex 指定接收器的固件</translation>
-    </message>
-    <message>
-        <source>%1 is in use by another process</source>
-        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
-        <translation>%1 正被另一个进程使用</translation>
-    </message>
-    <message>
-        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
-        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
-        <translation>不是此固件适用的接收器：设备 ID %1，应为 %2；未写入任何内容</translation>
-    </message>
-    <message>
         <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
         <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
         <translation>%1；另一个程序（窗口或另一个 receiver-updater-cli）正在更新此接收器：请等待其完成</translation>
-    </message>
-    <message>
-        <source>the receiver is no longer there in boot-loader mode</source>
-        <extracomment>The command line: why an update failed.</extracomment>
-        <translation>已找不到处于引导加载程序模式的接收器</translation>
-    </message>
-    <message>
-        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>在等待接收器重新出现时被中断；其固件已校验并启动：请用 receiver-updater-cli list 检查</translation>
-    </message>
-    <message>
-        <source>back in normal mode</source>
-        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
-        <translation>已恢复正常模式</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>已校验并启动，但无法将重新出现的接收器与其他接收器区分开（其端口未知）：请用 receiver-updater-cli list 检查</translation>
-    </message>
-    <message>
-        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
-        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>已校验并启动，但接收器未在 %1 秒内以正常模式重新出现：请拔下并重新插入，然后用 receiver-updater-cli list 检查</translation>
     </message>
     <message>
         <source>a command is needed: list, update or history</source>
@@ -734,26 +599,6 @@
         <source>Try &apos;receiver-updater-cli --help&apos;.</source>
         <extracomment>The command line: the line after a usage error. Keep receiver-updater-cli --help: it is typed.</extracomment>
         <translation>请尝试执行“receiver-updater-cli --help”获取更多信息。</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start</source>
-        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>以引导加载程序模式重新出现：应用程序未能启动</translation>
-    </message>
-    <message>
-        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
-        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
-        <translation>以引导加载程序模式重新出现：应用程序未能启动；在拔下之前不会再次更新它</translation>
-    </message>
-    <message>
-        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>在写入校验通过后被中断；应用程序可能已启动：请用 receiver-updater-cli list 检查</translation>
-    </message>
-    <message>
-        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
-        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
-        <translation>在写入校验通过后更新意外结束（%1）；应用程序可能已启动：请用 receiver-updater-cli list 检查</translation>
     </message>
     <message>
         <source>waiting for an answer, time-out in %1 s</source>
@@ -1066,6 +911,259 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>未写入任何内容：另一个程序正在更新此接收器（%1）。请等待其完成，然后再次按“更新”。</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update failed. %1 is the error.</extracomment>
+        <translation>更新意外结束（%1）；接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>interrupted; the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C). &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>已中断；应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged; the application was not started: plug it in again and start the update again</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out while it was being updated. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>接收器已被拔下；应用程序未启动：请重新插入，然后再次开始更新</translation>
+    </message>
+    <message>
+        <source>the receiver was unplugged after its firmware was verified, before its application was started: plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed: the receiver was pulled out after the new firmware was checked and before it was told to start it. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>接收器在固件校验通过后、应用程序启动前被拔下：请重新插入，然后用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>the application was not started: the receiver stays in boot-loader mode, ready for another try</source>
+        <extracomment>The command line: after why an update failed and &quot;; &quot;. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>应用程序未启动：接收器仍处于引导加载程序模式，可以再次尝试</translation>
+    </message>
+    <message>
+        <source>programming failed after %1 of %2 bytes</source>
+        <extracomment>The command line: why an update failed (writing the flash memory), where it stopped: %1 is how many bytes of the image the boot loader had taken, %2 the image&apos;s size; may be followed by the detail in parentheses.</extracomment>
+        <translation>在 %2 字节中写入 %1 字节后，写入闪存失败</translation>
+    </message>
+    <message>
+        <source>programming failed</source>
+        <extracomment>The command line: why an update failed (writing the flash memory); may be followed by the detail in parentheses.</extracomment>
+        <translation>写入闪存失败</translation>
+    </message>
+    <message>
+        <source>the boot loader did not answer as it should</source>
+        <extracomment>The command line: why an update failed; may be followed by the detail in parentheses.</extracomment>
+        <translation>引导加载程序未按预期应答</translation>
+    </message>
+    <message>
+        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
+        <translation>引导加载程序报告的校验和与映像的校验和 0x%1 不同</translation>
+    </message>
+    <message>
+        <source>the answer holds no value this program can take</source>
+        <extracomment>Why the connect failed although the boot loader answered: its version or device ID is none this program knows.</extracomment>
+        <translation>应答中没有本程序可以使用的值</translation>
+    </message>
+    <message>
+        <source>the answer was shorter than a whole packet</source>
+        <extracomment>Why an exchange with the boot loader failed: the answer read was shorter than a packet.</extracomment>
+        <translation>应答短于一个完整的数据包</translation>
+    </message>
+    <message>
+        <source>the answer echoed another checksum than the request&apos;s</source>
+        <extracomment>Why an exchange failed: the boot loader&apos;s answer carries a copy of the request&apos;s checksum, and it was another.</extracomment>
+        <translation>应答回传的校验和与请求的不同</translation>
+    </message>
+    <message>
+        <source>no answer came within the time-out</source>
+        <extracomment>Why an exchange failed: the boot loader did not answer in time.</extracomment>
+        <translation>超时前未收到应答</translation>
+    </message>
+    <message>
+        <source>the request could not be written</source>
+        <extracomment>Why an exchange failed: the request to the boot loader could not be sent at all.</extracomment>
+        <translation>无法写入请求</translation>
+    </message>
+    <message>
+        <source>the request&apos;s write did not finish in time</source>
+        <extracomment>Why an exchange failed: the request was not taken within the write wait (a second).</extracomment>
+        <translation>请求未能及时写完</translation>
+    </message>
+    <message>
+        <source>the answer could not be read</source>
+        <extracomment>Why an exchange failed: reading the answer could not even start.</extracomment>
+        <translation>无法读取应答</translation>
+    </message>
+    <message>
+        <source>no receiver was open to send to</source>
+        <extracomment>Why an exchange failed: the receiver was no longer open.</extracomment>
+        <translation>没有可发送的已打开接收器</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command of the boot loader (GetVersion, ContinueData, ...), then what went wrong in its exchange.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>updated</source>
+        <extracomment>The command line: a receiver&apos;s result. It may be followed by &quot;; &quot; and a note.</extracomment>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>no access</source>
+        <extracomment>In the command line&apos;s list: this user may not open the receiver.</extracomment>
+        <translation>无访问权限</translation>
+    </message>
+    <message>
+        <source>no receiver in boot-loader mode</source>
+        <extracomment>--help: what exit status 3 means, beside it.</extracomment>
+        <translation>没有处于引导加载程序模式的接收器</translation>
+    </message>
+    <message>
+        <source>the update could not be started (%1); nothing was written</source>
+        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
+        <translation>无法开始更新（%1）；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>connect failed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader did not answer the connect as it should.</extracomment>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>unplugged</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the receiver was taken out of its port during the update.</extracomment>
+        <translation>已拔下</translation>
+    </message>
+    <message>
+        <source>did not come back</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): written, verified and started, but the receiver did not come back in normal mode in time.</extracomment>
+        <translation>未重新出现</translation>
+    </message>
+    <message>
+        <source>return not confirmed</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): a receiver came back, but it cannot be told whether it is the one updated.</extracomment>
+        <translation>无法确认重新出现</translation>
+    </message>
+    <message>
+        <source>back in boot-loader mode</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): verified and started, but the receiver fell back into boot-loader mode: its application did not start.</extracomment>
+        <translation>回到引导加载程序模式</translation>
+    </message>
+    <message>
+        <source>busy</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): another program held the receiver; nothing was written.</extracomment>
+        <translation>占用中</translation>
+    </message>
+    <message>
+        <source>demonstration image refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the demonstration image is never written to a real receiver; nothing was written.</extracomment>
+        <translation>已拒绝演示映像</translation>
+    </message>
+    <message>
+        <source>wrong device ID</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the boot loader reported a device ID the firmware is not for; nothing was written.</extracomment>
+        <translation>设备 ID 不符</translation>
+    </message>
+    <message>
+        <source>firmware refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware failed its checks; nothing was written.</extracomment>
+        <translation>已拒绝固件</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>could not start</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
+        <translation>无法开始</translation>
+    </message>
+    <message>
+        <source>the receiver cannot be opened (%1)</source>
+        <extracomment>Why an update failed: this user may not open the receiver. %1 is the device path and the system&apos;s reason.</extracomment>
+        <translation>无法打开接收器（%1）</translation>
+    </message>
+    <message>
+        <source>another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
+        <extracomment>Why nothing was written, after the words that name the receiver another process holds; what the user does next.</extracomment>
+        <translation>另一个程序（窗口或另一个 receiver-updater-cli）正在更新此接收器：请等待其完成</translation>
+    </message>
+    <message>
+        <source>the image did not load; nothing was written</source>
+        <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
+        <translation>映像未能加载；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>
+        <extracomment>The command line: why nothing was written. Keep --firmware FILE.hex: it is typed.</extracomment>
+        <translation>未写入任何内容：内置映像是演示数据，永远不会写入真实的接收器；请用 --firmware FILE.hex 指定接收器的固件</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another process</source>
+        <extracomment>Why a receiver cannot be updated now: %1 is its device path; the next text follows it.</extracomment>
+        <translation>%1 正被另一个进程使用</translation>
+    </message>
+    <message>
+        <source>not the receiver this firmware is for: device ID %1, expected %2; nothing was written</source>
+        <extracomment>The command line: why nothing was written to a receiver in boot-loader mode (another product built on the same chip, say). %1 is the device ID its boot loader reports, %2 the IDs the firmware is for, apart by commas: both hexadecimal.</extracomment>
+        <translation>不是此固件适用的接收器：设备 ID %1，应为 %2；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>the receiver is no longer there in boot-loader mode</source>
+        <extracomment>The command line: why an update failed.</extracomment>
+        <translation>已找不到处于引导加载程序模式的接收器</translation>
+    </message>
+    <message>
+        <source>interrupted while waiting for the receiver to come back; its firmware was verified and started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: after Ctrl-C. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>在等待接收器重新出现时被中断；其固件已校验并启动：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>back in normal mode</source>
+        <extracomment>The command line: after &quot;updated; &quot;, the receiver restarted with its new firmware.</extracomment>
+        <translation>已恢复正常模式</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver that came back cannot be told from another (its port is not known): check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when it is not known which receiver came back. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>已校验并启动，但无法将重新出现的接收器与其他接收器区分开（其端口未知）：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>verified and started, but the receiver did not come back in normal mode within %1 s: unplug it, plug it in again and check it with receiver-updater-cli list</source>
+        <extracomment>The command line: the result when the receiver did not come back. %1 is a number of seconds. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>已校验并启动，但接收器未在 %1 秒内以正常模式重新出现：请拔下并重新插入，然后用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start</source>
+        <extracomment>The command line: why an update failed. The receiver was written and verified, started its new program, and fell back into boot-loader mode. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>以引导加载程序模式重新出现：应用程序未能启动</translation>
+    </message>
+    <message>
+        <source>came back in boot-loader mode: the application did not start; it is not updated again until it has been unplugged</source>
+        <extracomment>The command line with --watch: why an update failed, and that the same receiver is left alone until it is pulled out. &quot;The application&quot; is the receiver&apos;s own program.</extracomment>
+        <translation>以引导加载程序模式重新出现：应用程序未能启动；在拔下之前不会再次更新它</translation>
+    </message>
+    <message>
+        <source>interrupted after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update stopped (Ctrl-C) just as the receiver was told to start its new program; whether it got that is not known. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>在写入校验通过后被中断；应用程序可能已启动：请用 receiver-updater-cli list 检查</translation>
+    </message>
+    <message>
+        <source>the update ended unexpectedly (%1) after programming was verified; the application may have started: check it with receiver-updater-cli list</source>
+        <extracomment>The command line: why an update failed, just as the receiver was told to start its new program; whether it got that is not known. %1 is the error. Keep receiver-updater-cli list: it is a command.</extracomment>
+        <translation>在写入校验通过后更新意外结束（%1）；应用程序可能已启动：请用 receiver-updater-cli list 检查</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@ FAILED_SAYS = {
     "en": "the boot loader did not answer as it should (GetVersion: the answer echoed another checksum than the "
           "request's); the application was not started",
     "de": "(GetVersion: die Antwort gab eine andere Prüfsumme zurück als die der Anfrage); die Anwendung",
-    "ja": "（GetVersion: 応答が要求とは異なるチェックサムを返しました）。アプリケーションは起動されていません。",
+    "ja": "（GetVersion：応答が要求とは異なるチェックサムを返しました）。アプリケーションは起動されていません。",
 }
 FAILED_DETAIL = "synchronisation failed: EchoMismatch (command GetVersion"
 # A boot loader whose every answer comes, but says a version of 0: named by

@@ -1,0 +1,24 @@
+#pragma once
+// The words of update/VerdictWords.h in the user's language, for the window
+// and the command line alike.
+
+#include "image/Wording.h"
+#include "update/VerdictWords.h"
+
+#include <QString>
+
+namespace updater {
+
+// `wording`'s format translated under `context`, with its values put in; a
+// value that is a whole number is written as the user's language writes
+// numbers (18,708; 18.708; 18 708).
+QString wordingText(const Wording& wording, const char* context);
+
+// A run's end: what happened, the cause in parentheses (after the command it
+// happened at), then what follows, joined with the language's punctuation.
+QString verdictText(const VerdictWords& words);
+
+// The verdict's name, for a table's cell.
+QString verdictNameText(Verdict verdict);
+
+}  // namespace updater

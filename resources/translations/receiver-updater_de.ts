@@ -1083,6 +1083,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <translation>Firmware abgelehnt</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>Signatur abgelehnt</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>unterbrochen</translation>
@@ -1106,6 +1111,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>das Abbild ließ sich nicht laden; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>die Firmware-Datei hat keine gültige Signatur; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -1084,6 +1084,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>firmware refusé</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>signature refusée</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>interrompu</translation>
@@ -1107,6 +1112,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>le fichier de firmware n&apos;a pas de signature valable ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -1084,6 +1084,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <translation>firmware rifiutato</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>firma rifiutata</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>interrotto</translation>
@@ -1107,6 +1112,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>l&apos;immagine non è stata caricata; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>il file di firmware non ha una firma valida; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -1081,6 +1081,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>ファームウェアを拒否しました</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>署名を拒否しました</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>中断されました</translation>
@@ -1104,6 +1109,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>イメージを読み込めませんでした。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>ファームウェアファイルに有効な署名がありません。何も書き込まれていません</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -1086,6 +1086,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>прошивка отклонена</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>подпись отклонена</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>прервано</translation>
@@ -1109,6 +1114,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>образ не загрузился; ничего не записано</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>у файла прошивки нет действительной подписи; ничего не записано</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -102,6 +102,7 @@ Wording verdictName(Verdict verdict) {
     case Verdict::StandInRefused: return {VERDICT_WORDS("demonstration image refused"), {}};
     case Verdict::WrongDeviceId: return {VERDICT_WORDS("wrong device ID"), {}};
     case Verdict::BadFirmware: return {VERDICT_WORDS("firmware refused"), {}};
+    case Verdict::BadSignature: return {VERDICT_WORDS("signature refused"), {}};
     case Verdict::Interrupted: return {VERDICT_WORDS("interrupted"), {}};
     case Verdict::CannotStart: return {VERDICT_WORDS("could not start"), {}};
     }
@@ -156,6 +157,13 @@ VerdictWords verdictWords(Verdict verdict, const VerdictContext& context) {
                      {deviceIdText(context.deviceId), deviceIdsText(context.deviceIds)}});
     case Verdict::BadFirmware: {
         VerdictWords words = said({VERDICT_WORDS("the image did not load; nothing was written"), {}});
+        if (!context.detail.empty()) {
+            words.cause = verbatim(context.detail);
+        }
+        return words;
+    }
+    case Verdict::BadSignature: {
+        VerdictWords words = said({VERDICT_WORDS("the firmware file has no good signature; nothing was written"), {}});
         if (!context.detail.empty()) {
             words.cause = verbatim(context.detail);
         }

@@ -56,7 +56,7 @@ struct VerdictContext {
     std::vector<std::uint32_t> deviceIds;
     // For Busy: the node another process holds.
     std::string node;
-    // For BadFirmware: the image loader's English line, what failed and where.
+    // For BadFirmware and BadSignature: the check's English line, what failed and where.
     std::string detail;
     // What an error that ended the run said; empty when none did.
     std::string unexpected;

@@ -1028,6 +1028,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <translation>das Update konnte nicht gestartet werden (%1); es wurde nichts geschrieben</translation>
     </message>
     <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>jede Prüfung bestanden; es wurde nichts geschrieben: Der Empfänger bleibt im Bootloader-Modus, bereit für das Update</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1096,6 +1101,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>würde aktualisiert</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>

@@ -1028,6 +1028,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <translation>no se pudo iniciar la actualización (%1); no se ha escrito nada</translation>
     </message>
     <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>todas las comprobaciones han pasado; no se ha escrito nada: el receptor sigue en modo bootloader, listo para la actualización</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1096,6 +1101,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>se actualizaría</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>

@@ -1029,6 +1029,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
     </message>
     <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>tous les contrôles sont passés ; rien n&apos;a été écrit : le récepteur reste en mode bootloader, prêt pour la mise à jour</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1097,6 +1102,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>serait mis à jour</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>

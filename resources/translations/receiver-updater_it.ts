@@ -1029,6 +1029,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <translation>non è stato possibile avviare l&apos;aggiornamento (%1); non è stato scritto nulla</translation>
     </message>
     <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>tutti i controlli superati; non è stato scritto nulla: il ricevitore resta in modalità boot loader, pronto per l&apos;aggiornamento</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1097,6 +1102,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>impossibile avviare</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>verrebbe aggiornato</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>

@@ -1026,6 +1026,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
     </message>
     <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>모든 확인을 통과했습니다. 아무것도 기록되지 않았습니다. 수신기는 부트로더 모드로 남아 업데이트할 준비가 되어 있습니다</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
         <translation>%1(%2)</translation>
@@ -1094,6 +1099,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>업데이트 가능</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>

@@ -1028,6 +1028,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
     </message>
     <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>todas as conferências passaram; nada foi gravado: o receptor continua no modo de bootloader, pronto para a atualização</translation>
+    </message>
+    <message>
         <source>%1 (%2)</source>
         <extracomment>A message, then in parentheses the detail that says where or why. Use the language&apos;s own parentheses.</extracomment>
         <translation>%1 (%2)</translation>
@@ -1096,6 +1101,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>não foi possível iniciar</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>seria atualizado</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>

@@ -179,6 +179,26 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return UpdateOutcome::WrongDeviceId;
     }
+    if (dryRun_) {
+        // Nothing that changes the boot loader's state: the connect stops
+        // before the flash size, and the link is never marked connected, so
+        // that the release sends no RunApplication.
+        observer.connected(records_.target);
+        const std::optional<UpdateOutcome> refused = prepareImage();
+        const bool gone = link.deviceHandle.get() == nullptr;
+        disconnect();
+        raiseProgress();
+        if (refused) {
+            return *refused;
+        }
+        if (gone) {
+            return UpdateOutcome::Unplugged;
+        }
+        log.write(LogArea::Update,
+                  "dry run: every check passed; nothing was written, the receiver stays in "
+                  "boot-loader mode");
+        return UpdateOutcome::DryRunPassed;
+    }
     if (!completeConnect(session_)) {
         disconnect();
         raiseProgress();
@@ -187,31 +207,13 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     record().connected(records_.target);
     observer.connected(records_.target);
 
+    if (const std::optional<UpdateOutcome> refused = prepareImage()) {
+        link.connected = false;
+        disconnect();
+        raiseProgress();
+        return *refused;
+    }
     FirmwareImage& image = records_.image;
-    image.length = 0;
-    HexLoadError loadError;
-    const bool prepared = loadApplicationImage(image, firmware_.lines, services_.pump, &loadError);
-    services_.progress.setPosition(kProgressImagePrepared);
-    if (!prepared) {
-        // An image that did not load is never written: programming would
-        // flash whatever the loader left behind.
-        log.write(LogArea::Image, loadError.describe("firmware image"));
-        link.connected = false;
-        disconnect();
-        raiseProgress();
-        return UpdateOutcome::ImageRejected;
-    }
-
-    const HidHandle* receiver = link.deviceHandle.get();  // nullptr once the receiver is gone: nothing is written then
-    if (receiver != nullptr && !receiver->isVirtual() && isStandInImage(image)) {
-        // Lines said to hold another image, which turned out to be the
-        // stand-in: nothing of it is written.
-        log.write(LogArea::Update, "the image is the demonstration image; it is not written to a real receiver");
-        link.connected = false;
-        disconnect();
-        raiseProgress();
-        return UpdateOutcome::StandInRefused;
-    }
     services_.progress.setPosition(kProgressConnected);
     record().programmingStarts(image);
     const bool verified =
@@ -233,6 +235,29 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     log.write(LogArea::Update, verified ? "programming verified; the application was started"
                                         : "programming failed; the receiver stays in boot-loader mode");
     return verified ? UpdateOutcome::Verified : outcomeOfFailure(UpdateOutcome::ProgrammingFailed);
+}
+
+std::optional<UpdateOutcome> UpdateRun::prepareImage() {
+    FirmwareImage& image = records_.image;
+    Log& log = services_.log;
+    image.length = 0;
+    HexLoadError loadError;
+    const bool prepared = loadApplicationImage(image, firmware_.lines, services_.pump, &loadError);
+    services_.progress.setPosition(kProgressImagePrepared);
+    if (!prepared) {
+        // An image that did not load is never written: programming would
+        // flash whatever the loader left behind.
+        log.write(LogArea::Image, loadError.describe("firmware image"));
+        return UpdateOutcome::ImageRejected;
+    }
+    const HidHandle* receiver = records_.link.deviceHandle.get();  // nullptr once the receiver is gone
+    if (receiver != nullptr && !receiver->isVirtual() && isStandInImage(image)) {
+        // Lines said to hold another image, which turned out to be the
+        // stand-in: nothing of it is written.
+        log.write(LogArea::Update, "the image is the demonstration image; it is not written to a real receiver");
+        return UpdateOutcome::StandInRefused;
+    }
+    return std::nullopt;
 }
 
 UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {

@@ -105,6 +105,7 @@ Wording verdictName(Verdict verdict) {
     case Verdict::BadSignature: return {VERDICT_WORDS("signature refused"), {}};
     case Verdict::Interrupted: return {VERDICT_WORDS("interrupted"), {}};
     case Verdict::CannotStart: return {VERDICT_WORDS("could not start"), {}};
+    case Verdict::WouldUpdate: return {VERDICT_WORDS("would be updated"), {}};
     }
     return verbatim(std::string(reasonName(verdict)));
 }
@@ -187,6 +188,10 @@ VerdictWords verdictWords(Verdict verdict, const VerdictContext& context) {
                      {}});
     case Verdict::CannotStart:
         return said({VERDICT_WORDS("the update could not be started (%1); nothing was written"), {context.unexpected}});
+    case Verdict::WouldUpdate:
+        return said({VERDICT_WORDS("every check passed; nothing was written: the receiver stays in boot-loader mode, "
+                                   "ready for the update"),
+                     {}});
     }
     return said(verdictName(verdict));
 }

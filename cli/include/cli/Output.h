@@ -36,7 +36,7 @@ struct Verdict {
     // The failure in the words of the part that found it (the exchange's log
     // line), in English: --json carries it beside the message. Often empty.
     std::string detail{};
-    bool ok() const { return reason == Reason::Updated; }
+    bool ok() const { return exitStatusOf(reason) == kExitUpdated; }  // updated, or a dry run that would update
 };
 
 enum class ListedMode { BootLoader, Normal };

@@ -50,6 +50,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         {BadSignature, "bad-signature", 2, VerdictScreen::Failure},
         {Interrupted, "interrupted", 130, VerdictScreen::Failure},
         {CannotStart, "cannot-start", 1, VerdictScreen::Failure},
+        {WouldUpdate, "would-update", 0, VerdictScreen::Success},
     };
     ASSERT_EQ(std::size(rows), kVerdicts.size()) << "a verdict without a row";
     for (const VerdictRow& row : rows) {
@@ -64,7 +65,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         const auto output = makeJsonOutput(out, errors);
         output->result({"/dev/hidraw3", "usb-1.2"}, {row.verdict, "m"});
         EXPECT_THAT(out.str(), HasSubstr(std::string("\"reason\":\"") + row.reason + "\""));
-        EXPECT_THAT(out.str(), HasSubstr(row.verdict == Updated ? "\"ok\":true" : "\"ok\":false"));
+        EXPECT_THAT(out.str(), HasSubstr(row.verdict == Updated || row.verdict == WouldUpdate ? "\"ok\":true" : "\"ok\":false"));
     }
 }
 

@@ -141,9 +141,19 @@ TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, UpdateRunFailure,
     testing::Values(FailureCase{"NoReceiver", false, {}, 0, UpdateOutcome::NoReceiver, false, "no receiver"},
-                    FailureCase{"VersionRejected", true, {.version = 39}, 0, UpdateOutcome::ConnectFailed, true,
+                    FailureCase{"VersionRejected",
+                                true,
+                                {.version = 39},
+                                0,
+                                UpdateOutcome::ConnectFailed,
+                                true,
                                 "boot-loader version check failed"},
-                    FailureCase{"ChecksumDiffers", true, {}, 1, UpdateOutcome::ProgrammingFailed, true,
+                    FailureCase{"ChecksumDiffers",
+                                true,
+                                {},
+                                1,
+                                UpdateOutcome::ProgrammingFailed,
+                                true,
                                 "verification failed: the boot loader reports checksum 0xA34A, expected 0xA34B"}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
@@ -416,7 +426,7 @@ struct StandInCase {
     bool sourceSaysStandIn;  // what the caller's check said of the lines
     bool linesAreStandIn;
     UpdateOutcome outcome;
-    int requestsExpected;    // -1: a whole run's
+    int requestsExpected;  // -1: a whole run's
 };
 
 void PrintTo(const StandInCase& row, std::ostream* out) { *out << row.name; }
@@ -548,7 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"BackInBootLoaderMode", ReceiverMode::BootLoader, std::nullopt, true, Verdict::BackInBootLoader},
         VerdictCase{"NotBackYet", std::nullopt, std::nullopt, true, Verdict::NotBack},
         VerdictCase{"NotBackAnotherInNormalMode", std::nullopt, ReceiverMode::Normal, true, Verdict::NotBack},
-        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, Verdict::Updated}),
+        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true,
+                    Verdict::Updated}),
     [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
 // Another product on the same chip answers with the boot loader's USB IDs;
@@ -589,6 +600,73 @@ TEST(UpdateRun, WritesOnlyToABootLoaderWhoseDeviceIdTheFirmwareIsFor) {
             }
         }
     }
+}
+
+// A dry run checks what a run would and changes nothing on the receiver:
+// only the identify's read-only requests, the receiver let go without
+// RunApplication (it stays in boot-loader mode), and what a run would have
+// refused refused alike.
+TEST(UpdateRun, ADryRunSendsOnlyReadOnlyRequestsAndEndsWhereARunWouldWrite) {
+    static constexpr std::string_view kOtherImage[] = {":10000000000102030405060708090A0B0C0D0E0F78", ":00000001FF"};
+    static constexpr std::string_view kBrokenImage[] = {":10000000000102030405060708090A0B0C0D0E0F00", ":00000001FF"};
+    struct Row {
+        const char* name;
+        std::uint8_t version;
+        FirmwareSource firmware;
+        bool receiverIsVirtual;
+        UpdateOutcome outcome;
+    };
+    FirmwareSource forAnother{kOtherImage, 0x78, false};
+    forAnother.deviceIds = {0x12345678};
+    const Row rows[] = {
+        {"passes, a boot loader that is told the flash size",
+         34,
+         {kOtherImage, 0x78, false},
+         false,
+         UpdateOutcome::DryRunPassed},
+        {"passes, one that is not", 38, {kOtherImage, 0x78, false}, false, UpdateOutcome::DryRunPassed},
+        {"another device ID", 34, forAnother, false, UpdateOutcome::WrongDeviceId},
+        {"the stand-in to a real receiver",
+         34,
+         {standInFirmwareLines(), standInFirmwareChecksum(), true},
+         false,
+         UpdateOutcome::StandInRefused},
+        {"the stand-in passed as another image",
+         34,
+         {standInFirmwareLines(), standInFirmwareChecksum(), false},
+         false,
+         UpdateOutcome::StandInRefused},
+        {"an image that does not load", 34, {kBrokenImage, 0x78, false}, true, UpdateOutcome::ImageRejected},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRig rig({.version = row.version});
+        rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(*rig.bus.receiverPath())->isVirtual = row.receiverIsVirtual;
+        UpdateRun& run = rig.make(row.firmware);
+        run.setDryRun(true);
+
+        EXPECT_EQ(run.run(rig.observer), row.outcome);
+        for (const sim::RequestRecord& request : rig.simulated->requests()) {
+            EXPECT_THAT((std::vector<std::uint32_t>{code(IspCommand::SyncPacketNumber), code(IspCommand::GetVersion),
+                                                    code(IspCommand::GetDeviceId), code(IspCommand::ReadConfig)}),
+                        testing::Contains(request.command))
+                << commandName(request.command) << " was sent";
+        }
+        EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+        EXPECT_FALSE(run.applicationStartSent());
+        EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+        EXPECT_EQ(rig.bus.openHandleCount(), 0);
+        EXPECT_EQ(verdictOfRun(row.outcome) == Verdict::WouldUpdate, row.outcome == UpdateOutcome::DryRunPassed);
+    }
+    // The same receiver then takes the update itself.
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+    run.setDryRun(true);
+    ASSERT_EQ(run.run(rig.observer), UpdateOutcome::DryRunPassed);
+    run.setDryRun(false);
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
 }
 
 TEST(UpdateRun, AReceiverWithoutAPortIsNotMatchedWhenTheBusCouldNotBeListedAsItWasOpened) {

@@ -45,6 +45,7 @@ enum class UpdateOutcome {
     Unplugged,          // the receiver went during the connect or programming, or before its start
     Stopped,            // the host asked to stop before the programming was verified; nothing started
     Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
+    DryRunPassed,       // a dry run: every check passed; nothing was written, the receiver left in boot-loader mode
 };
 
 // The verdict of a run that ended before the application was started (any
@@ -111,6 +112,14 @@ public:
     // instead, when it was listed as a receiver (empty when none was).
     const std::string& accessProblem() const { return accessProblem_; }
 
+    // A dry run from now on: everything the run would check (the receiver,
+    // a read-only identify, the device IDs, the stand-in rule, the image),
+    // then the receiver is let go before anything that changes it (no
+    // SetFlashSize, no data packet, no RunApplication), so it stays in
+    // boot-loader mode; it ends DryRunPassed where a run would have written,
+    // and records nothing.
+    void setDryRun(bool dryRun) { dryRun_ = dryRun; }
+
     // The firmware for the runs from now on (a file the user gave).
     void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
     const FirmwareSource& firmware() const { return firmware_; }
@@ -153,6 +162,9 @@ private:
     // when the exchange ended for that, else `otherwise`.
     UpdateOutcome outcomeOfFailure(UpdateOutcome otherwise) const;
     void raiseProgress();
+    // Loads the image to write and applies the stand-in rule to what it
+    // holds; an outcome when it may not be written.
+    std::optional<UpdateOutcome> prepareImage();
 
     UpdateRecords records_;
     UpdateServices services_;
@@ -169,7 +181,9 @@ private:
     std::unique_ptr<ReceiverClaim> claim_;
     RunRecord* record_ = nullptr;
     RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
-    RunRecord& record() { return record_ != nullptr ? *record_ : ownRecord_; }
+    bool dryRun_ = false;
+    RunRecord unrecorded_{nullptr};  // a dry run's: it is no update
+    RunRecord& record() { return dryRun_ ? unrecorded_ : record_ != nullptr ? *record_ : ownRecord_; }
 };
 
 }  // namespace updater

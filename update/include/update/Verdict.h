@@ -37,6 +37,7 @@ enum class Verdict {
     BadSignature,       // the firmware file's signature is missing or fails (a build with keys); nothing written
     Interrupted,        // stopped by the user
     CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
+    WouldUpdate,        // a dry run: every check passed; nothing written, left in boot-loader mode
 };
 
 // What the window shows for a verdict once the run is judged (a run that
@@ -53,7 +54,7 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 16> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 17> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
@@ -70,6 +71,7 @@ inline constexpr std::array<VerdictFacts, 16> kVerdicts = {{
     {Verdict::BadSignature, "bad-signature", kExitUsage, VerdictScreen::Failure},
     {Verdict::Interrupted, "interrupted", kExitInterrupted, VerdictScreen::Failure},
     {Verdict::CannotStart, "cannot-start", kExitFailed, VerdictScreen::Failure},
+    {Verdict::WouldUpdate, "would-update", kExitUpdated, VerdictScreen::Success},
 }};
 
 const VerdictFacts& factsOf(Verdict verdict);

@@ -67,11 +67,6 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
     try {
         const UpdateOutcome outcome = runSteps(observer);
         countPackets();
-        // A run that ended before the application was started has its verdict
-        // now; a verified one's comes with the receiver's return.
-        if (outcome != UpdateOutcome::Verified) {
-            record().finish(verdictOfRun(outcome));
-        }
         return outcome;
     } catch (...) {
         // Whatever was written is not known to be whole: the receiver stays
@@ -136,6 +131,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     Log& log = services_.log;
     applicationStartSent_ = false;
     link.lastError = IspError::Ok;
+    step_ = RunStep::Open;
 
     const std::optional<UpdateOutcome> failed = openReceiver();
     record().begin(openedPath_, openedPort_, firmware_.name, firmware_.expectedChecksum);
@@ -154,6 +150,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     services_.progress.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
+    step_ = RunStep::Identify;
 
     // Told apart before anything that changes the boot loader's state: a
     // product that is not this firmware's gets not even the flash size.
@@ -170,6 +167,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return UpdateOutcome::WrongDeviceId;
     }
+    step_ = RunStep::Prepare;
     if (!completeConnect(session_)) {
         disconnect();
         raiseProgress();
@@ -204,12 +202,18 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         return UpdateOutcome::StandInRefused;
     }
     services_.progress.setPosition(kProgressConnected);
+    step_ = RunStep::Program;
     record().programmingStarts(image);
     const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
                                              firmware_.expectedChecksum);
     if (verified) {
+        step_ = RunStep::Start;
         observer.programmingVerified();
     } else {
+        // Every data packet went through, and the sums differ.
+        if (link.lastError == IspError::Ok) {
+            step_ = RunStep::Verify;
+        }
         // A partly written or unverified application must not be started.
         link.connected = false;
     }
@@ -231,33 +235,6 @@ UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
     case IspError::Stopped: return UpdateOutcome::Stopped;
     default: return otherwise;
     }
-}
-
-Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
-    if (outcome != UpdateOutcome::Verified) {
-        // Recorded at the run's end already, unless the run ended on an exception.
-        const Verdict verdict = verdictOfRun(outcome);
-        record().finish(verdict);
-        return verdict;
-    }
-    const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
-    const ReturnState state =
-        present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
-    switch (state) {
-    case ReturnState::Back: break;
-    case ReturnState::Pending:
-        services_.log.write(LogArea::Update, "the receiver updated did not come back in normal mode");
-        break;
-    case ReturnState::Unconfirmed:
-        services_.log.write(LogArea::Update, "a receiver came back, but it cannot be told whether it is the one updated");
-        break;
-    case ReturnState::BackInBootLoader:
-        services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
-        break;
-    }
-    const Verdict verdict = verdictOfReturn(state);
-    record().finish(verdict);
-    return verdict;
 }
 
 }  // namespace updater

@@ -4,6 +4,7 @@
 #include "image/FirmwareFile.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,15 @@ struct FirmwareSource {
 // The source for an image that passed every check; the built-in image is
 // for the device IDs the build names (kBuiltInFirmwareDeviceIds), a file for any.
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
+
+// The checks of image/FirmwareFile.h for a front end: each on a scratch image
+// of its own, freed before it returns, with nothing handled between lines.
+FirmwareCheckResult checkFirmware(const std::filesystem::path& file);
+FirmwareCheckResult checkBuiltInFirmware();
+
+// True when `text` is Intel HEX whose image is exactly the built-in one
+// (start, length and every byte), however its records are laid out.
+bool holdsTheBuiltInImage(std::string text);
 
 // A device ID as the messages show it ("0x00a31601"), and a list of them
 // apart by commas.

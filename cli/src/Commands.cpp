@@ -52,23 +52,6 @@ std::string noBusMessage() {
                             "(or that the receiver emulator is running)"));
 }
 
-// What a boot loader reports, read without changing anything on it. When it
-// cannot be opened, `problem` says why.
-ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose, Output& output,
-                        std::string& problem) {
-    ListedReceiver listed{nameOf(info), ListedMode::BootLoader, ListedAccess::Ok, std::nullopt};
-    ReceiverLog log(output, listed.name, verbose);
-    ReceiverProgress progress(output, listed.name);
-    SystemClock clock;
-    const IdentifiedBootLoader identified = identifyListedBootLoader(bus, info, clock, progress, log);
-    listed.access = identified.status;
-    if (identified.status == Identification::Ok) {
-        listed.target = identified.target;
-    }
-    problem = identified.detail;
-    return listed;
-}
-
 // --watch without device notices looks for receivers this often.
 constexpr std::chrono::milliseconds kWatchRescanInterval{1000};
 
@@ -97,52 +80,40 @@ std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
 
 }  // namespace
 
+namespace {
+
+// Whose diagnostics the listing's log passes on (--verbose).
+class ListingHost final : public RunHost {
+public:
+    void identifying(const std::string& path, const std::string& port) override { receiver = {path, port}; }
+    ReceiverName receiver;
+};
+
+}  // namespace
+
 int listReceivers(const CommandLine& commandLine, CommandServices& services) {
-    HidBus& bus = services.devices.bus;
-    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
-    if (!present) {
+    SystemClock clock;
+    ListingHost host;
+    ReceiverLog log(services.output, host.receiver, commandLine.verbose);
+    ReceiverService service(services.devices.bus, clock, log);
+    const std::optional<Listing> listing = service.list(host);
+    if (!listing) {
         services.output.error(Reason::NoReceiver, noBusMessage());
-        return kExitNoReceiver;
+        return exitStatusOf(Reason::NoReceiver);
     }
-    bool any = false;
-    std::string busy;
-    std::vector<std::string> refused;
-    // In the bus's order, both modes together.
-    for (const HidInterfaceInfo& info : *present) {
-        ListedReceiver listed;
-        std::string problem;
-        if (isBootLoaderInterface(info)) {
-            listed = identify(bus, info, commandLine.verbose, services.output, problem);
-        } else if (isNormalModeInterface(info)) {
-            // Nothing to read in normal mode, and nothing opens it: its
-            // node's rights stand in no one's way.
-            listed = {nameOf(info), ListedMode::Normal, ListedAccess::Ok, std::nullopt};
-        } else {
-            continue;
-        }
-        any = true;
-        if (listed.access == ListedAccess::NoAccess) {
-            refused.push_back(problem);
-        }
-        if (listed.access == ListedAccess::Busy) {
-            busy = info.path;
-        }
-        if (listed.access == ListedAccess::OtherDevice) {
-            services.output.note(problem);  // which node held what
+    for (const ListedReceiver& listed : listing->receivers) {
+        if (listed.access == Identification::OtherDevice) {
+            services.output.note(listed.problem);  // which node held what
         }
         services.output.listed(listed);
     }
-    if (!any) {
+    if (listing->receivers.empty()) {
         services.output.note(text(CliText::tr("No receiver is plugged in.")));
     }
-    if (!refused.empty()) {
-        std::string nodes;
-        for (const std::string& problem : refused) {
-            nodes += (nodes.empty() ? "" : ", ") + problem;
-        }
-        services.output.note(noAccessMessage(accessAdviceFor(nodes)));
+    if (listing->access) {
+        services.output.note(noAccessMessage(*listing->access));
     }
-    return refused.empty() && busy.empty() ? kExitUpdated : kExitNoAccess;
+    return combinedExitStatus(listing->verdicts, false);
 }
 
 namespace {

@@ -18,13 +18,13 @@ namespace {
 
 std::string modeName(ListedMode mode) { return mode == ListedMode::BootLoader ? "bootloader" : "normal"; }
 
-std::string accessName(ListedAccess access) {
+std::string accessName(Identification access) {
     switch (access) {
-    case ListedAccess::Ok: return "ok";
-    case ListedAccess::NoAccess: return "no-access";
-    case ListedAccess::Busy: return "busy";
-    case ListedAccess::NoAnswer: return "no-answer";
-    case ListedAccess::OtherDevice: return "other-device";
+    case Identification::Ok: return "ok";
+    case Identification::NoAccess: return "no-access";
+    case Identification::Busy: return "busy";
+    case Identification::NoAnswer: return "no-answer";
+    case Identification::OtherDevice: return "other-device";
     }
     return "unknown";
 }
@@ -63,11 +63,14 @@ public:
 
     void listed(const ListedReceiver& receiver) override {
         JsonLine line("receiver");
-        line.receiver(receiver.name).string("mode", modeName(receiver.mode)).string("access", accessName(receiver.access));
-        if (receiver.target) {
-            line.number("bootLoaderVersion", receiver.target->bootLoaderVersion)
-                .string("deviceId", hex32(receiver.target->deviceId))
-                .strings("config", {"0x" + hex32(receiver.target->config0), "0x" + hex32(receiver.target->config1)});
+        line.receiver(ReceiverName{receiver.path, receiver.port})
+            .string("mode", modeName(receiver.mode))
+            .string("access", accessName(receiver.access));
+        if (receiver.identity) {
+            line.number("bootLoaderVersion", receiver.identity->bootLoaderVersion)
+                .string("deviceId", hex32(receiver.identity->deviceId))
+                .strings("config",
+                         {"0x" + hex32(receiver.identity->config0), "0x" + hex32(receiver.identity->config1)});
         }
         write(line);
     }
@@ -81,7 +84,7 @@ public:
     void found(const ReceiverName& receiver) override {
         write(JsonLine("found").receiver(receiver).string("mode", "bootloader"));
     }
-    void connected(const ReceiverName& receiver, const TargetInfo& target) override {
+    void connected(const ReceiverName& receiver, const ReceiverIdentity& target) override {
         write(JsonLine("connected")
                   .receiver(receiver)
                   .number("bootLoaderVersion", target.bootLoaderVersion)
@@ -168,21 +171,21 @@ public:
         // As wide as the wider mode word in the language, so that the paths line up.
         const std::size_t modeColumn = std::max(displayColumns(bootLoader), displayColumns(normal)) + kColumnGap;
         std::string line = pad(receiver.mode == ListedMode::BootLoader ? bootLoader : normal, modeColumn) +
-                           pad(shownText(receiver.name.path), 16) +
-               pad(receiver.name.port.empty() ? "-" : shownText(receiver.name.port), 14);
+                           pad(shownText(receiver.path), 16) +
+                           pad(receiver.port.empty() ? "-" : shownText(receiver.port), 14);
         switch (receiver.access) {
-        case ListedAccess::Ok:
-            if (receiver.target) {
+        case Identification::Ok:
+            if (receiver.identity) {
                 line += text(CliText::tr("version %1, device ID %2, configuration 0x%3 0x%4")
-                                 .arg(receiver.target->bootLoaderVersion)
-                                 .arg(qs(hex32(receiver.target->deviceId)), qs(hex32(receiver.target->config0)),
-                                      qs(hex32(receiver.target->config1))));
+                                 .arg(receiver.identity->bootLoaderVersion)
+                                 .arg(qs(hex32(receiver.identity->deviceId)), qs(hex32(receiver.identity->config0)),
+                                      qs(hex32(receiver.identity->config1))));
             }
             break;
-        case ListedAccess::NoAccess: line += text(CliText::tr("no access")); break;
-        case ListedAccess::Busy: line += text(CliText::tr("busy (another program is using it)")); break;
-        case ListedAccess::NoAnswer: line += text(CliText::tr("no answer from the boot loader")); break;
-        case ListedAccess::OtherDevice:
+        case Identification::NoAccess: line += text(CliText::tr("no access")); break;
+        case Identification::Busy: line += text(CliText::tr("busy (another program is using it)")); break;
+        case Identification::NoAnswer: line += text(CliText::tr("no answer from the boot loader")); break;
+        case Identification::OtherDevice:
             line += text(CliText::tr("another device holds this node now; nothing was sent to it"));
             break;
         }
@@ -208,7 +211,7 @@ public:
             out_ << label(receiver) << ": " << text(CliText::tr("found in boot-loader mode")) << '\n' << std::flush;
         }
     }
-    void connected(const ReceiverName& receiver, const TargetInfo& target) override {
+    void connected(const ReceiverName& receiver, const ReceiverIdentity& target) override {
         const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
                                                   "0x%3 0x%4")
                                           .arg(target.bootLoaderVersion)

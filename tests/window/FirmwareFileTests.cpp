@@ -286,12 +286,10 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
 class StartupFirmwareTest : public FirmwareFileTest {
 protected:
     StartupFirmware choose(const CommandLine& line, bool realHidBus) {
-        return chooseStartupFirmware(line, realHidBus, prompts_, errors_, *image_, pump_);
+        return chooseStartupFirmware(line, realHidBus, prompts_, errors_);
     }
     RecordingPrompts prompts_;
     std::ostringstream errors_;
-    std::unique_ptr<FirmwareImage> image_ = makeImage();
-    CountingPump pump_;
 };
 
 TEST_F(StartupFirmwareTest, TheStandInOnTheRealBusAsksForAFileAndCancellingEndsBeforeAnyDevice) {

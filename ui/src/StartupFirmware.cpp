@@ -118,11 +118,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
-                                      std::ostream& errors, FirmwareImage& scratch, MessagePump& pump) {
+                                      std::ostream& errors) {
     StartupFirmware chosen;
     if (commandLine.firmwareFile) {
         chosen.offered.push_back(offeredFile(*commandLine.firmwareFile));
-        FirmwareCheckResult checked = checkFirmwareFile(*commandLine.firmwareFile, scratch, pump);
+        FirmwareCheckResult checked = checkFirmware(*commandLine.firmwareFile);
         if (!checked.firmware) {
             errors << "receiver-updater: " << shownText(checked.error) << "\nNothing was written.\n";
             prompts.explain(QCoreApplication::translate(
@@ -136,7 +136,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
         return chosen;
     }
 
-    FirmwareCheckResult builtIn = checkBuiltInFirmware(scratch, pump);
+    FirmwareCheckResult builtIn = checkBuiltInFirmware();
     if (!builtIn.firmware) {
         errors << "receiver-updater: " << shownText(builtIn.error) << '\n';
         prompts.explain(QString::fromStdString(builtIn.error));
@@ -158,7 +158,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             return chosen;
         }
         chosen.offered.push_back(offeredFile(*file));
-        FirmwareCheckResult checked = checkFirmwareFile(*file, scratch, pump);
+        FirmwareCheckResult checked = checkFirmware(*file);
         if (checked.firmware && checked.firmware->summary.standIn) {
             checked = {std::nullopt, file->string() + ": the demonstration image again, not the receiver's firmware"};
         }

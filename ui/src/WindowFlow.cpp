@@ -60,20 +60,24 @@ QString takenText(const CheckedFirmware& firmware) {
              QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
-// The run's positions, told to the window's side one by one.
-class ReportedProgress final : public ProgressBar {
+// The run's host on the receiver's side: its positions and its open told to
+// the window's side one by one, the stop asked through the worker's pump.
+class WindowRunHost final : public RunHost {
 public:
-    ReportedProgress(ReceiverWorker& worker, WindowView& view) : worker_(worker), view_(view) {}
-    int position() const override { return position_; }
-    void setPosition(int position) override {
-        position_ = position;
+    WindowRunHost(ReceiverWorker& worker, MessagePump& pump, WindowView& view, std::function<void()> opened)
+        : worker_(worker), pump_(pump), view_(view), opened_(std::move(opened)) {}
+    bool stopRequested() const override { return pump_.stopRequested(); }
+    void handleEvents() override { pump_.processMessages(); }
+    void position(int position) override {
         worker_.report([&view = view_, position] { view.setProgress(position); });
     }
+    void opened() override { opened_(); }
 
 private:
     ReceiverWorker& worker_;
+    MessagePump& pump_;
     WindowView& view_;
-    int position_ = 0;
+    std::function<void()> opened_;
 };
 
 }  // namespace
@@ -88,7 +92,7 @@ WindowTimer WindowFlow::makeTimer(std::chrono::milliseconds interval, void (Wind
 WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     : view_(view),
       services_(std::move(services)),
-      desk_(services_.bus, services_.clock, services_.log, services_.udevRuleDirectories, services_.history),
+      desk_(services_.bus, services_.clock, services_.log, services_.history, nullptr, services_.udevRuleDirectories),
       animationTimer_(makeTimer(kUpdatingFrameInterval, &WindowFlow::showNextFrame)),
       presenceTimer_(makeTimer(kPresenceRecheckDelay, &WindowFlow::onPresenceRecheck)),
       resultTimer_(makeTimer(kResultDelay, &WindowFlow::onResultDue)),
@@ -326,9 +330,8 @@ void WindowFlow::onUpdateClicked() {
     announceScreen(Picture::Updating1);
 
     worker_->start([this, &worker = *worker_, firmware = firmware_](MessagePump& pump) {
-        ReportedProgress progress(worker, view_);
-        const std::function<void()> opened = [this, &worker] { worker.report([this] { receiverOpened(); }); };
-        RunReport report = desk_.run(firmware, pump, progress, opened);
+        WindowRunHost host(worker, pump, view_, [this, &worker] { worker.report([this] { receiverOpened(); }); });
+        RunResult report = desk_.update(firmware, {}, host);
         // Where a record of the run is made: once it has ended, on the receiver's side.
         worker.report([this, report = std::move(report)] { runEnded(report); });
     });
@@ -344,7 +347,7 @@ void WindowFlow::receiverOpened() {
     animationTimer_.setEnabled(true);
 }
 
-void WindowFlow::promptOn(const RunReport& report) {
+void WindowFlow::promptOn(const RunResult& report) {
     switch (report.verdict) {
     case Verdict::StandInRefused:
         view_.prompt(PromptKind::Warning,
@@ -359,26 +362,28 @@ void WindowFlow::promptOn(const RunReport& report) {
                      QCoreApplication::translate("UpdaterWindow",
                                                  "Nothing was written: this is not the receiver this firmware is "
                                                  "for (device ID %1, expected %2).")
-                         .arg(QString::fromStdString(deviceIdText(report.deviceId)),
+                         .arg(QString::fromStdString(deviceIdText(report.identity.deviceId)),
                               QString::fromStdString(deviceIdsText(firmware_.deviceIds))));
         return;
     case Verdict::NoAccess:
-        if (report.refusedAccess) {
-            toldRefusingOpen_.insert(report.refusedAccess->refused);
-            view_.prompt(PromptKind::Warning, refusedOpenText(*report.refusedAccess));
+        if (report.access) {
+            toldRefusingOpen_.insert(report.access->refused);
+            view_.prompt(PromptKind::Warning, refusedOpenText(*report.access));
         }
         return;
     case Verdict::Busy:
         view_.prompt(PromptKind::Warning,
-                     QCoreApplication::translate("UpdaterWindow", "Nothing was written: another program is updating this receiver (%1). Wait until it has "
-                          "finished, then press Update again.")
-                         .arg(QString::fromStdString(report.accessProblem)));
+                     QCoreApplication::translate(
+                         "UpdaterWindow",
+                         "Nothing was written: another program is updating this receiver (%1). Wait until it has "
+                         "finished, then press Update again.")
+                         .arg(QString::fromStdString(report.refused)));
         return;
     default: return;  // the failure screen says it
     }
 }
 
-void WindowFlow::runEnded(const RunReport& report) {
+void WindowFlow::runEnded(const RunResult& report) {
     lastRun_ = report;
     resultPending_ = true;
     // Every run is judged, one that found no receiver too: its failure
@@ -391,10 +396,10 @@ void WindowFlow::runEnded(const RunReport& report) {
     // Ticks held during a run belong to an earlier run's result, which this
     // run has replaced: its own result comes with the result timer's next tick.
     handleHeld(held_, TicksHeld::Spent);
-    if (!report.error.empty()) {
+    if (!report.unexpected.empty()) {
         // Told as any error that escapes a handler on the window's thread
         // (ui/UpdaterApplication.h), now that the failure is in hand.
-        throw std::runtime_error(report.error);
+        throw std::runtime_error(report.unexpected);
     }
 }
 
@@ -435,7 +440,7 @@ void WindowFlow::onResultDue() {
     pausing_ = true;
     ++lookEpoch_;
     worker_->start([this, &worker = *worker_](MessagePump&) {
-        const Verdict verdict = desk_.judgeReturn();
+        const Verdict verdict = desk_.judgeReturnNow(kResultDelay).verdict;
         ReceiverPresence presence = desk_.look(true);
         worker.report([this, verdict, presence = std::move(presence)] { resultJudged(verdict, presence); });
     });
@@ -491,9 +496,7 @@ bool WindowFlow::takeFirmwareFile(const std::filesystem::path& file) {
     offeredFiles_.push_back(offeredFile(file));
     // Checked into an image of its own: the run's image belongs to the
     // receiver's side. A file of a whole flash checks in milliseconds.
-    auto scratch = std::make_unique<FirmwareImage>();
-    NullMessagePump noEvents;
-    FirmwareCheckResult checked = checkFirmwareFile(error ? file : absolute, *scratch, noEvents);
+    FirmwareCheckResult checked = checkFirmware(error ? file : absolute);
     if (!checked.firmware) {
         services_.log.write(LogArea::Image, checked.error);
         view_.prompt(PromptKind::Warning,

@@ -75,11 +75,6 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
     try {
         const UpdateOutcome outcome = runSteps(observer);
         countPackets();
-        // A run that ended before the application was started has its verdict
-        // now; a verified one's comes with the receiver's return.
-        if (outcome != UpdateOutcome::Verified) {
-            record().finish(verdictOfRun(outcome));
-        }
         return outcome;
     } catch (...) {
         // Whatever was written is not known to be whole: the receiver stays
@@ -145,6 +140,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     Log& log = services_.log;
     applicationStartSent_ = false;
     link.lastError = IspError::Ok;
+    step_ = RunStep::Open;
 
     const std::optional<UpdateOutcome> failed = openReceiver();
     record().begin(openedPath_, openedPort_, firmware_.name, firmware_.expectedChecksum);
@@ -163,6 +159,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     services_.progress.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
+    step_ = RunStep::Identify;
 
     // Told apart before anything that changes the boot loader's state: a
     // product that is not this firmware's gets not even the flash size.
@@ -179,6 +176,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return UpdateOutcome::WrongDeviceId;
     }
+    step_ = RunStep::Prepare;
     if (dryRun_) {
         // Nothing that changes the boot loader's state: the connect stops
         // before the flash size, and the link is never marked connected, so
@@ -215,12 +213,18 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     FirmwareImage& image = records_.image;
     services_.progress.setPosition(kProgressConnected);
+    step_ = RunStep::Program;
     record().programmingStarts(image);
     const bool verified =
         programApplication(session_, ImageView{image.startAddress, imageBytes(image)}, firmware_.expectedChecksum);
     if (verified) {
+        step_ = RunStep::Start;
         observer.programmingVerified();
     } else {
+        // Every data packet went through, and the sums differ.
+        if (link.lastError == IspError::Ok) {
+            step_ = RunStep::Verify;
+        }
         // A partly written or unverified application must not be started.
         link.connected = false;
     }
@@ -266,34 +270,6 @@ UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
     case IspError::Stopped: return UpdateOutcome::Stopped;
     default: return otherwise;
     }
-}
-
-Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
-    if (outcome != UpdateOutcome::Verified) {
-        // Recorded at the run's end already, unless the run ended on an exception.
-        const Verdict verdict = verdictOfRun(outcome);
-        record().finish(verdict);
-        return verdict;
-    }
-    const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
-    const ReturnState state = present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
-    switch (state) {
-    case ReturnState::Back: break;
-    case ReturnState::Pending:
-        services_.log.write(LogArea::Update, "the receiver updated did not come back in normal mode");
-        break;
-    case ReturnState::Unconfirmed:
-        services_.log.write(LogArea::Update,
-                            "a receiver came back, but it cannot be told whether it is the one updated");
-        break;
-    case ReturnState::BackInBootLoader:
-        services_.log.write(LogArea::Update,
-                            "the receiver came back in boot-loader mode: the application did not start");
-        break;
-    }
-    const Verdict verdict = verdictOfReturn(state);
-    record().finish(verdict);
-    return verdict;
 }
 
 }  // namespace updater

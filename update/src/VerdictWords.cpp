@@ -1,5 +1,6 @@
 #include "update/VerdictWords.h"
 
+#include "protocol/IspLink.h"
 #include "protocol/IspPacket.h"
 #include "update/FirmwareSource.h"
 

@@ -5,8 +5,7 @@
 // from any receiver's thread.
 
 #include "image/FirmwareFile.h"
-#include "protocol/BootLoader.h"
-#include "update/ReceiverSession.h"
+#include "update/ReceiverService.h"
 #include "update/Verdict.h"
 
 #include <chrono>
@@ -39,16 +38,6 @@ struct Verdict {
     bool ok() const { return exitStatusOf(reason) == kExitUpdated; }  // updated, or a dry run that would update
 };
 
-enum class ListedMode { BootLoader, Normal };
-using ListedAccess = Identification;
-
-struct ListedReceiver {
-    ReceiverName name;
-    ListedMode mode = ListedMode::BootLoader;
-    ListedAccess access = ListedAccess::Ok;
-    std::optional<TargetInfo> target;  // what a boot loader reported
-};
-
 class Output {
 public:
     virtual ~Output() = default;
@@ -56,7 +45,7 @@ public:
     virtual void listed(const ListedReceiver& receiver) = 0;
     virtual void firmware(const CheckedFirmware& firmware) = 0;
     virtual void found(const ReceiverName& receiver) = 0;
-    virtual void connected(const ReceiverName& receiver, const TargetInfo& target) = 0;
+    virtual void connected(const ReceiverName& receiver, const ReceiverIdentity& identity) = 0;
     virtual void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) = 0;
     // The receiver has not answered for `waited`; the answer time-out comes
     // in `remaining`. Told about once a second while the wait lasts, `first`

@@ -35,7 +35,7 @@ public:
     void listed(const ListedReceiver&) override {}
     void firmware(const CheckedFirmware&) override {}
     void found(const ReceiverName&) override {}
-    void connected(const ReceiverName&, const TargetInfo&) override {}
+    void connected(const ReceiverName&, const ReceiverIdentity&) override {}
     void progress(const ReceiverName&, std::uint32_t, std::uint32_t) override {}
     void awaitingAnswer(const ReceiverName&, std::chrono::milliseconds waited, std::chrono::milliseconds remaining,
                         bool first) override {

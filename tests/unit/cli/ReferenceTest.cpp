@@ -177,10 +177,10 @@ Names eventsWritten() {
     auto image = std::make_unique<FirmwareImage>();
     FakeMessagePump pump;
     const FirmwareCheckResult builtIn = checkBuiltInFirmware(*image, pump);
-    output->listed({receiver, ListedMode::BootLoader, ListedAccess::Ok, TargetInfo{}});
+    output->listed({receiver.path, receiver.port, ListedMode::BootLoader, Identification::Ok, ReceiverIdentity{}, {}});
     if (builtIn.firmware) output->firmware(*builtIn.firmware);
     output->found(receiver);
-    output->connected(receiver, TargetInfo{});
+    output->connected(receiver, ReceiverIdentity{});
     output->progress(receiver, 64, 128);
     output->awaitingAnswer(receiver, std::chrono::seconds(3), std::chrono::seconds(2), true);
     output->verified(receiver, 0x1a2b);

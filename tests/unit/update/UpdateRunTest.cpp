@@ -247,7 +247,7 @@ TEST_P(PulledReceiver, FailsTheRunAtOnceAsUnpluggedWithoutStartingTheApplication
     EXPECT_EQ(rig.observer.verifiedBeforeTheStart, std::vector<int>{});
     EXPECT_EQ(rig.bus.openHandleCount(), 0);
     EXPECT_THAT(rig.log.text(), HasSubstr("failed: Unplugged"));
-    EXPECT_EQ(run.verdictOnReturn(outcome), Verdict::Unplugged);
+    EXPECT_EQ(verdictOfRun(outcome), Verdict::Unplugged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PulledReceiver, testing::ValuesIn(kMoments),
@@ -270,7 +270,7 @@ TEST(PulledReceiver, AfterTheVerificationTheStartFindsItGoneAndTheRunSaysSoAtOnc
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_FALSE(run.applicationStartSent());
     EXPECT_THAT(rig.log.text(), HasSubstr("unplugged before its application was started"));
-    EXPECT_EQ(run.verdictOnReturn(outcome), Verdict::Unplugged);
+    EXPECT_EQ(verdictOfRun(outcome), Verdict::Unplugged);
 }
 
 class StoppedRun : public testing::TestWithParam<Moment> {};
@@ -500,20 +500,6 @@ TEST(StandInRule, NoCopyOfTheStandInIsWrittenToARealReceiver) {
     }
 }
 
-// The verdict once the receiver had time to come back: the receiver the run
-// updated, on its port, whatever else is plugged in.
-struct VerdictCase {
-    const char* name;
-    std::optional<ReceiverMode> ours;   // the updated receiver, back under a new path on its port
-    std::optional<ReceiverMode> other;  // another receiver, on a port of its own
-    bool verified;
-    Verdict verdict;
-};
-
-void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.name; }
-
-class UpdateVerdict : public testing::TestWithParam<VerdictCase> {};
-
 FakeInterface otherReceiver(ReceiverMode mode) {
     FakeInterface other;
     other.path = "fake/other-receiver";
@@ -526,41 +512,20 @@ FakeInterface otherReceiver(ReceiverMode mode) {
     return other;
 }
 
-TEST_P(UpdateVerdict, NeedsTheReceiverUpdatedBackInNormalModeAndAVerifiedProgramming) {
-    const VerdictCase& row = GetParam();
+// The receiver's return is looked for where the run opened it: its path and
+// its port, with the normal-mode receivers listed before it left.
+TEST(UpdateRun, AwaitsTheReturnOfTheReceiverItOpened) {
     RunRig rig;
+    rig.bus.plug(otherReceiver(ReceiverMode::Normal));
     const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdateRun& run = rig.make();
     ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
     ASSERT_TRUE(run.awaitedReturn().has_value());
     EXPECT_EQ(run.awaitedReturn()->bootLoaderPath, updated);
     EXPECT_EQ(run.awaitedReturn()->port, kFakeReceiverPort);
-
-    rig.bus.unplugReceiver();
-    if (row.ours) {
-        rig.bus.plugReceiver(*row.ours);
-    }
-    if (row.other) {
-        rig.bus.plug(otherReceiver(*row.other), 0);
-    }
-    EXPECT_EQ(run.verdictOnReturn(row.verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed),
-              row.verdict);
-    // Judging opens nothing, whatever is plugged in.
-    EXPECT_EQ(rig.link.deviceHandle.get(), nullptr);
-    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+    EXPECT_EQ(run.awaitedReturn()->normalPathsBefore, std::vector<std::string>{"fake/other-receiver"});
+    EXPECT_EQ(run.step(), RunStep::Start);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Verdicts, UpdateVerdict,
-    testing::Values(
-        VerdictCase{"BackAndVerified", ReceiverMode::Normal, std::nullopt, true, Verdict::Updated},
-        VerdictCase{"BackButNotVerified", ReceiverMode::Normal, std::nullopt, false, Verdict::ProgrammingFailed},
-        VerdictCase{"BackInBootLoaderMode", ReceiverMode::BootLoader, std::nullopt, true, Verdict::BackInBootLoader},
-        VerdictCase{"NotBackYet", std::nullopt, std::nullopt, true, Verdict::NotBack},
-        VerdictCase{"NotBackAnotherInNormalMode", std::nullopt, ReceiverMode::Normal, true, Verdict::NotBack},
-        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true,
-                    Verdict::Updated}),
-    [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
 // Another product on the same chip answers with the boot loader's USB IDs;
 // only the device ID it reports tells it apart, and it is told apart before
@@ -669,35 +634,13 @@ TEST(UpdateRun, ADryRunSendsOnlyReadOnlyRequestsAndEndsWhereARunWouldWrite) {
     EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
 }
 
-TEST(UpdateRun, AReceiverWithoutAPortIsNotMatchedWhenTheBusCouldNotBeListedAsItWasOpened) {
-    for (const bool listedAtOpen : {true, false}) {
-        SCOPED_TRACE(listedAtOpen);
-        RunRig rig;
-        // Plugged in all along, in normal mode: never the receiver updated.
-        rig.bus.plug(otherReceiver(ReceiverMode::Normal));
-        const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
-        rig.bus.find(updated)->port.clear();
-        UpdateRun& run = rig.make();
-        // The listing after the open, that says which normal-mode receivers were there before.
-        rig.bus.onEnumerate([&](int earlierCalls) {
-            if (!listedAtOpen && earlierCalls == 1) {
-                rig.bus.failEnumerations(1);
-            }
-        });
-        ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
-        rig.bus.onEnumerate({});
-        rig.bus.unplugReceiver();  // and it never comes back
-        EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), listedAtOpen ? Verdict::NotBack : Verdict::NotMatched);
-    }
-}
-
 TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
     RunRig rig;
     rig.bus.plugReceiver(ReceiverMode::Normal);
     UpdateRun& run = rig.make();
     EXPECT_EQ(run.run(rig.observer), UpdateOutcome::NoReceiver);
     EXPECT_FALSE(run.awaitedReturn().has_value());
-    EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), Verdict::NotBack);
+    EXPECT_EQ(run.step(), RunStep::Open);
 }
 
 }  // namespace

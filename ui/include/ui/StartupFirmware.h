@@ -21,8 +21,6 @@
 
 namespace updater {
 
-class MessagePump;
-
 // Exit statuses of the program: the command line's (update/Verdict.h):
 // kExitUsage for a bad argument, or a firmware file that fails its checks.
 inline constexpr int kExitSuccess = kExitUpdated;
@@ -57,8 +55,8 @@ struct StartupFirmware {
 // error and in a box, with kExitUsage), or the built-in image; on the real
 // HID bus (`realHidBus`) a build whose built-in image is the demonstration
 // stand-in says so and asks for a file until one passes or the user cancels
-// (kExitSuccess, nothing touched). `scratch` holds the images being checked.
+// (kExitSuccess, nothing touched).
 StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
-                                      std::ostream& errors, FirmwareImage& scratch, MessagePump& pump);
+                                      std::ostream& errors);
 
 }  // namespace updater

@@ -19,7 +19,7 @@
 #include "ui/WindowTimer.h"
 #include "update/FirmwareSource.h"
 #include "update/ReceiverAccess.h"
-#include "update/ReceiverDesk.h"
+#include "update/ReceiverService.h"
 
 #include <QObject>
 #include <QString>
@@ -210,15 +210,15 @@ private:
     bool holdBack(HeldEvent event);
     void handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks);
     void receiverOpened();
-    void runEnded(const RunReport& report);
-    void promptOn(const RunReport& report);
+    void runEnded(const RunResult& report);
+    void promptOn(const RunResult& report);
     void resultJudged(Verdict verdict, const ReceiverPresence& presence);
     void pauseOnResult();
     void onNoticesReady();
 
     WindowView& view_;
     WindowServices services_;
-    ReceiverDesk desk_;
+    ReceiverService desk_;
     WindowTimer animationTimer_;
     WindowTimer presenceTimer_;
     WindowTimer resultTimer_;
@@ -242,7 +242,7 @@ private:
     std::function<void()> onFirstScreen_;
     // Looks asked for before the last run or result began are stale when they come.
     std::uint64_t lookEpoch_ = 0;
-    RunReport lastRun_;
+    RunResult lastRun_;
     std::vector<HeldEvent> held_;         // during a run
     std::vector<HeldEvent> heldInPause_;  // during the result pause
     StartDirectory startDirectory_;

@@ -4,6 +4,7 @@
 #include "image/FirmwareFile.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,15 @@ FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware);
 // The same for the device IDs `named` (a front end's --device-id) when set.
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware,
                                 const std::optional<std::vector<std::uint32_t>>& named);
+
+// The checks of image/FirmwareFile.h for a front end: each on a scratch image
+// of its own, freed before it returns, with nothing handled between lines.
+FirmwareCheckResult checkFirmware(const std::filesystem::path& file);
+FirmwareCheckResult checkBuiltInFirmware();
+
+// True when `text` is Intel HEX whose image is exactly the built-in one
+// (start, length and every byte), however its records are laid out.
+bool holdsTheBuiltInImage(std::string text);
 
 // A device ID as the messages show it ("0x00a31601"), and a list of them
 // apart by commas.

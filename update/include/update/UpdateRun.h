@@ -95,9 +95,7 @@ public:
     // closed, no I/O outstanding on a handle the link may hold.
     UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSource firmware);
 
-    // One whole run on a freshly opened receiver. The host's events are
-    // handled (through the pump) while the image loads and after each
-    // acknowledged data packet, and nowhere else. The link's slot is left
+    // One whole run on a freshly opened receiver. The link's slot is left
     // released, or empty when no receiver could be opened. An exception that
     // escapes ends the run as a failure: the application is not started.
     UpdateOutcome run(UpdateRunObserver& observer);
@@ -120,23 +118,17 @@ public:
     // and records nothing.
     void setDryRun(bool dryRun) { dryRun_ = dryRun; }
 
-    // The firmware for the runs from now on (a file the user gave).
-    void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
-    const FirmwareSource& firmware() const { return firmware_; }
+    // Where the receiver opened is plugged in, as it says; empty when not known.
+    const std::string& openedPort() const { return openedPort_; }
+
+    // The firmware for the runs from now on.
+    void setFirmware(FirmwareSource firmware) { firmware_ = std::move(firmware); }
 
     // The record the runs from now on fill in (update/RunHistory.h): begun
     // when the receiver is opened, its started line before the first data
-    // packet, its result at the run's end when the application was not
-    // started, else by verdictOnReturn, or by the host that judges the return
-    // itself (or ends the run with an exception). Null, the default, records
-    // nothing.
+    // packet; its result is the host's to write, once the verdict is known.
+    // Null, the default, records nothing.
     void setRecord(RunRecord* record) { record_ = record; }
-    // The same with a record of the run's own, kept in `history` (null:
-    // nowhere): for a host whose verdicts all come from verdictOnReturn.
-    void setHistory(RunHistory* history) {
-        ownRecord_ = RunRecord(history);
-        record_ = nullptr;
-    }
 
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
@@ -146,12 +138,9 @@ public:
     // nullopt when it opened none.
     const std::optional<AwaitedReturn>& awaitedReturn() const { return awaited_; }
 
-    // The verdict once the receiver has had time to re-enumerate, for a run
-    // that ended in `outcome`: a verified run's by its return (Updated only
-    // when the receiver the last run worked on is back in normal mode,
-    // update/ReturnMatch.h: on its port, whatever other receivers are
-    // plugged in), any other run's its own. Nothing is opened.
-    Verdict verdictOnReturn(UpdateOutcome outcome);
+    // The step the last run ended at: where it failed, or Start once the
+    // application was started.
+    RunStep step() const { return step_; }
 
 private:
     UpdateOutcome runSteps(UpdateRunObserver& observer);
@@ -179,11 +168,11 @@ private:
     // Held from the open until the disconnect, so that no other process
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;
+    RunStep step_ = RunStep::Open;
     RunRecord* record_ = nullptr;
-    RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
+    RunRecord noRecord_{nullptr};  // filled in when no record was set, and a dry run's: it records nothing
     bool dryRun_ = false;
-    RunRecord unrecorded_{nullptr};  // a dry run's: it is no update
-    RunRecord& record() { return dryRun_ ? unrecorded_ : record_ != nullptr ? *record_ : ownRecord_; }
+    RunRecord& record() { return record_ != nullptr && !dryRun_ ? *record_ : noRecord_; }
 };
 
 }  // namespace updater

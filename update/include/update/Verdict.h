@@ -40,6 +40,17 @@ enum class Verdict {
     WouldUpdate,        // a dry run: every check passed; nothing written, left in boot-loader mode
 };
 
+// The steps of a run, in their order: where it ended.
+enum class RunStep {
+    Open,      // open the receiver and check that it is what was listed; the image's rule for it
+    Identify,  // synchronise, read the version, the device ID and the configuration: nothing changes on it
+    Prepare,   // the flash size (old boot loaders), the image loaded from its lines
+    Program,   // the image's data packets
+    Verify,    // the boot loader's checksum against the image's
+    Start,     // RunApplication, after a verified programming only
+    Return,    // the receiver's return in normal mode
+};
+
 // What the window shows for a verdict once the run is judged (a run that
 // wrote nothing is told why in a message box besides).
 enum class VerdictScreen {

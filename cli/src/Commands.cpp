@@ -127,7 +127,7 @@ public:
           finished_(makeEventDescriptor()),
           context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
                    portless_,   commandLine.verbose, services.returnWait, commandLine.watch, finished_.get(),
-                   services.history, services.startThread} {}
+                   services.history, services.startThread, commandLine.dryRun} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
         for (const HidInterfaceInfo& info : chosen) {
@@ -284,8 +284,8 @@ private:
     // A verdict into the tally.
     void tell(const Verdict& verdict, const ReceiverName& receiver) {
         verdicts_.push_back(verdict.reason);
-        if (verdict.reason == Reason::BackInBootLoader) {
-            portsUntilUnplugged_.insert(receiver.port);  // told once, not flashed again
+        if (verdict.reason == Reason::BackInBootLoader || verdict.reason == Reason::WouldUpdate) {
+            portsUntilUnplugged_.insert(receiver.port);  // told once, not flashed (or checked) again
         }
         (verdict.ok() ? updated_ : failed_) += 1;
     }
@@ -295,7 +295,7 @@ private:
     void tallyIfChanged() {
         if (commandLine_.watch && verdicts_.size() != verdictsTallied_) {
             verdictsTallied_ = verdicts_.size();
-            services_.output.tally(updated_, failed_);
+            services_.output.tally(updated_, failed_, commandLine_.dryRun);
         }
     }
 

@@ -107,7 +107,7 @@ public:
         write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
-        JsonLine line("result");
+        JsonLine line(verdict.reason == Reason::WouldUpdate ? "dry-run" : "result");
         line.receiver(receiver)
             .boolean("ok", verdict.ok())
             .string("reason", reasonName(verdict.reason))
@@ -117,9 +117,9 @@ public:
         }
         write(line);
     }
-    void tally(int updated, int failed) override {
+    void tally(int updated, int failed, bool dryRun) override {
         write(JsonLine("tally")
-                  .number("updated", static_cast<std::uint64_t>(updated))
+                  .number(dryRun ? "wouldUpdate" : "updated", static_cast<std::uint64_t>(updated))
                   .number("failed", static_cast<std::uint64_t>(failed)));
     }
     void error(Reason reason, const std::string& message) override {
@@ -286,7 +286,8 @@ public:
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
         const std::string line =
             marked() + label(receiver) + ": " +
-            (verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
+            (verdict.reason == Reason::WouldUpdate ? text(CliText::tr("dry run: %1").arg(qs(verdict.message)))
+             : verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
                                                      : joined(text(CliText::tr("updated")), verdict.message))
              : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
                                                      : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
@@ -295,8 +296,9 @@ public:
         plainSteps_.erase(key(receiver));
         printAboveRows(out_, line);
     }
-    void tally(int updated, int failed) override {
-        printLine(out_, text(CliText::tr("Tally: %1 updated, %2 failed").arg(updated).arg(failed)));
+    void tally(int updated, int failed, bool dryRun) override {
+        printLine(out_, dryRun ? text(CliText::tr("Tally: %1 would be updated, %2 failed").arg(updated).arg(failed))
+                               : text(CliText::tr("Tally: %1 updated, %2 failed").arg(updated).arg(failed)));
     }
     void error(Reason reason, const std::string& message) override {
         static_cast<void>(reason);

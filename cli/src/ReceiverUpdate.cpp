@@ -147,7 +147,21 @@ Verdict ReceiverUpdate::update() {
     ReceiverLog log(output, receiver_, context_.verbose);
     ReceiverService service(context_.bus, clock, log, context_.history, &context_.portless);
     ReceiverHost host(context_, receiver_, notices.get());
-    RunResult result = service.update(context_.firmware, receiver_.path, host);
+    RunResult result =
+        service.update(context_.firmware, receiver_.path, host, context_.dryRun ? RunMode::DryRun : RunMode::Write);
+    if (result.verdict == Reason::WouldUpdate) {
+        // What would be written where: the image, and the receiver as it identified itself.
+        const QString image =
+            context_.firmware.name.empty() ? CliText::tr("the built-in image") : qs(context_.firmware.name);
+        return {
+            Reason::WouldUpdate,
+            joined(
+                text(CliText::tr("would write %1 (checksum 0x%2) to the receiver with device ID %3")
+                         .arg(image,
+                              QString::number(context_.firmware.expectedChecksum, 16).toUpper().rightJustified(4, u'0'),
+                              qs(deviceIdText(result.identity.deviceId)))),
+                text(verdictText(result.words())))};
+    }
     if (result.returnPending) {
         output.verified(receiver_, result.expectedChecksum);
         result = service.awaitReturn(host, {context_.returnWait, context_.watching});

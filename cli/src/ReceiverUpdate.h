@@ -98,6 +98,8 @@ struct UpdateContext {
     RunHistory* history = nullptr;
     // Empty: std::thread.
     std::function<std::thread(std::function<void()>)> startThread = {};
+    // --dry-run: every check, nothing written, nothing recorded.
+    bool dryRun = false;
 };
 
 // The update of one receiver, started on a thread of its own at construction.

@@ -240,6 +240,16 @@
         <translation>error en la actualización: %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>simulación: %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>escribiría %1 (suma de comprobación 0x%2) en el receptor con el ID de dispositivo %3</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1; %2</translation>
@@ -253,6 +263,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Resumen (actualizados: %1, fallidos: %2)</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>Resumen (se actualizarían: %1, fallidos: %2)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -491,6 +506,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it.</extracomment>
         <translation>actualizar sin registrar nada</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update: comprobar todo lo que comprobaría una actualización (el archivo, su firma, el receptor, su ID de dispositivo, la imagen) solo con peticiones de lectura, y dejar el receptor en modo bootloader, sin escribir ni registrar nada; estado de salida 0 si la actualización se haría</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>

@@ -239,6 +239,16 @@
         <translation>업데이트 실패: %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>시험 실행: %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>%1(체크섬 0x%2)을(를) 장치 ID %3인 수신기에 기록합니다</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1; %2</translation>
@@ -252,6 +262,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>합계: 업데이트 %1개, 실패 %2개</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>합계: 업데이트 가능 %1개, 실패 %2개</translation>
     </message>
     <message>
         <source>Time</source>
@@ -489,6 +504,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it.</extracomment>
         <translation>아무것도 기록하지 않고 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update: 업데이트가 확인할 모든 것(파일, 그 서명, 수신기, 그 장치 ID, 이미지)을 읽기 전용 요청만으로 확인한 뒤, 아무것도 기록하지 않고 수신기를 부트로더 모드로 둡니다. 업데이트가 진행될 경우 종료 상태는 0</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>

@@ -239,6 +239,16 @@
         <translation>更新失败：%1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>试运行：%1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>将把 %1（校验和 0x%2）写入设备 ID 为 %3 的接收器</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1；%2</translation>
@@ -252,6 +262,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>统计：%1 个已更新，%2 个失败</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>统计：%1 个可更新，%2 个失败</translation>
     </message>
     <message>
         <source>Time</source>
@@ -489,6 +504,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it.</extracomment>
         <translation>更新时不记录任何内容</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update：仅用只读请求检查更新会检查的一切（文件、其签名、接收器、其设备 ID、映像），然后让接收器留在引导加载程序模式，不写入也不记录任何内容；更新可以进行时退出状态为 0</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>

@@ -239,6 +239,16 @@
         <translation>更新失敗：%1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>試執行：%1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>將把 %1（總和檢查碼 0x%2）寫入裝置 ID 為 %3 的接收器</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1；%2</translation>
@@ -252,6 +262,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>統計：%1 個已更新，%2 個失敗</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>統計：%1 個可更新，%2 個失敗</translation>
     </message>
     <message>
         <source>Time</source>
@@ -489,6 +504,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it.</extracomment>
         <translation>更新時不記錄任何內容</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update：僅以唯讀請求檢查更新會檢查的一切（檔案、其簽章、接收器、其裝置 ID、映像），然後讓接收器留在開機載入程式模式，不寫入也不記錄任何內容；更新可以進行時結束狀態為 0</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>

@@ -295,15 +295,18 @@ std::optional<Listing> ReceiverService::list(RunHost& host) {
     return listing;
 }
 
-RunResult ReceiverService::update(const FirmwareSource& firmware, const std::string& path, RunHost& host) {
+RunResult ReceiverService::update(const FirmwareSource& firmware, const std::string& path, RunHost& host,
+                                  RunMode mode) {
     Parts& parts = *parts_;
     // The run works on a freshly opened handle, never on the one a look held.
     parts.held.reset();
     parts.leavePortless();
     parts.watch.reset();
     parts.returnPending = false;
-    parts.record.emplace(parts.history);
+    // A dry run is no update: the history does not hear of it.
+    parts.record.emplace(mode == RunMode::DryRun ? nullptr : parts.history);
     parts.run.setRecord(&*parts.record);
+    parts.run.setDryRun(mode == RunMode::DryRun);
     parts.run.setFirmware(firmware);
     parts.run.setReceiverPath(path);
     parts.log.forget();

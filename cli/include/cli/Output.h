@@ -55,7 +55,8 @@ public:
                                 std::chrono::milliseconds remaining, bool first) = 0;
     virtual void verified(const ReceiverName& receiver, std::uint16_t checksum) = 0;
     virtual void result(const ReceiverName& receiver, const Verdict& verdict) = 0;
-    virtual void tally(int updated, int failed) = 0;
+    // In a dry run, `updated` counts the receivers that would be updated.
+    virtual void tally(int updated, int failed, bool dryRun) = 0;
     // The command ends without an update: no receiver, a bad file.
     virtual void error(Reason reason, const std::string& message) = 0;
     // Something the user should know that is no event of a receiver.

@@ -43,7 +43,7 @@ public:
     }
     void verified(const ReceiverName&, std::uint16_t) override {}
     void result(const ReceiverName&, const Verdict&) override {}
-    void tally(int, int) override {}
+    void tally(int, int, bool) override {}
     void error(Reason, const std::string&) override {}
     void note(const std::string&) override {}
     void diagnostic(const ReceiverName&, std::string_view) override {}

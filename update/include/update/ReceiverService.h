@@ -187,6 +187,11 @@ struct ReturnWaitOptions {
     bool passedOverUntilUnplugged = false;
 };
 
+enum class RunMode {
+    Write,   // the update
+    DryRun,  // everything it would check, and nothing written
+};
+
 class ReceiverService {
 public:
     // Each run is recorded in `history` (update/RunHistory.h; null:
@@ -213,7 +218,12 @@ public:
     // verified and started, at the Start step with its return to judge
     // (verdict NotBack until then). Its history is begun at the open and
     // finished with the verdict.
-    RunResult update(const FirmwareSource& firmware, const std::string& path, RunHost& host);
+    // RunMode::DryRun checks everything a run would and writes nothing: the
+    // receiver is let go in boot-loader mode before SetFlashSize, with no
+    // data packet and no RunApplication, and nothing is recorded; it ends
+    // WouldUpdate where a run would have written.
+    RunResult update(const FirmwareSource& firmware, const std::string& path, RunHost& host,
+                     RunMode mode = RunMode::Write);
 
     // The last run's verdict now: one look at what is present, as the window
     // makes after `waited` (nothing is opened). A run that ended before its

@@ -1,5 +1,6 @@
 #include "update/VerdictWords.h"
 
+#include "host/NumberText.h"
 #include "protocol/IspLink.h"
 #include "protocol/IspPacket.h"
 #include "update/FirmwareSource.h"
@@ -12,12 +13,6 @@ namespace {
 
 // English text the program did not write, passed on as it is.
 Wording verbatim(std::string text) { return {"%1", {std::move(text)}}; }
-
-std::string checksumDigits(std::uint16_t checksum) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04X", static_cast<unsigned>(checksum));
-    return digits;
-}
 
 const Wording kStaysInBootLoader{
     UPDATER_WORDING("Verdict",
@@ -32,7 +27,7 @@ Wording exchangeFailure(const FailedExchange& exchange, Verdict verdict, std::ui
     case IspError::Ok:
         if (verdict == Verdict::ProgrammingFailed) {
             return {UPDATER_WORDING("Verdict", "the boot loader reports another checksum than the image's, 0x%1"),
-                    {checksumDigits(expectedChecksum)}};
+                    {hexDigits(expectedChecksum, 4)}};
         }
         return {UPDATER_WORDING("Verdict", "the answer holds no value this program can take"), {}};
     case IspError::ShortAnswer: return {UPDATER_WORDING("Verdict", "the answer was shorter than a whole packet"), {}};

@@ -141,10 +141,20 @@ TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, UpdateRunFailure,
     testing::Values(FailureCase{"NoReceiver", false, {}, 0, UpdateOutcome::NoReceiver, false, "no receiver"},
-                    FailureCase{"VersionRejected", true, {.version = 39}, 0, UpdateOutcome::ConnectFailed, true,
+                    FailureCase{"VersionRejected",
+                                true,
+                                {.version = 39},
+                                0,
+                                UpdateOutcome::ConnectFailed,
+                                true,
                                 "boot-loader version check failed"},
-                    FailureCase{"ChecksumDiffers", true, {}, 1, UpdateOutcome::ProgrammingFailed, true,
-                                "verification failed: the boot loader reports checksum 0xA34A, expected 0xA34B"}),
+                    FailureCase{"ChecksumDiffers",
+                                true,
+                                {},
+                                1,
+                                UpdateOutcome::ProgrammingFailed,
+                                true,
+                                "verification failed: the boot loader reports checksum 0xa34a, expected 0xa34b"}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 // A moment of a run: the write of the `occurrence`th request with `command`,
@@ -314,7 +324,7 @@ TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
     EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), 0);
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_TRUE(rig.link.deviceHandle.isReleased());
-    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xF3, expected 0xEE"));
+    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xf3, expected 0xee"));
 }
 
 TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {

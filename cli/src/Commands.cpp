@@ -5,6 +5,7 @@
 #include "host/SystemClock.h"
 #include "image/FirmwareFile.h"
 #include "translations/Translations.h"
+#include "translations/VerdictText.h"
 #include "update/ReturnMatch.h"
 
 #include <poll.h>
@@ -209,7 +210,7 @@ public:
         }
         // A --watch that ended having updated nothing found no receiver.
         if (commandLine_.watch && verdicts_.empty() && !interrupted) {
-            return kExitNoReceiver;
+            return exitStatusOf(Reason::NoReceiver);
         }
         return combinedExitStatus(verdicts_, interrupted);
     }
@@ -231,9 +232,10 @@ private:
             try {
                 updates_.push_back(std::make_unique<ReceiverUpdate>(context_, receiver));
             } catch (const std::system_error& failure) {
+                VerdictContext context;
+                context.unexpected = failure.what();
                 const Verdict verdict{Reason::CannotStart,
-                                      text(CliText::tr("the update could not be started (%1); nothing was written")
-                                               .arg(QString::fromUtf8(failure.what())))};
+                                      text(verdictText(verdictWords(Reason::CannotStart, context)))};
                 services_.output.result(receiver, verdict);
                 tell(verdict, receiver);
             }
@@ -333,22 +335,23 @@ private:
 
 int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
     Output& output = services.output;
-    NullMessagePump pump;
-    const auto scratch = std::make_unique<FirmwareImage>();
-    const FirmwareCheckResult checked = commandLine.firmwareFile
-                                            ? checkFirmwareFile(*commandLine.firmwareFile, *scratch, pump)
-                                            : checkBuiltInFirmware(*scratch, pump);
+    // Every way the command ends before a receiver is updated: its reason,
+    // and the exit status the verdict table gives it.
+    const auto endWith = [&output](Reason reason, const std::string& message) {
+        output.error(reason, message);
+        return exitStatusOf(reason);
+    };
+    const FirmwareCheckResult checked =
+        commandLine.firmwareFile ? checkFirmware(*commandLine.firmwareFile) : checkBuiltInFirmware();
     if (!checked.firmware) {
-        output.error(checked.refusal.badSignature ? Reason::BadSignature : Reason::BadFirmware,
-                     text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
-        return kExitUsage;
+        return endWith(checked.refusal.badSignature ? Reason::BadSignature : Reason::BadFirmware,
+                       text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
     }
     output.firmware(*checked.firmware);
 
     const std::optional<Receivers> receivers = presentReceivers(services.devices.bus);
     if (!receivers) {
-        output.error(Reason::NoReceiver, noBusMessage());
-        return kExitNoReceiver;
+        return endWith(Reason::NoReceiver, noBusMessage());
     }
     std::vector<HidInterfaceInfo> chosen;
     if (commandLine.devicePath) {
@@ -357,36 +360,33 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
             const bool normal =
                 std::ranges::find(receivers->normal, *commandLine.devicePath, &HidInterfaceInfo::path) !=
                 receivers->normal.end();
-            output.error(Reason::NoReceiver,
-                         normal ? text(CliText::tr("the receiver at %1 is in normal mode: unplug it, hold its reset "
-                                                   "button and plug it in again")
-                                           .arg(qs(*commandLine.devicePath)))
-                                : text(CliText::tr("there is no receiver in boot-loader mode at %1; see "
-                                                   "receiver-updater-cli list")
-                                           .arg(qs(*commandLine.devicePath))));
-            return kExitNoReceiver;
+            return endWith(Reason::NoReceiver,
+                           normal ? text(CliText::tr("the receiver at %1 is in normal mode: unplug it, hold its reset "
+                                                     "button and plug it in again")
+                                             .arg(qs(*commandLine.devicePath)))
+                                  : text(CliText::tr("there is no receiver in boot-loader mode at %1; see "
+                                                     "receiver-updater-cli list")
+                                             .arg(qs(*commandLine.devicePath))));
         }
         chosen.push_back(*found);
     } else if (commandLine.all) {
         chosen = receivers->bootLoader;
     } else if (receivers->bootLoader.size() > 1) {
-        output.error(Reason::NoReceiver,
-                     text(CliText::tr("%1 receivers are in boot-loader mode; name one with --device PATH, or update "
-                                      "them all with --all:")
-                              .arg(receivers->bootLoader.size())) +
-                         listing(receivers->bootLoader));
-        return kExitUsage;
+        return endWith(Reason::SeveralReceivers,
+                       text(CliText::tr("%1 receivers are in boot-loader mode; name one with --device PATH, or update "
+                                        "them all with --all:")
+                                .arg(receivers->bootLoader.size())) +
+                           listing(receivers->bootLoader));
     } else {
         chosen = receivers->bootLoader;
     }
     if (chosen.empty() && !commandLine.watch) {
-        output.error(Reason::NoReceiver,
-                     receivers->normal.empty()
-                         ? text(CliText::tr("no receiver in boot-loader mode: hold the receiver's reset button while "
-                                            "you plug it in"))
-                         : text(CliText::tr("no receiver in boot-loader mode; the receivers present are in normal "
-                                            "mode: unplug one, hold its reset button and plug it in again")));
-        return kExitNoReceiver;
+        return endWith(Reason::NoReceiver,
+                       receivers->normal.empty()
+                           ? text(CliText::tr("no receiver in boot-loader mode: hold the receiver's reset button "
+                                              "while you plug it in"))
+                           : text(CliText::tr("no receiver in boot-loader mode; the receivers present are in normal "
+                                              "mode: unplug one, hold its reset button and plug it in again")));
     }
     FirmwareSource firmware = firmwareSourceOf(*checked.firmware, commandLine.deviceIds);
     std::optional<UpdateSession> session;
@@ -395,8 +395,7 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
     } catch (const std::system_error& failure) {
         // Before any receiver is opened: a session that could not be stopped
         // or could not learn of its runs' ends is not begun.
-        output.error(Reason::CannotStart, text(CliText::tr("%1; nothing was written").arg(qs(failure.what()))));
-        return kExitFailed;
+        return endWith(Reason::CannotStart, text(CliText::tr("%1; nothing was written").arg(qs(failure.what()))));
     }
     return session->run(chosen);
 }

@@ -2,9 +2,9 @@
 
 #include "CliText.h"
 #include "cli/CommandLine.h"
+#include "host/NumberText.h"
 #include "host/ShownText.h"
 #include "jsonline/JsonLine.h"
-#include "update/NumberText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -192,15 +192,12 @@ public:
         printLine(out_, line);
     }
     void firmware(const CheckedFirmware& firmware) override {
-        const QString name = firmware.file.empty() ? CliText::tr("the built-in image")
-                                                   : qs(firmware.file.filename().string());
-        const auto upperHex = [](std::uint32_t value, int digits) {
-            return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
-        };
+        const QString name =
+            firmware.file.empty() ? CliText::tr("the built-in image") : qs(firmware.file.filename().string());
         printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
-                                           .arg(name, shownNumber(firmware.summary.length),
-                                      upperHex(firmware.summary.startAddress, 8),
-                                      upperHex(firmware.expectedChecksum, 4))));
+                                            .arg(name, shownNumber(firmware.summary.length),
+                                                 qs(hexDigits(firmware.summary.startAddress, 8)),
+                                                 qs(hexDigits(firmware.expectedChecksum, 4)))));
     }
     void found(const ReceiverName& receiver) override {
         const std::lock_guard lock(mutex_);

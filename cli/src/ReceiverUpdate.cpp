@@ -1,6 +1,7 @@
 #include "ReceiverUpdate.h"
 
 #include "CliText.h"
+#include "host/NumberText.h"
 #include "host/SystemClock.h"
 #include "translations/VerdictText.h"
 #include "update/ReceiverAccess.h"
@@ -153,14 +154,11 @@ Verdict ReceiverUpdate::update() {
         // What would be written where: the image, and the receiver as it identified itself.
         const QString image =
             context_.firmware.name.empty() ? CliText::tr("the built-in image") : qs(context_.firmware.name);
-        return {
-            Reason::WouldUpdate,
-            joined(
-                text(CliText::tr("would write %1 (checksum 0x%2) to the receiver with device ID %3")
-                         .arg(image,
-                              QString::number(context_.firmware.expectedChecksum, 16).toUpper().rightJustified(4, u'0'),
-                              qs(deviceIdText(result.identity.deviceId)))),
-                text(verdictText(result.words())))};
+        return {Reason::WouldUpdate,
+                joined(text(CliText::tr("would write %1 (checksum 0x%2) to the receiver with device ID %3")
+                                .arg(image, qs(hexDigits(context_.firmware.expectedChecksum, 4)),
+                                     qs(deviceIdText(result.identity.deviceId)))),
+                       text(verdictText(result.words())))};
     }
     if (result.returnPending) {
         output.verified(receiver_, result.expectedChecksum);

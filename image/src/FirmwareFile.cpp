@@ -1,5 +1,6 @@
 #include "image/FirmwareFile.h"
 
+#include "host/NumberText.h"
 #include "image/BuiltInFirmware.h"
 #include "image/BuiltInFirmwareFacts.h"
 
@@ -15,13 +16,6 @@
 
 namespace updater {
 namespace {
-
-std::string hex(std::uint32_t value, int width) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(static_cast<std::size_t>(width), '0');
-    for (int i = width - 1; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
-    return text;
-}
 
 constexpr std::string_view kBuiltInName = "the built-in image";
 
@@ -96,8 +90,8 @@ std::string CheckedFirmware::name() const {
 }
 
 std::string CheckedFirmware::describe() const {
-    return name() + ": " + std::to_string(summary.length) + " bytes from address 0x" + hex(summary.startAddress, 8) +
-           ", checksum 0x" + hex(expectedChecksum, 4);
+    return name() + ": " + std::to_string(summary.length) + " bytes from address 0x" +
+           hexDigits(summary.startAddress, 8) + ", checksum 0x" + hexDigits(expectedChecksum, 4);
 }
 
 FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit) {
@@ -242,7 +236,7 @@ FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, std::sp
         Wording reason{UPDATER_WORDING("ImageCheck",
                                        "the file's name declares checksum 0x%1, but the image's "
                                        "computed checksum is 0x%2"),
-                       {hex(*declared, 4), hex(summary->sum, 4)}};
+                       {hexDigits(*declared, 4), hexDigits(summary->sum, 4)}};
         std::string error = shown + ": " + reason.english();
         return {std::nullopt, std::move(error), FirmwareRefusal{shown, 0, std::move(reason)}};
     }
@@ -258,8 +252,8 @@ FirmwareCheckResult checkBuiltInFirmware(FirmwareImage& scratch, MessagePump& pu
         return {std::nullopt, loadError.describe(kBuiltInName)};
     }
     if (summary->sum != kBuiltInFirmwareChecksum) {
-        return {std::nullopt, std::string(kBuiltInName) + ": checksum 0x" + hex(summary->sum, 4) +
-                                  ", but the build declared 0x" + hex(kBuiltInFirmwareChecksum, 4)};
+        return {std::nullopt, std::string(kBuiltInName) + ": checksum 0x" + hexDigits(summary->sum, 4) +
+                                  ", but the build declared 0x" + hexDigits(kBuiltInFirmwareChecksum, 4)};
     }
     return {CheckedFirmware{{}, nullptr, builtInFirmwareLines(), *summary, kBuiltInFirmwareChecksum}, {}};
 }

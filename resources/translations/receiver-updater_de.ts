@@ -373,16 +373,6 @@
         <translation>[Empfänger-Emulator]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>das Update konnte nicht gestartet werden (%1); es wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; ein anderes Programm (das Fenster oder ein anderer receiver-updater-cli) aktualisiert gerade diesen Empfänger: Warten Sie, bis es fertig ist</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>ein Befehl wird benötigt: list, update oder history</translation>
@@ -1041,6 +1031,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
         <translation>kein Empfänger im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>mehrere Empfänger</translation>
     </message>
     <message>
         <source>the update could not be started (%1); nothing was written</source>

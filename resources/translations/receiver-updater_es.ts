@@ -373,16 +373,6 @@
         <translation>[emulador del receptor]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>no se pudo iniciar la actualización (%1); no se ha escrito nada</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; otro programa (la ventana u otro receiver-updater-cli) está actualizando este receptor: espere a que termine</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>se necesita una orden: list, update o history</translation>
@@ -1041,6 +1031,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
         <translation>ningún receptor en modo bootloader</translation>
+    </message>
+    <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>varios receptores</translation>
     </message>
     <message>
         <source>the update could not be started (%1); nothing was written</source>

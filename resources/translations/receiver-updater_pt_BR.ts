@@ -373,16 +373,6 @@
         <translation>[emulador do receptor]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; outro programa (a janela ou outro receiver-updater-cli) está atualizando este receptor: aguarde até que termine</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>é necessário um comando: list, update ou history</translation>
@@ -1041,6 +1031,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
         <translation>nenhum receptor no modo de bootloader</translation>
+    </message>
+    <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>vários receptores</translation>
     </message>
     <message>
         <source>the update could not be started (%1); nothing was written</source>

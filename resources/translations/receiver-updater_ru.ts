@@ -375,16 +375,6 @@
         <translation>[эмулятор приёмника]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>не удалось начать обновление (%1); ничего не записано</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; этот приёмник обновляет другая программа (окно или другой receiver-updater-cli): дождитесь её завершения</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>нужна команда: list, update или history</translation>
@@ -1044,6 +1034,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
         <translation>нет приёмника в режиме загрузчика</translation>
+    </message>
+    <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>несколько приёмников</translation>
     </message>
     <message>
         <source>the update could not be started (%1); nothing was written</source>

@@ -371,16 +371,6 @@
         <translation>[接收器模擬器]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>無法開始更新（%1）；未寫入任何內容</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1；另一個程式（視窗或另一個 receiver-updater-cli）正在更新此接收器：請等待其完成</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>需要一個命令：list、update 或 history</translation>
@@ -1039,6 +1029,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>no receiver in boot-loader mode</source>
         <extracomment>--help: what exit status 3 means, beside it.</extracomment>
         <translation>沒有處於開機載入程式模式的接收器</translation>
+    </message>
+    <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>多個接收器</translation>
     </message>
     <message>
         <source>the update could not be started (%1); nothing was written</source>

@@ -25,7 +25,7 @@ class DryRunTest(CliTestCase):
                     self.assertEqual(checked.events("result"), [])
                     self.assertEqual(checked.events("verified"), [])
                 else:
-                    self.assertRegex(checked.out, r"dry run: would write the built-in image \(checksum 0xA34A\) "
+                    self.assertRegex(checked.out, r"dry run: would write the built-in image \(checksum 0xa34a\) "
                                                   r"to the receiver with device ID 0x00a31601")
             self.assertOnlyReadOnly(emulator, "usb-1")
             self.assertEqual(emulator.named("runApplication", "usb-1"), [])

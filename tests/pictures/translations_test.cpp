@@ -149,7 +149,7 @@ TEST(Translations, AFirmwareFileIsRefusedForItsReasonInTheLanguage) {
         std::string text;
         std::string german;  // the reason after "<file>:<line>: "
     } files[] = {
-        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xFE, erwartet 0xFF"},
+        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xfe, erwartet 0xff"},
         {"digit.hex", ":01000000x0FF\n:00000001FF\n", "1: Zeichen 10 ist keine Hexadezimalziffer"},
         {"unended.hex", ":0100000000FF\n", " kein End-Of-File-Datensatz"},
         {"absent.hex", "", " kann nicht geöffnet werden: "},

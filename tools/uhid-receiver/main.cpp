@@ -18,6 +18,7 @@
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
 #include "device/HidBus.h"
+#include "host/NumberText.h"
 #include "jsonline/JsonLine.h"
 #include "protocol/IspPacket.h"
 #include "toolcommon/OptionParser.h"
@@ -92,12 +93,6 @@ const char* modeName(Role role) {
     case Role::Unrelated: return "hid";
     }
     return "unknown";
-}
-
-std::string hex(std::uint32_t value, int digits = 2) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-    return text;
 }
 
 // One JSON object a line on standard output, flushed at once so that a test
@@ -494,8 +489,8 @@ private:
             plugged.field("port", node.port).field("receiver", *receiverNumber);
         }
         plugged.field("path", node.path)
-            .field("vendorId", hex(identity.vendorId, 4))
-            .field("productId", hex(identity.productId, 4))
+            .field("vendorId", "0x" + updater::hexDigits(identity.vendorId, 4))
+            .field("productId", "0x" + updater::hexDigits(identity.productId, 4))
             .field("uniq", uniq);
         if (controller.empty()) {
             plugged.field("phys", phys);
@@ -535,7 +530,7 @@ private:
         const updater::sim::RequestRecord& request = bootLoader.requests().back();
         const bool pulled = receiver.unplugAt == request.index;
         report(event("request")
-                   .field("command", hex(request.command))
+                   .field("command", "0x" + updater::hexDigits(request.command, 2))
                    .field("name", updater::commandName(request.command))
                    .field("number", request.number)
                    .field("payloadLength", request.payloadLength)

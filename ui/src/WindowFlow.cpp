@@ -1,5 +1,6 @@
 #include "ui/WindowFlow.h"
 
+#include "host/NumberText.h"
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
@@ -56,8 +57,8 @@ QString takenText(const CheckedFirmware& firmware) {
                                        "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
                                        "0x%3, checksum 0x%4.")
         .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
-             QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
-             QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+             QString::fromStdString(hexDigits(firmware.summary.startAddress, 8)),
+             QString::fromStdString(hexDigits(firmware.expectedChecksum, 4)));
 }
 
 // The run's host on the receiver's side: its positions and its open told to

@@ -1,7 +1,7 @@
 #include "update/RunHistory.h"
 
 #include "UniqueFd.h"
-#include "update/NumberText.h"
+#include "host/NumberText.h"
 
 #include <fcntl.h>
 #include <nettle/sha2.h>

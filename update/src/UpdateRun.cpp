@@ -1,7 +1,7 @@
 #include "update/UpdateRun.h"
 
+#include "host/NumberText.h"
 #include "image/BuiltInFirmwareFacts.h"
-#include "update/NumberText.h"
 #include "update/ReceiverSession.h"
 
 #include <algorithm>

@@ -44,6 +44,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         {NoAccess, "no-access", 4, VerdictScreen::Failure},
         {Busy, "busy", 4, VerdictScreen::Failure},
         {NoReceiver, "no-receiver", 3, VerdictScreen::Failure},
+        {SeveralReceivers, "several-receivers", 2, VerdictScreen::Failure},
         {StandInRefused, "stand-in-refused", 2, VerdictScreen::Failure},
         {WrongDeviceId, "wrong-device-id", 2, VerdictScreen::Failure},
         {BadFirmware, "bad-firmware", 2, VerdictScreen::Failure},

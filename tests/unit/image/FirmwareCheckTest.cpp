@@ -183,32 +183,50 @@ TEST_P(BadImageTest, IsRefusedWithTheLineAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, BadImageTest,
     testing::Values(
-        BadImage{"DataRecordChecksum", {data(0, {1, 2}), record(0x00, 2, {3}, 0x4C), endOfFile()}, 2,
-                 "record checksum 0x4C, expected 0xFA"},
+        BadImage{"DataRecordChecksum",
+                 {data(0, {1, 2}), record(0x00, 2, {3}, 0x4C), endOfFile()},
+                 2,
+                 "record checksum 0x4c, expected 0xfa"},
         // The loader does not verify these: a damaged address record would
         // move the bytes without changing their sum.
-        BadImage{"AddressRecordChecksum", {record(0x04, 0, {0, 1}, 0x00), data(0, {1}), endOfFile()}, 1,
-                 "record checksum 0x00, expected 0xF9"},
-        BadImage{"EndOfFileChecksum", {data(0, {1}), ":00000001FE"}, 2, "record checksum 0xFE, expected 0xFF"},
-        BadImage{"StartAddressChecksum", {data(0, {1}), record(0x05, 0, {0, 0, 0, 0}, 0x01), endOfFile()}, 2,
-                 "record checksum 0x01, expected 0xF7"},
-        BadImage{"UnknownType", {data(0, {1}), record(0x06, 0, {}), endOfFile()}, 2,
+        BadImage{"AddressRecordChecksum",
+                 {record(0x04, 0, {0, 1}, 0x00), data(0, {1}), endOfFile()},
+                 1,
+                 "record checksum 0x00, expected 0xf9"},
+        BadImage{"EndOfFileChecksum", {data(0, {1}), ":00000001FE"}, 2, "record checksum 0xfe, expected 0xff"},
+        BadImage{"StartAddressChecksum",
+                 {data(0, {1}), record(0x05, 0, {0, 0, 0, 0}, 0x01), endOfFile()},
+                 2,
+                 "record checksum 0x01, expected 0xf7"},
+        BadImage{"UnknownType",
+                 {data(0, {1}), record(0x06, 0, {}), endOfFile()},
+                 2,
                  "record type 0x06; only types 00 to 05 are known"},
-        BadImage{"AddressRecordOfThreeBytes", {record(0x04, 0, {0, 0, 0}), data(0, {1}), endOfFile()}, 1,
+        BadImage{"AddressRecordOfThreeBytes",
+                 {record(0x04, 0, {0, 0, 0}), data(0, {1}), endOfFile()},
+                 1,
                  "an address record of type 04 with 3 data bytes, expected 2"},
         BadImage{"NotARecord", {data(0, {1}), "", endOfFile()}, 2, "not a record: a record line starts with ':'"},
         BadImage{"NotAHexDigit", {data(0, {1}), ":01000100G0FE", endOfFile()}, 2, "character 10 is not a hex digit"},
-        BadImage{"TrailingCharacters", {data(0, {1}) + "00", endOfFile()}, 1,
+        BadImage{"TrailingCharacters",
+                 {data(0, {1}) + "00", endOfFile()},
+                 1,
                  "a record of 15 characters for 1 data bytes, expected 13"},
-        BadImage{"TooShort", {":0000", endOfFile()}, 1,
+        BadImage{"TooShort",
+                 {":0000", endOfFile()},
+                 1,
                  "a record of 5 characters; a record has 11 and 2 for each data byte"},
         BadImage{"NoEndOfFile", {data(0, {1})}, 0, "no End Of File record"},
         BadImage{"Empty", {linear(0), endOfFile()}, 0, "no data: the image is empty"},
         BadImage{"OnlyEmptyDataRecords", {data(0x10, {}), endOfFile()}, 0, "no data: the image is empty"},
         // 0x11000 bytes of flash: the last byte may lie at 0x10FFF, not at 0x11000.
-        BadImage{"PastTheFlash", {linear(1), data(0x0FFF, {1}), data(0x1000, {2}), endOfFile()}, 3,
+        BadImage{"PastTheFlash",
+                 {linear(1), data(0x0FFF, {1}), data(0x1000, {2}), endOfFile()},
+                 3,
                  "data ends at address 69633, beyond the 69632 bytes of flash"},
-        BadImage{"PastTheFlashBySegment", {segment(0x1100), data(0, {1}), endOfFile()}, 2,
+        BadImage{"PastTheFlashBySegment",
+                 {segment(0x1100), data(0, {1}), endOfFile()},
+                 2,
                  "data ends at address 69633, beyond the 69632 bytes of flash"}),
     test::rowName);
 
@@ -273,7 +291,7 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
         std::string afterName;  // the error reads "<file as given><afterName>"
     } rows[] = {
         {write("damaged.hex", data(0, {1}) + "\n" + record(0x00, 1, {2}, 0x4C) + "\n" + endOfFile() + "\n"),
-         ":2: record checksum 0x4C, expected 0xFC"},
+         ":2: record checksum 0x4c, expected 0xfc"},
         {write("receiver_0007.hex", good),
          ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
         {folder_ / "missing.hex", ": cannot be opened: No such file or directory"},
@@ -408,7 +426,7 @@ TEST(BuiltInFirmwareCheck, PassesAndIsJudgedAsTheBuildJudgedIt) {
     EXPECT_EQ(result.firmware->expectedChecksum, kBuiltInFirmwareChecksum);
     EXPECT_EQ(result.firmware->summary.standIn, kBuiltInIsStandIn);
     char expected[96];
-    std::snprintf(expected, sizeof expected, "the built-in image: %u bytes from address 0x%08X, checksum 0x%04X",
+    std::snprintf(expected, sizeof expected, "the built-in image: %u bytes from address 0x%08x, checksum 0x%04x",
                   unsigned{image->length}, unsigned{image->startAddress}, unsigned{kBuiltInFirmwareChecksum});
     EXPECT_EQ(result.firmware->describe(), expected);
 }

@@ -5,10 +5,10 @@
 #include "FakeHidBus.h"
 #include "FakeHost.h"
 #include "FakeRunHost.h"
+#include "host/NumberText.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
 #include "protocol/IspPacket.h"
-#include "update/NumberText.h"
 #include "update/ReceiverService.h"
 #include "update/RunHistory.h"
 

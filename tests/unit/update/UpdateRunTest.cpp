@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 1,
                                 UpdateOutcome::ProgrammingFailed,
                                 true,
-                                "verification failed: the boot loader reports checksum 0xA34A, expected 0xA34B"}),
+                                "verification failed: the boot loader reports checksum 0xa34a, expected 0xa34b"}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 // A moment of a run: the write of the `occurrence`th request with `command`,
@@ -324,7 +324,7 @@ TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
     EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), 0);
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_TRUE(rig.link.deviceHandle.isReleased());
-    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xF3, expected 0xEE"));
+    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xf3, expected 0xee"));
 }
 
 TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {

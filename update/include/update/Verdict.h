@@ -31,6 +31,7 @@ enum class Verdict {
     NoAccess,           // present, but this user may not open it
     Busy,               // present, but another process holds it
     NoReceiver,         // no receiver in boot-loader mode (or it went away)
+    SeveralReceivers,   // several in boot-loader mode, and none named: a usage error; nothing written
     StandInRefused,     // the demonstration image and a real receiver; nothing written
     WrongDeviceId,      // a boot loader whose device ID the firmware is not for; nothing written
     BadFirmware,        // the firmware failed its checks; nothing written
@@ -65,7 +66,7 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 17> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 18> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
@@ -76,6 +77,7 @@ inline constexpr std::array<VerdictFacts, 17> kVerdicts = {{
     {Verdict::NoAccess, "no-access", kExitNoAccess, VerdictScreen::Failure},
     {Verdict::Busy, "busy", kExitNoAccess, VerdictScreen::Failure},
     {Verdict::NoReceiver, "no-receiver", kExitNoReceiver, VerdictScreen::Failure},
+    {Verdict::SeveralReceivers, "several-receivers", kExitUsage, VerdictScreen::Failure},
     {Verdict::StandInRefused, "stand-in-refused", kExitUsage, VerdictScreen::Failure},
     {Verdict::WrongDeviceId, "wrong-device-id", kExitUsage, VerdictScreen::Failure},
     {Verdict::BadFirmware, "bad-firmware", kExitUsage, VerdictScreen::Failure},

@@ -121,7 +121,7 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Information);
     const std::string& said = harness.prompts->shown[0].text;
     char checksum[16];
-    std::snprintf(checksum, sizeof checksum, "checksum 0x%04X", sampleSum());
+    std::snprintf(checksum, sizeof checksum, "checksum 0x%04x", sampleSum());
     for (const std::string_view part : {std::string_view("receiver.hex"), std::string_view("1.000 bytes"),
                                         std::string_view("0x00000100"), std::string_view(checksum)}) {
         EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
@@ -151,7 +151,7 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
 
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
-    EXPECT_NE(harness.prompts->shown[0].text.find(damaged.string() + ":2: record checksum 0x4C, expected 0xFA"),
+    EXPECT_NE(harness.prompts->shown[0].text.find(damaged.string() + ":2: record checksum 0x4c, expected 0xfa"),
               std::string::npos)
         << harness.prompts->shown[0].text;
     EXPECT_FALSE(form.flow().firmwareFile());
@@ -298,7 +298,7 @@ TEST_F(StartupFirmwareTest, TheDialogAsksAgainUntilAFilePasses) {
     EXPECT_EQ(chosen.source.expectedChecksum, sampleSum());
     EXPECT_EQ(prompts_.dialogs, 3);
     ASSERT_EQ(prompts_.explained.size(), 3U);  // the notice, then each refused file
-    EXPECT_NE(prompts_.explained[1].find("damaged.hex:1: record checksum 0xFE, expected 0xFF"), std::string::npos);
+    EXPECT_NE(prompts_.explained[1].find("damaged.hex:1: record checksum 0xfe, expected 0xff"), std::string::npos);
     EXPECT_NE(prompts_.explained[2].find("the demonstration image again"), std::string::npos);
     // All three were offered, the refused ones too.
     ASSERT_EQ(chosen.offered.size(), 3U);

@@ -234,5 +234,17 @@ TEST(ReceiverService, AListingIdentifiesEachBootLoaderAndTakesItsExitStatusFromT
     EXPECT_FALSE(rig.service.list(host).has_value());
 }
 
+// The one line both front ends give of an image: its numbers as every
+// other place writes them.
+TEST(FirmwareSummary, SaysTheLengthTheStartAndTheChecksumInLowerCaseHex) {
+    const FirmwareCheckResult builtIn = checkBuiltInFirmware();
+    ASSERT_TRUE(builtIn.firmware) << builtIn.error;
+    CheckedFirmware firmware = *builtIn.firmware;
+    firmware.summary.length = 18708;
+    firmware.summary.startAddress = 0x4000;
+    firmware.expectedChecksum = 0xA34A;
+    EXPECT_EQ(firmwareSummary(firmware).english(), "18708 bytes from address 0x00004000, checksum 0xa34a");
+}
+
 }  // namespace
 }  // namespace updater

@@ -5,6 +5,7 @@
 #include "host/NumberText.h"
 #include "host/ShownText.h"
 #include "jsonline/JsonLine.h"
+#include "translations/VerdictText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -194,10 +195,8 @@ public:
     void firmware(const CheckedFirmware& firmware) override {
         const QString name =
             firmware.file.empty() ? CliText::tr("the built-in image") : qs(firmware.file.filename().string());
-        printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
-                                            .arg(name, shownNumber(firmware.summary.length),
-                                                 qs(hexDigits(firmware.summary.startAddress, 8)),
-                                                 qs(hexDigits(firmware.expectedChecksum, 4)))));
+        printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2")
+                                            .arg(name, wordingText(firmwareSummary(firmware), kFirmwareWordsContext))));
     }
     void found(const ReceiverName& receiver) override {
         const std::lock_guard lock(mutex_);

@@ -89,11 +89,6 @@ std::string CheckedFirmware::name() const {
     return file.empty() ? std::string(kBuiltInName) : file.filename().string();
 }
 
-std::string CheckedFirmware::describe() const {
-    return name() + ": " + std::to_string(summary.length) + " bytes from address 0x" +
-           hexDigits(summary.startAddress, 8) + ", checksum 0x" + hexDigits(expectedChecksum, 4);
-}
-
 FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_t limit) {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {

@@ -13,7 +13,9 @@ namespace updater {
 namespace {
 
 bool isWholeNumber(const std::string& value) {
-    return !value.empty() &&
+    // "0042" is a code, not an amount.
+    const bool leadingZero = value.size() > 1 && value.front() == '0';
+    return !value.empty() && !leadingZero &&
            std::ranges::all_of(value, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 

@@ -190,9 +190,9 @@
         <translation>ce nœud appartient maintenant à un autre périphérique ; rien ne lui a été envoyé</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Firmware : %1 : %2 octets à partir de l&apos;adresse 0x%3, somme de contrôle 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>Firmware : %1 : %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -619,6 +619,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>%1 octets à partir de l&apos;adresse %2, somme de contrôle %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -875,13 +883,13 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>La prochaine mise à jour écrira ce fichier de firmware :
 
 %1
 
-%2 octets à partir de l&apos;adresse 0x%3, somme de contrôle 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -969,9 +977,9 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, 0x%1</translation>
+        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, %1</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>

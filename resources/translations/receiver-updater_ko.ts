@@ -189,9 +189,9 @@
         <translation>이 노드는 이제 다른 장치의 것입니다. 아무것도 보내지 않았습니다</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>펌웨어: %1: 주소 0x%3부터 %2바이트, 체크섬 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>펌웨어: %1: %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -617,6 +617,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>주소 %2부터 %1바이트, 체크섬 %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -872,13 +880,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>다음 업데이트에서 이 펌웨어 파일을 기록합니다:
 
 %1
 
-주소 0x%3부터 %2바이트, 체크섬 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -966,9 +974,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>부트로더가 제대로 응답하지 않았습니다</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
+        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 %1과 다릅니다</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>

@@ -191,9 +191,9 @@
         <translation>этот узел теперь принадлежит другому устройству; ничего не отправлено</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Прошивка: %1, размер в байтах: %2, начальный адрес 0x%3, контрольная сумма 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>Прошивка: %1, %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -621,6 +621,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>размер в байтах: %1, начальный адрес %2, контрольная сумма %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -877,13 +885,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>При следующем обновлении будет записан этот файл прошивки:
 
 %1
 
-Начальный адрес 0x%3, размер в байтах: %2, контрольная сумма 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -971,9 +979,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>загрузчик ответил не так, как ожидалось</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>загрузчик сообщает контрольную сумму, отличную от контрольной суммы образа 0x%1</translation>
+        <translation>загрузчик сообщает контрольную сумму, отличную от контрольной суммы образа %1</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>

@@ -189,9 +189,9 @@
         <translation>此节点现属于另一个设备；未向其发送任何内容</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>固件：%1：从地址 0x%3 开始共 %2 字节，校验和 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>固件：%1：%2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -617,6 +617,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>从地址 %2 开始共 %1 字节，校验和 %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -872,13 +880,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>下次更新将写入此固件文件：
 
 %1
 
-从地址 0x%3 开始共 %2 字节，校验和 0x%4。</translation>
+%2。</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -966,9 +974,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>引导加载程序未按预期应答</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>引导加载程序报告的校验和与映像的校验和 0x%1 不同</translation>
+        <translation>引导加载程序报告的校验和与映像的校验和 %1 不同</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>

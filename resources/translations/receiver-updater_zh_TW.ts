@@ -189,9 +189,9 @@
         <translation>此節點現屬於另一個裝置；未向其傳送任何內容</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>韌體：%1：從位址 0x%3 開始共 %2 位元組，總和檢查碼 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>韌體：%1：%2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -617,6 +617,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>從位址 %2 開始共 %1 位元組，總和檢查碼 %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -872,13 +880,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>下次更新將寫入此韌體檔案：
 
 %1
 
-從位址 0x%3 開始共 %2 位元組，總和檢查碼 0x%4。</translation>
+%2。</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -966,9 +974,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>開機載入程式未按預期回應</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>開機載入程式回報的總和檢查碼與映像的總和檢查碼 0x%1 不同</translation>
+        <translation>開機載入程式回報的總和檢查碼與映像的總和檢查碼 %1 不同</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>

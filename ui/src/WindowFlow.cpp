@@ -1,7 +1,7 @@
 #include "ui/WindowFlow.h"
 
-#include "host/NumberText.h"
 #include "translations/Translations.h"
+#include "translations/VerdictText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -52,13 +52,9 @@ QString refusedOpenText(const AccessAdvice& advice) {
 }
 
 QString takenText(const CheckedFirmware& firmware) {
-    // One arg() for all four: a "%2" in the file's name stays as it is.
-    return QCoreApplication::translate("UpdaterWindow",
-                                       "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
-                                       "0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
-             QString::fromStdString(hexDigits(firmware.summary.startAddress, 8)),
-             QString::fromStdString(hexDigits(firmware.expectedChecksum, 4)));
+    // One arg() for both: a "%2" in the file's name stays as it is.
+    return QCoreApplication::translate("UpdaterWindow", "The next update writes this firmware file:\n\n%1\n\n%2.")
+        .arg(QString::fromStdString(firmware.name()), wordingText(firmwareSummary(firmware), kFirmwareWordsContext));
 }
 
 // The run's host on the receiver's side: its positions and its open told to

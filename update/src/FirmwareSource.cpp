@@ -1,6 +1,7 @@
 #include "update/FirmwareSource.h"
 
 #include "host/Host.h"
+#include "host/NumberText.h"
 #include "image/BuiltInFirmware.h"
 #include "image/BuiltInFirmwareFacts.h"
 #include "image/FirmwareImage.h"
@@ -25,6 +26,12 @@ FirmwareCheckResult checkFirmware(const std::filesystem::path& file) {
 FirmwareCheckResult checkBuiltInFirmware() {
     NullMessagePump noEvents;
     return checkBuiltInFirmware(*scratchImage(), noEvents);
+}
+
+Wording firmwareSummary(const CheckedFirmware& firmware) {
+    return {UPDATER_WORDING("Firmware", "%1 bytes from address %2, checksum %3"),
+            {std::to_string(firmware.summary.length), "0x" + hexDigits(firmware.summary.startAddress, 8),
+             hex16(firmware.expectedChecksum)}};
 }
 
 bool holdsTheBuiltInImage(std::string text) {

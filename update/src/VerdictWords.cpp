@@ -26,8 +26,8 @@ Wording exchangeFailure(const FailedExchange& exchange, Verdict verdict, std::ui
     switch (exchange.error) {
     case IspError::Ok:
         if (verdict == Verdict::ProgrammingFailed) {
-            return {UPDATER_WORDING("Verdict", "the boot loader reports another checksum than the image's, 0x%1"),
-                    {hexDigits(expectedChecksum, 4)}};
+            return {UPDATER_WORDING("Verdict", "the boot loader reports another checksum than the image's, %1"),
+                    {hex16(expectedChecksum)}};
         }
         return {UPDATER_WORDING("Verdict", "the answer holds no value this program can take"), {}};
     case IspError::ShortAnswer: return {UPDATER_WORDING("Verdict", "the answer was shorter than a whole packet"), {}};

@@ -76,8 +76,6 @@ struct CheckedFirmware {
 
     // The file's name, or "the built-in image".
     std::string name() const;
-    // "<name>: <length> bytes from address 0x<start>, checksum 0x<sum>".
-    std::string describe() const;
 };
 
 // Why an image was refused, as data a front end puts into the user's words:

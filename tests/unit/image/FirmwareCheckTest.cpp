@@ -280,7 +280,9 @@ TEST_F(FirmwareFileTest, WindowsLineEndsAndNoLastLineFeedAreRead) {
     const FirmwareCheckResult result = check(file);
     ASSERT_TRUE(result.firmware) << result.error;
     EXPECT_EQ(result.firmware->expectedChecksum, 6);
-    EXPECT_EQ(result.firmware->describe(), "receiver.hex: 3 bytes from address 0x00000100, checksum 0x0006");
+    EXPECT_EQ(result.firmware->name(), "receiver.hex");
+    EXPECT_EQ(result.firmware->summary.length, 3u);
+    EXPECT_EQ(result.firmware->summary.startAddress, 0x100u);
     EXPECT_EQ(result.firmware->file, file);
 }
 
@@ -425,10 +427,8 @@ TEST(BuiltInFirmwareCheck, PassesAndIsJudgedAsTheBuildJudgedIt) {
     ASSERT_TRUE(result.firmware) << result.error;
     EXPECT_EQ(result.firmware->expectedChecksum, kBuiltInFirmwareChecksum);
     EXPECT_EQ(result.firmware->summary.standIn, kBuiltInIsStandIn);
-    char expected[96];
-    std::snprintf(expected, sizeof expected, "the built-in image: %u bytes from address 0x%08x, checksum 0x%04x",
-                  unsigned{image->length}, unsigned{image->startAddress}, unsigned{kBuiltInFirmwareChecksum});
-    EXPECT_EQ(result.firmware->describe(), expected);
+    EXPECT_EQ(result.firmware->summary.length, image->length);
+    EXPECT_EQ(result.firmware->summary.startAddress, image->startAddress);
 }
 
 }  // namespace

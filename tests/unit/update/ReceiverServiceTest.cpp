@@ -23,18 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-FakeInterface receiverAt(std::string path, std::string port, ReceiverMode mode) {
-    FakeInterface other;
-    other.path = std::move(path);
-    other.port = std::move(port);
-    other.attributes = mode == ReceiverMode::BootLoader
-                           ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
-                                           static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100}
-                           : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
-                                           static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
-    return other;
-}
-
 struct ServiceRig {
     explicit ServiceRig(sim::Settings settings = {})
         : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
@@ -87,7 +75,7 @@ TEST_P(ReturnJudgement, IsOneRuleForTheOneLookAndForTheWait) {
             }
         }
         if (row.other) {
-            rig.bus.plug(receiverAt("fake/other-receiver", "usb-3", *row.other), 0);
+            rig.bus.plug(listedReceiver("fake/other-receiver", "usb-3", *row.other), 0);
         }
         const RunResult judged =
             waiting ? rig.service.awaitReturn(rig.host, {.limit = 2000ms}) : rig.service.judgeReturnNow(5000ms);
@@ -211,7 +199,7 @@ TEST(ReceiverService, AFailedRunCarriesItsStepCommandBytesAndDetail) {
 TEST(ReceiverService, AListingIdentifiesEachBootLoaderAndTakesItsExitStatusFromTheVerdicts) {
     ServiceRig rig({.deviceId = 0x00A31601});
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
-    rig.bus.plug(receiverAt("fake/normal", "usb-2", ReceiverMode::Normal));
+    rig.bus.plug(listedReceiver("fake/normal", "usb-2", ReceiverMode::Normal));
     struct Host final : RunHost {
         void identifying(const std::string& path, const std::string&) override { paths.push_back(path); }
         std::vector<std::string> paths;
@@ -232,6 +220,18 @@ TEST(ReceiverService, AListingIdentifiesEachBootLoaderAndTakesItsExitStatusFromT
 
     rig.bus.failEnumerations(1);
     EXPECT_FALSE(rig.service.list(host).has_value());
+}
+
+// The one line both front ends give of an image: its numbers as every
+// other place writes them.
+TEST(FirmwareSummary, SaysTheLengthTheStartAndTheChecksumInLowerCaseHex) {
+    const FirmwareCheckResult builtIn = checkBuiltInFirmware();
+    ASSERT_TRUE(builtIn.firmware) << builtIn.error;
+    CheckedFirmware firmware = *builtIn.firmware;
+    firmware.summary.length = 18708;
+    firmware.summary.startAddress = 0x4000;
+    firmware.expectedChecksum = 0xA34A;
+    EXPECT_EQ(firmwareSummary(firmware).english(), "18708 bytes from address 0x00004000, checksum 0xa34a");
 }
 
 }  // namespace

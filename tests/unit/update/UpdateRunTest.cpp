@@ -500,23 +500,11 @@ TEST(StandInRule, NoCopyOfTheStandInIsWrittenToARealReceiver) {
     }
 }
 
-FakeInterface otherReceiver(ReceiverMode mode) {
-    FakeInterface other;
-    other.path = "fake/other-receiver";
-    other.port = "usb-3";
-    other.attributes = mode == ReceiverMode::BootLoader
-                           ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
-                                           static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100}
-                           : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
-                                           static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
-    return other;
-}
-
 // The receiver's return is looked for where the run opened it: its path and
 // its port, with the normal-mode receivers listed before it left.
 TEST(UpdateRun, AwaitsTheReturnOfTheReceiverItOpened) {
     RunRig rig;
-    rig.bus.plug(otherReceiver(ReceiverMode::Normal));
+    rig.bus.plug(listedReceiver("fake/other-receiver", "usb-3", ReceiverMode::Normal));
     const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdateRun& run = rig.make();
     ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);

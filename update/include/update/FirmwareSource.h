@@ -46,6 +46,12 @@ FirmwareCheckResult checkBuiltInFirmware();
 // (start, length and every byte), however its records are laid out.
 bool holdsTheBuiltInImage(std::string text);
 
+// What a checked image holds, in one line for the command line and the
+// window alike: "18708 bytes from address 0x00000000, checksum 0xa34a", its
+// translation kept under kFirmwareWordsContext.
+inline constexpr const char* kFirmwareWordsContext = "Firmware";
+Wording firmwareSummary(const CheckedFirmware& firmware);
+
 // A device ID as the messages show it ("0x00a31601"), and a list of them
 // apart by commas.
 std::string deviceIdText(std::uint32_t deviceId);

@@ -2,7 +2,7 @@
 // The command line's words, translated through Qt's translation files like
 // the window's: CliText::tr("...").
 
-#include "update/NumberText.h"
+#include "host/NumberText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

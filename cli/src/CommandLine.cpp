@@ -73,6 +73,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
             line.verbose = true;
         } else if (updating && argument == "--all") {
             line.all = true;
+        } else if (updating && argument == "--dry-run") {
+            line.dryRun = true;
         } else if (updating && argument == "--watch") {
             line.watch = true;
             line.all = true;
@@ -191,7 +193,10 @@ constexpr std::string_view kJsonForms =
   {"event":"verified","path":P,"port":Q,"checksum":"0x1a2b"}
   {"event":"result","path":P,"port":Q,"ok":true|false,"reason":R,"message":M,
    "detail":D}                 (D, when known: what failed, in the log's words)
+  {"event":"dry-run","path":P,"port":Q,"ok":true,"reason":"would-update",
+   "message":M}                (--dry-run: a receiver the update would take)
   {"event":"tally","updated":N,"failed":N}    (--watch)
+  {"event":"tally","wouldUpdate":N,"failed":N}    (--watch --dry-run)
   {"event":"error","reason":R,"message":M}    (no receiver, bad file)
 )";
 
@@ -204,7 +209,8 @@ std::string helpText(std::size_t columns) {
     help += text(CliText::tr("usage:")) + '\n';
     help += "  receiver-updater-cli list   [--json]\n";
     help += "  receiver-updater-cli update [--firmware FILE.hex] [--device PATH | --all]\n";
-    help += "                              [--device-id ID[,ID...]] [--watch] [--json]\n";
+    help += "                              [--device-id ID[,ID...]] [--watch] [--dry-run]\n";
+    help += "                              [--json]\n";
     help += "                              [--history FILE | --no-history]\n";
     help += "  receiver-updater-cli history [--json | --csv] [--since DATE] [--port PORT]\n";
     help += "                              [--history FILE]\n";
@@ -240,13 +246,17 @@ std::string helpText(std::size_t columns) {
          {"--device-id ID[,ID...]",
           CliText::tr("write only to a receiver whose boot loader reports one of these device IDs (hex, as list "
                       "shows them); another is refused before anything is written. Default: the IDs the build "
-                      "names for the built-in image; any for a file")},
+                      "names, for the built-in image and a file alike (any, when it names none)")},
          {"--all", CliText::tr("update every receiver in boot-loader mode, at most %1 at once (the others wait "
                                "their turn)")
                        .arg(kMostUpdatesAtOnce)},
          {"--watch", CliText::tr("as --all, then stay and update each receiver that arrives in boot-loader mode, "
                                  "with a running tally. Ctrl-C once: take no more receivers and let the runs under "
                                  "way finish; twice: stop them")},
+         {"--dry-run", CliText::tr("update: check everything an update would (the file, its signature, the receiver, "
+                                   "its device ID, the image) with read-only requests only, then let the receiver "
+                                   "go in boot-loader mode, nothing written, nothing recorded; exit status 0 when "
+                                   "the update would go ahead")},
          {"--history FILE", CliText::tr("the history to record in or show: FILE instead of the default")},
          {"--no-history", CliText::tr("update without recording anything")},
          {"--since DATE", CliText::tr("history: the updates started at DATE or later (%1, or %2; local time, "

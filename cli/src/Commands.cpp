@@ -5,6 +5,7 @@
 #include "host/SystemClock.h"
 #include "image/FirmwareFile.h"
 #include "translations/Translations.h"
+#include "translations/VerdictText.h"
 #include "update/ReturnMatch.h"
 
 #include <algorithm>
@@ -49,23 +50,6 @@ std::string noBusMessage() {
                             "(or that the receiver emulator is running)"));
 }
 
-// What a boot loader reports, read without changing anything on it. When it
-// cannot be opened, `problem` says why.
-ListedReceiver identify(HidBus& bus, const HidInterfaceInfo& info, bool verbose, Output& output,
-                        std::string& problem) {
-    ListedReceiver listed{nameOf(info), ListedMode::BootLoader, ListedAccess::Ok, std::nullopt};
-    ReceiverLog log(output, listed.name, verbose);
-    ReceiverProgress progress(output, listed.name);
-    SystemClock clock;
-    const IdentifiedBootLoader identified = identifyListedBootLoader(bus, info, clock, progress, log);
-    listed.access = identified.status;
-    if (identified.status == Identification::Ok) {
-        listed.target = identified.target;
-    }
-    problem = identified.detail;
-    return listed;
-}
-
 // --watch without device notices looks for receivers this often.
 constexpr std::chrono::milliseconds kWatchRescanInterval{1000};
 
@@ -79,52 +63,40 @@ std::string listing(const std::vector<HidInterfaceInfo>& receivers) {
 
 }  // namespace
 
+namespace {
+
+// Whose diagnostics the listing's log passes on (--verbose).
+class ListingHost final : public RunHost {
+public:
+    void identifying(const std::string& path, const std::string& port) override { receiver = {path, port}; }
+    ReceiverName receiver;
+};
+
+}  // namespace
+
 int listReceivers(const CommandLine& commandLine, CommandServices& services) {
-    HidBus& bus = services.devices.bus;
-    const std::optional<std::vector<HidInterfaceInfo>> present = bus.describe();
-    if (!present) {
+    SystemClock clock;
+    ListingHost host;
+    ReceiverLog log(services.output, host.receiver, commandLine.verbose);
+    ReceiverService service(services.devices.bus, clock, log);
+    const std::optional<Listing> listing = service.list(host);
+    if (!listing) {
         services.output.error(Reason::NoReceiver, noBusMessage());
-        return kExitNoReceiver;
+        return exitStatusOf(Reason::NoReceiver);
     }
-    bool any = false;
-    std::string busy;
-    std::vector<std::string> refused;
-    // In the bus's order, both modes together.
-    for (const HidInterfaceInfo& info : *present) {
-        ListedReceiver listed;
-        std::string problem;
-        if (isBootLoaderInterface(info)) {
-            listed = identify(bus, info, commandLine.verbose, services.output, problem);
-        } else if (isNormalModeInterface(info)) {
-            // Nothing to read in normal mode, and nothing opens it: its
-            // node's rights stand in no one's way.
-            listed = {nameOf(info), ListedMode::Normal, ListedAccess::Ok, std::nullopt};
-        } else {
-            continue;
-        }
-        any = true;
-        if (listed.access == ListedAccess::NoAccess) {
-            refused.push_back(problem);
-        }
-        if (listed.access == ListedAccess::Busy) {
-            busy = info.path;
-        }
-        if (listed.access == ListedAccess::OtherDevice) {
-            services.output.note(problem);  // which node held what
+    for (const ListedReceiver& listed : listing->receivers) {
+        if (listed.access == Identification::OtherDevice) {
+            services.output.note(listed.problem);  // which node held what
         }
         services.output.listed(listed);
     }
-    if (!any) {
+    if (listing->receivers.empty()) {
         services.output.note(text(CliText::tr("No receiver is plugged in.")));
     }
-    if (!refused.empty()) {
-        std::string nodes;
-        for (const std::string& problem : refused) {
-            nodes += (nodes.empty() ? "" : ", ") + problem;
-        }
-        services.output.note(noAccessMessage(accessAdviceFor(nodes)));
+    if (listing->access) {
+        services.output.note(noAccessMessage(*listing->access));
     }
-    return refused.empty() && busy.empty() ? kExitUpdated : kExitNoAccess;
+    return combinedExitStatus(listing->verdicts, false);
 }
 
 namespace {
@@ -137,7 +109,7 @@ public:
           services_(services),
           context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
                    portless_,   commandLine.verbose, services.returnWait, commandLine.watch, &finished_,
-                   services.history, services.startThread} {}
+                   services.history, services.startThread, commandLine.dryRun} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
         for (const HidInterfaceInfo& info : chosen) {
@@ -219,7 +191,7 @@ public:
         }
         // A --watch that ended having updated nothing found no receiver.
         if (commandLine_.watch && verdicts_.empty() && !interrupted) {
-            return kExitNoReceiver;
+            return exitStatusOf(Reason::NoReceiver);
         }
         return combinedExitStatus(verdicts_, interrupted);
     }
@@ -241,9 +213,10 @@ private:
             try {
                 updates_.push_back(std::make_unique<ReceiverUpdate>(context_, receiver));
             } catch (const std::system_error& failure) {
+                VerdictContext context;
+                context.unexpected = failure.what();
                 const Verdict verdict{Reason::CannotStart,
-                                      text(CliText::tr("the update could not be started (%1); nothing was written")
-                                               .arg(QString::fromUtf8(failure.what())))};
+                                      text(verdictText(verdictWords(Reason::CannotStart, context)))};
                 services_.output.result(receiver, verdict);
                 tell(verdict, receiver);
             }
@@ -294,8 +267,8 @@ private:
     // A verdict into the tally.
     void tell(const Verdict& verdict, const ReceiverName& receiver) {
         verdicts_.push_back(verdict.reason);
-        if (verdict.reason == Reason::BackInBootLoader) {
-            portsUntilUnplugged_.insert(receiver.port);  // told once, not flashed again
+        if (verdict.reason == Reason::BackInBootLoader || verdict.reason == Reason::WouldUpdate) {
+            portsUntilUnplugged_.insert(receiver.port);  // told once, not flashed (or checked) again
         }
         (verdict.ok() ? updated_ : failed_) += 1;
     }
@@ -305,7 +278,7 @@ private:
     void tallyIfChanged() {
         if (commandLine_.watch && verdicts_.size() != verdictsTallied_) {
             verdictsTallied_ = verdicts_.size();
-            services_.output.tally(updated_, failed_);
+            services_.output.tally(updated_, failed_, commandLine_.dryRun);
         }
     }
 
@@ -343,22 +316,23 @@ private:
 
 int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
     Output& output = services.output;
-    NullMessagePump pump;
-    const auto scratch = std::make_unique<FirmwareImage>();
-    const FirmwareCheckResult checked = commandLine.firmwareFile
-                                            ? checkFirmwareFile(*commandLine.firmwareFile, *scratch, pump)
-                                            : checkBuiltInFirmware(*scratch, pump);
+    // Every way the command ends before a receiver is updated: its reason,
+    // and the exit status the verdict table gives it.
+    const auto endWith = [&output](Reason reason, const std::string& message) {
+        output.error(reason, message);
+        return exitStatusOf(reason);
+    };
+    const FirmwareCheckResult checked =
+        commandLine.firmwareFile ? checkFirmware(*commandLine.firmwareFile) : checkBuiltInFirmware();
     if (!checked.firmware) {
-        output.error(Reason::BadFirmware,
-                     text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
-        return kExitUsage;
+        return endWith(checked.refusal.badSignature ? Reason::BadSignature : Reason::BadFirmware,
+                       text(CliText::tr("%1; nothing was written").arg(firmwareRefusalText(checked))));
     }
     output.firmware(*checked.firmware);
 
     const std::optional<Receivers> receivers = presentReceivers(services.devices.bus);
     if (!receivers) {
-        output.error(Reason::NoReceiver, noBusMessage());
-        return kExitNoReceiver;
+        return endWith(Reason::NoReceiver, noBusMessage());
     }
     std::vector<HidInterfaceInfo> chosen;
     if (commandLine.devicePath) {
@@ -367,49 +341,42 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
             const bool normal =
                 std::ranges::find(receivers->normal, *commandLine.devicePath, &HidInterfaceInfo::path) !=
                 receivers->normal.end();
-            output.error(Reason::NoReceiver,
-                         normal ? text(CliText::tr("the receiver at %1 is in normal mode: unplug it, hold its reset "
-                                                   "button and plug it in again")
-                                           .arg(qs(*commandLine.devicePath)))
-                                : text(CliText::tr("there is no receiver in boot-loader mode at %1; see "
-                                                   "receiver-updater-cli list")
-                                           .arg(qs(*commandLine.devicePath))));
-            return kExitNoReceiver;
+            return endWith(Reason::NoReceiver,
+                           normal ? text(CliText::tr("the receiver at %1 is in normal mode: unplug it, hold its reset "
+                                                     "button and plug it in again")
+                                             .arg(qs(*commandLine.devicePath)))
+                                  : text(CliText::tr("there is no receiver in boot-loader mode at %1; see "
+                                                     "receiver-updater-cli list")
+                                             .arg(qs(*commandLine.devicePath))));
         }
         chosen.push_back(*found);
     } else if (commandLine.all) {
         chosen = receivers->bootLoader;
     } else if (receivers->bootLoader.size() > 1) {
-        output.error(Reason::NoReceiver,
-                     text(CliText::tr("%1 receivers are in boot-loader mode; name one with --device PATH, or update "
-                                      "them all with --all:")
-                              .arg(receivers->bootLoader.size())) +
-                         listing(receivers->bootLoader));
-        return kExitUsage;
+        return endWith(Reason::SeveralReceivers,
+                       text(CliText::tr("%1 receivers are in boot-loader mode; name one with --device PATH, or update "
+                                        "them all with --all:")
+                                .arg(receivers->bootLoader.size())) +
+                           listing(receivers->bootLoader));
     } else {
         chosen = receivers->bootLoader;
     }
     if (chosen.empty() && !commandLine.watch) {
-        output.error(Reason::NoReceiver,
-                     receivers->normal.empty()
-                         ? text(CliText::tr("no receiver in boot-loader mode: hold the receiver's reset button while "
-                                            "you plug it in"))
-                         : text(CliText::tr("no receiver in boot-loader mode; the receivers present are in normal "
-                                            "mode: unplug one, hold its reset button and plug it in again")));
-        return kExitNoReceiver;
+        return endWith(Reason::NoReceiver,
+                       receivers->normal.empty()
+                           ? text(CliText::tr("no receiver in boot-loader mode: hold the receiver's reset button "
+                                              "while you plug it in"))
+                           : text(CliText::tr("no receiver in boot-loader mode; the receivers present are in normal "
+                                              "mode: unplug one, hold its reset button and plug it in again")));
     }
-    FirmwareSource firmware = firmwareSourceOf(*checked.firmware);
-    if (commandLine.deviceIds) {
-        firmware.deviceIds = *commandLine.deviceIds;
-    }
+    FirmwareSource firmware = firmwareSourceOf(*checked.firmware, commandLine.deviceIds);
     std::optional<UpdateSession> session;
     try {
         session.emplace(commandLine, services, std::move(firmware));
     } catch (const std::system_error& failure) {
         // Before any receiver is opened: a session that could not be stopped
         // or could not learn of its runs' ends is not begun.
-        output.error(Reason::CannotStart, text(CliText::tr("%1; nothing was written").arg(qs(failure.what()))));
-        return kExitFailed;
+        return endWith(Reason::CannotStart, text(CliText::tr("%1; nothing was written").arg(qs(failure.what()))));
     }
     return session->run(chosen);
 }

@@ -2,9 +2,10 @@
 
 #include "CliText.h"
 #include "cli/CommandLine.h"
+#include "host/NumberText.h"
 #include "host/ShownText.h"
 #include "jsonline/JsonLine.h"
-#include "update/NumberText.h"
+#include "translations/VerdictText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,13 +19,13 @@ namespace {
 
 std::string modeName(ListedMode mode) { return mode == ListedMode::BootLoader ? "bootloader" : "normal"; }
 
-std::string accessName(ListedAccess access) {
+std::string accessName(Identification access) {
     switch (access) {
-    case ListedAccess::Ok: return "ok";
-    case ListedAccess::NoAccess: return "no-access";
-    case ListedAccess::Busy: return "busy";
-    case ListedAccess::NoAnswer: return "no-answer";
-    case ListedAccess::OtherDevice: return "other-device";
+    case Identification::Ok: return "ok";
+    case Identification::NoAccess: return "no-access";
+    case Identification::Busy: return "busy";
+    case Identification::NoAnswer: return "no-answer";
+    case Identification::OtherDevice: return "other-device";
     }
     return "unknown";
 }
@@ -63,11 +64,14 @@ public:
 
     void listed(const ListedReceiver& receiver) override {
         JsonLine line("receiver");
-        line.receiver(receiver.name).string("mode", modeName(receiver.mode)).string("access", accessName(receiver.access));
-        if (receiver.target) {
-            line.number("bootLoaderVersion", receiver.target->bootLoaderVersion)
-                .string("deviceId", hex32(receiver.target->deviceId))
-                .strings("config", {"0x" + hex32(receiver.target->config0), "0x" + hex32(receiver.target->config1)});
+        line.receiver(ReceiverName{receiver.path, receiver.port})
+            .string("mode", modeName(receiver.mode))
+            .string("access", accessName(receiver.access));
+        if (receiver.identity) {
+            line.number("bootLoaderVersion", receiver.identity->bootLoaderVersion)
+                .string("deviceId", hex32(receiver.identity->deviceId))
+                .strings("config",
+                         {"0x" + hex32(receiver.identity->config0), "0x" + hex32(receiver.identity->config1)});
         }
         write(line);
     }
@@ -81,7 +85,7 @@ public:
     void found(const ReceiverName& receiver) override {
         write(JsonLine("found").receiver(receiver).string("mode", "bootloader"));
     }
-    void connected(const ReceiverName& receiver, const TargetInfo& target) override {
+    void connected(const ReceiverName& receiver, const ReceiverIdentity& target) override {
         write(JsonLine("connected")
                   .receiver(receiver)
                   .number("bootLoaderVersion", target.bootLoaderVersion)
@@ -104,7 +108,7 @@ public:
         write(JsonLine("verified").receiver(receiver).string("checksum", hex16(checksum)));
     }
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
-        JsonLine line("result");
+        JsonLine line(verdict.reason == Reason::WouldUpdate ? "dry-run" : "result");
         line.receiver(receiver)
             .boolean("ok", verdict.ok())
             .string("reason", reasonName(verdict.reason))
@@ -114,9 +118,9 @@ public:
         }
         write(line);
     }
-    void tally(int updated, int failed) override {
+    void tally(int updated, int failed, bool dryRun) override {
         write(JsonLine("tally")
-                  .number("updated", static_cast<std::uint64_t>(updated))
+                  .number(dryRun ? "wouldUpdate" : "updated", static_cast<std::uint64_t>(updated))
                   .number("failed", static_cast<std::uint64_t>(failed)));
     }
     void error(Reason reason, const std::string& message) override {
@@ -168,36 +172,31 @@ public:
         // As wide as the wider mode word in the language, so that the paths line up.
         const std::size_t modeColumn = std::max(displayColumns(bootLoader), displayColumns(normal)) + kColumnGap;
         std::string line = pad(receiver.mode == ListedMode::BootLoader ? bootLoader : normal, modeColumn) +
-                           pad(shownText(receiver.name.path), 16) +
-               pad(receiver.name.port.empty() ? "-" : shownText(receiver.name.port), 14);
+                           pad(shownText(receiver.path), 16) +
+                           pad(receiver.port.empty() ? "-" : shownText(receiver.port), 14);
         switch (receiver.access) {
-        case ListedAccess::Ok:
-            if (receiver.target) {
+        case Identification::Ok:
+            if (receiver.identity) {
                 line += text(CliText::tr("version %1, device ID %2, configuration 0x%3 0x%4")
-                                 .arg(receiver.target->bootLoaderVersion)
-                                 .arg(qs(hex32(receiver.target->deviceId)), qs(hex32(receiver.target->config0)),
-                                      qs(hex32(receiver.target->config1))));
+                                 .arg(receiver.identity->bootLoaderVersion)
+                                 .arg(qs(hex32(receiver.identity->deviceId)), qs(hex32(receiver.identity->config0)),
+                                      qs(hex32(receiver.identity->config1))));
             }
             break;
-        case ListedAccess::NoAccess: line += text(CliText::tr("no access")); break;
-        case ListedAccess::Busy: line += text(CliText::tr("busy (another program is using it)")); break;
-        case ListedAccess::NoAnswer: line += text(CliText::tr("no answer from the boot loader")); break;
-        case ListedAccess::OtherDevice:
+        case Identification::NoAccess: line += text(CliText::tr("no access")); break;
+        case Identification::Busy: line += text(CliText::tr("busy (another program is using it)")); break;
+        case Identification::NoAnswer: line += text(CliText::tr("no answer from the boot loader")); break;
+        case Identification::OtherDevice:
             line += text(CliText::tr("another device holds this node now; nothing was sent to it"));
             break;
         }
         printLine(out_, line);
     }
     void firmware(const CheckedFirmware& firmware) override {
-        const QString name = firmware.file.empty() ? CliText::tr("the built-in image")
-                                                   : qs(firmware.file.filename().string());
-        const auto upperHex = [](std::uint32_t value, int digits) {
-            return QString::number(value, 16).toUpper().rightJustified(digits, u'0');
-        };
-        printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4")
-                                           .arg(name, shownNumber(firmware.summary.length),
-                                      upperHex(firmware.summary.startAddress, 8),
-                                      upperHex(firmware.expectedChecksum, 4))));
+        const QString name =
+            firmware.file.empty() ? CliText::tr("the built-in image") : qs(firmware.file.filename().string());
+        printLine(out_, marked() + text(CliText::tr("Firmware: %1: %2")
+                                            .arg(name, wordingText(firmwareSummary(firmware), kFirmwareWordsContext))));
     }
     void found(const ReceiverName& receiver) override {
         const std::lock_guard lock(mutex_);
@@ -208,7 +207,7 @@ public:
             out_ << labelled(receiver, text(CliText::tr("found in boot-loader mode"))) << '\n' << std::flush;
         }
     }
-    void connected(const ReceiverName& receiver, const TargetInfo& target) override {
+    void connected(const ReceiverName& receiver, const ReceiverIdentity& target) override {
         const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
                                                   "0x%3 0x%4")
                                           .arg(target.bootLoaderVersion)
@@ -282,7 +281,9 @@ public:
     void result(const ReceiverName& receiver, const Verdict& verdict) override {
         const std::string line =
             marked() +
-            labelled(receiver, verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
+            labelled(receiver,
+                     verdict.reason == Reason::WouldUpdate ? text(CliText::tr("dry run: %1").arg(qs(verdict.message)))
+                     : verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
                                                      : joined(text(CliText::tr("updated")), verdict.message))
              : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
                                                      : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
@@ -291,8 +292,9 @@ public:
         plainSteps_.erase(key(receiver));
         printAboveRows(out_, line);
     }
-    void tally(int updated, int failed) override {
-        printLine(out_, text(CliText::tr("Tally: %1 updated, %2 failed").arg(updated).arg(failed)));
+    void tally(int updated, int failed, bool dryRun) override {
+        printLine(out_, dryRun ? text(CliText::tr("Tally: %1 would be updated, %2 failed").arg(updated).arg(failed))
+                               : text(CliText::tr("Tally: %1 updated, %2 failed").arg(updated).arg(failed)));
     }
     void error(Reason reason, const std::string& message) override {
         static_cast<void>(reason);

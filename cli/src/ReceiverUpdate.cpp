@@ -1,11 +1,10 @@
 #include "ReceiverUpdate.h"
 
 #include "CliText.h"
+#include "host/NumberText.h"
 #include "host/SystemClock.h"
 #include "translations/VerdictText.h"
 #include "update/ReceiverAccess.h"
-#include "update/ReturnMatch.h"
-#include "update/VerdictWords.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,48 +16,65 @@ namespace {
 // Without device notices the return is looked for this often.
 constexpr std::chrono::milliseconds kReturnRecheckWithoutNotices{100};
 
-// Lets nothing of the host run: tells the answer waits to the output, and
-// asks the run to stop once the user has asked the runs to stop. The run
+// What the run tells the command line and asks of it: the stop once the user
+// has asked the runs to stop, the answer waits and the bytes taken to the
+// output, and, while the return is awaited, a wait on the device notices
+// (or a short one without them) and the stop's wake-up together. The run
 // itself lets the start of the application after a verified programming go
-// to its end (its write is bounded by kWriteWait), so that what it did is known.
-class ReceiverPump final : public MessagePump {
+// to its end (its write is bounded by the exchange's write wait), so that
+// what it did is known.
+class ReceiverHost final : public RunHost {
 public:
-    ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
-    void processMessages() override {}
-    bool stopRequested() const override { return stop_.runsStopped(); }
+    ReceiverHost(UpdateContext& context, const ReceiverName& receiver, DeviceNoticeSource* notices)
+        : context_(context), receiver_(receiver), notices_(notices), waits_(context.output, receiver) {}
+    bool stopRequested() const override { return context_.stop.runsStopped(); }
     // The event set once the runs are to stop, as the receiver's wait watches it.
     StopEvent stopEvent() const override {
-        const Waitable wake = stop_.wake();
-        return wake.object != nullptr ? StopEvent::eventHandle(wake.object) : StopEvent::readableDescriptor(wake.descriptor);
+        const Waitable wake = context_.stop.wake();
+        return wake.object != nullptr ? StopEvent::eventHandle(wake.object)
+                                      : StopEvent::readableDescriptor(wake.descriptor);
     }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);
     }
+    void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        context_.output.progress(receiver_, acknowledged, total);
+    }
+    void connected(const ReceiverIdentity& identity) override { context_.output.connected(receiver_, identity); }
+    bool awaitBusChange(std::chrono::milliseconds atMost) override {
+        const Waitable noticeReady = noticeWaitable(notices_);
+        const Waitable waits[2] = {noticeReady, context_.stop.wake()};
+        const auto timeout = !noticeReady.isNothing() ? atMost : std::min(atMost, kReturnRecheckWithoutNotices);
+        if (waitForAny(waits, timeout)[0] && notices_ != nullptr) {
+            notices_->drain();
+        }
+        return true;
+    }
 
 private:
-    const StopState& stop_;
-    AnswerWaitWatch& waits_;
-};
-
-class ReceiverObserver final : public UpdateRunObserver {
-public:
-    ReceiverObserver(Output& output, const ReceiverName& receiver, bool& verified)
-        : output_(output), receiver_(receiver), verified_(verified) {}
-    void receiverOpened() override {}
-    void connected(const TargetInfo& target) override { output_.connected(receiver_, target); }
-    void programmingVerified() override { verified_ = true; }
-
-private:
-    Output& output_;
+    UpdateContext& context_;
     const ReceiverName& receiver_;
-    bool& verified_;
+    DeviceNoticeSource* notices_;
+    AnswerWaitWatch waits_;
 };
-
-std::string wordsOf(Reason verdict, const VerdictContext& context) {
-    return text(verdictText(verdictWords(verdict, context)));
-}
 
 }  // namespace
+
+Verdict verdictOf(const RunResult& result) {
+    switch (result.verdict) {
+    // What was refused is said in the user's words (the system's own
+    // reason, strerror's, comes in the locale's language where the C
+    // library has it); the access check's English line goes beside it.
+    case Reason::NoAccess: return {result.verdict, noAccessMessage(accessAdviceFor(result.refused)), result.refused};
+    case Reason::Busy:
+    case Reason::NoReceiver: return {result.verdict, text(verdictText(result.words())), result.refused};
+    case Reason::ProgrammingFailed:
+    case Reason::ConnectFailed:
+        return {result.verdict, text(verdictText(result.words())), result.unexpected.empty() ? result.detail : ""};
+    default: break;
+    }
+    return {result.verdict, text(verdictText(result.words()))};
+}
 
 void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
     if (waited < lastWaited_) {
@@ -101,7 +117,7 @@ std::string noAccessMessage(const AccessAdvice& advice) {
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
-    : context_(context), receiver_(std::move(receiver)), record_(context.history) {
+    : context_(context), receiver_(std::move(receiver)) {
     thread_ = context_.startThread ? context_.startThread([this] { run(); }) : std::thread([this] { run(); });
 }
 
@@ -114,15 +130,7 @@ void ReceiverUpdate::join() {
 }
 
 void ReceiverUpdate::run() {
-    try {
-        verdict_ = update();
-    } catch (const std::exception& error) {
-        VerdictContext context;
-        context.verified = verified_;
-        context.unexpected = error.what();
-        verdict_ = {Reason::ProgrammingFailed, wordsOf(Reason::ProgrammingFailed, context)};
-    }
-    record_.finish(verdict_.reason);
+    verdict_ = update();
     context_.output.result(receiver_, verdict_);
     finished_ = true;
     if (context_.finished != nullptr) {
@@ -135,101 +143,27 @@ Verdict ReceiverUpdate::update() {
     output.found(receiver_);
     // Registered before the application starts, so that the return is not missed.
     std::unique_ptr<DeviceNoticeSource> notices = context_.registerNotices ? context_.registerNotices() : nullptr;
-    const std::optional<std::vector<std::string>> normalPathsBefore = normalModePathsPresent(context_.bus);
-
-    IspLink link;
-    TargetInfo target;
-    const auto image = std::make_unique<FirmwareImage>();
     SystemClock clock;
-    AnswerWaitWatch waits(output, receiver_);
-    ReceiverPump pump(context_.stop, waits);
-    ReceiverProgress progress(output, receiver_);
     ReceiverLog log(output, receiver_, context_.verbose);
-    ReceiverObserver observer(output, receiver_, verified_);
-    UpdateRun run(UpdateRecords{link, target, *image}, UpdateServices{context_.bus, clock, pump, progress, log},
-                  context_.firmware);
-    run.setReceiverPath(receiver_.path);
-    run.setRecord(&record_);
-
-    const bool portless = receiver_.port.empty();
-    if (portless) {
-        context_.portless.enter();
+    ReceiverService service(context_.bus, clock, log, context_.history, &context_.portless);
+    ReceiverHost host(context_, receiver_, notices.get());
+    RunResult result =
+        service.update(context_.firmware, receiver_.path, host, context_.dryRun ? RunMode::DryRun : RunMode::Write);
+    if (result.verdict == Reason::WouldUpdate) {
+        // What would be written where: the image, and the receiver as it identified itself.
+        const QString image =
+            context_.firmware.name.empty() ? CliText::tr("the built-in image") : qs(context_.firmware.name);
+        return {Reason::WouldUpdate,
+                joined(text(CliText::tr("would write %1 (checksum 0x%2) to the receiver with device ID %3")
+                                .arg(image, qs(hexDigits(context_.firmware.expectedChecksum, 4)),
+                                     qs(deviceIdText(result.identity.deviceId)))),
+                       text(verdictText(result.words())))};
     }
-    struct LeavePortless {
-        PortlessReturns* returns;
-        ~LeavePortless() {
-            if (returns != nullptr) {
-                returns->leave();
-            }
-        }
-    } leavePortless{portless ? &context_.portless : nullptr};
-
-    const UpdateOutcome outcome = run.run(observer);
-
-    if (outcome != UpdateOutcome::Verified) {
-        const Reason verdict = verdictOfRun(outcome);
-        VerdictContext context;
-        context.verified = verified_;
-        context.acknowledged = progress.acknowledged();
-        context.total = progress.total();
-        context.exchange = FailedExchange{link.currentCommand, link.lastError};
-        context.expectedChecksum = context_.firmware.expectedChecksum;
-        context.deviceId = target.deviceId;
-        context.deviceIds = context_.firmware.deviceIds;
-        context.node = receiver_.path;
-        context.detail = log.lastProblem();
-        switch (verdict) {
-        // What was refused is said in the user's words (the system's own
-        // reason, strerror's, comes in the locale's language where the C
-        // library has it); the access check's English line goes beside it.
-        case Reason::NoAccess:
-            return {verdict, noAccessMessage(accessAdviceFor(run.accessProblem())), run.accessProblem()};
-        case Reason::Busy:
-        case Reason::NoReceiver: return {verdict, wordsOf(verdict, context), run.accessProblem()};
-        case Reason::ProgrammingFailed:
-        case Reason::ConnectFailed: return {verdict, wordsOf(verdict, context), log.lastProblem()};
-        default: return {verdict, wordsOf(verdict, context)};
-        }
+    if (result.returnPending) {
+        output.verified(receiver_, result.expectedChecksum);
+        result = service.awaitReturn(host, {context_.returnWait, context_.watching});
     }
-    output.verified(receiver_, context_.firmware.expectedChecksum);
-    return awaitReturn(notices.get(), normalPathsBefore, run.applicationStartSent());
-}
-
-Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
-                                    const std::optional<std::vector<std::string>>& normalPathsBefore,
-                                    bool startSent) {
-    using SteadyClock = std::chrono::steady_clock;
-    const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;
-    ReturnWatch watch(AwaitedReturn{receiver_.path, receiver_.port, normalPathsBefore});
-    const Waitable noticeReady = noticeWaitable(notices);
-    for (;;) {
-        VerdictContext context;
-        context.verified = true;
-        context.awaitingReturn = true;
-        context.startSent = startSent;
-        context.watching = context_.watching;
-        context.returnWait = context_.returnWait;
-        if (context_.stop.runsStopped()) {
-            return {Reason::Interrupted, wordsOf(Reason::Interrupted, context)};
-        }
-        if (const auto present = context_.bus.describe()) {
-            const int others = receiver_.port.empty() ? context_.portless.others() : 0;
-            const Reason verdict = verdictOfReturn(watch.look(*present, others));
-            if (verdict != Reason::NotBack) {
-                return {verdict, wordsOf(verdict, context)};
-            }
-        }
-        const auto remaining =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-        if (remaining.count() <= 0) {
-            return {Reason::NotBack, wordsOf(Reason::NotBack, context)};
-        }
-        const Waitable waits[2] = {noticeReady, context_.stop.wake()};
-        const auto timeout = !noticeReady.isNothing() ? remaining : std::min(remaining, kReturnRecheckWithoutNotices);
-        if (waitForAny(waits, timeout)[0] && notices != nullptr) {
-            notices->drain();
-        }
-    }
+    return verdictOf(result);
 }
 
 }  // namespace updater::cli

@@ -1,15 +1,14 @@
 #pragma once
-// One receiver's update on its own thread: the shared update run, then the
-// wait, driven by device notices and bounded, until the receiver is back in
-// normal mode on its port.
+// One receiver's update on its own thread, through the receiver service
+// (update/ReceiverService.h), and the words of its end.
 
 #include "Stop.h"
 #include "cli/Output.h"
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
 #include "update/ReceiverAccess.h"
+#include "update/ReceiverService.h"
 #include "update/RunHistory.h"
-#include "update/UpdateRun.h"
 
 #include <atomic>
 #include <cstdint>
@@ -32,8 +31,6 @@ inline Waitable noticeWaitable(const DeviceNoticeSource* notices) {
     return notices == nullptr ? Waitable{} : Waitable{notices->fileDescriptor(), notices->waitObject()};
 }
 
-// How long a receiver has, once its application was started, to come back in normal mode.
-inline constexpr std::chrono::milliseconds kReturnWait{10000};
 // How long a receiver may take to answer before its output says that its
 // answer is awaited, and how long until the time-out: answers come in
 // milliseconds, the one after the flash is erased in about a second.
@@ -41,52 +38,22 @@ inline constexpr std::chrono::milliseconds kQuietBeforeTellingAWait{2000};
 
 using NoticeRegistration = std::function<std::unique_ptr<DeviceNoticeSource>()>;
 
-// A receiver's progress: the bytes acknowledged go to the output.
-class ReceiverProgress final : public ProgressBar {
-public:
-    ReceiverProgress(Output& output, const ReceiverName& receiver) : output_(output), receiver_(receiver) {}
-    int position() const override { return position_; }
-    void setPosition(int position) override { position_ = position; }
-    void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
-        acknowledged_ = acknowledged;
-        total_ = total;
-        output_.progress(receiver_, acknowledged, total);
-    }
-    // The bytes of the image the boot loader had taken when it was last told,
-    // of how many: where a failed programming stopped.
-    std::uint32_t acknowledged() const { return acknowledged_; }
-    std::uint32_t total() const { return total_; }
-
-private:
-    Output& output_;
-    const ReceiverName& receiver_;
-    int position_ = 0;
-    std::uint32_t acknowledged_ = 0;
-    std::uint32_t total_ = 0;
-};
-
-// Keeps the run's diagnostics for the verdict's message, and passes them on
-// with --verbose.
+// Passes the run's diagnostics on with --verbose.
 class ReceiverLog final : public Log {
 public:
     ReceiverLog(Output& output, const ReceiverName& receiver, bool verbose)
         : output_(output), receiver_(receiver), verbose_(verbose) {}
     void write(LogArea area, std::string_view message) override {
-        if (area == LogArea::Protocol || area == LogArea::Image) {
-            lastProblem_ = message;
-        }
+        static_cast<void>(area);
         if (verbose_) {
             output_.diagnostic(receiver_, message);
         }
     }
-    // The last thing the protocol or the image loader said: what failed and where.
-    const std::string& lastProblem() const { return lastProblem_; }
 
 private:
     Output& output_;
     const ReceiverName& receiver_;
     const bool verbose_;
-    std::string lastProblem_;
 };
 
 // Tells the output about a receiver whose answer is awaited past
@@ -116,27 +83,9 @@ private:
 // installed rule where udev reads it.
 std::string noAccessMessage(const AccessAdvice& advice);
 
-// Counts the receivers awaited back at the same time whose port is not known:
-// while there are two, neither can be told from the other.
-class PortlessReturns {
-public:
-    void enter() {
-        const std::lock_guard lock(mutex_);
-        ++count_;
-    }
-    void leave() {
-        const std::lock_guard lock(mutex_);
-        --count_;
-    }
-    int others() const {
-        const std::lock_guard lock(mutex_);
-        return count_ - 1;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    int count_ = 0;
-};
+// What the command line says of a run's end: the verdict with its words in
+// the user's language and the English detail --json carries beside them.
+Verdict verdictOf(const RunResult& result);
 
 struct UpdateContext {
     HidBus& bus;
@@ -155,6 +104,8 @@ struct UpdateContext {
     RunHistory* history = nullptr;
     // Empty: std::thread.
     std::function<std::thread(std::function<void()>)> startThread = {};
+    // --dry-run: every check, nothing written, nothing recorded.
+    bool dryRun = false;
 };
 
 // The update of one receiver, started on a thread of its own at construction.
@@ -176,16 +127,11 @@ public:
 private:
     void run();
     Verdict update();
-    Verdict awaitReturn(DeviceNoticeSource* notices, const std::optional<std::vector<std::string>>& normalPathsBefore,
-                        bool startSent);
 
     UpdateContext& context_;
     const ReceiverName receiver_;
     Verdict verdict_;
     std::atomic<bool> finished_{false};
-    // Programming was verified: from then on the application may have started.
-    bool verified_ = false;
-    RunRecord record_;
     std::thread thread_;
 };
 

@@ -1,5 +1,7 @@
 #include "SimulatedBootLoader.h"
 
+#include <charconv>
+
 #include <algorithm>
 
 namespace updater::sim {
@@ -81,6 +83,21 @@ std::optional<Fault> faultFromName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<ArmedFault> armedFaultFromText(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    const std::optional<Fault> fault = faultFromName(text.substr(0, colon));
+    if (!fault || colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(colon + 1);
+    std::uint32_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || index == 0) {
+        return std::nullopt;
+    }
+    return ArmedFault{*fault, index};
 }
 
 SimulatedBootLoader::SimulatedBootLoader(Settings settings)

@@ -34,6 +34,10 @@ struct ArmedFault {
     std::uint32_t requestIndex;  // 1-based count of requests received since start
 };
 
+// "NAME:INDEX", as the tools take a fault: a fault's name and the 1-based
+// index of the request it comes at; nullopt when the text is not one.
+std::optional<ArmedFault> armedFaultFromText(std::string_view text);
+
 struct Settings {
     std::uint8_t version = 38;
     std::uint32_t deviceId = 0x00A31601;

@@ -1,5 +1,7 @@
 #include "image/FirmwareCheck.h"
 
+#include "host/NumberText.h"
+
 #include "image/StandIn.h"
 
 #include <cctype>
@@ -24,12 +26,10 @@ constexpr std::uint8_t kStartLinearAddress = 0x05;
 constexpr std::size_t kAddressRecordBytes = 2;
 constexpr std::size_t kStartAddressRecordBytes = 4;
 
-std::string hexByte(std::uint32_t value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {'0', 'x', kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
-}
-
-std::string hexDigits(std::uint32_t value, int width) {
+// The digest's own text of a number: upper-case digits, as every digest made
+// so far was taken over (a build's, the stand-in blocks'), whatever the
+// messages write.
+std::string digestDigits(std::uint32_t value, int width) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text(static_cast<std::size_t>(width), '0');
     for (int i = width - 1; i >= 0; --i, value >>= 4) text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
@@ -100,7 +100,7 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
         for (std::size_t i = 0; i + 1 < bytes.size(); ++i) sum = static_cast<std::uint8_t>(sum + bytes[i]);
         const auto expected = static_cast<std::uint8_t>(256U - sum);
         if (bytes.back() != expected) {
-            return fail(error, number, {kRecordChecksum, {hexByte(bytes.back()), hexByte(expected)}});
+            return fail(error, number, {kRecordChecksum, {hex8(bytes.back()), hex8(expected)}});
         }
         const std::uint8_t type = bytes[kTypeIndex];
         const std::uint32_t offset = std::uint32_t{bytes[1]} << 8 | bytes[2];
@@ -115,7 +115,13 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
             }
             break;
         }
-        case kEndOfFile: return true;
+        case kEndOfFile:
+            for (std::size_t after = index + 1; after < lines.size(); ++after) {
+                if (!lines[after].empty()) {
+                    return fail(error, after + 1, {kAfterEndOfFile, {}});
+                }
+            }
+            return true;
         case kExtendedSegmentAddress:
         case kExtendedLinearAddress:
             if (count != kAddressRecordBytes) {
@@ -137,7 +143,7 @@ bool checkRecords(std::span<const std::string_view> lines, HexLoadError* error) 
             break;  // where the application starts: not the updater's business
         default:
             return fail(error, number,
-                        {UPDATER_WORDING("ImageCheck", "record type %1; only types 00 to 05 are known"), {hexByte(type)}});
+                        {UPDATER_WORDING("ImageCheck", "record type %1; only types 00 to 05 are known"), {hex8(type)}});
         }
     }
     return fail(error, 0, {kNoEndOfFile, {}});
@@ -152,12 +158,10 @@ std::uint16_t imageSum(const FirmwareImage& image) {
 }
 
 Sha256Digest imageDigest(const FirmwareImage& image) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     Sha256 hasher;
-    hasher.add(hexDigits(image.startAddress, 8) + ':' + hexDigits(image.length, 8) + ':');
+    hasher.add(digestDigits(image.startAddress, 8) + ':' + digestDigits(image.length, 8) + ':');
     for (const std::uint8_t byte : imageBytes(image)) {
-        const char pair[2] = {kDigits[byte >> 4], kDigits[byte & 0x0F]};
-        hasher.add(std::string_view(pair, 2));
+        hasher.add(digestDigits(byte, 2));
     }
     return hasher.finish();
 }

@@ -1,5 +1,7 @@
 #include "image/FirmwareImage.h"
 
+#include "host/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -32,11 +34,6 @@ struct RecordHeader {
     std::uint32_t offset;
     std::uint32_t type;
 };
-
-std::string hexByte(std::uint32_t value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {'0', 'x', kDigits[(value >> 4) & 0xF], kDigits[value & 0xF]};
-}
 
 // Records the failure, when the caller asked for it; always false.
 bool fail(HexLoadError* error, std::size_t index, Wording reason) {
@@ -216,7 +213,7 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
             const std::uint32_t checksum = hexField(line, kDataPosition + 2 * header.count, 2);
             const auto expected = static_cast<std::uint8_t>(256U - sum);
             if (checksum != expected) {
-                return fail(error, index, {kRecordChecksum, {hexByte(checksum), hexByte(expected)}});
+                return fail(error, index, {kRecordChecksum, {hex8(checksum), hex8(expected)}});
             }
             pump.processMessages();
         } else if (isType(header, RecordType::EndOfFile)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include "host/NumberText.h"
 
 namespace updater {
 
@@ -11,12 +12,6 @@ namespace {
 // Programming never shows more than this; the bar's maximum is a little higher.
 void raiseProgress(ProgressBar& progress) {
     progress.setPosition(std::min(progress.position() + 1, kProgressHeldAt));
-}
-
-std::string hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", value);
-    return text;
 }
 
 // What the log says of a failed exchange: the step, the command and why.
@@ -260,8 +255,8 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
         return false;
     }
     if (reported != expectedChecksum) {
-        session.log.write(LogArea::Protocol, "verification failed: the boot loader reports checksum " + hex(reported) +
-                                                 ", expected " + hex(expectedChecksum));
+        session.log.write(LogArea::Protocol, "verification failed: the boot loader reports checksum " +
+                                                 hex16(reported) + ", expected " + hex16(expectedChecksum));
         return false;
     }
     return true;

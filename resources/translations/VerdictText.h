@@ -10,8 +10,9 @@
 namespace updater {
 
 // `wording`'s format translated under `context`, with its values put in; a
-// value that is a whole number is written as the user's language writes
-// numbers (18,708; 18.708; 18 708).
+// value that is a whole number in decimal is written as the user's language
+// writes numbers (18,708; 18.708; 18 708). A number in hex carries its "0x"
+// in the value (host/NumberText.h), so that it is never taken for one.
 QString wordingText(const Wording& wording, const char* context);
 
 // A run's end: what happened, the cause in parentheses (after the command it

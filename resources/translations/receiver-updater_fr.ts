@@ -190,9 +190,9 @@
         <translation>ce nœud appartient maintenant à un autre périphérique ; rien ne lui a été envoyé</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Firmware : %1 : %2 octets à partir de l&apos;adresse 0x%3, somme de contrôle 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>Firmware : %1 : %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -240,6 +240,16 @@
         <translation>échec de la mise à jour : %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>essai à blanc : %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>écrirait %1 (somme de contrôle 0x%2) sur le récepteur d&apos;ID de périphérique %3</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1 ; %2</translation>
@@ -263,6 +273,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Bilan : %1 mis à jour, %2 en échec</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>Bilan : %1 seraient mis à jour, %2 en échec</translation>
     </message>
     <message>
         <source>Time</source>
@@ -373,16 +388,6 @@
         <translation>[émulateur de récepteur]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1 ; un autre programme (la fenêtre, ou un autre receiver-updater-cli) met à jour ce récepteur : attendez qu&apos;il ait terminé</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>une commande est nécessaire : list, update ou history</translation>
@@ -488,9 +493,9 @@
         <translation>mettre à jour uniquement le récepteur PATH (un chemin donné par list)</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>n&apos;écrire que sur un récepteur dont le bootloader indique l&apos;un de ces ID de périphérique (en hexadécimal, comme les affiche list) ; tout autre est refusé avant que rien ne soit écrit. Par défaut : les ID que la compilation indique pour l&apos;image intégrée ; n&apos;importe lequel pour un fichier</translation>
+        <translation>n&apos;écrire que sur un récepteur dont le bootloader indique l&apos;un de ces ID de périphérique (en hexadécimal, comme les affiche list) ; tout autre est refusé avant que rien ne soit écrit. Par défaut : les ID que la compilation indique, pour l&apos;image intégrée comme pour un fichier (n&apos;importe lequel si elle n&apos;en indique aucun)</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
@@ -506,6 +511,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>mettre à jour sans rien enregistrer</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update : contrôler tout ce qu&apos;une mise à jour contrôlerait (le fichier, sa signature, le récepteur, son ID de périphérique, l&apos;image) par des requêtes de lecture seule, puis laisser le récepteur en mode bootloader, sans rien écrire ni enregistrer ; code de sortie 0 si la mise à jour aurait lieu</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
@@ -624,6 +634,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>%1 octets à partir de l&apos;adresse %2, somme de contrôle %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -634,6 +652,11 @@
         <source>no End Of File record</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>pas d&apos;enregistrement End Of File</translation>
+    </message>
+    <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>le fichier continue après son enregistrement End Of File, là où l&apos;image se termine</translation>
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
@@ -724,6 +747,31 @@
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>le nom du fichier déclare la somme de contrôle 0x%1, mais celle calculée pour l&apos;image est 0x%2</translation>
+    </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>aucune signature à côté (%1) ; ce programme n&apos;écrit que des fichiers de firmware signés par le fabricant du récepteur</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 est illisible</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 est mal formée</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 a été faite avec la clé %2, que ce programme ne connaît pas</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>sa signature %1 ne lui correspond pas : le fichier a été modifié, ou la signature est celle d&apos;un autre fichier</translation>
     </message>
 </context>
 <context>
@@ -860,13 +908,13 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>La prochaine mise à jour écrira ce fichier de firmware :
 
 %1
 
-%2 octets à partir de l&apos;adresse 0x%3, somme de contrôle 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -959,9 +1007,9 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>le bootloader n&apos;a pas répondu comme prévu</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, 0x%1</translation>
+        <translation>le bootloader indique une autre somme de contrôle que celle de l&apos;image, %1</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>
@@ -1029,9 +1077,19 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>aucun récepteur en mode bootloader</translation>
     </message>
     <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>plusieurs récepteurs</translation>
+    </message>
+    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>la mise à jour n&apos;a pas pu démarrer (%1) ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>tous les contrôles sont passés ; rien n&apos;a été écrit : le récepteur reste en mode bootloader, prêt pour la mise à jour</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1089,6 +1147,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>firmware refusé</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>signature refusée</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>interrompu</translation>
@@ -1097,6 +1160,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>serait mis à jour</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>
@@ -1112,6 +1180,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>l&apos;image n&apos;a pas pu être chargée ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>le fichier de firmware n&apos;a pas de signature valable ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -190,9 +190,9 @@
         <translation>questo nodo ora appartiene a un altro dispositivo; non gli è stato inviato nulla</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Firmware: %1: %2 byte dall&apos;indirizzo 0x%3, checksum 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>Firmware: %1: %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -240,6 +240,16 @@
         <translation>aggiornamento non riuscito: %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>prova: %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>scriverebbe %1 (checksum 0x%2) sul ricevitore con ID dispositivo %3</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1; %2</translation>
@@ -263,6 +273,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Riepilogo (aggiornati: %1, non riusciti: %2)</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>Riepilogo (verrebbero aggiornati: %1, non riusciti: %2)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -373,16 +388,6 @@
         <translation>[emulatore del ricevitore]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>non è stato possibile avviare l&apos;aggiornamento (%1); non è stato scritto nulla</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; un altro programma (la finestra o un altro receiver-updater-cli) sta aggiornando questo ricevitore: attendi che finisca</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>serve un comando: list, update o history</translation>
@@ -488,9 +493,9 @@
         <translation>aggiorna solo il ricevitore in PATH (un percorso mostrato da list)</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>scrive solo su un ricevitore il cui boot loader riporta uno di questi ID dispositivo (in esadecimale, come li mostra list); qualsiasi altro viene rifiutato prima di scrivere alcunché. Predefinito: gli ID che la build indica per l&apos;immagine integrata; qualsiasi per un file</translation>
+        <translation>scrive solo su un ricevitore il cui boot loader riporta uno di questi ID dispositivo (in esadecimale, come li mostra list); qualsiasi altro viene rifiutato prima di scrivere alcunché. Predefinito: gli ID che la build indica, per l&apos;immagine integrata come per un file (qualsiasi, se non ne indica)</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
@@ -506,6 +511,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>aggiorna senza registrare nulla</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update: controlla tutto ciò che controllerebbe un aggiornamento (il file, la sua firma, il ricevitore, il suo ID dispositivo, l&apos;immagine) solo con richieste di lettura, poi lascia il ricevitore in modalità boot loader, senza scrivere né registrare nulla; stato di uscita 0 se l&apos;aggiornamento andrebbe avanti</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
@@ -624,6 +634,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>%1 byte dall&apos;indirizzo %2, checksum %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -634,6 +652,11 @@
         <source>no End Of File record</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>manca il record End Of File</translation>
+    </message>
+    <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>il file continua dopo il suo record End Of File, dove l&apos;immagine finisce</translation>
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
@@ -724,6 +747,31 @@
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>il nome del file dichiara il checksum 0x%1, ma quello calcolato per l&apos;immagine è 0x%2</translation>
+    </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>non ha una firma accanto (%1); questo programma scrive solo file di firmware firmati dal produttore del ricevitore</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 non può essere letta</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 è malformata</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 è stata fatta con la chiave %2, che questo programma non conosce</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>la sua firma %1 non corrisponde: il file è stato modificato, oppure la firma è di un altro file</translation>
     </message>
 </context>
 <context>
@@ -860,13 +908,13 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>Il prossimo aggiornamento scriverà questo file firmware:
 
 %1
 
-%2 byte dall&apos;indirizzo 0x%3, checksum 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -959,9 +1007,9 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <translation>il boot loader non ha risposto come previsto</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>il boot loader riporta un checksum diverso da quello dell&apos;immagine, 0x%1</translation>
+        <translation>il boot loader riporta un checksum diverso da quello dell&apos;immagine, %1</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>
@@ -1029,9 +1077,19 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <translation>nessun ricevitore in modalità boot loader</translation>
     </message>
     <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>più ricevitori</translation>
+    </message>
+    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>non è stato possibile avviare l&apos;aggiornamento (%1); non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>tutti i controlli superati; non è stato scritto nulla: il ricevitore resta in modalità boot loader, pronto per l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1089,6 +1147,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <translation>firmware rifiutato</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>firma rifiutata</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>interrotto</translation>
@@ -1097,6 +1160,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>impossibile avviare</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>verrebbe aggiornato</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>
@@ -1112,6 +1180,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>l&apos;immagine non è stata caricata; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>il file di firmware non ha una firma valida; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

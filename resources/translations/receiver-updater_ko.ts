@@ -189,9 +189,9 @@
         <translation>이 노드는 이제 다른 장치에 할당되어 있습니다. 아무것도 보내지 않았습니다</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>펌웨어: %1: 주소 0x%3부터 %2바이트, 체크섬 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>펌웨어: %1: %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -239,6 +239,16 @@
         <translation>업데이트 실패: %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>시험 실행: %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>%1(체크섬 0x%2)을(를) 장치 ID %3인 수신기에 기록합니다</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1. %2</translation>
@@ -262,6 +272,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>합계: 업데이트 %1개, 실패 %2개</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>합계: 업데이트 가능 %1개, 실패 %2개</translation>
     </message>
     <message>
         <source>Time</source>
@@ -371,16 +386,6 @@
         <translation>[수신기 에뮬레이터]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1. 다른 프로그램(창 또는 다른 receiver-updater-cli)이 이 수신기를 업데이트하고 있습니다. 끝날 때까지 기다리세요</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>명령이 필요합니다: list, update 또는 history</translation>
@@ -486,9 +491,9 @@
         <translation>PATH의 수신기만 업데이트합니다(list에 나온 경로)</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>부트로더가 이 장치 ID(16진수, list에 나온 대로) 중 하나를 보고하는 수신기에만 기록합니다. 그 밖의 수신기는 아무것도 기록하기 전에 거부됩니다. 기본값: 내장 이미지는 빌드에서 지정한 ID, 파일은 모든 ID</translation>
+        <translation>부트로더가 이 장치 ID(16진수, list에 나온 대로) 중 하나를 보고하는 수신기에만 기록합니다. 그 밖의 수신기는 아무것도 기록하기 전에 거부됩니다. 기본값: 빌드에서 지정한 ID(내장 이미지와 파일 모두, 지정이 없으면 모든 ID)</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
@@ -504,6 +509,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>이력을 남기지 않고 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update: 업데이트가 확인할 모든 것(파일, 그 서명, 수신기, 그 장치 ID, 이미지)을 읽기 전용 요청만으로 확인한 뒤, 플래시에 아무것도 쓰지 않고 이력도 남기지 않은 채 수신기를 부트로더 모드로 둡니다. 업데이트가 진행될 경우 종료 상태는 0</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
@@ -622,6 +632,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>주소 %2부터 %1바이트, 체크섬 %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -632,6 +650,11 @@
         <source>no End Of File record</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>End Of File 레코드가 없습니다</translation>
+    </message>
+    <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>파일이 End Of File 레코드(이미지의 끝) 뒤에도 이어집니다</translation>
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
@@ -722,6 +745,31 @@
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>파일 이름에는 체크섬 0x%1이 표시되어 있지만, 이미지에서 계산한 체크섬은 0x%2입니다</translation>
+    </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>옆에 서명이 없습니다(%1). 이 프로그램은 수신기 제조사가 서명한 펌웨어 파일만 기록합니다</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>서명 %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>서명 %1의 형식이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>서명 %1은(는) 키 %2(으)로 만들어졌지만, 이 프로그램은 그 키를 알지 못합니다</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>서명 %1이(가) 파일과 일치하지 않습니다: 파일이 변경되었거나 다른 파일의 서명입니다</translation>
     </message>
 </context>
 <context>
@@ -857,13 +905,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>다음 업데이트에서 이 펌웨어 파일을 기록합니다:
 
 %1
 
-주소 0x%3부터 %2바이트, 체크섬 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -956,9 +1004,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>부트로더가 제대로 응답하지 않았습니다</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 0x%1과 다릅니다</translation>
+        <translation>부트로더가 보고한 체크섬이 이미지의 체크섬 %1과 다릅니다</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>
@@ -1026,9 +1074,19 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>부트로더 모드의 수신기가 없음</translation>
     </message>
     <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>여러 수신기</translation>
+    </message>
+    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>업데이트를 시작할 수 없었습니다(%1). 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>모든 확인을 통과했습니다. 아무것도 기록되지 않았습니다. 수신기는 부트로더 모드로 남아 업데이트할 준비가 되어 있습니다</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1086,6 +1144,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>펌웨어 거부됨</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>서명 거부됨</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>중단됨</translation>
@@ -1094,6 +1157,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>업데이트 가능</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>
@@ -1109,6 +1177,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>이미지를 불러오지 못했습니다. 아무것도 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>펌웨어 파일에 올바른 서명이 없습니다. 아무것도 기록되지 않았습니다</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

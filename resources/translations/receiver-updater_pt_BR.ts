@@ -190,9 +190,9 @@
         <translation>este nó agora pertence a outro dispositivo; nada foi enviado a ele</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Firmware: %1: %2 bytes a partir do endereço 0x%3, soma de verificação 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>Firmware: %1: %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -240,6 +240,16 @@
         <translation>falha na atualização: %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>simulação: %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>gravaria %1 (soma de verificação 0x%2) no receptor com o ID de dispositivo %3</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1; %2</translation>
@@ -263,6 +273,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Resumo (atualizados: %1, com falha: %2)</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>Resumo (seriam atualizados: %1, com falha: %2)</translation>
     </message>
     <message>
         <source>Time</source>
@@ -373,16 +388,6 @@
         <translation>[emulador do receptor]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; outro programa (a janela ou outro receiver-updater-cli) está atualizando este receptor: aguarde até que termine</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>é necessário um comando: list, update ou history</translation>
@@ -488,9 +493,9 @@
         <translation>atualizar só o receptor em PATH (um caminho mostrado por list)</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>gravar só em um receptor cujo bootloader informe um destes IDs de dispositivo (em hexadecimal, como list os mostra); qualquer outro é recusado antes de qualquer gravação. Padrão: os IDs que a compilação indica para a imagem embutida; qualquer um para um arquivo</translation>
+        <translation>gravar só em um receptor cujo bootloader informe um destes IDs de dispositivo (em hexadecimal, como list os mostra); qualquer outro é recusado antes de qualquer gravação. Padrão: os IDs que a compilação indica, para a imagem embutida e para um arquivo (qualquer um, se ela não indicar nenhum)</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
@@ -506,6 +511,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>atualizar sem registrar nada</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update: conferir tudo o que uma atualização conferiria (o arquivo, sua assinatura, o receptor, seu ID de dispositivo, a imagem) só com pedidos de leitura, depois deixar o receptor no modo de bootloader, sem gravar nem registrar nada; status de saída 0 se a atualização fosse adiante</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
@@ -624,6 +634,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>%1 bytes a partir do endereço %2, soma de verificação %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -634,6 +652,11 @@
         <source>no End Of File record</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>falta o registro End Of File</translation>
+    </message>
+    <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>o arquivo continua depois do seu registro End Of File, onde a imagem termina</translation>
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
@@ -724,6 +747,31 @@
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>o nome do arquivo declara a soma de verificação 0x%1, mas a calculada para a imagem é 0x%2</translation>
+    </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>não há assinatura ao lado dele (%1); este programa só grava arquivos de firmware assinados pelo fabricante do receptor</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>a assinatura %1 não pode ser lida</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>a assinatura %1 está malformada</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>a assinatura %1 foi feita com a chave %2, que este programa não conhece</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>a assinatura %1 não corresponde ao arquivo: o arquivo foi alterado, ou a assinatura é de outro arquivo</translation>
     </message>
 </context>
 <context>
@@ -859,13 +907,13 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>A próxima atualização gravará este arquivo de firmware:
 
 %1
 
-%2 bytes a partir do endereço 0x%3, soma de verificação 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -958,9 +1006,9 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <translation>o bootloader não respondeu como deveria</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>o bootloader informa uma soma de verificação diferente da soma da imagem, 0x%1</translation>
+        <translation>o bootloader informa uma soma de verificação diferente da soma da imagem, %1</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>
@@ -1028,9 +1076,19 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <translation>nenhum receptor no modo de bootloader</translation>
     </message>
     <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>vários receptores</translation>
+    </message>
+    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>não foi possível iniciar a atualização (%1); nada foi gravado</translation>
+    </message>
+    <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>todas as conferências passaram; nada foi gravado: o receptor continua no modo de bootloader, pronto para a atualização</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1088,6 +1146,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <translation>firmware recusado</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>assinatura recusada</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>interrompido</translation>
@@ -1096,6 +1159,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>não foi possível iniciar</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>seria atualizado</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>
@@ -1111,6 +1179,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>a imagem não foi carregada; nada foi gravado</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>o arquivo de firmware não tem uma assinatura válida; nada foi gravado</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -191,9 +191,9 @@
         <translation>этот узел теперь принадлежит другому устройству; ничего не отправлено</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>Прошивка: %1, размер в байтах: %2, начальный адрес 0x%3, контрольная сумма 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>Прошивка: %1, %2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -241,6 +241,16 @@
         <translation>ошибка обновления: %1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>пробный запуск: %1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>записал бы %1 (контрольная сумма 0x%2) в приёмник с ID устройства %3</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1; %2</translation>
@@ -264,6 +274,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>Итог: обновлено %1, с ошибкой %2</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>Итог: будет обновлено %1, с ошибкой %2</translation>
     </message>
     <message>
         <source>Time</source>
@@ -375,16 +390,6 @@
         <translation>[эмулятор приёмника]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>не удалось начать обновление (%1); ничего не записано</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1; этот приёмник обновляет другая программа (окно или другой receiver-updater-cli): дождитесь её завершения</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>нужна команда: list, update или history</translation>
@@ -490,9 +495,9 @@
         <translation>обновить только приёмник PATH (путь из вывода list)</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>записывать только в приёмник, загрузчик которого сообщает один из этих ID устройства (шестнадцатеричных, как их показывает list); любой другой отклоняется до записи. По умолчанию: ID, которые сборка указывает для встроенного образа; для файла — любой</translation>
+        <translation>записывать только в приёмник, загрузчик которого сообщает один из этих ID устройства (шестнадцатеричных, как их показывает list); любой другой отклоняется до записи. По умолчанию: ID, которые указывает сборка, — и для встроенного образа, и для файла (любой, если она их не указывает)</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
@@ -508,6 +513,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>обновить, ничего не внося в журнал</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update: проверить всё, что проверило бы обновление (файл, его подпись, приёмник, его ID устройства, образ), только запросами на чтение, затем оставить приёмник в режиме загрузчика, ничего не прошивая и не внося в журнал; код выхода 0, если обновление состоялось бы</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
@@ -626,6 +636,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>размер в байтах: %1, начальный адрес %2, контрольная сумма %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -636,6 +654,11 @@
         <source>no End Of File record</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>нет записи End Of File</translation>
+    </message>
+    <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>файл продолжается после записи End Of File, на которой образ заканчивается</translation>
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
@@ -726,6 +749,31 @@
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>в имени файла указана контрольная сумма 0x%1, но вычисленная контрольная сумма образа — 0x%2</translation>
+    </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>рядом нет подписи (%1); эта программа записывает только файлы прошивки, подписанные производителем приёмника</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>его подпись %1 не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>его подпись %1 имеет неверный формат</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>его подпись %1 сделана ключом %2, который этой программе неизвестен</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>его подпись %1 не соответствует файлу: файл изменён, или это подпись другого файла</translation>
     </message>
 </context>
 <context>
@@ -862,13 +910,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>При следующем обновлении будет записан этот файл прошивки:
 
 %1
 
-Начальный адрес 0x%3, размер в байтах: %2, контрольная сумма 0x%4.</translation>
+%2.</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -961,9 +1009,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>загрузчик ответил не так, как ожидалось</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>загрузчик сообщает контрольную сумму, отличную от контрольной суммы образа 0x%1</translation>
+        <translation>загрузчик сообщает контрольную сумму, отличную от контрольной суммы образа %1</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>
@@ -1031,9 +1079,19 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>нет приёмника в режиме загрузчика</translation>
     </message>
     <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>несколько приёмников</translation>
+    </message>
+    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>не удалось начать обновление (%1); ничего не записано</translation>
+    </message>
+    <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>все проверки пройдены; ничего не записано: приёмник остаётся в режиме загрузчика, готовый к обновлению</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1091,6 +1149,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>прошивка отклонена</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>подпись отклонена</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>прервано</translation>
@@ -1099,6 +1162,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>не удалось начать</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>будет обновлён</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>
@@ -1114,6 +1182,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>образ не загрузился; ничего не записано</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>у файла прошивки нет действительной подписи; ничего не записано</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

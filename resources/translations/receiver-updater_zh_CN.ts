@@ -189,9 +189,9 @@
         <translation>此节点现属于另一个设备；未向其发送任何内容</translation>
     </message>
     <message>
-        <source>Firmware: %1: %2 bytes from address 0x%3, checksum 0x%4</source>
-        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
-        <translation>固件：%1：从地址 0x%3 开始共 %2 字节，校验和 0x%4</translation>
+        <source>Firmware: %1: %2</source>
+        <extracomment>The command line, before an update. %1 is the firmware file&apos;s name (or the built-in image), %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
+        <translation>固件：%1：%2</translation>
     </message>
     <message>
         <source>the built-in image</source>
@@ -239,6 +239,16 @@
         <translation>更新失败：%1</translation>
     </message>
     <message>
+        <source>dry run: %1</source>
+        <extracomment>The command line: a receiver&apos;s result in a dry run (update --dry-run) that would go ahead. %1 says what would be written where.</extracomment>
+        <translation>试运行：%1</translation>
+    </message>
+    <message>
+        <source>would write %1 (checksum 0x%2) to the receiver with device ID %3</source>
+        <extracomment>The command line, a dry run: what the update would write where. %1 is the firmware file&apos;s name or &quot;the built-in image&quot;, %2 four hex digits, %3 a device ID (0x00a31601).</extracomment>
+        <translation>将把 %1（校验和 0x%2）写入设备 ID 为 %3 的接收器</translation>
+    </message>
+    <message>
         <source>%1; %2</source>
         <extracomment>Joins two parts of one line: what happened, then what follows from it. Use the language&apos;s own punctuation (Japanese: %1。%2).</extracomment>
         <translation>%1；%2</translation>
@@ -262,6 +272,11 @@
         <source>Tally: %1 updated, %2 failed</source>
         <extracomment>The command line&apos;s last line with several receivers. %1 and %2 are numbers of receivers.</extracomment>
         <translation>统计：%1 个已更新，%2 个失败</translation>
+    </message>
+    <message>
+        <source>Tally: %1 would be updated, %2 failed</source>
+        <extracomment>The command line&apos;s last line with several receivers in a dry run (update --dry-run --watch): %1 receivers the update would take, %2 refused.</extracomment>
+        <translation>统计：%1 个可更新，%2 个失败</translation>
     </message>
     <message>
         <source>Time</source>
@@ -371,16 +386,6 @@
         <translation>[接收器模拟器]</translation>
     </message>
     <message>
-        <source>the update could not be started (%1); nothing was written</source>
-        <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
-        <translation>无法开始更新（%1）；未写入任何内容</translation>
-    </message>
-    <message>
-        <source>%1; another program (the window, or another receiver-updater-cli) is updating this receiver: wait for it to finish</source>
-        <extracomment>The command line: why nothing was written. %1 names the receiver and the program holding it.</extracomment>
-        <translation>%1；另一个程序（窗口或另一个 receiver-updater-cli）正在更新此接收器：请等待其完成</translation>
-    </message>
-    <message>
         <source>a command is needed: list, update or history</source>
         <extracomment>Usage error of the command line, after &quot;receiver-updater-cli: &quot;. Keep list, update and history: they are commands.</extracomment>
         <translation>需要一个命令：list、update 或 history</translation>
@@ -486,9 +491,9 @@
         <translation>仅更新位于 PATH 的接收器（list 列出的路径）</translation>
     </message>
     <message>
-        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names for the built-in image; any for a file</source>
+        <source>write only to a receiver whose boot loader reports one of these device IDs (hex, as list shows them); another is refused before anything is written. Default: the IDs the build names, for the built-in image and a file alike (any, when it names none)</source>
         <extracomment>--help: what --device-id ID[,ID...] does, beside it. Keep list (the command).</extracomment>
-        <translation>仅写入引导加载程序报告的设备 ID 属于这些 ID（十六进制，与 list 显示的相同）之一的接收器；其他接收器在写入任何内容之前即被拒绝。默认：内置映像为构建时指定的 ID；文件为任意 ID</translation>
+        <translation>仅写入引导加载程序报告的设备 ID 属于这些 ID（十六进制，与 list 显示的相同）之一的接收器；其他接收器在写入任何内容之前即被拒绝。默认：构建时指定的 ID，内置映像和文件均适用（未指定时为任意 ID）</translation>
     </message>
     <message>
         <source>update every receiver in boot-loader mode, at most %1 at once (the others wait their turn)</source>
@@ -504,6 +509,11 @@
         <source>update without recording anything</source>
         <extracomment>--help: what --no-history does, beside it: the update is kept in no history (the verb of the history, not the one of writing the flash).</extracomment>
         <translation>更新时不记录任何内容</translation>
+    </message>
+    <message>
+        <source>update: check everything an update would (the file, its signature, the receiver, its device ID, the image) with read-only requests only, then let the receiver go in boot-loader mode, nothing written, nothing recorded; exit status 0 when the update would go ahead</source>
+        <extracomment>--help: what --dry-run does, beside it.</extracomment>
+        <translation>update：仅用只读请求检查更新会检查的一切（文件、其签名、接收器、其设备 ID、映像），然后让接收器留在引导加载程序模式，不写入也不记录任何内容；更新可以进行时退出状态为 0</translation>
     </message>
     <message>
         <source>history: the updates started at DATE or later (%1, or %2; local time, or UTC with a Z at the end)</source>
@@ -622,6 +632,14 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>%1 bytes from address %2, checksum %3</source>
+        <extracomment>What a firmware image holds, in one line, in the command line and in the window: %1 its size in bytes, %2 the start address and %3 the checksum in hexadecimal.</extracomment>
+        <translation>从地址 %2 开始共 %1 字节，校验和 %3</translation>
+    </message>
+</context>
+<context>
     <name>ImageCheck</name>
     <message>
         <source>not a record: a record line starts with &apos;:&apos;</source>
@@ -632,6 +650,11 @@
         <source>no End Of File record</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name.</extracomment>
         <translation>缺少 End Of File 记录</translation>
+    </message>
+    <message>
+        <source>the file goes on after its End Of File record, where the image ends</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. &quot;End Of File&quot; is the record type&apos;s name: more records or text follow it (two files joined, say), which the image would leave out.</extracomment>
+        <translation>文件在其 End Of File 记录（映像在此结束）之后仍有内容</translation>
     </message>
     <message>
         <source>record checksum %1, expected %2</source>
@@ -722,6 +745,31 @@
         <source>the file&apos;s name declares checksum 0x%1, but the image&apos;s computed checksum is 0x%2</source>
         <extracomment>Why a firmware file (Intel HEX) was refused, after its name and line (&quot;receiver.hex:12: &quot;); shown in the window&apos;s message and by the command line. %1 and %2 are checksums, four hex digits each (A34A), after the 0x.</extracomment>
         <translation>文件名声明的校验和为 0x%1，但映像计算出的校验和为 0x%2</translation>
+    </message>
+    <message>
+        <source>it has no signature beside it (%1); this updater writes only firmware files signed by the receiver&apos;s vendor</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>旁边没有签名（%1）；本程序只写入由接收器厂商签名的固件文件</translation>
+    </message>
+    <message>
+        <source>its signature %1 cannot be read</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>无法读取其签名 %1</translation>
+    </message>
+    <message>
+        <source>its signature %1 is malformed</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>其签名 %1 格式错误</translation>
+    </message>
+    <message>
+        <source>its signature %1 was made with key %2, which this updater does not know</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>其签名 %1 由密钥 %2 生成，本程序不认识该密钥</translation>
+    </message>
+    <message>
+        <source>its signature %1 does not match it: the file was changed, or the signature is another file&apos;s</source>
+        <extracomment>Why a firmware file (Intel HEX) was refused for its signature, after its name (&quot;receiver.hex: &quot;); shown in the window&apos;s message and by the command line. %1 is the signature file&apos;s name (receiver.hex.sig); a build that names its vendor&apos;s keys writes only files signed with one of them.</extracomment>
+        <translation>其签名 %1 与文件不符：文件已被修改，或签名属于另一个文件</translation>
     </message>
 </context>
 <context>
@@ -857,13 +905,13 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %1
 
-%2 bytes from address 0x%3, checksum 0x%4.</source>
-        <extracomment>Message box. %1 is the file&apos;s path, %2 its size in bytes, %3 the start address and %4 the checksum in hexadecimal.</extracomment>
+%2.</source>
+        <extracomment>Message box. %1 is the file&apos;s path, %2 what it holds: its size, start address and checksum (context Firmware).</extracomment>
         <translation>下次更新将写入此固件文件：
 
 %1
 
-从地址 0x%3 开始共 %2 字节，校验和 0x%4。</translation>
+%2。</translation>
     </message>
     <message>
         <source>This file cannot be written; the firmware stays as it was.
@@ -956,9 +1004,9 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>引导加载程序未按预期应答</translation>
     </message>
     <message>
-        <source>the boot loader reports another checksum than the image&apos;s, 0x%1</source>
+        <source>the boot loader reports another checksum than the image&apos;s, %1</source>
         <extracomment>Why programming failed although every packet was taken: the boot loader&apos;s sum over what it wrote differs from the image&apos;s (%1, four hex digits).</extracomment>
-        <translation>引导加载程序报告的校验和与映像的校验和 0x%1 不同</translation>
+        <translation>引导加载程序报告的校验和与映像的校验和 %1 不同</translation>
     </message>
     <message>
         <source>the answer holds no value this program can take</source>
@@ -1026,9 +1074,19 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>没有处于引导加载程序模式的接收器</translation>
     </message>
     <message>
+        <source>several receivers</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell: several receivers were in boot-loader mode and none was named; nothing was written.</extracomment>
+        <translation>多个接收器</translation>
+    </message>
+    <message>
         <source>the update could not be started (%1); nothing was written</source>
         <extracomment>The command line: why one receiver of several was not updated: its run could not be started (no thread could be had, say). %1 is the error.</extracomment>
         <translation>无法开始更新（%1）；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>every check passed; nothing was written: the receiver stays in boot-loader mode, ready for the update</source>
+        <extracomment>What a dry run (update --dry-run) says of a receiver the update would go ahead on: it checked everything, wrote nothing and left the receiver as it was.</extracomment>
+        <translation>所有检查均已通过；未写入任何内容：接收器仍处于引导加载程序模式，可以进行更新</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -1086,6 +1144,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>已拒绝固件</translation>
     </message>
     <message>
+        <source>signature refused</source>
+        <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the firmware file&apos;s signature was missing or did not match the vendor&apos;s keys; nothing was written.</extracomment>
+        <translation>已拒绝签名</translation>
+    </message>
+    <message>
         <source>interrupted</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the user stopped the update.</extracomment>
         <translation>已中断</translation>
@@ -1094,6 +1157,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>could not start</source>
         <extracomment>A verdict&apos;s name, in a table&apos;s cell (the history): the update could not be begun; nothing was opened or written.</extracomment>
         <translation>无法开始</translation>
+    </message>
+    <message>
+        <source>would be updated</source>
+        <extracomment>A verdict&apos;s name: a dry run (update --dry-run) found that the update would go ahead; nothing was written.</extracomment>
+        <translation>可以更新</translation>
     </message>
     <message>
         <source>the receiver cannot be opened (%1)</source>
@@ -1109,6 +1177,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <source>the image did not load; nothing was written</source>
         <extracomment>The command line: why an update failed. &quot;The image&quot; is the firmware to write.</extracomment>
         <translation>映像未能加载；未写入任何内容</translation>
+    </message>
+    <message>
+        <source>the firmware file has no good signature; nothing was written</source>
+        <extracomment>What a run&apos;s end says when the firmware file&apos;s signature (FILE.sig) was missing, malformed, of a key the build does not name, or did not match the file; what failed follows in parentheses.</extracomment>
+        <translation>固件文件没有有效的签名；未写入任何内容</translation>
     </message>
     <message>
         <source>nothing was written: the built-in image is demonstration data and is never written to a real receiver; give the receiver&apos;s firmware with --firmware FILE.hex</source>

@@ -219,6 +219,7 @@ class NothingWrittenTest(CliTestCase):
         self.assertStatus(as_json, EXIT_USAGE)
         errors = as_json.events("error")
         self.assertEqual(len(errors), 1, str(as_json))
+        self.assertEqual(errors[0]["reason"], "several-receivers")
         self.assertIn(first, errors[0]["message"])
         self.assertIn(second, errors[0]["message"])
         self.assertUntouched(emulator)

@@ -212,6 +212,19 @@ std::vector<std::string> FakeHidBus::paths() const {
     return result;
 }
 
+FakeInterface listedReceiver(std::string path, std::string port, ReceiverMode mode) {
+    FakeInterface interface;
+    interface.path = std::move(path);
+    interface.port = std::move(port);
+    interface.attributes =
+        mode == ReceiverMode::BootLoader
+            ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
+                            static_cast<std::uint16_t>(kBootLoaderProductId), kReceiverVersionNumber}
+            : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
+                            static_cast<std::uint16_t>(kNormalModeProductId), kReceiverVersionNumber};
+    return interface;
+}
+
 std::string FakeHidBus::plugReceiver(ReceiverMode mode, std::optional<std::size_t> index) {
     unplugReceiver();
     FakeInterface interface;

@@ -47,6 +47,10 @@ enum class ReceiverMode { BootLoader, Normal };
 // (one socket); unrelated interfaces sit at "usb-2.N".
 inline constexpr std::string_view kFakeReceiverPort = "usb-1";
 
+// A receiver's interface in `mode` at `path` on `port`, listed only: opening
+// it gives nothing (a receiver of another's, for the listings and returns).
+FakeInterface listedReceiver(std::string path, std::string port, ReceiverMode mode);
+
 class FakeHidBus final : public HidBus {
 public:
     // In boot-loader mode the receiver answers through `bootLoader`, which

@@ -151,7 +151,7 @@ TEST(Translations, AFirmwareFileIsRefusedForItsReasonInTheLanguage) {
         std::string german;   // the reason after "<file>:<line>: "
         std::string english;  // the whole text, where it is not the checks' English (whose counts are plain digits)
     } files[] = {
-        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xFE, erwartet 0xFF", {}},
+        {"checksum.hex", ":0100000000FE\n:00000001FF\n", "1: Datensatz-Prüfsumme 0xfe, erwartet 0xff", {}},
         {"digit.hex", ":01000000x0FF\n:00000001FF\n", "1: das Zeichen in Spalte 10 ist keine Hexadezimalziffer", {}},
         // A size grouped as German groups digits, an address in hex as the firmware line writes it.
         {"past-the-flash.hex", ":020000040001F9\n:01100000AA45\n:00000001FF\n",

@@ -86,6 +86,7 @@ WindowServices FlowFixture::services() {
     // The simulated boot loader's device ID is no build's business: only a
     // test that names IDs has the run check them.
     made.firmware.deviceIds = deviceIds.value_or(std::vector<std::uint32_t>{});
+    made.deviceIds = deviceIds;  // as --device-id names them: a file dropped later is for them too
     made.firmwareFile = firmwareFile;
     made.offeredFiles = offeredFiles;
     made.emulatorSocket = emulatorSocket;

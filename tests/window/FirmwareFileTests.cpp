@@ -141,7 +141,7 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Information);
     const std::string& said = harness.prompts->shown[0].text;
     char checksum[16];
-    std::snprintf(checksum, sizeof checksum, "checksum 0x%04X", sampleSum());
+    std::snprintf(checksum, sizeof checksum, "checksum 0x%04x", sampleSum());
     for (const std::string_view part : {std::string_view("receiver.hex"), std::string_view("1.000 bytes"),
                                         std::string_view("0x00000100"), std::string_view(checksum)}) {
         EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
@@ -161,6 +161,21 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Success});
 }
 
+TEST_F(FirmwareFileTest, ADroppedFileIsForTheDeviceIdsTheWindowWasGiven) {
+    WindowHarness harness;
+    harness.deviceIds = std::vector<std::uint32_t>{0x12345678};  // --device-id 12345678; the boot loader says another
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    ASSERT_TRUE(drop(form, {write("receiver.hex", sampleText())}));
+
+    form.flow().onUpdateClicked();
+    FlowFixture::settle();
+    EXPECT_TRUE(harness.bus.bootLoader().writtenImage().empty());
+    EXPECT_FALSE(form.flow().updateSucceeded());
+    const auto& told = harness.prompts->shown.back().text;
+    EXPECT_NE(told.find("expected 12345678"), std::string::npos) << told;
+}
+
 TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas) {
     const fs::path damaged =
         write("damaged.hex", data(0, {1, 2}) + "\n" + record(0x00, 2, {3}, 0x4C) + "\n" + endOfFile() + "\n");
@@ -172,7 +187,7 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
 
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
-    EXPECT_NE(harness.prompts->shown[0].text.find(damaged.string() + ":2: record checksum 0x4C, expected 0xFA"),
+    EXPECT_NE(harness.prompts->shown[0].text.find(damaged.string() + ":2: record checksum 0x4c, expected 0xfa"),
               std::string::npos)
         << harness.prompts->shown[0].text;
     EXPECT_FALSE(form.flow().firmwareFile());
@@ -298,12 +313,10 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
 class StartupFirmwareTest : public FirmwareFileTest {
 protected:
     StartupFirmware choose(const CommandLine& line, bool realHidBus) {
-        return chooseStartupFirmware(line, realHidBus, prompts_, errors_, *image_, pump_);
+        return chooseStartupFirmware(line, realHidBus, prompts_, errors_);
     }
     RecordingPrompts prompts_;
     std::ostringstream errors_;
-    std::unique_ptr<FirmwareImage> image_ = makeImage();
-    CountingPump pump_;
 };
 
 TEST_F(StartupFirmwareTest, TheStandInOnTheRealBusAsksForAFileAndCancellingEndsBeforeAnyDevice) {
@@ -326,7 +339,7 @@ TEST_F(StartupFirmwareTest, TheDialogAsksAgainUntilAFilePasses) {
     EXPECT_EQ(chosen.source.expectedChecksum, sampleSum());
     EXPECT_EQ(prompts_.dialogs, 3);
     ASSERT_EQ(prompts_.explained.size(), 3U);  // the notice, then each refused file
-    EXPECT_NE(prompts_.explained[1].find("damaged.hex:1: record checksum 0xFE, expected 0xFF"), std::string::npos);
+    EXPECT_NE(prompts_.explained[1].find("damaged.hex:1: record checksum 0xfe, expected 0xff"), std::string::npos);
     EXPECT_NE(prompts_.explained[2].find("the demonstration image again"), std::string::npos);
     // All three were offered, the refused ones too.
     ASSERT_EQ(chosen.offered.size(), 3U);
@@ -426,6 +439,27 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
     EXPECT_EQ(parse({"--history"}).error, "--history needs a file");
     EXPECT_EQ(parse({"--history="}).error, "--history needs a file");
     EXPECT_EQ(parse({"--history", "h.jsonl", "--no-history"}).error, "--history and --no-history cannot go together");
+
+    using Ids = std::vector<std::uint32_t>;
+    EXPECT_EQ(parse({"--device-id", "00a31601,0xA31602"}).deviceIds, (Ids{0x00A31601, 0x00A31602}));
+    EXPECT_EQ(parse({"--device-id=12345678"}).deviceIds, Ids{0x12345678});
+    EXPECT_FALSE(parse({}).deviceIds);
+    for (const auto& bad : {std::vector<const char*>{"--device-id"}, {"--device-id="}, {"--device-id", "0"},
+                            {"--device-id", "a31601,"}, {"--device-id", "123456789"}}) {
+        QStringList arguments;
+        for (const char* word : bad) arguments << QString::fromUtf8(word);
+        EXPECT_NE(parseCommandLine(arguments).error.find("--device-id needs device IDs"), std::string::npos)
+            << arguments.join(u' ').toStdString();
+    }
+    EXPECT_EQ(parse({"--device-id", "1", "--device-id", "2"}).error, "--device-id given twice");
+}
+
+TEST_F(StartupFirmwareTest, TheDeviceIdsGivenHoldForTheNamedFileAndTheBuiltInImage) {
+    CommandLine line{write("receiver.hex", sampleText()), false, {}};
+    line.deviceIds = std::vector<std::uint32_t>{0x12345678};
+    EXPECT_EQ(choose(line, false).source.deviceIds, *line.deviceIds);
+    line.firmwareFile.reset();
+    EXPECT_EQ(choose(line, false).source.deviceIds, *line.deviceIds);
 }
 
 }  // namespace

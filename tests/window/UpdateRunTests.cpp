@@ -29,6 +29,8 @@ using namespace std::chrono_literals;
 using Names = std::vector<Picture>;
 
 constexpr std::uint32_t kImageLength = 18708;
+// The built-in image's ContinueData packets: 48 bytes go with UpdateApplication, 56 with each of these.
+constexpr int kContinuePackets = 334;
 
 int receiverOpens(FlowHarness& harness) {
     const auto path = harness.bus.receiverPath();

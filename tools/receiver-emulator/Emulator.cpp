@@ -1,8 +1,9 @@
 #include "Emulator.h"
 
 #include "EmulatorProtocol.h"
-#include "protocol/IspPacket.h"
+#include "host/NumberText.h"
 #include "jsonline/JsonLine.h"
+#include "protocol/IspPacket.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -33,12 +34,6 @@ constexpr std::uint16_t kVersionNumber = 0x0100;
 constexpr int kListenBacklog = 128;
 constexpr std::chrono::microseconds kAnswerSpin{300};
 constexpr std::chrono::milliseconds kBusyAfterTraffic{3};
-
-std::string hex(std::uint32_t value) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "0x%02X", value);
-    return text.data();
-}
 
 // The paths the emulator gives out: a receiver's changes at each plug-in.
 std::string receiverPath(int generation) { return "emu/receiver-" + std::to_string(generation); }
@@ -404,7 +399,7 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
         const sim::RequestRecord& request = bootLoader.requests().back();
         emit(JsonLine()
                  .field("event", "request")
-                 .field("command", hex(request.command))
+                 .field("command", "0x" + hexDigits(request.command, 2))
                  .field("name", commandName(request.command))
                  .field("number", request.number)
                  .field("payloadLength", request.payloadLength)

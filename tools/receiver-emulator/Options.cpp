@@ -37,18 +37,6 @@ std::optional<ReceiverState> parseState(std::string_view text) {
     return std::nullopt;
 }
 
-// NAME:INDEX, the index 1-based.
-std::optional<sim::ArmedFault> parseFault(std::string_view text) {
-    const std::size_t colon = text.find(':');
-    const auto fault = sim::faultFromName(text.substr(0, colon));
-    const auto index =
-        colon == std::string_view::npos ? std::nullopt : parseInteger<std::uint32_t>(text.substr(colon + 1));
-    if (!fault || !index || *index == 0) {
-        return std::nullopt;
-    }
-    return sim::ArmedFault{*fault, *index};
-}
-
 // The words that commands take where a port could stand.
 constexpr std::array<std::string_view, 6> kCommandWords{"bootloader", "normal", "receiver", "hid", "other", "unplugged"};
 
@@ -62,57 +50,52 @@ bool isValidPort(std::string_view port) {
 std::variant<ReceiverOptions, UsageError> parseReceiverDeclaration(std::string_view declaration, std::size_t number) {
     ReceiverOptions receiver;
     receiver.port = "usb-" + std::to_string(number);
-    while (!declaration.empty()) {
-        const std::size_t comma = declaration.find(',');
-        const std::string_view pair = declaration.substr(0, comma);
-        declaration = comma == std::string_view::npos ? std::string_view{} : declaration.substr(comma + 1);
-        const std::size_t equals = pair.find('=');
-        const std::string_view key = pair.substr(0, equals);
-        const std::string_view value = equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
-        const UsageError refused{"--receiver: cannot take \"" + std::string(pair) + "\""};
-        if (equals == std::string_view::npos) {
-            return refused;
-        }
-        bool understood = false;
-        if (key == "port") {
-            understood = isValidPort(value);
-            receiver.port = value;
-        } else if (key == "state") {
-            const auto state = parseState(value);
-            understood = state.has_value();
-            receiver.startState = state.value_or(receiver.startState);
-        } else if (key == "fault") {
-            const auto fault = parseFault(value);
-            understood = fault.has_value();
-            if (fault) receiver.faults.push_back(*fault);
-        } else if (key == "latency") {
-            const auto ms = parseInteger<unsigned>(value);
-            understood = ms.has_value();
-            receiver.answerLatency = std::chrono::milliseconds(ms.value_or(0));
-        } else if (key == "reenumeration-delay") {
-            const auto ms = parseInteger<unsigned>(value);
-            understood = ms.has_value();
-            receiver.reenumerationDelay = std::chrono::milliseconds(ms.value_or(0));
-        } else if (key == "access") {
-            const auto denied = parseAccessDenied(value);
-            understood = denied.has_value();
-            receiver.accessDenied = denied.value_or(receiver.accessDenied);
-        } else if (key == "application") {
-            const auto starts = parseApplicationStarts(value);
-            understood = starts.has_value();
-            receiver.applicationStarts = starts.value_or(receiver.applicationStarts);
-        } else if (key == "boot-loader-version") {
-            const auto version = parseInteger<std::uint8_t>(value);
-            understood = version.has_value();
-            receiver.bootLoader.version = version.value_or(receiver.bootLoader.version);
-        } else if (key == "device-id") {
-            const auto id = parseInteger<std::uint32_t>(value, 16);
-            understood = id.has_value();
-            receiver.bootLoader.deviceId = id.value_or(receiver.bootLoader.deviceId);
-        }
-        if (!understood) {
-            return refused;
-        }
+    const std::optional<std::string> refused =
+        toolcommon::parseDeclaration(declaration, [&](std::string_view key, std::string_view value) {
+            if (key == "port") {
+                receiver.port = value;
+                return isValidPort(value);
+            }
+            if (key == "state") {
+                const auto state = parseState(value);
+                receiver.startState = state.value_or(receiver.startState);
+                return state.has_value();
+            }
+            if (key == "fault") {
+                const auto fault = sim::armedFaultFromText(value);
+                if (fault) receiver.faults.push_back(*fault);
+                return fault.has_value();
+            }
+            if (key == "latency" || key == "reenumeration-delay") {
+                const auto ms = parseInteger<unsigned>(value);
+                (key == "latency" ? receiver.answerLatency : receiver.reenumerationDelay) =
+                    std::chrono::milliseconds(ms.value_or(0));
+                return ms.has_value();
+            }
+            if (key == "access") {
+                const auto denied = parseAccessDenied(value);
+                receiver.accessDenied = denied.value_or(receiver.accessDenied);
+                return denied.has_value();
+            }
+            if (key == "application") {
+                const auto starts = parseApplicationStarts(value);
+                receiver.applicationStarts = starts.value_or(receiver.applicationStarts);
+                return starts.has_value();
+            }
+            if (key == "boot-loader-version") {
+                const auto version = parseInteger<std::uint8_t>(value);
+                receiver.bootLoader.version = version.value_or(receiver.bootLoader.version);
+                return version.has_value();
+            }
+            if (key == "device-id") {
+                const auto id = parseInteger<std::uint32_t>(value, 16);
+                receiver.bootLoader.deviceId = id.value_or(receiver.bootLoader.deviceId);
+                return id.has_value();
+            }
+            return false;
+        });
+    if (refused) {
+        return UsageError{"--receiver: cannot take \"" + *refused + "\""};
     }
     return receiver;
 }
@@ -174,7 +157,7 @@ std::variant<Options, HelpRequested, UsageError> parseOptions(const std::vector<
         .integer<unsigned>("--latency", [&](unsigned ms) { first.answerLatency = milliseconds(ms); })
         .option("--fault",
                 [&](std::string_view value) {
-                    const auto fault = parseFault(value);
+                    const auto fault = sim::armedFaultFromText(value);
                     if (fault) first.faults.push_back(*fault);
                     return fault.has_value();
                 })

@@ -1,6 +1,7 @@
 #include "GadgetDevice.h"
 
 #include "ReportDescriptor.h"
+#include "host/NumberText.h"
 
 #include <cerrno>
 #include <chrono>
@@ -57,12 +58,6 @@ std::string readAttribute(const fs::path& file) {
     return line;
 }
 
-std::string hex4(std::uint16_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04X", value);
-    return text;
-}
-
 // "/dev/hidgN" of the function, from the device number configfs shows.
 fs::path hidgNode(const fs::path& function) {
     const std::string number = readAttribute(function / "dev");  // "MAJOR:MINOR"
@@ -92,8 +87,8 @@ GadgetDevice::GadgetDevice(const Identity& identity, const std::string& name, co
             made_.push_back(dir);
         };
         makeDirectory(gadget_);
-        writeAttribute(gadget_ / "idVendor", hex4(identity.vendorId));
-        writeAttribute(gadget_ / "idProduct", hex4(identity.productId));
+        writeAttribute(gadget_ / "idVendor", "0x" + hexDigits(identity.vendorId, 4));
+        writeAttribute(gadget_ / "idProduct", "0x" + hexDigits(identity.productId, 4));
         writeAttribute(gadget_ / "bcdUSB", kUsbVersion);
         writeAttribute(gadget_ / "bcdDevice", kDeviceRelease);
         // A receiver is a full-speed device: 64-byte packets, 1 ms frames.

@@ -18,6 +18,7 @@
 #include "SimulatedBootLoader.h"
 #include "UhidDevice.h"
 #include "device/HidBus.h"
+#include "host/NumberText.h"
 #include "jsonline/JsonLine.h"
 #include "protocol/IspPacket.h"
 #include "toolcommon/OptionParser.h"
@@ -92,12 +93,6 @@ const char* modeName(Role role) {
     case Role::Unrelated: return "hid";
     }
     return "unknown";
-}
-
-std::string hex(std::uint32_t value, int digits = 2) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, value);
-    return text;
 }
 
 // One JSON object a line on standard output, flushed at once so that a test
@@ -212,15 +207,8 @@ bool playableThroughUhid(Fault fault) {
 
 // NAME:INDEX, a fault uhid can play, the index 1-based.
 std::optional<ArmedFault> parseFault(std::string_view value) {
-    const std::size_t colon = value.find(':');
-    const auto fault = updater::sim::faultFromName(value.substr(0, colon));
-    const auto index = colon == std::string_view::npos
-                           ? std::nullopt
-                           : updater::toolcommon::parseInteger<std::uint32_t>(value.substr(colon + 1));
-    if (!fault || !index || *index == 0 || !playableThroughUhid(*fault)) {
-        return std::nullopt;
-    }
-    return ArmedFault{*fault, *index};
+    const std::optional<ArmedFault> fault = updater::sim::armedFaultFromText(value);
+    return fault && playableThroughUhid(fault->fault) ? fault : std::nullopt;
 }
 
 // A 1-based request index.
@@ -244,27 +232,23 @@ bool isValidPhys(std::string_view phys) {
 // is not understood.
 std::optional<ReceiverSettings> parseDeclaration(std::string_view declaration) {
     ReceiverSettings receiver;
-    while (!declaration.empty()) {
-        const std::size_t comma = declaration.find(',');
-        const std::string_view pair = declaration.substr(0, comma);
-        declaration = comma == std::string_view::npos ? std::string_view{} : declaration.substr(comma + 1);
-        const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::string_view key = pair.substr(0, equals);
-        const std::string_view value = pair.substr(equals + 1);
-        if (key == "identity" && parseIdentity(value)) {
-            receiver.identity = *parseIdentity(value);
-        } else if (key == "phys" && isValidPhys(value)) {
-            receiver.phys = value;
-        } else if (key == "fault" && parseFault(value)) {
-            receiver.faults.push_back(*parseFault(value));
-        } else if (key == "unplug" && parseRequestIndex(value)) {
-            receiver.unplugAt = parseRequestIndex(value);
-        } else {
-            return std::nullopt;
-        }
+    const std::optional<std::string> refused =
+        updater::toolcommon::parseDeclaration(declaration, [&](std::string_view key, std::string_view value) {
+            if (key == "identity" && parseIdentity(value)) {
+                receiver.identity = *parseIdentity(value);
+            } else if (key == "phys" && isValidPhys(value)) {
+                receiver.phys = value;
+            } else if (key == "fault" && parseFault(value)) {
+                receiver.faults.push_back(*parseFault(value));
+            } else if (key == "unplug" && parseRequestIndex(value)) {
+                receiver.unplugAt = parseRequestIndex(value);
+            } else {
+                return false;
+            }
+            return true;
+        });
+    if (refused) {
+        return std::nullopt;
     }
     return receiver;
 }
@@ -494,8 +478,8 @@ private:
             plugged.field("port", node.port).field("receiver", *receiverNumber);
         }
         plugged.field("path", node.path)
-            .field("vendorId", hex(identity.vendorId, 4))
-            .field("productId", hex(identity.productId, 4))
+            .field("vendorId", "0x" + updater::hexDigits(identity.vendorId, 4))
+            .field("productId", "0x" + updater::hexDigits(identity.productId, 4))
             .field("uniq", uniq);
         if (controller.empty()) {
             plugged.field("phys", phys);
@@ -535,7 +519,7 @@ private:
         const updater::sim::RequestRecord& request = bootLoader.requests().back();
         const bool pulled = receiver.unplugAt == request.index;
         report(event("request")
-                   .field("command", hex(request.command))
+                   .field("command", "0x" + updater::hexDigits(request.command, 2))
                    .field("name", updater::commandName(request.command))
                    .field("number", request.number)
                    .field("payloadLength", request.payloadLength)

@@ -3,7 +3,7 @@
 #include "translations/Translations.h"
 #include "translations/VerdictText.h"
 #include "update/FirmwareSource.h"
-#include "update/NumberText.h"
+#include "host/NumberText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -37,13 +37,9 @@ QString refusedOpenText(const AccessAdvice& advice) {
 }
 
 QString takenText(const CheckedFirmware& firmware) {
-    // One arg() for all four: a "%2" in the file's name stays as it is.
-    return QCoreApplication::translate("UpdaterWindow",
-                                       "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
-                                       "0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
-             QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
-             QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    // One arg() for both: a "%2" in the file's name stays as it is.
+    return QCoreApplication::translate("UpdaterWindow", "The next update writes this firmware file:\n\n%1\n\n%2.")
+        .arg(QString::fromStdString(firmware.name()), wordingText(firmwareSummary(firmware), kFirmwareWordsContext));
 }
 
 QString firmwareRefusedText(const FirmwareCheckResult& checked) {

@@ -1,8 +1,8 @@
 #include "ui/LeftoverFile.h"
 
 #include "host/Host.h"
-#include "image/BuiltInFirmware.h"
 #include "image/FirmwareFile.h"
+#include "update/FirmwareSource.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -22,16 +22,6 @@ namespace updater {
 namespace {
 
 FileIdentity identityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
-
-// True when `text` is Intel HEX whose image is exactly the built-in one
-// (start, length and every byte), however its records are laid out.
-bool holdsTheBuiltInImage(std::string text) {
-    const FirmwareText lines(std::move(text));
-    auto image = std::make_unique<FirmwareImage>();  // 512 KiB: kept off the stack
-    NullMessagePump noEvents;
-    return checkFirmwareImage(lines.lines(), *image, noEvents) &&
-           digestText(imageDigest(*image)) == kBuiltInImageDigest;
-}
 
 // A folder of this user's own, made with mode 0700 if it is not there: not a
 // link (a link at a trash folder would send the file elsewhere), not another's.

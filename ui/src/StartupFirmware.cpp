@@ -1,6 +1,7 @@
 #include "ui/StartupFirmware.h"
 
 #include "host/ShownText.h"
+#include "image/DeviceIds.h"
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kFirmwareOption = "--firmware";
 constexpr std::string_view kHistoryOption = "--history";
+constexpr std::string_view kDeviceIdOption = "--device-id";
 
 std::filesystem::path absolutePath(const std::string& given) {
     std::error_code error;
@@ -29,8 +31,12 @@ constexpr const char* kStandInNotice = QT_TRANSLATE_NOOP(
 }  // namespace
 
 std::string usageText() {
-    return "usage: receiver-updater [--firmware FILE.hex] [--history FILE | --no-history]\n"
+    return "usage: receiver-updater [--firmware FILE.hex] [--device-id ID[,ID...]]\n"
+           "                        [--history FILE | --no-history]\n"
            "  --firmware FILE.hex  write this Intel HEX image instead of the built-in one\n"
+           "  --device-id ID[,ID...]\n"
+           "                       write only to a receiver whose boot loader reports one of\n"
+           "                       these device IDs (hex); default: the IDs the build names\n"
            "  --history FILE       record each update in FILE instead of\n"
            "                       $XDG_STATE_HOME/receiver-updater/history.jsonl\n"
            "  --no-history         record nothing\n";
@@ -55,12 +61,32 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 line.error = "--history needs a file";
                 return line;
             }
-            const std::string history = separate ? arguments[++i].toStdString() : argument.substr(kHistoryOption.size() + 1);
+            const std::string history =
+                separate ? arguments[++i].toStdString() : argument.substr(kHistoryOption.size() + 1);
             if (history.empty()) {
                 line.error = "--history needs a file";
                 return line;
             }
             line.historyFile = absolutePath(history);
+            continue;
+        }
+        if (argument == kDeviceIdOption || argument.starts_with(std::string(kDeviceIdOption) + "=")) {
+            const bool separate = argument == kDeviceIdOption;
+            std::optional<std::vector<std::uint32_t>> ids;
+            if (!separate) {
+                ids = parseDeviceIds(std::string_view(argument).substr(kDeviceIdOption.size() + 1));
+            } else if (i + 1 < arguments.size()) {
+                ids = parseDeviceIds(arguments[++i].toStdString());
+            }
+            if (!ids) {
+                line.error = "--device-id needs device IDs in hex, apart by commas (00a31601,00a31602)";
+                return line;
+            }
+            if (line.deviceIds) {
+                line.error = "--device-id given twice";
+                return line;
+            }
+            line.deviceIds = std::move(ids);
             continue;
         }
         if (argument == kFirmwareOption) {
@@ -92,32 +118,32 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
-                                      std::ostream& errors, FirmwareImage& scratch, MessagePump& pump) {
+                                      std::ostream& errors) {
     StartupFirmware chosen;
     if (commandLine.firmwareFile) {
         chosen.offered.push_back(offeredFile(*commandLine.firmwareFile));
-        FirmwareCheckResult checked = checkFirmwareFile(*commandLine.firmwareFile, scratch, pump);
+        FirmwareCheckResult checked = checkFirmware(*commandLine.firmwareFile);
         if (!checked.firmware) {
             errors << "receiver-updater: " << shownText(checked.error) << "\nNothing was written.\n";
-            prompts.explain(QCoreApplication::translate("StartupFirmware",
-                                                        "This firmware file cannot be written; nothing was written.\n\n%1")
+            prompts.explain(QCoreApplication::translate(
+                                "StartupFirmware", "This firmware file cannot be written; nothing was written.\n\n%1")
                                 .arg(firmwareRefusalText(checked)));
             chosen.exitStatus = kExitUsage;
             return chosen;
         }
-        chosen.source = firmwareSourceOf(*checked.firmware);
+        chosen.source = firmwareSourceOf(*checked.firmware, commandLine.deviceIds);
         chosen.file = std::move(checked.firmware);
         return chosen;
     }
 
-    FirmwareCheckResult builtIn = checkBuiltInFirmware(scratch, pump);
+    FirmwareCheckResult builtIn = checkBuiltInFirmware();
     if (!builtIn.firmware) {
         errors << "receiver-updater: " << shownText(builtIn.error) << '\n';
         prompts.explain(QString::fromStdString(builtIn.error));
         chosen.exitStatus = kExitFailure;
         return chosen;
     }
-    chosen.source = firmwareSourceOf(*builtIn.firmware);
+    chosen.source = firmwareSourceOf(*builtIn.firmware, commandLine.deviceIds);
     if (!builtIn.firmware->summary.standIn || !realHidBus) {
         return chosen;
     }
@@ -132,12 +158,12 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
             return chosen;
         }
         chosen.offered.push_back(offeredFile(*file));
-        FirmwareCheckResult checked = checkFirmwareFile(*file, scratch, pump);
+        FirmwareCheckResult checked = checkFirmware(*file);
         if (checked.firmware && checked.firmware->summary.standIn) {
             checked = {std::nullopt, file->string() + ": the demonstration image again, not the receiver's firmware"};
         }
         if (checked.firmware) {
-            chosen.source = firmwareSourceOf(*checked.firmware);
+            chosen.source = firmwareSourceOf(*checked.firmware, commandLine.deviceIds);
             chosen.file = std::move(checked.firmware);
             return chosen;
         }

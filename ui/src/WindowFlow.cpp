@@ -1,5 +1,6 @@
 #include "ui/WindowFlow.h"
 
+#include "translations/VerdictText.h"
 #include "ui/FlowTexts.h"
 #include "update/ProgressShown.h"
 
@@ -29,14 +30,28 @@ void holdOnce(std::vector<Event>& queue, Event event) {
     queue.push_back(event);
 }
 
-// The run's positions, told to the window's side: the steps before and after
-// the image as the run sets them, the image itself in proportion to the bytes
-// the boot loader has taken (the run's own positions count packets).
-class ReportedProgress final : public ProgressBar {
+// The run's host on the receiver's side: its positions told to the window's
+// side, the steps before and after the image as the run sets them, the image
+// itself in proportion to the bytes the boot loader has taken (the run's own
+// positions count packets); an answer awaited past the quiet moment told once
+// for each second left, and once more when the wait is over; its open told;
+// the stop asked, and watched, through the worker's pump.
+class WindowRunHost final : public RunHost {
 public:
-    ReportedProgress(ReceiverWorker& worker, WindowView& view) : worker_(worker), view_(view) {}
-    int position() const override { return position_; }
-    void setPosition(int position) override {
+    WindowRunHost(ReceiverWorker& worker, MessagePump& pump, WindowView& view, std::function<void()> opened,
+                  std::function<void(std::optional<std::int64_t>)> tellWait)
+        : worker_(worker), pump_(pump), view_(view), opened_(std::move(opened)), tellWait_(std::move(tellWait)) {}
+    bool stopRequested() const override { return pump_.stopRequested(); }
+    StopEvent stopEvent() const override { return pump_.stopEvent(); }
+    void handleEvents() override { pump_.processMessages(); }
+    void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
+        const std::optional<std::int64_t> left = answerWaitSecondsLeft(waited, limit);
+        if (left != toldWait_) {
+            toldWait_ = left;
+            tellWait_(left);
+        }
+    }
+    void position(int position) override {
         position_ = position;
         if (total_ == 0) {
             tell(std::min(position, kProgressProgrammingFirst));  // before the first bytes are taken
@@ -50,6 +65,7 @@ public:
         positionAtLastBytes_ = position_;
         tell(programmingBarPosition(acknowledged, total));
     }
+    void opened() override { opened_(); }
 
 private:
     void tell(int shown) {
@@ -61,35 +77,16 @@ private:
     }
 
     ReceiverWorker& worker_;
+    MessagePump& pump_;
     WindowView& view_;
+    std::function<void()> opened_;
+    std::function<void(std::optional<std::int64_t>)> tellWait_;
+    std::optional<std::int64_t> toldWait_;
     int position_ = 0;
     int told_ = 0;
     std::uint32_t acknowledged_ = 0;
     std::uint32_t total_ = 0;
     int positionAtLastBytes_ = 0;
-};
-
-// The run's waits, handed to the worker's pump; an answer awaited past the
-// quiet moment is told to the window's side once for each second left, and
-// once more when the wait is over.
-class RunPump final : public MessagePump {
-public:
-    RunPump(MessagePump& pump, std::function<void(std::optional<std::int64_t>)> tell)
-        : pump_(pump), tell_(std::move(tell)) {}
-    void processMessages() override { pump_.processMessages(); }
-    bool stopRequested() const override { return pump_.stopRequested(); }
-    void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
-        const std::optional<std::int64_t> left = answerWaitSecondsLeft(waited, limit);
-        if (left != told_) {
-            told_ = left;
-            tell_(left);
-        }
-    }
-
-private:
-    MessagePump& pump_;
-    std::function<void(std::optional<std::int64_t>)> tell_;
-    std::optional<std::int64_t> told_;
 };
 
 }  // namespace
@@ -104,7 +101,7 @@ WindowTimer WindowFlow::makeTimer(std::chrono::milliseconds interval, void (Wind
 WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     : view_(view),
       services_(std::move(services)),
-      desk_(services_.bus, services_.clock, services_.log, services_.udevRuleDirectories, services_.history),
+      desk_(services_.bus, services_.clock, services_.log, services_.history, nullptr, services_.udevRuleDirectories),
       animationTimer_(makeTimer(kUpdatingFrameInterval, &WindowFlow::showNextFrame)),
       presenceTimer_(makeTimer(kPresenceRecheckDelay, &WindowFlow::onPresenceRecheck)),
       resultTimer_(makeTimer(kResultDelay, &WindowFlow::onResultDue)),
@@ -123,7 +120,7 @@ WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     if (services_.firmwareFile) {
         firmwareFile_ = services_.firmwareFile;
         offeredFiles_.push_back(offeredFile(firmwareFile_->file));
-        firmware_ = firmwareSourceOf(*firmwareFile_);
+        firmware_ = firmwareSourceOf(*firmwareFile_, services_.deviceIds);
     }
     view_.showScreen(std::nullopt);
     look(LookFor::Screen);
@@ -354,13 +351,13 @@ void WindowFlow::onUpdateClicked() {
     view_.showDetail({});
     announceScreen(Picture::Updating1);
 
-    worker_->start([this, &worker = *worker_, firmware = firmware_](MessagePump& workerPump) {
-        ReportedProgress progress(worker, view_);
-        RunPump pump(workerPump, [this, &worker](std::optional<std::int64_t> secondsLeft) {
-            worker.report([this, secondsLeft] { answerWaitTold(secondsLeft); });
-        });
-        const std::function<void()> opened = [this, &worker] { worker.report([this] { receiverOpened(); }); };
-        RunReport report = desk_.run(firmware, pump, progress, opened);
+    worker_->start([this, &worker = *worker_, firmware = firmware_](MessagePump& pump) {
+        WindowRunHost host(
+            worker, pump, view_, [this, &worker] { worker.report([this] { receiverOpened(); }); },
+            [this, &worker](std::optional<std::int64_t> secondsLeft) {
+                worker.report([this, secondsLeft] { answerWaitTold(secondsLeft); });
+            });
+        RunResult report = desk_.update(firmware, {}, host);
         // Where a record of the run is made: once it has ended, on the receiver's side.
         worker.report([this, report = std::move(report)] { runEnded(report); });
     });
@@ -382,24 +379,24 @@ void WindowFlow::answerWaitTold(std::optional<std::int64_t> secondsLeft) {
     view_.showDetail(secondsLeft ? answerWaitText(*secondsLeft) : QString());
 }
 
-void WindowFlow::promptOn(const RunReport& report) {
+void WindowFlow::promptOn(const RunResult& report) {
     switch (report.verdict) {
     case Verdict::StandInRefused: view_.prompt(PromptKind::Warning, standInRefusedText()); return;
     case Verdict::WrongDeviceId:
-        view_.prompt(PromptKind::Warning, wrongDeviceIdText(report.deviceId, firmware_.deviceIds));
+        view_.prompt(PromptKind::Warning, wrongDeviceIdText(report.identity.deviceId, firmware_.deviceIds));
         return;
     case Verdict::NoAccess:
-        if (report.refusedAccess) {
-            toldRefusingOpen_.insert(report.refusedAccess->refused);
-            view_.prompt(PromptKind::Warning, refusedOpenText(*report.refusedAccess));
+        if (report.access) {
+            toldRefusingOpen_.insert(report.access->refused);
+            view_.prompt(PromptKind::Warning, refusedOpenText(*report.access));
         }
         return;
-    case Verdict::Busy: view_.prompt(PromptKind::Warning, busyText(report.accessProblem)); return;
+    case Verdict::Busy: view_.prompt(PromptKind::Warning, busyText(report.refused)); return;
     default: return;  // the failure screen says it
     }
 }
 
-void WindowFlow::runEnded(const RunReport& report) {
+void WindowFlow::runEnded(const RunResult& report) {
     lastRun_ = report;
     view_.showDetail({});
     promptOn(report);
@@ -416,10 +413,10 @@ void WindowFlow::runEnded(const RunReport& report) {
     // Ticks held during a run belong to an earlier result, which this run
     // has replaced; the rest wait for the pause now, if there is one.
     handleHeld(held_, TicksHeld::Spent);
-    if (!report.error.empty()) {
+    if (!report.unexpected.empty()) {
         // Told as any error that escapes a handler on the window's thread
         // (ui/UpdaterApplication.h), now that the failure is in hand.
-        throw std::runtime_error(report.error);
+        throw std::runtime_error(report.unexpected);
     }
 }
 
@@ -456,7 +453,7 @@ void WindowFlow::judge() {
     stage_ = FlowStage::Judging;
     ++lookEpoch_;
     worker_->start([this, &worker = *worker_](MessagePump&) {
-        const Verdict verdict = desk_.judgeReturn();
+        const Verdict verdict = desk_.judgeReturnNow(kResultDelay).verdict;
         ReceiverPresence presence = desk_.look(true);
         worker.report([this, verdict, presence = std::move(presence)] { resultJudged(verdict, presence); });
     });
@@ -469,7 +466,7 @@ void WindowFlow::resultJudged(Verdict verdict, const ReceiverPresence& presence)
     // A receiver still in boot-loader mode stays held: the next removal looks again.
     bootLoaderShown_ = presence.kind == ReceiverPresence::Kind::BootLoader;
     const bool succeeded = screenOf(verdict) == VerdictScreen::Success;
-    VerdictContext context = lastRun_.context;
+    VerdictContext context = lastRun_.context();
     if (lastRun_.verified) {
         context.returnWait = kResultDelay;  // how long the return was given
     }
@@ -521,16 +518,14 @@ bool WindowFlow::takeFirmwareFile(const std::filesystem::path& file) {
     offeredFiles_.push_back(offeredFile(file));
     // Checked into an image of its own: the run's image belongs to the
     // receiver's side. A file of a whole flash checks in milliseconds.
-    auto scratch = std::make_unique<FirmwareImage>();
-    NullMessagePump noEvents;
-    FirmwareCheckResult checked = checkFirmwareFile(error ? file : absolute, *scratch, noEvents);
+    FirmwareCheckResult checked = checkFirmware(error ? file : absolute);
     if (!checked.firmware) {
         services_.log.write(LogArea::Image, checked.error);
         view_.prompt(PromptKind::Warning, firmwareRefusedText(checked));
         return false;
     }
     firmwareFile_ = std::move(checked.firmware);
-    firmware_ = firmwareSourceOf(*firmwareFile_);
+    firmware_ = firmwareSourceOf(*firmwareFile_, services_.deviceIds);
     confirmFirmwareFile();
     return true;
 }

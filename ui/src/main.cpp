@@ -3,7 +3,6 @@
 
 #include "device/Backend.h"
 #include "host/ShownText.h"
-#include "image/FirmwareImage.h"
 #include "ui/CloseSignals.h"
 #include "ui/Prompts.h"
 #include "ui/QtHost.h"
@@ -48,17 +47,13 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
 
-        // Where the start-up choice checks a file; the runs have an image of their own.
-        auto image = std::make_unique<FirmwareImage>();
         SystemClock clock;
         QtLog log;
 
         // Before any device is looked at: a file that fails, or a cancelled
         // choice, ends here.
         QtPrompts prompts;
-        NullMessagePump noWindowYet;
-        StartupFirmware firmware =
-            chooseStartupFirmware(commandLine, usesRealHidBus(), prompts, std::cerr, *image, noWindowYet);
+        StartupFirmware firmware = chooseStartupFirmware(commandLine, usesRealHidBus(), prompts, std::cerr);
         if (firmware.exitStatus) {
             return *firmware.exitStatus;
         }
@@ -120,6 +115,7 @@ int main(int argc, char** argv) {
         services.history = history ? &*history : nullptr;
         services.emulatorSocket = backend.emulatorSocket;
         services.firmware = firmware.source;
+        services.deviceIds = commandLine.deviceIds;
         services.firmwareFile = std::move(firmware.file);
         services.offeredFiles = std::move(firmware.offered);
         services.prompts = windowPrompts;

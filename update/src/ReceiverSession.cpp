@@ -1,5 +1,6 @@
 #include "update/ReceiverSession.h"
 
+#include "host/NumberText.h"
 #include "protocol/IspLink.h"
 #include "update/ReturnMatch.h"
 
@@ -11,9 +12,7 @@ namespace updater {
 namespace {
 
 std::string idsText(std::uint16_t vendorId, std::uint16_t productId) {
-    char text[10];
-    std::snprintf(text, sizeof text, "%04X:%04X", vendorId, productId);
-    return text;
+    return hexDigits(vendorId, 4) + ":" + hexDigits(productId, 4);
 }
 
 std::string deviceNumberText(std::optional<std::uint64_t> number) {

@@ -3,7 +3,7 @@
 #include "host/CivilTime.h"
 #include "host/RecordFiles.h"
 #include "host/SystemClock.h"
-#include "update/NumberText.h"
+#include "host/NumberText.h"
 
 #include <nettle/sha2.h>
 

@@ -1,7 +1,7 @@
 #include "update/UpdateRun.h"
 
+#include "host/NumberText.h"
 #include "image/BuiltInFirmwareFacts.h"
-#include "update/NumberText.h"
 #include "update/ReceiverSession.h"
 
 #include <algorithm>
@@ -11,10 +11,20 @@
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    FirmwareSource source{
-        firmware.lines, firmware.expectedChecksum, firmware.summary.standIn, firmware.file.filename().string(), {}};
-    if (firmware.file.empty()) {
-        source.deviceIds.assign(kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end());
+    // A file inherits the build's IDs: a newer image for the same receivers
+    // must not lose the protection the built-in one has.
+    return {firmware.lines,
+            firmware.expectedChecksum,
+            firmware.summary.standIn,
+            firmware.file.filename().string(),
+            {kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end()}};
+}
+
+FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware,
+                                const std::optional<std::vector<std::uint32_t>>& named) {
+    FirmwareSource source = firmwareSourceOf(firmware);
+    if (named) {
+        source.deviceIds = *named;
     }
     return source;
 }
@@ -69,11 +79,6 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
         const UpdateOutcome outcome = runSteps(observer);
         progress_.flush();
         countPackets();
-        // A run that ended before the application was started has its verdict
-        // now; a verified one's comes with the receiver's return.
-        if (outcome != UpdateOutcome::Verified) {
-            record().finish(verdictOfRun(outcome));
-        }
         return outcome;
     } catch (...) {
         // Whatever was written is not known to be whole: the receiver stays
@@ -140,6 +145,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     Log& log = services_.log;
     applicationStartSent_ = false;
     link.lastError = IspError::Ok;
+    step_ = RunStep::Open;
 
     const std::optional<UpdateOutcome> failed = openReceiver();
     record().begin(openedPath_, openedPort_, firmware_.name, firmware_.expectedChecksum);
@@ -158,6 +164,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     }
     progress_.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
+    step_ = RunStep::Identify;
 
     // Told apart before anything that changes the boot loader's state: a
     // product that is not this firmware's gets not even the flash size.
@@ -176,6 +183,27 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return UpdateOutcome::WrongDeviceId;
     }
+    step_ = RunStep::Prepare;
+    if (dryRun_) {
+        // Nothing that changes the boot loader's state: the connect stops
+        // before the flash size, and the link is never marked connected, so
+        // that the release sends no RunApplication.
+        observer.connected(records_.target);
+        const std::optional<UpdateOutcome> refused = prepareImage();
+        const bool gone = link.deviceHandle.get() == nullptr;
+        disconnect();
+        raiseProgress();
+        if (refused) {
+            return *refused;
+        }
+        if (gone) {
+            return UpdateOutcome::Unplugged;
+        }
+        log.write(LogArea::Update,
+                  "dry run: every check passed; nothing was written, the receiver stays in "
+                  "boot-loader mode");
+        return UpdateOutcome::DryRunPassed;
+    }
     if (!completeConnect(session_)) {
         disconnect();
         raiseProgress();
@@ -184,38 +212,26 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     record().connected(records_.target);
     observer.connected(records_.target);
 
+    if (const std::optional<UpdateOutcome> refused = prepareImage()) {
+        link.connected = false;
+        disconnect();
+        raiseProgress();
+        return *refused;
+    }
     FirmwareImage& image = records_.image;
-    image.length = 0;
-    HexLoadError loadError;
-    const bool prepared = loadApplicationImage(image, firmware_.lines, services_.pump, &loadError);
-    progress_.setPosition(kProgressImagePrepared);
-    if (!prepared) {
-        // An image that did not load is never written: programming would
-        // flash whatever the loader left behind.
-        log.write(LogArea::Image, loadError.describe("firmware image"));
-        link.connected = false;
-        disconnect();
-        raiseProgress();
-        return UpdateOutcome::ImageRejected;
-    }
-
-    const HidHandle* receiver = link.deviceHandle.get();  // nullptr once the receiver is gone: nothing is written then
-    if (receiver != nullptr && !receiver->isVirtual() && isStandInImage(image)) {
-        // Lines said to hold another image, which turned out to be the
-        // stand-in: nothing of it is written.
-        log.write(LogArea::Update, "the image is the demonstration image; it is not written to a real receiver");
-        link.connected = false;
-        disconnect();
-        raiseProgress();
-        return UpdateOutcome::StandInRefused;
-    }
     progress_.setPosition(kProgressConnected);
+    step_ = RunStep::Program;
     record().programmingStarts(image);
     const bool verified =
         programApplication(session_, ImageView{image.startAddress, imageBytes(image)}, firmware_.expectedChecksum);
     if (verified) {
+        step_ = RunStep::Start;
         observer.programmingVerified();
     } else {
+        // Every data packet went through, and the sums differ.
+        if (link.lastError == IspError::Ok) {
+            step_ = RunStep::Verify;
+        }
         // A partly written or unverified application must not be started.
         link.connected = false;
     }
@@ -232,40 +248,35 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     return verified ? UpdateOutcome::Verified : outcomeOfFailure(UpdateOutcome::ProgrammingFailed);
 }
 
+std::optional<UpdateOutcome> UpdateRun::prepareImage() {
+    FirmwareImage& image = records_.image;
+    Log& log = services_.log;
+    image.length = 0;
+    HexLoadError loadError;
+    const bool prepared = loadApplicationImage(image, firmware_.lines, services_.pump, &loadError);
+    progress_.setPosition(kProgressImagePrepared);
+    if (!prepared) {
+        // An image that did not load is never written: programming would
+        // flash whatever the loader left behind.
+        log.write(LogArea::Image, loadError.describe("firmware image"));
+        return UpdateOutcome::ImageRejected;
+    }
+    const HidHandle* receiver = records_.link.deviceHandle.get();  // nullptr once the receiver is gone
+    if (receiver != nullptr && !receiver->isVirtual() && isStandInImage(image)) {
+        // Lines said to hold another image, which turned out to be the
+        // stand-in: nothing of it is written.
+        log.write(LogArea::Update, "the image is the demonstration image; it is not written to a real receiver");
+        return UpdateOutcome::StandInRefused;
+    }
+    return std::nullopt;
+}
+
 UpdateOutcome UpdateRun::outcomeOfFailure(UpdateOutcome otherwise) const {
     switch (records_.link.lastError) {
     case IspError::Unplugged: return UpdateOutcome::Unplugged;
     case IspError::Stopped: return UpdateOutcome::Stopped;
     default: return otherwise;
     }
-}
-
-Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
-    if (outcome != UpdateOutcome::Verified) {
-        // Recorded at the run's end already, unless the run ended on an exception.
-        const Verdict verdict = verdictOfRun(outcome);
-        record().finish(verdict);
-        return verdict;
-    }
-    const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
-    const ReturnState state = present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
-    switch (state) {
-    case ReturnState::Back: break;
-    case ReturnState::Pending:
-        services_.log.write(LogArea::Update, "the receiver updated did not come back in normal mode");
-        break;
-    case ReturnState::Unconfirmed:
-        services_.log.write(LogArea::Update,
-                            "a receiver came back, but it cannot be told whether it is the one updated");
-        break;
-    case ReturnState::BackInBootLoader:
-        services_.log.write(LogArea::Update,
-                            "the receiver came back in boot-loader mode: the application did not start");
-        break;
-    }
-    const Verdict verdict = verdictOfReturn(state);
-    record().finish(verdict);
-    return verdict;
 }
 
 }  // namespace updater

@@ -43,6 +43,7 @@ Verdict verdictOfRun(UpdateOutcome outcome) {
     case UpdateOutcome::ProgrammingFailed: return Verdict::ProgrammingFailed;
     case UpdateOutcome::Unplugged: return Verdict::Unplugged;
     case UpdateOutcome::Stopped: return Verdict::Interrupted;
+    case UpdateOutcome::DryRunPassed: return Verdict::WouldUpdate;
     case UpdateOutcome::Verified: break;  // judged by the return
     }
     return Verdict::NotBack;

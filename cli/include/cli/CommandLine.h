@@ -25,6 +25,8 @@ struct CommandLine {
     bool json = false;
     bool all = false;
     bool watch = false;  // implies all
+    // update --dry-run: everything checked, nothing written (ReceiverService's RunMode::DryRun).
+    bool dryRun = false;
     bool verbose = false;
     std::optional<std::filesystem::path> firmwareFile;
     std::optional<std::string> devicePath;

@@ -5,8 +5,7 @@
 // from any receiver's thread.
 
 #include "image/FirmwareFile.h"
-#include "protocol/BootLoader.h"
-#include "update/ReceiverSession.h"
+#include "update/ReceiverService.h"
 #include "update/Verdict.h"
 
 #include <chrono>
@@ -36,17 +35,7 @@ struct Verdict {
     // The failure in the words of the part that found it (the exchange's log
     // line), in English: --json carries it beside the message. Often empty.
     std::string detail{};
-    bool ok() const { return reason == Reason::Updated; }
-};
-
-enum class ListedMode { BootLoader, Normal };
-using ListedAccess = Identification;
-
-struct ListedReceiver {
-    ReceiverName name;
-    ListedMode mode = ListedMode::BootLoader;
-    ListedAccess access = ListedAccess::Ok;
-    std::optional<TargetInfo> target;  // what a boot loader reported
+    bool ok() const { return exitStatusOf(reason) == kExitUpdated; }  // updated, or a dry run that would update
 };
 
 class Output {
@@ -56,7 +45,7 @@ public:
     virtual void listed(const ListedReceiver& receiver) = 0;
     virtual void firmware(const CheckedFirmware& firmware) = 0;
     virtual void found(const ReceiverName& receiver) = 0;
-    virtual void connected(const ReceiverName& receiver, const TargetInfo& target) = 0;
+    virtual void connected(const ReceiverName& receiver, const ReceiverIdentity& identity) = 0;
     virtual void progress(const ReceiverName& receiver, std::uint32_t written, std::uint32_t total) = 0;
     // The receiver has not answered for `waited`; the answer time-out comes
     // in `remaining`. Told about once a second while the wait lasts, `first`
@@ -66,7 +55,8 @@ public:
                                 std::chrono::milliseconds remaining, bool first) = 0;
     virtual void verified(const ReceiverName& receiver, std::uint16_t checksum) = 0;
     virtual void result(const ReceiverName& receiver, const Verdict& verdict) = 0;
-    virtual void tally(int updated, int failed) = 0;
+    // In a dry run, `updated` counts the receivers that would be updated.
+    virtual void tally(int updated, int failed, bool dryRun) = 0;
     // The command ends without an update: no receiver, a bad file.
     virtual void error(Reason reason, const std::string& message) = 0;
     // Something the user should know that is no event of a receiver.

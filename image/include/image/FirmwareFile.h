@@ -4,6 +4,7 @@
 // anything is written, with the checksum programming expects.
 
 #include "image/FirmwareCheck.h"
+#include "image/Signature.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,7 +43,7 @@ FileTextResult readRegularFileText(int fd, std::string_view shown, std::uintmax_
 // wakes), then opens it for reading without blocking (a FIFO swapped in
 // since cannot hold the thread at the open) and reads it as
 // readRegularFileText does.
-FileTextResult readFirmwareFileText(const std::filesystem::path& file);
+FileTextResult readFirmwareFileText(const std::filesystem::path& file, std::uintmax_t limit = kMaxFirmwareFileBytes);
 
 // The text of a file split into lines (line feeds removed, and a carriage
 // return before them), owned together. The split ends with the first line
@@ -53,10 +54,14 @@ class FirmwareText {
 public:
     explicit FirmwareText(std::string text);
     std::span<const std::string_view> lines() const { return lines_; }
+    // When the split ended at an empty line and more than white space
+    // follows it: the 1-based line where that begins.
+    std::optional<std::size_t> contentAfterSplit() const { return contentAfterSplit_; }
 
 private:
     std::string text_;
     std::vector<std::string_view> lines_;
+    std::optional<std::size_t> contentAfterSplit_;
 };
 
 // An image that passed every check, ready to be written.
@@ -71,8 +76,6 @@ struct CheckedFirmware {
 
     // The file's name, or "the built-in image".
     std::string name() const;
-    // "<name>: <length> bytes from address 0x<start>, checksum 0x<sum>".
-    std::string describe() const;
 };
 
 // Why an image was refused, as data a front end puts into the user's words:
@@ -82,6 +85,9 @@ struct FirmwareRefusal {
     std::string source;
     std::size_t line = 0;
     Wording reason{};
+    // Refused for its signature (missing, malformed, of an unknown key or
+    // not matching), before its text was read as Intel HEX.
+    bool badSignature = false;
 };
 
 // Either a checked image or, when it failed, why: "<file>:<line>: <reason>"
@@ -92,8 +98,17 @@ struct FirmwareCheckResult {
     FirmwareRefusal refusal{};
 };
 
-// Reads and checks `file`, using `scratch` for its image.
+// Reads and checks `file`, using `scratch` for its image. With `keys`, the
+// file must have a signature beside it (FILE.sig) made with one of them over
+// its exact bytes, checked before its text is read as Intel HEX.
+FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, std::span<const FirmwareKey> keys,
+                                      FirmwareImage& scratch, MessagePump& pump);
+// The same with the keys the build names (UPDATER_FIRMWARE_KEYS; none: no
+// signature asked for).
 FirmwareCheckResult checkFirmwareFile(const std::filesystem::path& file, FirmwareImage& scratch, MessagePump& pump);
+
+// The signature file of `file`: FILE.sig beside it.
+std::filesystem::path signatureFileOf(const std::filesystem::path& file);
 
 // Checks the built-in image: the build checked it too, this keeps a build
 // whose text and checksum disagree from writing anything.

@@ -32,6 +32,10 @@ struct FirmwareImage {
 inline constexpr std::string_view kNotARecord =
     UPDATER_WORDING("ImageCheck", "not a record: a record line starts with ':'");
 inline constexpr std::string_view kNoEndOfFile = UPDATER_WORDING("ImageCheck", "no End Of File record");
+// Anything but empty lines after the End Of File record: the loader stops
+// there, so the rest (a second file joined on, say) would be left out unseen.
+inline constexpr std::string_view kAfterEndOfFile =
+    UPDATER_WORDING("ImageCheck", "the file goes on after its End Of File record, where the image ends");
 inline constexpr std::string_view kRecordChecksum = UPDATER_WORDING("ImageCheck", "record checksum %1, expected %2");
 
 struct HexLoadError {

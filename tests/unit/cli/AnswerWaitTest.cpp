@@ -35,7 +35,7 @@ public:
     void listed(const ListedReceiver&) override {}
     void firmware(const CheckedFirmware&) override {}
     void found(const ReceiverName&) override {}
-    void connected(const ReceiverName&, const TargetInfo&) override {}
+    void connected(const ReceiverName&, const ReceiverIdentity&) override {}
     void progress(const ReceiverName&, std::uint32_t, std::uint32_t) override {}
     void awaitingAnswer(const ReceiverName&, std::chrono::milliseconds waited, std::chrono::milliseconds remaining,
                         bool first) override {
@@ -43,7 +43,7 @@ public:
     }
     void verified(const ReceiverName&, std::uint16_t) override {}
     void result(const ReceiverName&, const Verdict&) override {}
-    void tally(int, int) override {}
+    void tally(int, int, bool) override {}
     void error(Reason, const std::string&) override {}
     void note(const std::string&) override {}
     void diagnostic(const ReceiverName&, std::string_view) override {}

@@ -124,7 +124,7 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
     const auto output = makeJsonOutput(out, errors);
     const ReceiverName receiver{"/dev/hidraw3", "usb-1.2"};
     output->found(receiver);
-    output->connected(receiver, TargetInfo{.bootLoaderVersion = 38, .deviceId = 0x00A31601});
+    output->connected(receiver, ReceiverIdentity{.bootLoaderVersion = 38, .deviceId = 0x00A31601});
     output->progress(receiver, 48, 18708);
     output->verified(receiver, 0xA34A);
     output->result(receiver, Verdict{Reason::ProgrammingFailed, "chunk \"7\"\nfailed"});
@@ -247,7 +247,8 @@ TEST(TextOutput, NamesReachTheTerminalWithTheirControlsShown) {
         firmware.file = "/tmp/" + hostile + ".hex";
         output->firmware(firmware);
         ListedReceiver listed;
-        listed.name = receiver;
+        listed.path = receiver.path;
+        listed.port = receiver.port;
         output->listed(listed);
         output->found(receiver);
         output->progress(receiver, 10, 100);
@@ -572,9 +573,10 @@ TEST(TextOutput, ListRowsLineUpInEveryLanguage) {
         const auto output = makeTextOutput(out, errors, 0);
         for (const ListedMode mode : {ListedMode::BootLoader, ListedMode::Normal}) {
             ListedReceiver listed;
-            listed.name = ReceiverName{"/dev/hidraw7", "usb-1.2"};
+            listed.path = "/dev/hidraw7";
+            listed.port = "usb-1.2";
             listed.mode = mode;
-            listed.access = ListedAccess::NoAccess;
+            listed.access = Identification::NoAccess;
             output->listed(listed);
         }
         std::istringstream rows(out.str());

@@ -69,7 +69,7 @@ TEST(ReceiverSessionCommands, ANodeThatHoldsAnotherDeviceGetsNothingFromListOrUp
         const JsonRun listed = runJson(list, bus, listReceivers);
         EXPECT_EQ(listed.status, kExitUpdated);
         EXPECT_THAT(listed.out, HasSubstr("\"access\":\"other-device\""));
-        EXPECT_THAT(listed.out + listed.errors, HasSubstr(path + " was listed as 0416:A316"));
+        EXPECT_THAT(listed.out + listed.errors, HasSubstr(path + " was listed as 0416:a316"));
 
         CommandLine update;
         update.command = Command::Update;
@@ -77,7 +77,7 @@ TEST(ReceiverSessionCommands, ANodeThatHoldsAnotherDeviceGetsNothingFromListOrUp
         const JsonRun updated = runJson(update, bus, updateReceivers);
         EXPECT_EQ(updated.status, kExitNoReceiver);
         EXPECT_THAT(updated.out, HasSubstr("\"reason\":\"no-receiver\""));
-        EXPECT_THAT(updated.out, HasSubstr(path + " was listed as 0416:A316"));
+        EXPECT_THAT(updated.out, HasSubstr(path + " was listed as 0416:a316"));
 
         EXPECT_TRUE(simulated->requests().empty());
         EXPECT_EQ(bus.openHandleCount(), 0);

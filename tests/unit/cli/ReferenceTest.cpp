@@ -85,7 +85,7 @@ Reference helpReference() {
     const QString options = section(help, QStringLiteral("Options:"), kBlankLine);
     return {captured(options, QStringLiteral("^  (?:-[a-z], )?(--[a-z-]+)")),
             captured(section(help, QStringLiteral("Exit status:"), kBlankLine), QStringLiteral("^  (\\d+) ")),
-            captured(QString::fromStdString(help), QStringLiteral("\"event\":\"([a-z]+)\""))};
+            captured(QString::fromStdString(help), QStringLiteral("\"event\":\"([a-z-]+)\""))};
 }
 
 Names shortOptionsOfHelp() {
@@ -124,7 +124,7 @@ TEST(Reference, TheManualPageStatesTheOptionsStatusesAndEventsOfTheCode) {
                        QStringLiteral("^\\.TP\\n\\.B (\\d+)$")),
               code.statuses)
         << "EXIT STATUS";
-    EXPECT_EQ(captured(QString::fromStdString(manual), QStringLiteral("\"event\":\"([a-z]+)\"")), code.events)
+    EXPECT_EQ(captured(QString::fromStdString(manual), QStringLiteral("\"event\":\"([a-z-]+)\"")), code.events)
         << "JSON LINES";
 }
 
@@ -151,7 +151,7 @@ TEST(Reference, TheCommandLineDocumentStatesTheOptionsStatusesAndEventsOfTheCode
               code.statuses)
         << "Exit status";
     EXPECT_EQ(captured(section(document, QStringLiteral("## JSON lines"), kMarkdownChapter),
-                       QStringLiteral("^\\| `([a-z]+)`")),
+                       QStringLiteral("^\\| `([a-z-]+)`")),
               code.events)
         << "JSON lines";
 }
@@ -177,17 +177,18 @@ Names eventsWritten() {
     auto image = std::make_unique<FirmwareImage>();
     FakeMessagePump pump;
     const FirmwareCheckResult builtIn = checkBuiltInFirmware(*image, pump);
-    output->listed({receiver, ListedMode::BootLoader, ListedAccess::Ok, TargetInfo{}});
+    output->listed({receiver.path, receiver.port, ListedMode::BootLoader, Identification::Ok, ReceiverIdentity{}, {}});
     if (builtIn.firmware) output->firmware(*builtIn.firmware);
     output->found(receiver);
-    output->connected(receiver, TargetInfo{});
+    output->connected(receiver, ReceiverIdentity{});
     output->progress(receiver, 64, 128);
     output->awaitingAnswer(receiver, std::chrono::seconds(3), std::chrono::seconds(2), true);
     output->verified(receiver, 0x1a2b);
     output->result(receiver, {Reason::Updated, "m"});
-    output->tally(1, 0);
+    output->result(receiver, {Reason::WouldUpdate, "m"});
+    output->tally(1, 0, false);
     output->error(Reason::NoReceiver, "m");
-    return captured(QString::fromStdString(out.str()), QStringLiteral("\"event\":\"([a-z]+)\""));
+    return captured(QString::fromStdString(out.str()), QStringLiteral("\"event\":\"([a-z-]+)\""));
 }
 
 TEST(Reference, TheHelpNamesEveryEventTheJsonOutputWrites) { EXPECT_EQ(helpReference().events, eventsWritten()); }

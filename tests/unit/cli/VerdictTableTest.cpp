@@ -44,11 +44,14 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         {NoAccess, "no-access", 4, VerdictScreen::Failure},
         {Busy, "busy", 4, VerdictScreen::Failure},
         {NoReceiver, "no-receiver", 3, VerdictScreen::Failure},
+        {SeveralReceivers, "several-receivers", 2, VerdictScreen::Failure},
         {StandInRefused, "stand-in-refused", 2, VerdictScreen::Failure},
         {WrongDeviceId, "wrong-device-id", 2, VerdictScreen::Failure},
         {BadFirmware, "bad-firmware", 2, VerdictScreen::Failure},
+        {BadSignature, "bad-signature", 2, VerdictScreen::Failure},
         {Interrupted, "interrupted", 130, VerdictScreen::Failure},
         {CannotStart, "cannot-start", 1, VerdictScreen::Failure},
+        {WouldUpdate, "would-update", 0, VerdictScreen::Success},
     };
     ASSERT_EQ(std::size(rows), kVerdicts.size()) << "a verdict without a row";
     for (const VerdictRow& row : rows) {
@@ -63,7 +66,7 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         const auto output = makeJsonOutput(out, errors);
         output->result({"/dev/hidraw3", "usb-1.2"}, {row.verdict, "m"});
         EXPECT_THAT(out.str(), HasSubstr(std::string("\"reason\":\"") + row.reason + "\""));
-        EXPECT_THAT(out.str(), HasSubstr(row.verdict == Updated ? "\"ok\":true" : "\"ok\":false"));
+        EXPECT_THAT(out.str(), HasSubstr(row.verdict == Updated || row.verdict == WouldUpdate ? "\"ok\":true" : "\"ok\":false"));
     }
 }
 

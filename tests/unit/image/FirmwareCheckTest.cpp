@@ -180,18 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"DataRecordChecksum",
                  {data(0, {1, 2}), record(0x00, 2, {3}, 0x4C), endOfFile()},
                  2,
-                 "record checksum 0x4C, expected 0xFA"},
+                 "record checksum 0x4c, expected 0xfa"},
         // The loader does not verify these: a damaged address record would
         // move the bytes without changing their sum.
         BadImage{"AddressRecordChecksum",
                  {record(0x04, 0, {0, 1}, 0x00), data(0, {1}), endOfFile()},
                  1,
-                 "record checksum 0x00, expected 0xF9"},
-        BadImage{"EndOfFileChecksum", {data(0, {1}), ":00000001FE"}, 2, "record checksum 0xFE, expected 0xFF"},
+                 "record checksum 0x00, expected 0xf9"},
+        BadImage{"EndOfFileChecksum", {data(0, {1}), ":00000001FE"}, 2, "record checksum 0xfe, expected 0xff"},
         BadImage{"StartAddressChecksum",
                  {data(0, {1}), record(0x05, 0, {0, 0, 0, 0}, 0x01), endOfFile()},
                  2,
-                 "record checksum 0x01, expected 0xF7"},
+                 "record checksum 0x01, expected 0xf7"},
         BadImage{"UnknownType",
                  {data(0, {1}), record(0x06, 0, {}), endOfFile()},
                  2,
@@ -244,7 +244,9 @@ TEST_F(FirmwareFileTest, WindowsLineEndsAndNoLastLineFeedAreRead) {
     const FirmwareCheckResult result = check(file);
     ASSERT_TRUE(result.firmware) << result.error;
     EXPECT_EQ(result.firmware->expectedChecksum, 6);
-    EXPECT_EQ(result.firmware->describe(), "receiver.hex: 3 bytes from address 0x00000100, checksum 0x0006");
+    EXPECT_EQ(result.firmware->name(), "receiver.hex");
+    EXPECT_EQ(result.firmware->summary.length, 3u);
+    EXPECT_EQ(result.firmware->summary.startAddress, 0x100u);
     EXPECT_EQ(result.firmware->file, file);
 }
 
@@ -255,12 +257,19 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
         std::string afterName;  // the error reads "<file as given><afterName>"
     } rows[] = {
         {write("damaged.hex", data(0, {1}) + "\n" + record(0x00, 1, {2}, 0x4C) + "\n" + endOfFile() + "\n"),
-         ":2: record checksum 0x4C, expected 0xFC"},
+         ":2: record checksum 0x4c, expected 0xfc"},
         {write("receiver_0007.hex", good),
          ": the file's name declares checksum 0x0007, but the image's computed checksum is 0x0006"},
         // The system's words follow (strerror, or Windows' own).
         {folder_ / "missing.hex", ": cannot be opened: "},
         {folder_, ": not a file that can be read (not a regular file)"},
+        // Two files joined: the loader would stop at the first End Of File
+        // and write the first alone, verified.
+        {write("joined.hex", good + data(3, {4}) + "\n" + endOfFile() + "\n"),
+         ":3: the file goes on after its End Of File record, where the image ends"},
+        {write("joined-apart.hex", good + "\n\r\n" + data(3, {4}) + "\n" + endOfFile() + "\n"),
+         ":5: the file goes on after its End Of File record, where the image ends"},
+        {write("trailer.hex", good + "end\n"), ":3: the file goes on after its End Of File record, where the image ends"},
     };
     for (const auto& row : rows) {
         const FirmwareCheckResult result = check(row.file);
@@ -272,8 +281,9 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
             EXPECT_EQ(result.error, expected);
         }
     }
-    // A name that declares the right checksum is taken.
+    // A name that declares the right checksum is taken, and empty lines may end a file.
     EXPECT_TRUE(check(write("receiver_0006.hex", good)).firmware);
+    EXPECT_TRUE(check(write("blank-end.hex", good + "\n \r\n\n")).firmware);
 }
 
 TEST_F(FirmwareFileTest, AnOversizedFileIsRefusedUnread) {
@@ -320,10 +330,8 @@ TEST(BuiltInFirmwareCheck, PassesAndIsJudgedAsTheBuildJudgedIt) {
     ASSERT_TRUE(result.firmware) << result.error;
     EXPECT_EQ(result.firmware->expectedChecksum, kBuiltInFirmwareChecksum);
     EXPECT_EQ(result.firmware->summary.standIn, kBuiltInIsStandIn);
-    char expected[96];
-    std::snprintf(expected, sizeof expected, "the built-in image: %u bytes from address 0x%08X, checksum 0x%04X",
-                  unsigned{image->length}, unsigned{image->startAddress}, unsigned{kBuiltInFirmwareChecksum});
-    EXPECT_EQ(result.firmware->describe(), expected);
+    EXPECT_EQ(result.firmware->summary.length, image->length);
+    EXPECT_EQ(result.firmware->summary.startAddress, image->startAddress);
 }
 
 }  // namespace

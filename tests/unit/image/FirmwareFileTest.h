@@ -7,9 +7,11 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 
 #include "HexRecords.h"
+#include "image/FirmwareCheck.h"
 #include "image/FirmwareFile.h"
 
 namespace updater {
@@ -28,7 +30,10 @@ protected:
         return file;
     }
 
-    FirmwareCheckResult check(const std::filesystem::path& file) { return checkFirmwareFile(file, *image_, pump_); }
+    // Without keys, whatever the build names: these are the checks of the text.
+    FirmwareCheckResult check(const std::filesystem::path& file) {
+        return checkFirmwareFile(file, std::span<const FirmwareKey>{}, *image_, pump_);
+    }
 
     std::filesystem::path folder_;
     std::unique_ptr<FirmwareImage> image_ = test::makeImage();

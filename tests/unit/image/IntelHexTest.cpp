@@ -289,16 +289,18 @@ TEST_P(LoadErrorTest, NamesTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, LoadErrorTest,
-    testing::Values(
-        ErrorCase{"RecordChecksum",
-                  {data(0x0000, run(1, 4)), record(0x00, 0x0004, {1, 2, 3, 4}, 0x4C), endOfFile()},
-                  "application.hex:2: record checksum 0x4C, expected 0xEE"},
-        ErrorCase{"NotARecord", {data(0x0000, run(1, 4)), "0400000001020304F2", endOfFile()},
-                  "application.hex:2: not a record: a record line starts with ':'"},
-        ErrorCase{"NoEndOfFile", {data(0x0000, run(1, 4))}, "application.hex: no End Of File record"},
-        ErrorCase{"BeyondTheBuffer", {data(0x0000, run(1, 4)), linear(0x0008), data(0x0000, {1}), endOfFile()},
-                  "application.hex:3: data record ends 524289 bytes after the image's start, beyond the 524288 "
-                  "bytes an image may hold"}),
+    testing::Values(ErrorCase{"RecordChecksum",
+                              {data(0x0000, run(1, 4)), record(0x00, 0x0004, {1, 2, 3, 4}, 0x4C), endOfFile()},
+                              "application.hex:2: record checksum 0x4c, expected 0xee"},
+                    ErrorCase{"NotARecord",
+                              {data(0x0000, run(1, 4)), "0400000001020304F2", endOfFile()},
+                              "application.hex:2: not a record: a record line starts with ':'"},
+                    ErrorCase{"NoEndOfFile", {data(0x0000, run(1, 4))}, "application.hex: no End Of File record"},
+                    ErrorCase{
+                        "BeyondTheBuffer",
+                        {data(0x0000, run(1, 4)), linear(0x0008), data(0x0000, {1}), endOfFile()},
+                        "application.hex:3: data record ends 524289 bytes after the image's start, beyond the 524288 "
+                        "bytes an image may hold"}),
     test::rowName);
 
 }  // namespace

@@ -2,8 +2,11 @@
 # computed from the image, declared by UPDATER_FIRMWARE_CHECKSUM or by the
 # file's name, and the build stopped, saying which is which, where they
 # differ; a bad image stopped with its line and reason; the stand-in known
-# under another name, and another image not taken for it.
-# Run as: cmake -DIMAGE_FACTS=<image-facts> -DSTAND_IN=<application.hex> -DWORK=<dir> -P image-facts-test.cmake
+# under another name, and another image not taken for it; with keys, a real
+# image stopped unless its signature beside it is good, the stand-in not asked
+# for one.
+# Run as: cmake -DIMAGE_FACTS=<image-facts> -DSTAND_IN=<application.hex> -DWORK=<dir> -DSIGNIFY=<signify>
+#               -DKEYS=<keys kept for tests> -P image-facts-test.cmake
 # (and -DEMULATOR=<program|arguments> to run a cross build's image-facts under it)
 cmake_minimum_required(VERSION 3.25)
 
@@ -67,23 +70,23 @@ file(WRITE "${WORK}/receiver_010f.HEX" "${image_text}")
 hex_record(overwritten 00 256 "FFFFFF")
 file(WRITE "${WORK}/reversed.hex" "${second}\n${overwritten}\n${first}\n${eof}\n")
 
-check_case(Computed "${WORK}/receiver.hex" "" "checksum 0x010E")
-check_case(ComputedOverlapping "${WORK}/reversed.hex" "" "checksum 0x010E")
-check_case(DeclaredByOptionAgrees "${WORK}/receiver.hex" "010e" "checksum 0x010E")
-check_case(DeclaredByOptionWithPrefix "${WORK}/receiver.hex" "0x010E" "checksum 0x010E")
+check_case(Computed "${WORK}/receiver.hex" "" "checksum 0x010e")
+check_case(ComputedOverlapping "${WORK}/reversed.hex" "" "checksum 0x010e")
+check_case(DeclaredByOptionAgrees "${WORK}/receiver.hex" "010e" "checksum 0x010e")
+check_case(DeclaredByOptionWithPrefix "${WORK}/receiver.hex" "0x010E" "checksum 0x010e")
 check_case(DeclaredByOptionDiffers "${WORK}/receiver.hex" "A34A"
-           "UPDATER_FIRMWARE_CHECKSUM declares 0xA34A, but the image's computed checksum is 0x010E" FAILS)
+           "UPDATER_FIRMWARE_CHECKSUM declares 0xa34a, but the image's computed checksum is 0x010e" FAILS)
 check_case(DeclaredByOptionNotHex "${WORK}/receiver.hex" "A34" "expected four hex digits" FAILS)
-check_case(DeclaredByNameAgrees "${WORK}/receiver_010E.hex" "" "checksum 0x010E")
+check_case(DeclaredByNameAgrees "${WORK}/receiver_010E.hex" "" "checksum 0x010e")
 check_case(DeclaredByNameDiffers "${WORK}/receiver_010f.HEX" ""
-           "the file's name declares checksum 0x010F, but the image's computed checksum is 0x010E" FAILS)
-check_case(DeclaredByNameAndOptionAgree "${WORK}/receiver_010E.hex" "010E" "checksum 0x010E")
+           "the file's name declares checksum 0x010f, but the image's computed checksum is 0x010e" FAILS)
+check_case(DeclaredByNameAndOptionAgree "${WORK}/receiver_010E.hex" "010E" "checksum 0x010e")
 
 # A bad image stops the configure step with its line and reason.
 hex_record(bad_type 00 0 "01")
 string(REPLACE ":0100000001FE" ":01000000010E" damaged "${bad_type}")
 file(WRITE "${WORK}/damaged.hex" "${address}\n${damaged}\n${eof}\n")
-check_case(RecordChecksum "${WORK}/damaged.hex" "" "damaged.hex:2: record checksum 0x0E, expected 0xFE" FAILS)
+check_case(RecordChecksum "${WORK}/damaged.hex" "" "damaged.hex:2: record checksum 0x0e, expected 0xfe" FAILS)
 file(WRITE "${WORK}/empty.hex" "${address}\n${eof}\n")
 check_case(Empty "${WORK}/empty.hex" "" "empty.hex: no data: the image is empty" FAILS)
 hex_record(unknown 06 0 "")
@@ -114,7 +117,7 @@ foreach(named "00A31601,0xa31602" "00A31601,0")
   if(result EQUAL 0)
     file(READ ${WORK}/ids.h header)
   endif()
-  string(FIND "${header}" "std::array<std::uint32_t, 2> kBuiltInFirmwareDeviceIds = {0x00A31601U, 0x00A31602U};" listed)
+  string(FIND "${header}" "std::array<std::uint32_t, 2> kBuiltInFirmwareDeviceIds = {0x00a31601U, 0x00a31602U};" listed)
   string(FIND "${err}" "UPDATER_FIRMWARE_DEVICE_IDS is \"00A31601,0\"; expected device IDs in hex" refused)
   if(named MATCHES ",0$" AND NOT result EQUAL 0 AND refused GREATER_EQUAL 0)
     message(STATUS "ok: DeviceIdsRefused")
@@ -122,6 +125,42 @@ foreach(named "00A31601,0xa31602" "00A31601,0")
     message(STATUS "ok: DeviceIdsListed")
   else()
     message(STATUS "FAILED: device IDs \"${named}\" (${result}): ${err}${header}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
+# With keys: the built-in image's signature, made here with the keys kept for tests.
+file(COPY_FILE "${WORK}/receiver.hex" "${WORK}/signed.hex")
+execute_process(COMMAND ${SIGNIFY} -S -s ${KEYS}/second.sec -m ${WORK}/signed.hex RESULT_VARIABLE signed)
+file(COPY_FILE "${WORK}/receiver.hex" "${WORK}/stranger.hex")
+execute_process(COMMAND ${SIGNIFY} -S -s ${KEYS}/stranger.sec -m ${WORK}/stranger.hex RESULT_VARIABLE signed_too)
+# The same bytes in other records: another text, which the signature does not cover.
+file(COPY_FILE "${WORK}/signed.hex.sig" "${WORK}/reversed.hex.sig")
+if(NOT signed EQUAL 0 OR NOT signed_too EQUAL 0)
+  message(FATAL_ERROR "signify could not sign the fixtures")
+endif()
+foreach(case "signed.hex|0|std::array<FirmwareKey, 2> kFirmwareKeys"
+             "receiver.hex|1|the image has no signature beside it (${WORK}/receiver.hex.sig)"
+             "stranger.hex|1|stranger.hex.sig: made with key number"
+             "reversed.hex|1|reversed.hex.sig: does not match"
+             "renamed.hex|0|std::array<FirmwareKey, 2> kFirmwareKeys")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 image)
+  list(GET case 1 expected_result)
+  list(GET case 2 expected)
+  execute_process(COMMAND ${IMAGE_FACTS} --stand-in ${STAND_IN} --firmware ${WORK}/${image}
+                          --key ${KEYS}/first.pub --key ${KEYS}/second.pub
+                          --header ${WORK}/keys.h --blocks ${WORK}/blocks.cpp --cmake ${WORK}/facts.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(header "")
+  if(result EQUAL 0)
+    file(READ ${WORK}/keys.h header)
+  endif()
+  string(FIND "${out}${err}${header}" "${expected}" at)
+  if(at GREATER_EQUAL 0 AND ((result EQUAL 0) EQUAL (expected_result EQUAL 0)))
+    message(STATUS "ok: keys and ${image}")
+  else()
+    message(STATUS "FAILED: keys and ${image}: expected \"${expected}\" (${expected_result}), got (${result}): ${out}${err}")
     math(EXPR failures "${failures} + 1")
   endif()
 endforeach()

@@ -121,5 +121,32 @@ TEST(OptionParser, AHelpNameStopsTheParsing) {
     EXPECT_EQ(parse({"--bogus", "--help"}, given).error, "unknown option --bogus") << "a mistake before it counts";
 }
 
+// The one reading of a --receiver declaration both tools use: pairs in
+// order, and the first that is no KEY=VALUE or that the tool refuses named.
+TEST(Declaration, HandsOverEachPairAndNamesTheFirstItCannotTake) {
+    const struct {
+        std::string_view declaration;
+        std::vector<std::string> taken;
+        std::optional<std::string> refused;
+    } cases[] = {
+        {"", {}, std::nullopt},
+        {"port=usb-2,fault=NoAnswer:3,port=", {"port=usb-2", "fault=NoAnswer:3", "port="}, std::nullopt},
+        {"port=usb-2,state", {"port=usb-2"}, "state"},
+        {"port=usb-2,bogus=1,state=normal", {"port=usb-2"}, "bogus=1"},
+        {"port=usb-2,", {"port=usb-2"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> taken;
+        const std::optional<std::string> refused =
+            parseDeclaration(c.declaration, [&](std::string_view key, std::string_view value) {
+                if (key == "bogus") return false;
+                taken.push_back(std::string(key) + "=" + std::string(value));
+                return true;
+            });
+        EXPECT_EQ(taken, c.taken) << c.declaration;
+        EXPECT_EQ(refused, c.refused) << c.declaration;
+    }
+}
+
 }  // namespace
 }  // namespace updater::toolcommon

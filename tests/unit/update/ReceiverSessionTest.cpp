@@ -89,7 +89,7 @@ TEST_P(ListedButOther, NothingIsSentToItByAnIdentification) {
 
     const IdentifiedBootLoader identified = identifyListedBootLoader(bus, listed->front(), clock, progress, log);
     EXPECT_EQ(identified.status, Identification::OtherDevice);
-    EXPECT_THAT(identified.detail, AllOf(HasSubstr(path), HasSubstr("listed as 0416:A316"),
+    EXPECT_THAT(identified.detail, AllOf(HasSubstr(path), HasSubstr("listed as 0416:a316"),
                                          HasSubstr("holds " + std::string(GetParam().held))));
     expectNothingSentOrHeld();
 }
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MismatchCase{"AnotherDeviceNumber",
                      [](FakeInterface& interface) { interface.listedDeviceNumber = interface.deviceNumber + 1; },
-                     "0416:A316 (device"},
+                     "0416:a316 (device"},
         MismatchCase{"OtherIds",
                      [](FakeInterface& interface) {
                          interface.listedAttributes = interface.attributes;
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                          interface.attributes = {static_cast<std::uint16_t>(kNormalModeVendorId),
                                                  static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
                      },
-                     "0C12:1CF6"},
+                     "0c12:1cf6"},
         MismatchCase{"NoIdsTold", [](FakeInterface& interface) { interface.attributesAvailable = false; },
                      "no IDs it would tell"}),
     [](const testing::TestParamInfo<MismatchCase>& row) { return std::string(row.param.name); });

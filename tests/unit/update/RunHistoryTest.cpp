@@ -4,11 +4,13 @@
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
+#include "FakeRunHost.h"
+#include "host/NumberText.h"
 #include "image/BuiltInFirmware.h"
+#include "image/FirmwareImage.h"
 #include "protocol/IspPacket.h"
-#include "update/NumberText.h"
+#include "update/ReceiverService.h"
 #include "update/RunHistory.h"
-#include "update/UpdateRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -471,26 +473,17 @@ struct RecordingRig {
         : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)),
           bus(simulated),
           history(HistoryFile(file), HistoryWriter{"receiver-updater", "9.9", true}, nullptr),
-          run(UpdateRecords{link, target, *image}, UpdateServices{bus, clock, pump, progress, log},
-              FirmwareSource{builtInFirmwareLines(), checksum, true, {}, std::move(deviceIds)}) {
-        run.setHistory(&history);
-    }
+          service(bus, clock, log, &history),
+          firmware{builtInFirmwareLines(), checksum, true, {}, std::move(deviceIds)} {}
+    RunResult run(RunHost& host) { return service.update(firmware, {}, host); }
 
     std::shared_ptr<sim::SimulatedBootLoader> simulated;
     FakeHidBus bus;
     FakeClock clock{0, 1};
-    FakeMessagePump pump;
-    FakeProgressBar progress;
     RecordingLog log;
-    IspLink link;
-    TargetInfo target;
-    std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
     RunHistory history;
-    UpdateRun run;
-};
-
-struct NoObserver final : UpdateRunObserver {
-    void receiverOpened() override {}
+    ReceiverService service;
+    FirmwareSource firmware;
 };
 
 // A run over the simulated boot loader records what it learnt: the started
@@ -502,23 +495,17 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     // one chunk answered short.
     rig.simulated->arm({sim::Fault::ShortAnswer, 12});
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
-    struct StartedLineWatch final : UpdateRunObserver {
-        void receiverOpened() override {}
-        void programmingVerified() override {
-            EXPECT_TRUE(history->waitWritten(kHistoryDrainBound));
-            linesAtVerification = readHistory(path).lines.size();
-        }
-        fs::path path;
-        RunHistory* history = nullptr;
-        std::size_t linesAtVerification = 0;
-    } observer;
-    observer.path = file();
-    observer.history = &rig.history;
+    FakeRunHost host;
+    std::size_t linesAtVerification = 0;
+    host.onVerified = [&] {
+        EXPECT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
+        linesAtVerification = readHistory(file()).lines.size();
+    };
 
-    const UpdateOutcome outcome = rig.run.run(observer);
-    ASSERT_EQ(outcome, UpdateOutcome::Verified);
-    EXPECT_EQ(observer.linesAtVerification, 1u);
-    static_cast<void>(rig.run.verdictOnReturn(outcome));
+    ASSERT_TRUE(rig.run(host).returnPending);
+    EXPECT_EQ(linesAtVerification, 1u);
+    EXPECT_EQ(readHistory(file()).lines.size(), 1u);  // the result waits for the return
+    static_cast<void>(rig.service.judgeReturnNow(std::chrono::milliseconds{5000}));
 
     ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
     const HistoryReading reading = readHistory(file());
@@ -533,16 +520,18 @@ TEST_F(HistoryFolder, ARunRecordsItsReceiverImageVerdictAndPackets) {
     EXPECT_EQ(started.integer("bootLoaderVersion"), 38);
     EXPECT_EQ(started.texts("config"), (std::vector<std::string>{"0xffffff7f", "0xffffffff"}));
     EXPECT_EQ(started.text("image"), "built-in");
-    EXPECT_EQ(started.integer("length"), rig.image->length);
+    const auto image = std::make_unique<FirmwareImage>();
+    FakeMessagePump pump;
+    ASSERT_TRUE(loadApplicationImage(*image, builtInFirmwareLines(), pump));
+    EXPECT_EQ(started.integer("length"), image->length);
     EXPECT_EQ(started.text("checksum"), hex16(kBuiltInFirmwareChecksum));
-    EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*rig.image)));
+    EXPECT_EQ(started.text("sha256"), sha256Hex(imageBytes(*image)));
     EXPECT_EQ(started.boolean("emulator"), true);
     EXPECT_FALSE(started.contains("reason"));
     // The receiver went back to normal mode on the fake bus only if it was made to: no return here.
     EXPECT_EQ(result.text("reason"), "not-back");
     // The first packet, the continuations, and for the short-answered chunk its ResendPacket, then the chunk again.
-    const std::int64_t continuations =
-        (rig.image->length - kFirstChunkSize + kContinueChunkSize - 1) / kContinueChunkSize;
+    const std::int64_t continuations = (image->length - kFirstChunkSize + kContinueChunkSize - 1) / kContinueChunkSize;
     EXPECT_EQ(result.integer("packetsSent"), 1 + continuations + 2);
     EXPECT_EQ(result.integer("packetsResent"), 1);
 }
@@ -581,8 +570,8 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
         if (row.plugged) {
             rig.bus.plugReceiver(ReceiverMode::BootLoader);
         }
-        NoObserver observer;
-        static_cast<void>(rig.run.run(observer));
+        FakeRunHost host;
+        static_cast<void>(rig.run(host));
 
         ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
         const HistoryReading reading = readHistory(file());
@@ -597,23 +586,24 @@ TEST_F(HistoryFolder, ARunThatFailsEarlyRecordsItsVerdictAtItsEnd) {
     }
 }
 
-// A run that ends on an exception (a host's handler that throws) has its
-// verdict recorded by the host that judges it, once.
-TEST_F(HistoryFolder, ARunEndedByAnExceptionIsRecordedOnceWhenItsHostJudgesIt) {
+// A run that ends on an exception (a host's handler that throws) is a
+// failure like any other: recorded once, at its end, however often it is
+// judged afterwards.
+TEST_F(HistoryFolder, ARunEndedByAnExceptionIsRecordedOnceAtItsEnd) {
     RecordingRig rig(file(), {});
     rig.bus.plugReceiver(ReceiverMode::BootLoader);
-    rig.pump.onProcess = [&] {
+    FakeRunHost host;
+    host.onPosition = [&](int) {
         if (rig.simulated->requests().size() > 10) {  // in the middle of the image
             throw std::runtime_error("out of memory in a handler");
         }
     };
-    NoObserver observer;
-    EXPECT_THROW(rig.run.run(observer), std::runtime_error);
-    ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
-    EXPECT_EQ(readHistory(file()).lines.size(), 1u);  // started before the first data packet
+    const RunResult result = rig.run(host);
+    EXPECT_EQ(result.verdict, Verdict::ProgrammingFailed);
+    EXPECT_EQ(result.unexpected, "out of memory in a handler");
 
     for (int judged = 0; judged < 2; ++judged) {
-        EXPECT_EQ(rig.run.verdictOnReturn(UpdateOutcome::ProgrammingFailed), Verdict::ProgrammingFailed);
+        EXPECT_EQ(rig.service.judgeReturnNow(std::chrono::milliseconds{5000}).verdict, Verdict::ProgrammingFailed);
     }
     ASSERT_TRUE(rig.history.waitWritten(kHistoryDrainBound));
     const HistoryReading reading = readHistory(file());

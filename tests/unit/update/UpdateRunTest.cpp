@@ -141,10 +141,20 @@ TEST_P(UpdateRunFailure, NeverStartsTheApplication) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, UpdateRunFailure,
     testing::Values(FailureCase{"NoReceiver", false, {}, 0, UpdateOutcome::NoReceiver, false, "no receiver"},
-                    FailureCase{"VersionRejected", true, {.version = 39}, 0, UpdateOutcome::ConnectFailed, true,
+                    FailureCase{"VersionRejected",
+                                true,
+                                {.version = 39},
+                                0,
+                                UpdateOutcome::ConnectFailed,
+                                true,
                                 "boot-loader version check failed"},
-                    FailureCase{"ChecksumDiffers", true, {}, 1, UpdateOutcome::ProgrammingFailed, true,
-                                "verification failed: the boot loader reports checksum 0xA34A, expected 0xA34B"}),
+                    FailureCase{"ChecksumDiffers",
+                                true,
+                                {},
+                                1,
+                                UpdateOutcome::ProgrammingFailed,
+                                true,
+                                "verification failed: the boot loader reports checksum 0xa34a, expected 0xa34b"}),
     [](const testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 // A moment of a run: the write of the `occurrence`th request with `command`,
@@ -237,7 +247,7 @@ TEST_P(PulledReceiver, FailsTheRunAtOnceAsUnpluggedWithoutStartingTheApplication
     EXPECT_EQ(rig.observer.verifiedBeforeTheStart, std::vector<int>{});
     EXPECT_EQ(rig.bus.openHandleCount(), 0);
     EXPECT_THAT(rig.log.text(), HasSubstr("failed: Unplugged"));
-    EXPECT_EQ(run.verdictOnReturn(outcome), Verdict::Unplugged);
+    EXPECT_EQ(verdictOfRun(outcome), Verdict::Unplugged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PulledReceiver, testing::ValuesIn(kMoments),
@@ -260,7 +270,7 @@ TEST(PulledReceiver, AfterTheVerificationTheStartFindsItGoneAndTheRunSaysSoAtOnc
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_FALSE(run.applicationStartSent());
     EXPECT_THAT(rig.log.text(), HasSubstr("unplugged before its application was started"));
-    EXPECT_EQ(run.verdictOnReturn(outcome), Verdict::Unplugged);
+    EXPECT_EQ(verdictOfRun(outcome), Verdict::Unplugged);
 }
 
 class StoppedRun : public testing::TestWithParam<Moment> {};
@@ -314,7 +324,7 @@ TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
     EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), 0);
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_TRUE(rig.link.deviceHandle.isReleased());
-    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xF3, expected 0xEE"));
+    EXPECT_THAT(rig.log.text(), HasSubstr("firmware image:2: record checksum 0xf3, expected 0xee"));
 }
 
 TEST(UpdateRun, AnExceptionInTheMiddleEndsTheRunWithoutStartingTheApplication) {
@@ -416,7 +426,7 @@ struct StandInCase {
     bool sourceSaysStandIn;  // what the caller's check said of the lines
     bool linesAreStandIn;
     UpdateOutcome outcome;
-    int requestsExpected;    // -1: a whole run's
+    int requestsExpected;  // -1: a whole run's
 };
 
 void PrintTo(const StandInCase& row, std::ostream* out) { *out << row.name; }
@@ -490,66 +500,20 @@ TEST(StandInRule, NoCopyOfTheStandInIsWrittenToARealReceiver) {
     }
 }
 
-// The verdict once the receiver had time to come back: the receiver the run
-// updated, on its port, whatever else is plugged in.
-struct VerdictCase {
-    const char* name;
-    std::optional<ReceiverMode> ours;   // the updated receiver, back under a new path on its port
-    std::optional<ReceiverMode> other;  // another receiver, on a port of its own
-    bool verified;
-    Verdict verdict;
-};
-
-void PrintTo(const VerdictCase& row, std::ostream* out) { *out << row.name; }
-
-class UpdateVerdict : public testing::TestWithParam<VerdictCase> {};
-
-FakeInterface otherReceiver(ReceiverMode mode) {
-    FakeInterface other;
-    other.path = "fake/other-receiver";
-    other.port = "usb-3";
-    other.attributes = mode == ReceiverMode::BootLoader
-                           ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
-                                           static_cast<std::uint16_t>(kBootLoaderProductId), 0x0100}
-                           : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
-                                           static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
-    return other;
-}
-
-TEST_P(UpdateVerdict, NeedsTheReceiverUpdatedBackInNormalModeAndAVerifiedProgramming) {
-    const VerdictCase& row = GetParam();
+// The receiver's return is looked for where the run opened it: its path and
+// its port, with the normal-mode receivers listed before it left.
+TEST(UpdateRun, AwaitsTheReturnOfTheReceiverItOpened) {
     RunRig rig;
+    rig.bus.plug(listedReceiver("fake/other-receiver", "usb-3", ReceiverMode::Normal));
     const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdateRun& run = rig.make();
     ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
     ASSERT_TRUE(run.awaitedReturn().has_value());
     EXPECT_EQ(run.awaitedReturn()->bootLoaderPath, updated);
     EXPECT_EQ(run.awaitedReturn()->port, kFakeReceiverPort);
-
-    rig.bus.unplugReceiver();
-    if (row.ours) {
-        rig.bus.plugReceiver(*row.ours);
-    }
-    if (row.other) {
-        rig.bus.plug(otherReceiver(*row.other), 0);
-    }
-    EXPECT_EQ(run.verdictOnReturn(row.verified ? UpdateOutcome::Verified : UpdateOutcome::ProgrammingFailed),
-              row.verdict);
-    // Judging opens nothing, whatever is plugged in.
-    EXPECT_EQ(rig.link.deviceHandle.get(), nullptr);
-    EXPECT_EQ(rig.bus.openHandleCount(), 0);
+    EXPECT_EQ(run.awaitedReturn()->normalPathsBefore, std::vector<std::string>{"fake/other-receiver"});
+    EXPECT_EQ(run.step(), RunStep::Start);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Verdicts, UpdateVerdict,
-    testing::Values(
-        VerdictCase{"BackAndVerified", ReceiverMode::Normal, std::nullopt, true, Verdict::Updated},
-        VerdictCase{"BackButNotVerified", ReceiverMode::Normal, std::nullopt, false, Verdict::ProgrammingFailed},
-        VerdictCase{"BackInBootLoaderMode", ReceiverMode::BootLoader, std::nullopt, true, Verdict::BackInBootLoader},
-        VerdictCase{"NotBackYet", std::nullopt, std::nullopt, true, Verdict::NotBack},
-        VerdictCase{"NotBackAnotherInNormalMode", std::nullopt, ReceiverMode::Normal, true, Verdict::NotBack},
-        VerdictCase{"BackAnotherInBootLoaderMode", ReceiverMode::Normal, ReceiverMode::BootLoader, true, Verdict::Updated}),
-    [](const testing::TestParamInfo<VerdictCase>& row) { return std::string(row.param.name); });
 
 // Another product on the same chip answers with the boot loader's USB IDs;
 // only the device ID it reports tells it apart, and it is told apart before
@@ -591,26 +555,71 @@ TEST(UpdateRun, WritesOnlyToABootLoaderWhoseDeviceIdTheFirmwareIsFor) {
     }
 }
 
-TEST(UpdateRun, AReceiverWithoutAPortIsNotMatchedWhenTheBusCouldNotBeListedAsItWasOpened) {
-    for (const bool listedAtOpen : {true, false}) {
-        SCOPED_TRACE(listedAtOpen);
-        RunRig rig;
-        // Plugged in all along, in normal mode: never the receiver updated.
-        rig.bus.plug(otherReceiver(ReceiverMode::Normal));
-        const std::string updated = rig.bus.plugReceiver(ReceiverMode::BootLoader);
-        rig.bus.find(updated)->port.clear();
-        UpdateRun& run = rig.make();
-        // The listing after the open, that says which normal-mode receivers were there before.
-        rig.bus.onEnumerate([&](int earlierCalls) {
-            if (!listedAtOpen && earlierCalls == 1) {
-                rig.bus.failEnumerations(1);
-            }
-        });
-        ASSERT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
-        rig.bus.onEnumerate({});
-        rig.bus.unplugReceiver();  // and it never comes back
-        EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), listedAtOpen ? Verdict::NotBack : Verdict::NotMatched);
+// A dry run checks what a run would and changes nothing on the receiver:
+// only the identify's read-only requests, the receiver let go without
+// RunApplication (it stays in boot-loader mode), and what a run would have
+// refused refused alike.
+TEST(UpdateRun, ADryRunSendsOnlyReadOnlyRequestsAndEndsWhereARunWouldWrite) {
+    static constexpr std::string_view kOtherImage[] = {":10000000000102030405060708090A0B0C0D0E0F78", ":00000001FF"};
+    static constexpr std::string_view kBrokenImage[] = {":10000000000102030405060708090A0B0C0D0E0F00", ":00000001FF"};
+    struct Row {
+        const char* name;
+        std::uint8_t version;
+        FirmwareSource firmware;
+        bool receiverIsVirtual;
+        UpdateOutcome outcome;
+    };
+    FirmwareSource forAnother{kOtherImage, 0x78, false};
+    forAnother.deviceIds = {0x12345678};
+    const Row rows[] = {
+        {"passes, a boot loader that is told the flash size",
+         34,
+         {kOtherImage, 0x78, false},
+         false,
+         UpdateOutcome::DryRunPassed},
+        {"passes, one that is not", 38, {kOtherImage, 0x78, false}, false, UpdateOutcome::DryRunPassed},
+        {"another device ID", 34, forAnother, false, UpdateOutcome::WrongDeviceId},
+        {"the stand-in to a real receiver",
+         34,
+         {standInFirmwareLines(), standInFirmwareChecksum(), true},
+         false,
+         UpdateOutcome::StandInRefused},
+        {"the stand-in passed as another image",
+         34,
+         {standInFirmwareLines(), standInFirmwareChecksum(), false},
+         false,
+         UpdateOutcome::StandInRefused},
+        {"an image that does not load", 34, {kBrokenImage, 0x78, false}, true, UpdateOutcome::ImageRejected},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RunRig rig({.version = row.version});
+        rig.bus.plugReceiver(ReceiverMode::BootLoader);
+        rig.bus.find(*rig.bus.receiverPath())->isVirtual = row.receiverIsVirtual;
+        UpdateRun& run = rig.make(row.firmware);
+        run.setDryRun(true);
+
+        EXPECT_EQ(run.run(rig.observer), row.outcome);
+        for (const sim::RequestRecord& request : rig.simulated->requests()) {
+            EXPECT_THAT((std::vector<std::uint32_t>{code(IspCommand::SyncPacketNumber), code(IspCommand::GetVersion),
+                                                    code(IspCommand::GetDeviceId), code(IspCommand::ReadConfig)}),
+                        testing::Contains(request.command))
+                << commandName(request.command) << " was sent";
+        }
+        EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
+        EXPECT_FALSE(run.applicationStartSent());
+        EXPECT_TRUE(rig.link.deviceHandle.isReleased());
+        EXPECT_EQ(rig.bus.openHandleCount(), 0);
+        EXPECT_EQ(verdictOfRun(row.outcome) == Verdict::WouldUpdate, row.outcome == UpdateOutcome::DryRunPassed);
     }
+    // The same receiver then takes the update itself.
+    RunRig rig;
+    rig.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdateRun& run = rig.make();
+    run.setDryRun(true);
+    ASSERT_EQ(run.run(rig.observer), UpdateOutcome::DryRunPassed);
+    run.setDryRun(false);
+    EXPECT_EQ(run.run(rig.observer), UpdateOutcome::Verified);
 }
 
 TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
@@ -619,7 +628,7 @@ TEST(UpdateRun, WithoutAReceiverUpdatedThereIsNoneToComeBack) {
     UpdateRun& run = rig.make();
     EXPECT_EQ(run.run(rig.observer), UpdateOutcome::NoReceiver);
     EXPECT_FALSE(run.awaitedReturn().has_value());
-    EXPECT_EQ(run.verdictOnReturn(UpdateOutcome::Verified), Verdict::NotBack);
+    EXPECT_EQ(run.step(), RunStep::Open);
 }
 
 }  // namespace

@@ -111,4 +111,17 @@ ParsedCommandLine OptionParser::parse(std::span<const std::string> arguments) co
     return {};
 }
 
+std::optional<std::string> parseDeclaration(std::string_view declaration, const TakePair& take) {
+    while (!declaration.empty()) {
+        const std::size_t comma = declaration.find(',');
+        const std::string_view pair = declaration.substr(0, comma);
+        declaration = comma == std::string_view::npos ? std::string_view{} : declaration.substr(comma + 1);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos || !take(pair.substr(0, equals), pair.substr(equals + 1))) {
+            return std::string(pair);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace updater::toolcommon

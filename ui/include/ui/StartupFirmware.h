@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace updater {
-
-class MessagePump;
 
 // Exit statuses of the program: the command line's (update/Verdict.h):
 // kExitUsage for a bad argument, or a firmware file that fails its checks.
@@ -33,11 +32,13 @@ struct CommandLine {
     std::string error;  // not empty: the arguments could not be read
     std::optional<std::filesystem::path> historyFile = {};  // --history FILE: the runs recorded there
     bool noHistory = false;                                 // --no-history: recorded nowhere
+    // --device-id ID[,ID...]: the receivers every image is for, instead of the build's.
+    std::optional<std::vector<std::uint32_t>> deviceIds = {};
 };
 
 // Reads the arguments after the program's name (Qt's own already taken out):
 // --firmware FILE, --firmware=FILE, --history FILE, --history=FILE,
-// --no-history, --help.
+// --no-history, --device-id IDS, --device-id=IDS, --help.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 // The usage text for --help and for a bad argument.
@@ -54,8 +55,8 @@ struct StartupFirmware {
 // error and in a box, with kExitUsage), or the built-in image; on the real
 // HID bus (`realHidBus`) a build whose built-in image is the demonstration
 // stand-in says so and asks for a file until one passes or the user cancels
-// (kExitSuccess, nothing touched). `scratch` holds the images being checked.
+// (kExitSuccess, nothing touched).
 StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
-                                      std::ostream& errors, FirmwareImage& scratch, MessagePump& pump);
+                                      std::ostream& errors);
 
 }  // namespace updater

@@ -19,7 +19,7 @@
 #include "ui/WindowTimer.h"
 #include "update/FirmwareSource.h"
 #include "update/ReceiverAccess.h"
-#include "update/ReceiverDesk.h"
+#include "update/ReceiverService.h"
 
 #include <QObject>
 #include <QString>
@@ -118,6 +118,9 @@ struct WindowServices {
     // A checked file the user gave (--firmware, or the file dialog at
     // start-up): written instead of `firmware`, and never deleted.
     std::optional<CheckedFirmware> firmwareFile = {};
+    // --device-id: the receivers every image is for, a file dropped later
+    // too, instead of the build's (kBuiltInFirmwareDeviceIds).
+    std::optional<std::vector<std::uint32_t>> deviceIds = {};
     // Every file the user offered before the window opened, taken or
     // refused: never deleted either.
     std::vector<OfferedFile> offeredFiles = {};
@@ -229,15 +232,15 @@ private:
     void handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks);
     void receiverOpened();
     void answerWaitTold(std::optional<std::int64_t> secondsLeft);
-    void runEnded(const RunReport& report);
-    void promptOn(const RunReport& report);
+    void runEnded(const RunResult& report);
+    void promptOn(const RunResult& report);
     void judge();
     void resultJudged(Verdict verdict, const ReceiverPresence& presence);
     void onNoticesReady();
 
     WindowView& view_;
     WindowServices services_;
-    ReceiverDesk desk_;
+    ReceiverService desk_;
     WindowTimer animationTimer_;
     WindowTimer presenceTimer_;
     WindowTimer resultTimer_;
@@ -256,7 +259,7 @@ private:
     std::function<void()> onFirstScreen_;
     // Looks asked for before the last run or result began are stale when they come.
     std::uint64_t lookEpoch_ = 0;
-    RunReport lastRun_;
+    RunResult lastRun_;
     std::vector<HeldEvent> held_;         // during a run
     std::vector<HeldEvent> heldInPause_;  // during the result pause
     StartDirectory startDirectory_;

@@ -10,6 +10,7 @@
 #include "device/HidBus.h"
 #include "host/Host.h"
 #include "protocol/BootLoader.h"
+#include "update/ReceiverService.h"
 
 #include <memory>
 #include <optional>
@@ -72,16 +73,6 @@ struct PresenceLook {
 // receiver in normal mode is read from the listing alone. Nothing when the
 // listing cannot be had.
 PresenceLook lookForReceivers(HidBus& bus);
-
-// How an identification of a listed receiver ended (the command line's
-// listing shows it as the receiver's access).
-enum class Identification {
-    Ok,          // it answered, the target holds what it reported; or a receiver in normal mode, never opened
-    NoAccess,    // this user may not open it
-    Busy,        // another process holds it
-    NoAnswer,    // it did not answer, or is gone
-    OtherDevice, // its node holds another device now: nothing was sent to it
-};
 
 struct IdentifiedBootLoader {
     Identification status = Identification::NoAnswer;

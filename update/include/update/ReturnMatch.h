@@ -14,6 +14,7 @@
 
 #include "device/HidBus.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,6 +57,30 @@ public:
 
 private:
     AwaitedReturn awaited_;
+};
+
+// Counts the receivers awaited back at the same time whose port is not known:
+// while there are two, neither can be told from the other. Shared by the
+// runs of one command, each on its own thread.
+class PortlessReturns {
+public:
+    void enter() {
+        const std::lock_guard lock(mutex_);
+        ++count_;
+    }
+    void leave() {
+        const std::lock_guard lock(mutex_);
+        --count_;
+    }
+    // The others awaited besides one that entered.
+    int others() const {
+        const std::lock_guard lock(mutex_);
+        return count_ - 1;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    int count_ = 0;
 };
 
 bool isBootLoaderInterface(const HidInterfaceInfo& info);

@@ -46,6 +46,7 @@ enum class UpdateOutcome {
     Unplugged,          // the receiver went during the connect or programming, or before its start
     Stopped,            // the host asked to stop before the programming was verified; nothing started
     Verified,           // written and verified; RunApplication sent (applicationStartSent(): taken)
+    DryRunPassed,       // a dry run: every check passed; nothing was written, the receiver left in boot-loader mode
 };
 
 // The verdict of a run that ended before the application was started (any
@@ -95,9 +96,7 @@ public:
     // closed, no I/O outstanding on a handle the link may hold.
     UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSource firmware);
 
-    // One whole run on a freshly opened receiver. The host's events are
-    // handled (through the pump) while the image loads and after each
-    // acknowledged data packet, and nowhere else. The link's slot is left
+    // One whole run on a freshly opened receiver. The link's slot is left
     // released, or empty when no receiver could be opened. An exception that
     // escapes ends the run as a failure: the application is not started.
     UpdateOutcome run(UpdateRunObserver& observer);
@@ -112,23 +111,25 @@ public:
     // instead, when it was listed as a receiver (empty when none was).
     const std::string& accessProblem() const { return accessProblem_; }
 
-    // The firmware for the runs from now on (a file the user gave).
-    void setFirmware(FirmwareSource firmware) { firmware_ = firmware; }
-    const FirmwareSource& firmware() const { return firmware_; }
+    // A dry run from now on: everything the run would check (the receiver,
+    // a read-only identify, the device IDs, the stand-in rule, the image),
+    // then the receiver is let go before anything that changes it (no
+    // SetFlashSize, no data packet, no RunApplication), so it stays in
+    // boot-loader mode; it ends DryRunPassed where a run would have written,
+    // and records nothing.
+    void setDryRun(bool dryRun) { dryRun_ = dryRun; }
+
+    // Where the receiver opened is plugged in, as it says; empty when not known.
+    const std::string& openedPort() const { return openedPort_; }
+
+    // The firmware for the runs from now on.
+    void setFirmware(FirmwareSource firmware) { firmware_ = std::move(firmware); }
 
     // The record the runs from now on fill in (update/RunHistory.h): begun
     // when the receiver is opened, its started line before the first data
-    // packet, its result at the run's end when the application was not
-    // started, else by verdictOnReturn, or by the host that judges the return
-    // itself (or ends the run with an exception). Null, the default, records
-    // nothing.
+    // packet; its result is the host's to write, once the verdict is known.
+    // Null, the default, records nothing.
     void setRecord(RunRecord* record) { record_ = record; }
-    // The same with a record of the run's own, kept in `history` (null:
-    // nowhere): for a host whose verdicts all come from verdictOnReturn.
-    void setHistory(RunHistory* history) {
-        ownRecord_ = RunRecord(history);
-        record_ = nullptr;
-    }
 
     // Starts the application when connected, releases the handle, closes the link.
     void disconnect();
@@ -138,12 +139,9 @@ public:
     // nullopt when it opened none.
     const std::optional<AwaitedReturn>& awaitedReturn() const { return awaited_; }
 
-    // The verdict once the receiver has had time to re-enumerate, for a run
-    // that ended in `outcome`: a verified run's by its return (Updated only
-    // when the receiver the last run worked on is back in normal mode,
-    // update/ReturnMatch.h: on its port, whatever other receivers are
-    // plugged in), any other run's its own. Nothing is opened.
-    Verdict verdictOnReturn(UpdateOutcome outcome);
+    // The step the last run ended at: where it failed, or Start once the
+    // application was started.
+    RunStep step() const { return step_; }
 
 private:
     UpdateOutcome runSteps(UpdateRunObserver& observer);
@@ -154,6 +152,9 @@ private:
     // when the exchange ended for that, else `otherwise`.
     UpdateOutcome outcomeOfFailure(UpdateOutcome otherwise) const;
     void raiseProgress();
+    // Loads the image to write and applies the stand-in rule to what it
+    // holds; an outcome when it may not be written.
+    std::optional<UpdateOutcome> prepareImage();
 
     UpdateRecords records_;
     UpdateServices services_;
@@ -171,9 +172,11 @@ private:
     // Held from the open until the disconnect, so that no other process
     // writes to the receiver in the middle of the run.
     std::unique_ptr<ReceiverClaim> claim_;
+    RunStep step_ = RunStep::Open;
     RunRecord* record_ = nullptr;
-    RunRecord ownRecord_{nullptr};  // filled in when no record was set; by default it records nothing
-    RunRecord& record() { return record_ != nullptr ? *record_ : ownRecord_; }
+    RunRecord noRecord_{nullptr};  // filled in when no record was set, and a dry run's: it records nothing
+    bool dryRun_ = false;
+    RunRecord& record() { return record_ != nullptr && !dryRun_ ? *record_ : noRecord_; }
 };
 
 }  // namespace updater

@@ -31,11 +31,25 @@ enum class Verdict {
     NoAccess,           // present, but this user may not open it
     Busy,               // present, but another process holds it
     NoReceiver,         // no receiver in boot-loader mode (or it went away)
+    SeveralReceivers,   // several in boot-loader mode, and none named: a usage error; nothing written
     StandInRefused,     // the demonstration image and a real receiver; nothing written
     WrongDeviceId,      // a boot loader whose device ID the firmware is not for; nothing written
     BadFirmware,        // the firmware failed its checks; nothing written
+    BadSignature,       // the firmware file's signature is missing or fails (a build with keys); nothing written
     Interrupted,        // stopped by the user
     CannotStart,        // what watches Ctrl-C or the runs could not be made; nothing opened
+    WouldUpdate,        // a dry run: every check passed; nothing written, left in boot-loader mode
+};
+
+// The steps of a run, in their order: where it ended.
+enum class RunStep {
+    Open,      // open the receiver and check that it is what was listed; the image's rule for it
+    Identify,  // synchronise, read the version, the device ID and the configuration: nothing changes on it
+    Prepare,   // the flash size (old boot loaders), the image loaded from its lines
+    Program,   // the image's data packets
+    Verify,    // the boot loader's checksum against the image's
+    Start,     // RunApplication, after a verified programming only
+    Return,    // the receiver's return in normal mode
 };
 
 // What the window shows for a verdict once the run is judged (a run that
@@ -52,7 +66,7 @@ struct VerdictFacts {
     VerdictScreen screen;
 };
 
-inline constexpr std::array<VerdictFacts, 15> kVerdicts = {{
+inline constexpr std::array<VerdictFacts, 18> kVerdicts = {{
     {Verdict::Updated, "updated", kExitUpdated, VerdictScreen::Success},
     {Verdict::ProgrammingFailed, "programming-failed", kExitFailed, VerdictScreen::Failure},
     {Verdict::ConnectFailed, "connect-failed", kExitFailed, VerdictScreen::Failure},
@@ -63,11 +77,14 @@ inline constexpr std::array<VerdictFacts, 15> kVerdicts = {{
     {Verdict::NoAccess, "no-access", kExitNoAccess, VerdictScreen::Failure},
     {Verdict::Busy, "busy", kExitNoAccess, VerdictScreen::Failure},
     {Verdict::NoReceiver, "no-receiver", kExitNoReceiver, VerdictScreen::Failure},
+    {Verdict::SeveralReceivers, "several-receivers", kExitUsage, VerdictScreen::Failure},
     {Verdict::StandInRefused, "stand-in-refused", kExitUsage, VerdictScreen::Failure},
     {Verdict::WrongDeviceId, "wrong-device-id", kExitUsage, VerdictScreen::Failure},
     {Verdict::BadFirmware, "bad-firmware", kExitUsage, VerdictScreen::Failure},
+    {Verdict::BadSignature, "bad-signature", kExitUsage, VerdictScreen::Failure},
     {Verdict::Interrupted, "interrupted", kExitInterrupted, VerdictScreen::Failure},
     {Verdict::CannotStart, "cannot-start", kExitFailed, VerdictScreen::Failure},
+    {Verdict::WouldUpdate, "would-update", kExitUpdated, VerdictScreen::Success},
 }};
 
 const VerdictFacts& factsOf(Verdict verdict);

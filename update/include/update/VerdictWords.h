@@ -7,7 +7,6 @@
 // kVerdictWordsContext in resources/translations/words.json.
 
 #include "image/Wording.h"
-#include "protocol/IspLink.h"
 #include "update/Verdict.h"
 
 #include <chrono>
@@ -23,11 +22,13 @@ inline constexpr const char* kVerdictWordsContext = "Verdict";
 // The verdict's name: "updated", "unplugged", "did not come back", ...
 Wording verdictName(Verdict verdict);
 
+enum class IspError : std::int32_t;  // protocol/IspLink.h
+
 // The exchange a connect or programming ended at: the command under way and
 // what its exchange came to (IspLink's currentCommand and lastError).
 struct FailedExchange {
     std::uint32_t command = 0;
-    IspError error = IspError::Ok;
+    IspError error{};  // IspError::Ok
 };
 
 // What is known of a run's end, as far as its words need it; what a front
@@ -56,7 +57,7 @@ struct VerdictContext {
     std::vector<std::uint32_t> deviceIds;
     // For Busy: the node another process holds.
     std::string node;
-    // For BadFirmware: the image loader's English line, what failed and where.
+    // For BadFirmware and BadSignature: the check's English line, what failed and where.
     std::string detail;
     // What an error that ended the run said; empty when none did.
     std::string unexpected;

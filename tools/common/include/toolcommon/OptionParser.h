@@ -32,6 +32,12 @@ std::optional<T> parseInteger(std::string_view text, int base = 10) {
     return value;
 }
 
+// A declaration "KEY=VALUE,KEY=VALUE,...", as --receiver takes one: each pair
+// in order to `take` (false: not a pair it understands). The first pair that
+// is no KEY=VALUE or is not understood, or nullopt when every one was.
+using TakePair = std::function<bool(std::string_view key, std::string_view value)>;
+std::optional<std::string> parseDeclaration(std::string_view declaration, const TakePair& take);
+
 struct ParsedCommandLine {
     bool helpRequested = false;
     std::optional<std::string> error;  // e.g. "missing value after --socket"

@@ -62,7 +62,9 @@ Verdict verdictOf(const RunResult& result) {
     // What was refused is said in the user's words (the system's own
     // reason, strerror's, comes in the locale's language where the C
     // library has it); the access check's English line goes beside it.
-    case Reason::NoAccess: return {result.verdict, noAccessMessage(accessAdviceFor(result.refused)), result.refused};
+    case Reason::NoAccess:
+        return {result.verdict, text(result.access ? accessAdviceText(*result.access) : verdictText(result.words())),
+                result.refused};
     case Reason::Busy:
     case Reason::NoReceiver: return {result.verdict, text(verdictText(result.words())), result.refused};
     case Reason::ProgrammingFailed:
@@ -90,27 +92,6 @@ void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::millis
     told_ = true;
     toldSecondsLeft_ = secondsLeft;
     output_.awaitingAnswer(receiver_, waited, remaining, first);
-}
-
-std::string noAccessMessage(const AccessAdvice& advice) {
-    std::string message;
-    if (advice.installedRule) {
-        message = text(CliText::tr("the receiver cannot be opened (%1). The udev rule that lets users open "
-                                   "receivers is installed (%2): logged in at the computer's seat, unplug the "
-                                   "receiver and plug it in again.")
-                           .arg(qs(advice.refused), qs(advice.installedRule->string())));
-    } else {
-        message = text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without "
-                                   "root, install the udev rule with these commands, then unplug the receiver and "
-                                   "plug it in again:")
-                           .arg(qs(advice.refused))) +
-                  "\n" + advice.installCommands;
-    }
-    return message + "\n" +
-           text(CliText::tr("Without a seat (over ssh, say), the rule lets in the members of the group %1: add "
-                            "your user with this command, then log in again:")
-                    .arg(qs(advice.group))) +
-           "\n" + advice.groupCommand;
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)

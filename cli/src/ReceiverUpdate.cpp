@@ -108,7 +108,16 @@ void ReceiverUpdate::join() {
 }
 
 void ReceiverUpdate::run() {
-    verdict_ = update();
+    try {
+        verdict_ = update();
+    } catch (const std::exception& error) {
+        // Outside the run (which ends its own errors as failures): what
+        // happened is not known, and nothing says the application started.
+        RunResult result;
+        result.verdict = Reason::ProgrammingFailed;
+        result.unexpected = error.what();
+        verdict_ = verdictOf(result);
+    }
     context_.output.result(receiver_, verdict_);
     finished_ = true;
     if (context_.finishedDescriptor >= 0) {

@@ -17,7 +17,7 @@ public:
     // No new receivers are taken; the runs under way go on.
     void stopTakingReceivers() { takingReceivers_ = false; }
     bool takingReceivers() const { return takingReceivers_; }
-    // Every run stops at its next packet or slice of a wait (MessagePump::stopRequested).
+    // Every run stops at its next packet or slice of a wait (RunHost::stopRequested, update/ReceiverService.h).
     void stopRuns();
     bool runsStopped() const { return runsStopped_; }
     // Readable once stopRuns() was called.

@@ -94,7 +94,7 @@ int listReceivers(const CommandLine& commandLine, CommandServices& services) {
         services.output.note(text(CliText::tr("No receiver is plugged in.")));
     }
     if (listing->access) {
-        services.output.note(noAccessMessage(*listing->access));
+        services.output.note(text(accessAdviceText(*listing->access)));
     }
     return combinedExitStatus(listing->verdicts, false);
 }

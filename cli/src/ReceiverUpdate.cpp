@@ -65,7 +65,9 @@ Verdict verdictOf(const RunResult& result) {
     // What was refused is said in the user's words (the system's own
     // reason, strerror's, comes in the locale's language where the C
     // library has it); the access check's English line goes beside it.
-    case Reason::NoAccess: return {result.verdict, noAccessMessage(accessAdviceFor(result.refused)), result.refused};
+    case Reason::NoAccess:
+        return {result.verdict, text(result.access ? accessAdviceText(*result.access) : verdictText(result.words())),
+                result.refused};
     case Reason::Busy:
     case Reason::NoReceiver: return {result.verdict, text(verdictText(result.words())), result.refused};
     case Reason::ProgrammingFailed:
@@ -95,27 +97,6 @@ void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::millis
     output_.awaitingAnswer(receiver_, waited, remaining, first);
 }
 
-std::string noAccessMessage(const AccessAdvice& advice) {
-    std::string message;
-    if (advice.installedRule) {
-        message = text(CliText::tr("the receiver cannot be opened (%1). The udev rule that lets users open "
-                                   "receivers is installed (%2): logged in at the computer's seat, unplug the "
-                                   "receiver and plug it in again.")
-                           .arg(qs(advice.refused), qs(advice.installedRule->string())));
-    } else {
-        message = text(CliText::tr("the receiver cannot be opened (%1). To let your user open receivers without "
-                                   "root, install the udev rule with these commands, then unplug the receiver and "
-                                   "plug it in again:")
-                           .arg(qs(advice.refused))) +
-                  "\n" + advice.installCommands;
-    }
-    return message + "\n" +
-           text(CliText::tr("Without a seat (over ssh, say), the rule lets in the members of the group %1: add "
-                            "your user with this command, then log in again:")
-                    .arg(qs(advice.group))) +
-           "\n" + advice.groupCommand;
-}
-
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)
     : context_(context), receiver_(std::move(receiver)) {
     thread_ = context_.startThread ? context_.startThread([this] { run(); }) : std::thread([this] { run(); });
@@ -130,7 +111,16 @@ void ReceiverUpdate::join() {
 }
 
 void ReceiverUpdate::run() {
-    verdict_ = update();
+    try {
+        verdict_ = update();
+    } catch (const std::exception& error) {
+        // Outside the run (which ends its own errors as failures): what
+        // happened is not known, and nothing says the application started.
+        RunResult result;
+        result.verdict = Reason::ProgrammingFailed;
+        result.unexpected = error.what();
+        verdict_ = verdictOf(result);
+    }
     context_.output.result(receiver_, verdict_);
     finished_ = true;
     if (context_.finished != nullptr) {

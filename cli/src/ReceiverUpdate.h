@@ -76,13 +76,6 @@ private:
     std::int64_t toldSecondsLeft_ = -1;
 };
 
-// What a user who may not open a receiver is told: the node, why, and what
-// lets the user in: the re-plug at the seat when the udev rule is installed
-// (`installedRule`), the commands that install it when not, and the group the
-// rule grants for a session without a seat. The first form looks for the
-// installed rule where udev reads it.
-std::string noAccessMessage(const AccessAdvice& advice);
-
 // What the command line says of a run's end: the verdict with its words in
 // the user's language and the English detail --json carries beside them.
 Verdict verdictOf(const RunResult& result);

@@ -18,7 +18,8 @@ public:
     void stopTakingReceivers() { takingReceivers_ = false; }
     bool takingReceivers() const { return takingReceivers_; }
     // Every run stops at its next packet, and its wait for an answer at once
-    // (MessagePump::stopRequested, the wake descriptor as its stopEvent).
+    // (RunHost::stopRequested, and the wake event as its stopEvent;
+    // update/ReceiverService.h).
     void stopRuns();
     bool runsStopped() const { return runsStopped_; }
     // Ready once stopRuns() was called.

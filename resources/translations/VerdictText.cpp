@@ -45,6 +45,30 @@ QString verdictText(const VerdictWords& words) {
     return text;
 }
 
+QString accessAdviceText(const AccessAdvice& advice) {
+    const QString node = QString::fromStdString(advice.refused);
+    const QString remedy =
+        advice.installedRule
+            ? translatedVerdictWords(QT_TRANSLATE_NOOP("Verdict",
+                                                       "The receiver at %1 is plugged in, but this user may not open "
+                                                       "it. The udev rule that lets users open receivers is installed "
+                                                       "(%2): if you are logged in at this computer's seat, unplug the "
+                                                       "receiver and plug it in again."))
+                  .arg(node, QString::fromStdString(advice.installedRule->string()))
+            : translatedVerdictWords(QT_TRANSLATE_NOOP("Verdict",
+                                                       "The receiver at %1 is plugged in, but this user may not open "
+                                                       "it. To let your user open receivers without root, run these "
+                                                       "commands in a terminal, then unplug the receiver and plug it "
+                                                       "in again:\n\n%2"))
+                  .arg(node, QString::fromStdString(advice.installCommands));
+    return remedy + QStringLiteral("\n\n") +
+           translatedVerdictWords(QT_TRANSLATE_NOOP("Verdict",
+                                                    "Without a seat (a remote session, say), the rule lets in the "
+                                                    "members of the group %1: add your user with this command in a "
+                                                    "terminal, then log in again:\n\n%2"))
+               .arg(QString::fromStdString(advice.group), QString::fromStdString(advice.groupCommand));
+}
+
 QString verdictNameText(Verdict verdict) { return wordingText(verdictName(verdict), kVerdictWordsContext); }
 
 }  // namespace updater

@@ -3,6 +3,7 @@
 // and the command line alike.
 
 #include "image/Wording.h"
+#include "update/ReceiverAccess.h"
 #include "update/VerdictWords.h"
 
 #include <QString>
@@ -18,6 +19,12 @@ QString wordingText(const Wording& wording, const char* context);
 // A run's end: what happened, the cause in parentheses (after the command it
 // happened at), then what follows, joined with the language's punctuation.
 QString verdictText(const VerdictWords& words);
+
+// What a user who may not open a receiver is told, the same in the window
+// and on the command line: the node, what lets the user in at the seat (the
+// re-plug when the udev rule is installed, else the commands that install
+// it), and the group the rule grants for a session without a seat.
+QString accessAdviceText(const AccessAdvice& advice);
 
 // The verdict's name, for a table's cell.
 QString verdictNameText(Verdict verdict);

@@ -363,21 +363,6 @@
         <translation>l&apos;historique des mises à jour ne peut pas être écrit (%1) ; la mise à jour continue sans lui</translation>
     </message>
     <message>
-        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>impossible d&apos;ouvrir le récepteur (%1). Pour que votre utilisateur puisse ouvrir les récepteurs sans les droits root, installez la règle udev avec ces commandes, puis débranchez le récepteur et rebranchez-le :</translation>
-    </message>
-    <message>
-        <source>the receiver cannot be opened (%1). The udev rule that lets users open receivers is installed (%2): logged in at the computer&apos;s seat, unplug the receiver and plug it in again.</source>
-        <extracomment>Error of the command line when the rule is installed already. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;; %2 the rule file&apos;s path. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>impossible d&apos;ouvrir le récepteur (%1). La règle udev qui permet aux utilisateurs d&apos;ouvrir les récepteurs est installée (%2) : en étant connecté directement sur cet ordinateur, débranchez le récepteur et rebranchez-le.</translation>
-    </message>
-    <message>
-        <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
-        <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
-        <translation>Sans session locale (par ssh, par exemple), la règle donne accès aux membres du groupe %1 : ajoutez votre utilisateur avec cette commande, puis reconnectez-vous :</translation>
-    </message>
-    <message>
         <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
         <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
         <translation>les récepteurs sont ceux de l&apos;émulateur de récepteur sur %1, pas de vrais récepteurs (RECEIVER_UPDATER_EMULATOR est définie)</translation>
@@ -926,6 +911,24 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 %1</translation>
     </message>
     <message>
+        <source>%1 (receiver emulator, no real receiver)</source>
+        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
+        <translation>%1 (émulateur de récepteur, aucun vrai récepteur)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>Rien n&apos;a été écrit : un autre programme met à jour ce récepteur (%1). Attendez qu&apos;il ait terminé, puis appuyez à nouveau sur « Mettre à jour ».</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>En attente de réponse, expiration dans %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
 
 %2</source>
@@ -948,24 +951,6 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
 
 %2</translation>
     </message>
-    <message>
-        <source>%1 (receiver emulator, no real receiver)</source>
-        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
-        <translation>%1 (émulateur de récepteur, aucun vrai récepteur)</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
-        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Rien n&apos;a été écrit : un autre programme met à jour ce récepteur (%1). Attendez qu&apos;il ait terminé, puis appuyez à nouveau sur « Mettre à jour ».</translation>
-    </message>
-    <message>
-        <source>Waiting for an answer, time-out in %1 s</source>
-        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
-        <translation>En attente de réponse, expiration dans %1 s</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>

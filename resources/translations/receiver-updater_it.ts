@@ -363,21 +363,6 @@
         <translation>la cronologia degli aggiornamenti non può essere scritta (%1); l&apos;aggiornamento prosegue senza cronologia</translation>
     </message>
     <message>
-        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>impossibile aprire il ricevitore (%1). Per permettere al tuo utente di aprire i ricevitori senza privilegi di root, installa la regola udev con questi comandi, poi scollega il ricevitore e ricollegalo:</translation>
-    </message>
-    <message>
-        <source>the receiver cannot be opened (%1). The udev rule that lets users open receivers is installed (%2): logged in at the computer&apos;s seat, unplug the receiver and plug it in again.</source>
-        <extracomment>Error of the command line when the rule is installed already. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;; %2 the rule file&apos;s path. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>impossibile aprire il ricevitore (%1). La regola udev che permette agli utenti di aprire i ricevitori è installata (%2): con una sessione aperta direttamente su questo computer, scollega il ricevitore e ricollegalo.</translation>
-    </message>
-    <message>
-        <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
-        <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
-        <translation>Senza una sessione locale (ad esempio via ssh), la regola dà accesso ai membri del gruppo %1: aggiungi il tuo utente con questo comando, poi accedi di nuovo:</translation>
-    </message>
-    <message>
         <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
         <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
         <translation>i ricevitori sono quelli dell&apos;emulatore del ricevitore su %1, non ricevitori reali (RECEIVER_UPDATER_EMULATOR è impostata)</translation>
@@ -926,6 +911,24 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
 %1</translation>
     </message>
     <message>
+        <source>%1 (receiver emulator, no real receiver)</source>
+        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
+        <translation>%1 (emulatore del ricevitore, nessun ricevitore reale)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>Non è stato scritto nulla: un altro programma sta aggiornando questo ricevitore (%1). Attendi che abbia finito, poi premi di nuovo «Aggiorna».</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>In attesa di risposta, timeout tra %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
 
 %2</source>
@@ -948,24 +951,6 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
 
 %2</translation>
     </message>
-    <message>
-        <source>%1 (receiver emulator, no real receiver)</source>
-        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
-        <translation>%1 (emulatore del ricevitore, nessun ricevitore reale)</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
-        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>Non è stato scritto nulla: un altro programma sta aggiornando questo ricevitore (%1). Attendi che abbia finito, poi premi di nuovo «Aggiorna».</translation>
-    </message>
-    <message>
-        <source>Waiting for an answer, time-out in %1 s</source>
-        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
-        <translation>In attesa di risposta, timeout tra %1 s</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>

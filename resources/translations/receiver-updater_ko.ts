@@ -361,21 +361,6 @@
         <translation>업데이트 이력을 저장할 수 없습니다(%1). 업데이트는 이력 없이 계속됩니다</translation>
     </message>
     <message>
-        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>수신기를 열 수 없습니다(%1). root 권한 없이 수신기를 열 수 있게 하려면 다음 명령으로 udev 규칙을 설치한 다음 수신기를 뽑았다가 다시 꽂으세요:</translation>
-    </message>
-    <message>
-        <source>the receiver cannot be opened (%1). The udev rule that lets users open receivers is installed (%2): logged in at the computer&apos;s seat, unplug the receiver and plug it in again.</source>
-        <extracomment>Error of the command line when the rule is installed already. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;; %2 the rule file&apos;s path. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>수신기를 열 수 없습니다(%1). 사용자가 수신기를 열 수 있게 하는 udev 규칙은 설치되어 있습니다(%2). 이 컴퓨터에 직접 로그인한 상태에서 수신기를 뽑았다가 다시 꽂으세요.</translation>
-    </message>
-    <message>
-        <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
-        <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
-        <translation>로컬로 로그인하지 않은 경우(예: ssh), 이 규칙은 %1 그룹의 구성원에게 접근을 허용합니다. 다음 명령으로 사용자를 추가한 다음 다시 로그인하세요:</translation>
-    </message>
-    <message>
         <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
         <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
         <translation>수신기는 %1의 수신기 에뮬레이터가 제공하는 것으로, 실제 수신기가 아닙니다(RECEIVER_UPDATER_EMULATOR가 설정되어 있습니다)</translation>
@@ -923,6 +908,24 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 %1</translation>
     </message>
     <message>
+        <source>%1 (receiver emulator, no real receiver)</source>
+        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
+        <translation>%1(수신기 에뮬레이터, 실제 수신기 아님)</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>아무것도 기록되지 않았습니다. 다른 프로그램이 이 수신기를 업데이트하고 있습니다(%1). 끝날 때까지 기다린 다음 &quot;업데이트&quot;를 다시 누르세요.</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
 
 %2</source>
@@ -945,24 +948,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</translation>
     </message>
-    <message>
-        <source>%1 (receiver emulator, no real receiver)</source>
-        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
-        <translation>%1(수신기 에뮬레이터, 실제 수신기 아님)</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
-        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>아무것도 기록되지 않았습니다. 다른 프로그램이 이 수신기를 업데이트하고 있습니다(%1). 끝날 때까지 기다린 다음 &quot;업데이트&quot;를 다시 누르세요.</translation>
-    </message>
-    <message>
-        <source>Waiting for an answer, time-out in %1 s</source>
-        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
-        <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>

@@ -361,21 +361,6 @@
         <translation>无法写入更新历史记录（%1）；更新将在不记录的情况下继续</translation>
     </message>
     <message>
-        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>无法打开接收器（%1）。要让您的用户无需 root 权限即可打开接收器，请用以下命令安装 udev 规则，然后拔下接收器并重新插入：</translation>
-    </message>
-    <message>
-        <source>the receiver cannot be opened (%1). The udev rule that lets users open receivers is installed (%2): logged in at the computer&apos;s seat, unplug the receiver and plug it in again.</source>
-        <extracomment>Error of the command line when the rule is installed already. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;; %2 the rule file&apos;s path. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>无法打开接收器（%1）。允许用户打开接收器的 udev 规则已安装（%2）：请在直接登录这台计算机的情况下，拔下接收器并重新插入。</translation>
-    </message>
-    <message>
-        <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
-        <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
-        <translation>如果不是本地登录（例如通过 ssh），该规则允许 %1 组的成员访问：请用以下命令添加您的用户，然后重新登录：</translation>
-    </message>
-    <message>
         <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
         <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
         <translation>这些接收器来自位于 %1 的接收器模拟器，并非真实接收器（已设置 RECEIVER_UPDATER_EMULATOR）</translation>
@@ -923,6 +908,24 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 %1</translation>
     </message>
     <message>
+        <source>%1 (receiver emulator, no real receiver)</source>
+        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
+        <translation>%1（接收器模拟器，非真实接收器）</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>未写入任何内容：另一个程序正在更新此接收器（%1）。请等待其完成，然后再次按“更新”。</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>正在等待应答，%1 秒后超时</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
 
 %2</source>
@@ -945,24 +948,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</translation>
     </message>
-    <message>
-        <source>%1 (receiver emulator, no real receiver)</source>
-        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
-        <translation>%1（接收器模拟器，非真实接收器）</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
-        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>未写入任何内容：另一个程序正在更新此接收器（%1）。请等待其完成，然后再次按“更新”。</translation>
-    </message>
-    <message>
-        <source>Waiting for an answer, time-out in %1 s</source>
-        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
-        <translation>正在等待应答，%1 秒后超时</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>

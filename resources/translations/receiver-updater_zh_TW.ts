@@ -361,21 +361,6 @@
         <translation>無法寫入更新歷史記錄（%1）；更新將在不記錄的情況下繼續</translation>
     </message>
     <message>
-        <source>the receiver cannot be opened (%1). To let your user open receivers without root, install the udev rule with these commands, then unplug the receiver and plug it in again:</source>
-        <extracomment>Error of the command line, followed by the commands. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;.</extracomment>
-        <translation>無法開啟接收器（%1）。若要讓您的使用者不需 root 權限即可開啟接收器，請用下列命令安裝 udev 規則，然後拔除接收器並重新插入：</translation>
-    </message>
-    <message>
-        <source>the receiver cannot be opened (%1). The udev rule that lets users open receivers is installed (%2): logged in at the computer&apos;s seat, unplug the receiver and plug it in again.</source>
-        <extracomment>Error of the command line when the rule is installed already. %1 is the receiver&apos;s device node and why it cannot be opened, e.g. &quot;/dev/hidraw3: Permission denied&quot;; %2 the rule file&apos;s path. The seat is where one logs in at the computer itself (its own screen and keyboard), as opposed to a remote login.</extracomment>
-        <translation>無法開啟接收器（%1）。允許使用者開啟接收器的 udev 規則已安裝（%2）：請在直接登入這台電腦的情況下，拔除接收器並重新插入。</translation>
-    </message>
-    <message>
-        <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
-        <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
-        <translation>若不是本機登入（例如透過 ssh），此規則允許 %1 群組的成員存取：請用下列命令加入您的使用者，然後重新登入：</translation>
-    </message>
-    <message>
         <source>the receivers are the receiver emulator&apos;s at %1, not real ones (RECEIVER_UPDATER_EMULATOR is set)</source>
         <extracomment>Line on standard error whenever the receivers are an emulator&apos;s. %1 is the emulator&apos;s socket path; keep RECEIVER_UPDATER_EMULATOR as it is: it is the name of an environment variable.</extracomment>
         <translation>這些接收器來自位於 %1 的接收器模擬器，並非真正的接收器（已設定 RECEIVER_UPDATER_EMULATOR）</translation>
@@ -923,6 +908,24 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 %1</translation>
     </message>
     <message>
+        <source>%1 (receiver emulator, no real receiver)</source>
+        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
+        <translation>%1（接收器模擬器，非真正的接收器）</translation>
+    </message>
+    <message>
+        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
+        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
+        <translation>未寫入任何內容：另一個程式正在更新此接收器（%1）。請等待其完成，然後再按一次「更新」。</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>正在等待回應，%1 秒後逾時</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
         <source>The receiver at %1 is plugged in, but this user may not open it. To let your user open receivers without root, run these commands in a terminal, then unplug the receiver and plug it in again:
 
 %2</source>
@@ -945,24 +948,6 @@ If an update was under way it has ended as a failure, and the receiver stays in 
 
 %2</translation>
     </message>
-    <message>
-        <source>%1 (receiver emulator, no real receiver)</source>
-        <extracomment>The window&apos;s caption when the receivers are an emulator&apos;s. %1 is the program&apos;s name (receiver-updater): keep it as it is.</extracomment>
-        <translation>%1（接收器模擬器，非真正的接收器）</translation>
-    </message>
-    <message>
-        <source>Nothing was written: another program is updating this receiver (%1). Wait until it has finished, then press Update again.</source>
-        <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
-        <translation>未寫入任何內容：另一個程式正在更新此接收器（%1）。請等待其完成，然後再按一次「更新」。</translation>
-    </message>
-    <message>
-        <source>Waiting for an answer, time-out in %1 s</source>
-        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
-        <translation>正在等待回應，%1 秒後逾時</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
     <message>
         <source>the update ended unexpectedly (%1); the receiver stays in boot-loader mode, ready for another try</source>
         <extracomment>The command line: why an update failed. %1 is the error.</extracomment>

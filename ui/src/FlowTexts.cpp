@@ -12,30 +12,6 @@
 
 namespace updater {
 
-QString refusedOpenText(const AccessAdvice& advice) {
-    const QString node = QString::fromStdString(advice.refused);
-    const QString remedy =
-        advice.installedRule
-            ? QCoreApplication::translate("UpdaterWindow",
-                                          "The receiver at %1 is plugged in, but this user may not open it. The "
-                                          "udev rule that lets users open receivers is installed (%2): if you are "
-                                          "logged in at this computer's seat, unplug the receiver and plug it in "
-                                          "again.")
-                  .arg(node, QString::fromStdString(advice.installedRule->string()))
-            : QCoreApplication::translate(
-                  "UpdaterWindow",
-                  "The receiver at %1 is plugged in, but this user may not open it. To let your user "
-                  "open receivers without root, run these commands in a terminal, then unplug the "
-                  "receiver and plug it in again:\n\n%2")
-                  .arg(node, QString::fromStdString(advice.installCommands));
-    return remedy + QStringLiteral("\n\n") +
-           QCoreApplication::translate("UpdaterWindow",
-                                       "Without a seat (a remote session, say), the rule lets in the members of the "
-                                       "group %1: add your user with this command in a terminal, then log in "
-                                       "again:\n\n%2")
-               .arg(QString::fromStdString(advice.group), QString::fromStdString(advice.groupCommand));
-}
-
 QString takenText(const CheckedFirmware& firmware) {
     // One arg() for both: a "%2" in the file's name stays as it is.
     return QCoreApplication::translate("UpdaterWindow", "The next update writes this firmware file:\n\n%1\n\n%2.")

@@ -262,7 +262,7 @@ void WindowFlow::tellOfReceiversThatRefuseOpen(const std::vector<AccessAdvice>& 
     });
     for (const AccessAdvice& advice : refusingOpen) {
         if (toldRefusingOpen_.insert(advice.refused).second) {
-            view_.prompt(PromptKind::Warning, refusedOpenText(advice));
+            view_.prompt(PromptKind::Warning, accessAdviceText(advice));
             return;
         }
     }
@@ -388,7 +388,7 @@ void WindowFlow::promptOn(const RunResult& report) {
     case Verdict::NoAccess:
         if (report.access) {
             toldRefusingOpen_.insert(report.access->refused);
-            view_.prompt(PromptKind::Warning, refusedOpenText(*report.access));
+            view_.prompt(PromptKind::Warning, accessAdviceText(*report.access));
         }
         return;
     case Verdict::Busy: view_.prompt(PromptKind::Warning, busyText(report.refused)); return;

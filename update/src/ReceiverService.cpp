@@ -284,7 +284,7 @@ std::optional<Listing> ReceiverService::list(RunHost& host) {
         }
         if (listed.access == Identification::NoAccess) {
             listing.verdicts.push_back(Verdict::NoAccess);
-            refused += (refused.empty() ? "" : ", ") + listed.problem;
+            refused += (refused.empty() ? "" : ", ") + listed.path;
         } else if (listed.access == Identification::Busy) {
             listing.verdicts.push_back(Verdict::Busy);
         }

@@ -2,13 +2,14 @@
 // of its output that scripts read.
 
 #include "NoStopRequests.h"
+#include "ReceiverUpdate.h"
+#include "SignalRequests.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "host/ShownText.h"
 #include "translations/Translations.h"
-#include "ReceiverUpdate.h"
-#include "SignalRequests.h"
+#include "translations/VerdictText.h"
 #include "update/ReceiverAccess.h"
 
 #include <gmock/gmock.h>
@@ -160,7 +161,7 @@ TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommand
         EXPECT_EQ(advice.group, "plugdev");
         return advice;
     };
-    const std::string installed = noAccessMessage(adviceWith(packaged));
+    const std::string installed = accessAdviceText(adviceWith(packaged)).toStdString();
     EXPECT_THAT(installed, testing::HasSubstr("/dev/hidraw3: Permission denied"));
     EXPECT_THAT(installed, testing::HasSubstr("is installed (" + packaged + ")"));
     EXPECT_THAT(installed, testing::HasSubstr("unplug the receiver and plug it in again"));
@@ -169,7 +170,7 @@ TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommand
     EXPECT_THAT(installed, testing::Not(testing::HasSubstr("/etc/udev")));
     EXPECT_THAT(installed, testing::Not(testing::HasSubstr("udevadm")));
 
-    const std::string missing = noAccessMessage(adviceWith(std::nullopt));
+    const std::string missing = accessAdviceText(adviceWith(std::nullopt)).toStdString();
     EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
     // First away with a mask (a link to /dev/null), which tee would write through.
     EXPECT_THAT(missing, testing::HasSubstr("sudo rm -f /etc/udev/rules.d/70-receiver-updater.rules\nsudo tee "));

@@ -17,8 +17,6 @@
 
 namespace updater {
 
-// A receiver in boot-loader mode that this user may not open, with what to do.
-QString refusedOpenText(const AccessAdvice& advice);
 // A firmware file taken for the next runs: its name, length, address, checksum.
 QString takenText(const CheckedFirmware& firmware);
 // A firmware file refused, with its line and reason.

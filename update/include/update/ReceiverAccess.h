@@ -42,8 +42,8 @@ std::string udevRuleGroupCommand();
 // What a user whose account may not open a receiver is told, as data; each
 // front end puts it into its own words.
 struct AccessAdvice {
-    // What was refused, with the node: "/dev/hidraw3: Permission denied" (the
-    // command line), or the node alone (the window).
+    // The node refused ("/dev/hidraw3"), or the nodes, apart by commas; the
+    // system's reason goes to the log and the command line's --json detail.
     std::string refused;
     // The installed rule: what remains is the re-plug at the seat (installing
     // it again into /etc would shadow the package's rule and outlive the

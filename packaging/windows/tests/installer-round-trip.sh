@@ -3,13 +3,15 @@
 # certificate, tried under wine in a prefix of this test's own: the signatures
 # verify; installed silently, the entry in the installed apps carries the
 # version and the uninstaller, the Start menu has "Receiver Updater" (with the
-# window), the installed command line starts from its folder alone; the zip
-# holds the same files; uninstalled silently, nothing of it is left but the
-# user's history.
-#   installer-round-trip.sh BUILD_DIR VERSION WITH_WINDOW(0|1)
+# window), the installed command line starts from its folder alone, and so
+# does the window on Xvfb, in English and in German (screenshots in
+# ARTIFACTS); the zip holds the same files; uninstalled silently, nothing of
+# it is left but the user's history.
+#   installer-round-trip.sh BUILD_DIR VERSION WITH_WINDOW(0|1) ARTIFACTS
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: installer-round-trip.sh BUILD_DIR VERSION WITH_WINDOW" >&2; exit 2; }
-build=$1 version=$2 with_window=$3
+[ $# -eq 4 ] || { echo "usage: installer-round-trip.sh BUILD_DIR VERSION WITH_WINDOW ARTIFACTS" >&2; exit 2; }
+build=$1 version=$2 with_window=$3 artifacts=$4
+here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/installer-test.XXXXXX")
 export WINEPREFIX=$work/prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
@@ -67,6 +69,13 @@ grep -Eq 'DisplayName +REG_SZ +Receiver Updater' <<<"$entry" || fail "the instal
 shortcut=$(cd "$WINEPREFIX/drive_c" && find . -path '*/Start Menu/*' -name 'Receiver Updater.lnk')
 if [ "$with_window" = 1 ]; then
   [ -n "$shortcut" ] || fail "no Start-menu entry Receiver Updater"
+  for language in en de; do
+    # A wine that is still running keeps the desktop it started with, which
+    # for the commands above had no display: the window must start a new one.
+    wineserver -w
+    python3 "$here/installed_window.py" --window "$folder/receiver-updater.exe" --title 'receiver-updater.*' \
+      --language "$language" --artifacts "$artifacts" || fail "the installed window did not start and close in $language"
+  done
 fi
 
 # The zip: the same files, and its command line starts from where it was unpacked.

@@ -70,3 +70,15 @@ if(runtime MATCHES "/Qt6Gui\\.dll(;|$)")
   list(REMOVE_DUPLICATES runtime)
 endif()
 file(INSTALL ${runtime} DESTINATION ${destination} FOLLOW_SYMLINK_CHAIN)
+# `cmake --install --strip` (and CPack) strips the programs; the DLLs copied
+# here are stripped too, or the compiler's libstdc++ alone brings 20 MB of
+# debugging sections.
+if(CMAKE_INSTALL_DO_STRIP)
+  foreach(dll ${runtime})
+    get_filename_component(name ${dll} NAME)
+    execute_process(COMMAND ${UPDATER_DEPLOY_STRIP} --strip-unneeded ${destination}/${name} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  foreach(plugin ${plugins})
+    execute_process(COMMAND ${UPDATER_DEPLOY_STRIP} --strip-unneeded ${plugin} COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()

@@ -7,10 +7,16 @@
 # does the window on Xvfb, in English and in German (screenshots in
 # ARTIFACTS); the zip holds the same files; uninstalled silently, nothing of
 # it is left but the user's history.
-#   installer-round-trip.sh BUILD_DIR VERSION WITH_WINDOW(0|1) ARTIFACTS
+#   installer-round-trip.sh BUILD_DIR VERSION IMAGE_FACTS WITH_WINDOW(0|1) ARTIFACTS
+# VERSION is the project's; with the stand-in image (IMAGE_FACTS, the build's
+# image-facts.cmake, says so) the packages' is VERSION~demo.
 set -euo pipefail
-[ $# -eq 4 ] || { echo "usage: installer-round-trip.sh BUILD_DIR VERSION WITH_WINDOW ARTIFACTS" >&2; exit 2; }
-build=$1 version=$2 with_window=$3 artifacts=$4
+[ $# -eq 5 ] || { echo "usage: installer-round-trip.sh BUILD_DIR VERSION IMAGE_FACTS WITH_WINDOW ARTIFACTS" >&2; exit 2; }
+build=$1 version=$2 facts=$3 with_window=$4 artifacts=$5
+package_version=$version
+if grep -q 'UPDATER_FIRMWARE_IS_STAND_IN TRUE' "$facts"; then
+  package_version=$version~demo
+fi
 here=$(dirname "$(realpath "$0")")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/installer-test.XXXXXX")
@@ -30,9 +36,9 @@ openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Receiver Updater te
 cpack --config "$build/CPackConfig.cmake" -B "$work/packages" \
   -D CPACK_UPDATER_SIGN_CERTIFICATE="$work/certificate.pem" -D CPACK_UPDATER_SIGN_KEY="$work/key.pem" >"$work/cpack.log" ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-installer=$work/packages/receiver-updater-$version-win64.exe
-zip=$work/packages/receiver-updater-$version-win64.zip
-[ -f "$installer" ] && [ -f "$zip" ] || fail "cpack made $(ls "$work/packages"), not the installer and the zip of $version"
+installer=$work/packages/receiver-updater-$package_version-win64.exe
+zip=$work/packages/receiver-updater-$package_version-win64.zip
+[ -f "$installer" ] && [ -f "$zip" ] || fail "cpack made $(ls "$work/packages"), not the installer and the zip of $package_version"
 verify() {
   osslsigncode verify -CAfile "$work/certificate.pem" -in "$1" >"$work/verify.log" 2>&1 ||
     { cat "$work/verify.log" >&2; fail "$1 is not signed by the test's certificate"; }
@@ -62,7 +68,8 @@ esac
 
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Receiver Updater'
 entry=$(wine reg query "$key" | tr -d '\r')
-grep -Eq "DisplayVersion +REG_SZ +$version\$" <<<"$entry" || fail "the installed apps' entry has no version $version: $entry"
+grep -Eq "DisplayVersion +REG_SZ +$package_version\$" <<<"$entry" ||
+  fail "the installed apps' entry has not the version $package_version: $entry"
 grep -Eq 'UninstallString +REG_SZ +.*Uninstall\.exe' <<<"$entry" || fail "the installed apps' entry has no uninstaller: $entry"
 grep -Eq 'DisplayName +REG_SZ +Receiver Updater' <<<"$entry" || fail "the installed apps' entry is not named Receiver Updater: $entry"
 

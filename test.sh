@@ -40,8 +40,8 @@ jobs=$(nproc)
 # Compiler results are reused between clones of the project (CI builds a
 # fresh clone each time): paths are hashed relative to the clone.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-build() {  # build PRESET: configures and builds it
-  cmake --preset "$1" >/dev/null
+build() {  # build PRESET [CMAKE_ARG]...: configures and builds it
+  cmake --preset "$@" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
 }
 started=$SECONDS
@@ -59,13 +59,24 @@ windows_tier() {
   cmake --build --preset windows -j "$jobs"
   ctest --preset windows -j "$jobs"
   took "the Windows build and its tests under wine"
+  # The Windows programs on the real HID stack under wine, in the qemu
+  # guest: the plain build's guest tests (guest.windows), told where this
+  # build is. With --windows alone, only where build/ was made before.
+  if [ -f "$root/build/CMakeCache.txt" ]; then
+    cmake --preset plain -DUPDATER_WINDOWS_BUILD="$root/build-windows" >/dev/null
+    cmake --build --preset plain -j "$jobs"
+    ctest --test-dir "$root/build" -R '^guest\.windows' --output-on-failure
+    took "the Windows programs on the real HID stack in the guest"
+  fi
 }
 if [ "$windows_only" = 1 ]; then
   windows_tier
   exit 0
 fi
 
-build plain
+# The plain build's tests leave the Windows programs' guest tests to the
+# Windows tier, which names its build for them.
+build plain -DUPDATER_WINDOWS_BUILD=
 took "the plain build"
 if [ "$quick" = 1 ]; then
   ctest --preset quick -j "$jobs"

@@ -45,3 +45,12 @@ endif()
 get_filename_component(updater_wine ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine.sh ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${updater_wine} ${updater_cache}/receiver-updater/wine
                                   ${updater_deps_prefix})
+# The prefix is made at configure (about 10 s, once), not by the first
+# program the build runs, whose wait for it would count against the bound
+# of the tests' listing.
+if(NOT updater_in_try_compile)
+  execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --prepare RESULT_VARIABLE updater_wine_result)
+  if(NOT updater_wine_result EQUAL 0)
+    message(FATAL_ERROR "tools/windows/wine.sh could not make wine's prefix (${updater_wine_result})")
+  endif()
+endif()

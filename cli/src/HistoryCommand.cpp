@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "CliText.h"
+#include "host/CivilTime.h"
 #include "host/ShownText.h"
 #include "update/RunHistory.h"
 
@@ -79,8 +80,7 @@ std::string localTime(const std::string& recorded) {
         return recorded;
     }
     const std::time_t seconds = std::chrono::system_clock::to_time_t(*moment);
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
+    const std::tm local = localFields(seconds);
     char text[64];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;

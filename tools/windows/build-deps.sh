@@ -79,7 +79,8 @@ ensure_deb_src() {
   local text=""
   local file
   for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -qi '^Types:.*\bdeb\b' "$file" || continue
+    [ -f "$file" ] || continue
+    grep -qiE '^Types:(.*[[:space:]])?deb([[:space:]]|$)' "$file" || continue
     [ "$file" = "$entry" ] && continue
     # Only entries of the distribution's own archive (signed by its keyring).
     grep -q 'debian-archive-keyring' "$file" || continue
@@ -100,6 +101,10 @@ package_version() {  # the installed version of a binary package, or "none"
   dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo none
 }
 
+for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix ninja m4 make dpkg-source flock; do
+  command -v "$tool" >/dev/null ||
+    die "$tool is missing (updater_windows_packages in tools/packages.sh lists what the Windows build needs)"
+done
 ensure_deb_src
 declare -A version
 manifest=""
@@ -134,18 +139,18 @@ fi
 
 exec 9>"$cache_root/$key.lock"
 if ! flock -n 9; then
-  say "another run is building $key; waiting for it"
-  flock 9
+  # Bounded: a build on 2 cores takes about 10 minutes.
+  lock_wait=${UPDATER_DEPS_LOCK_WAIT:-3600}
+  say "another run is building $key; waiting for it (at most $lock_wait s)"
+  flock -w "$lock_wait" 9 || die "the other build of $key did not end within $lock_wait s ($cache_root/$key.lock)"
 fi
 if [ -f "$prefix/receiver-updater-deps.txt" ]; then
   echo "$prefix"
   exit 0
 fi
 
-for tool in "${CMAKE_C_COMPILER:-x86_64-w64-mingw32-gcc-posix}" ninja m4 make dpkg-source; do
-  command -v "$tool" >/dev/null || die "$tool is missing (tools/packages.sh lists what the Windows build needs)"
-done
-
+# What a build that was killed left behind; none runs now, as the lock says.
+rm -rf "$cache_root/.building-$key".*
 work=$(mktemp -d "$cache_root/.building-$key.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 stage=$work/stage  # DESTDIR: the files land in $stage$prefix
@@ -199,7 +204,7 @@ nettle_source=$(source_dir nettle)
   touch stamp-h.in config.h.in
   ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" --libdir="$prefix/lib" \
     "${nettle_options[@]}" \
-    CC="${UPDATER_MINGW_CC:-x86_64-w64-mingw32-gcc-posix}"
+    CC=x86_64-w64-mingw32-gcc-posix
   make -j "$jobs"
   make install DESTDIR="$stage"
 ) >"$work/nettle.log" 2>&1 || { tail -n 40 "$work/nettle.log" >&2; die "building nettle failed"; }

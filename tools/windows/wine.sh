@@ -2,6 +2,7 @@
 # Runs a Windows program of the build under wine: the windows preset's
 # CMAKE_CROSSCOMPILING_EMULATOR, for the tests and for the build's own tools.
 #   wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]...
+#   wine.sh PREFIX_ROOT DEPS --prepare      makes the prefix if missing, and ends
 # PREFIX_ROOT holds the wine prefixes, one for each wine version, each made
 # once (wineboot, about 10 s) in a temporary folder and renamed into place
 # under a lock, never the user's ~/.wine; DEPS is the prefix of the Windows
@@ -10,7 +11,7 @@
 # In the prefix, wine's HID bus reads hidraw: its SDL bus, which would fail
 # without libSDL2 and keep the udev bus from starting, is turned off.
 set -euo pipefail
-[ $# -ge 3 ] || { echo "usage: wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]..." >&2; exit 2; }
+[ $# -ge 3 ] || { echo "usage: wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]... | --prepare" >&2; exit 2; }
 prefix_root=$1 deps=$2
 shift 2
 
@@ -24,7 +25,9 @@ export WINEPATH="$deps/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-
 if [ ! -f "$WINEPREFIX/.made" ]; then
   mkdir -p "$prefix_root"
   exec 9>"$WINEPREFIX.lock"
-  flock 9
+  # Another run making it takes about 10 s.
+  flock -w 300 9 || { echo "wine.sh: $WINEPREFIX.lock was held for 300 s" >&2; exit 1; }
+  rm -rf "$WINEPREFIX".making.*  # a run killed while making it
   if [ ! -f "$WINEPREFIX/.made" ]; then
     making=$(mktemp -d "$WINEPREFIX.making.XXXXXX")
     trap 'rm -rf "$making"' EXIT
@@ -41,4 +44,5 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
   fi
   exec 9>&-
 fi
+[ "$1" = --prepare ] && exit 0
 exec wine "$@"

@@ -1,6 +1,7 @@
 #include "update/RunHistory.h"
 
 #include "UniqueFd.h"
+#include "host/CivilTime.h"
 #include "update/NumberText.h"
 
 #include <fcntl.h>
@@ -193,7 +194,7 @@ std::optional<DateParts> readDate(std::string_view& text, bool timeRequired) {
 std::optional<std::chrono::system_clock::time_point> momentOf(DateParts parts, bool utc) {
     std::tm normalised = parts.fields;
     normalised.tm_isdst = -1;
-    const std::time_t seconds = utc ? ::timegm(&normalised) : std::mktime(&normalised);
+    const std::time_t seconds = utc ? utcSeconds(normalised) : std::mktime(&normalised);
     if (seconds == static_cast<std::time_t>(-1) || normalised.tm_mday != parts.fields.tm_mday) {
         return std::nullopt;
     }
@@ -338,8 +339,7 @@ std::string recordedTime(std::chrono::system_clock::time_point time) {
     const auto milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
     const auto seconds = static_cast<std::time_t>(milliseconds / 1000);
-    std::tm utc{};
-    ::gmtime_r(&seconds, &utc);
+    const std::tm utc = utcFields(seconds);
     char text[96];  // room for any int in each field, as the compiler counts
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(milliseconds % 1000));

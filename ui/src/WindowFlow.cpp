@@ -1,10 +1,10 @@
 #include "ui/WindowFlow.h"
 
 #include "translations/Translations.h"
+#include "ui/NoticeWatch.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSocketNotifier>
 
 #include <algorithm>
 #include <stdexcept>
@@ -100,9 +100,8 @@ WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     if (services_.registerNotices) {
         notices_ = services_.registerNotices();
     }
-    if (notices_ && notices_->fileDescriptor() >= 0) {
-        noticeNotifier_ = std::make_unique<QSocketNotifier>(notices_->fileDescriptor(), QSocketNotifier::Read);
-        connect(noticeNotifier_.get(), &QSocketNotifier::activated, this, [this] { onNoticesReady(); });
+    if (notices_) {
+        noticeNotifier_ = watchNotices(*notices_, [this] { onNoticesReady(); });
     }
     if (services_.firmwareFile) {
         firmwareFile_ = services_.firmwareFile;

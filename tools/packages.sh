@@ -28,9 +28,11 @@ updater_packaging_packages=(
 )
 # The Windows build (the windows preset): the cross compilers, wine to run its
 # tests and tools, and what tools/windows/build-deps.sh needs to build Qt and
-# the libraries from Debian's sources (dpkg-source, nettle's m4).
+# the libraries from Debian's sources (dpkg-source, nettle's m4); the
+# installer and the zip, signed, and their check (packaging/windows).
 updater_windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 dpkg-dev m4 util-linux
+  nsis osslsigncode openssl unzip qt6-translations-l10n
 )
 updater_packages=("${updater_build_packages[@]}" "${updater_test_packages[@]}" "${updater_packaging_packages[@]}"
   "${updater_windows_packages[@]}")

@@ -1,5 +1,7 @@
 #include "ui/UpdaterApplication.h"
 
+#include "ui/WindowFont.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -19,7 +21,9 @@ QString escapedExceptionText(const QString& what) {
 UpdaterApplication::UpdaterApplication(int& argc, char** argv)
     : QApplication(argc, argv), reporter_([](const QString& what) {
           QMessageBox::critical(nullptr, QStringLiteral("receiver-updater"), escapedExceptionText(what));
-      }) {}
+      }) {
+    useWindowFont(*this);
+}
 
 void UpdaterApplication::setExceptionReporter(std::function<void(const QString& what)> reporter) {
     reporter_ = std::move(reporter);

@@ -2,10 +2,10 @@
 
 #include "translations/VerdictText.h"
 #include "ui/FlowTexts.h"
+#include "ui/NoticeWatch.h"
 #include "update/ProgressShown.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <algorithm>
 #include <span>
@@ -113,9 +113,8 @@ WindowFlow::WindowFlow(WindowView& view, WindowServices services)
     if (services_.registerNotices) {
         notices_ = services_.registerNotices();
     }
-    if (notices_ && notices_->fileDescriptor() >= 0) {
-        noticeNotifier_ = std::make_unique<QSocketNotifier>(notices_->fileDescriptor(), QSocketNotifier::Read);
-        connect(noticeNotifier_.get(), &QSocketNotifier::activated, this, [this] { onNoticesReady(); });
+    if (notices_) {
+        noticeNotifier_ = watchNotices(*notices_, [this] { onNoticesReady(); });
     }
     if (services_.firmwareFile) {
         firmwareFile_ = services_.firmwareFile;

@@ -8,6 +8,7 @@
 #include "translations/Translations.h"
 #include "ui/AccessibleTexts.h"
 #include "ui/UpdateButton.h"
+#include "ui/WindowFont.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     QApplication application(argc, argv);
+    updater::useWindowFont(application);
     QJsonObject widths;
     for (const QString& language : updater::translatedLanguages()) {
         const updater::LocaleTranslations translations({language});

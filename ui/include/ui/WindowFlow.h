@@ -35,8 +35,6 @@
 #include <string>
 #include <vector>
 
-class QSocketNotifier;
-
 namespace updater {
 
 class RunHistory;
@@ -264,7 +262,7 @@ private:
     std::vector<HeldEvent> heldInPause_;  // during the result pause
     StartDirectory startDirectory_;
     std::unique_ptr<DeviceNoticeSource> notices_;
-    std::unique_ptr<QSocketNotifier> noticeNotifier_;
+    std::unique_ptr<QObject> noticeNotifier_;  // watchNotices
     std::optional<CheckedFirmware> firmwareFile_;
     FirmwareSource firmware_;
     // Every file the user offered, taken or refused: never deleted on close.

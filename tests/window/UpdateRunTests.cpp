@@ -580,6 +580,9 @@ TEST(AnswerWaitTest, TheLineCountsTheTimeOutDown) {
 // kind is held once, not once a notice, so nothing piles up.
 TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "takes the notices at the points where the run lets the window handle its events: on a thread of its "
+        "own a fast run could end before the window has seen them");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     constexpr int kRounds = 500;
@@ -609,6 +612,9 @@ TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
 
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "looks at the held notices at the points where the run lets the window handle its events: on a thread "
+        "of its own a fast run could end before the window has taken them");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     const int opensBefore = receiverOpens(harness);

@@ -4,6 +4,7 @@
 
 #include "EmulatorBus.h"
 #include "EmulatorProcess.h"
+#include "OpenHidDevice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -26,6 +26,11 @@ public:
     ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
     void processMessages() override {}
     bool stopRequested() const override { return stop_.runsStopped(); }
+    StopEvent stopEvent() const override {
+        const Waitable wake = stop_.wake();
+        return wake.object != nullptr ? StopEvent::eventHandle(wake.object)
+                                      : StopEvent::readableDescriptor(wake.descriptor);
+    }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);
     }
@@ -191,8 +196,7 @@ Verdict ReceiverUpdate::update() {
 }
 
 Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
-                                    const std::optional<std::vector<std::string>>& normalPathsBefore,
-                                    bool startSent) {
+                                    const std::optional<std::vector<std::string>>& normalPathsBefore, bool startSent) {
     using SteadyClock = std::chrono::steady_clock;
     const SteadyClock::time_point deadline = SteadyClock::now() + context_.returnWait;
     ReturnWatch watch(AwaitedReturn{receiver_.path, receiver_.port, normalPathsBefore});
@@ -214,8 +218,7 @@ Verdict ReceiverUpdate::awaitReturn(DeviceNoticeSource* notices,
                 return {verdict, wordsOf(verdict, context)};
             }
         }
-        const auto remaining =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
         if (remaining.count() <= 0) {
             return {Reason::NotBack, wordsOf(Reason::NotBack, context)};
         }

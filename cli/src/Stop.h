@@ -17,7 +17,8 @@ public:
     // No new receivers are taken; the runs under way go on.
     void stopTakingReceivers() { takingReceivers_ = false; }
     bool takingReceivers() const { return takingReceivers_; }
-    // Every run stops at its next packet or slice of a wait (MessagePump::stopRequested).
+    // Every run stops at its next packet, and its wait for an answer at once
+    // (MessagePump::stopRequested, the wake event as its stopEvent).
     void stopRuns();
     bool runsStopped() const { return runsStopped_; }
     // Ready once stopRuns() was called.

@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
 
     StandardErrorLog deviceLog(commandLine.verbose);
     // Each receiver's update runs on a thread of its own, which a write may hold.
-    DeviceBackend backend = selectDeviceBackend(deviceLog, HidWrites::OnTheCaller);
+    DeviceBackend backend = selectDeviceBackend(deviceLog);
     const bool emulated = !backend.emulatorSocket.empty();
     if (emulated) {
         // A stale export must not pass an emulated update off as a real one.

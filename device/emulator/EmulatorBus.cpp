@@ -148,25 +148,13 @@ public:
         return tryRead();
     }
 
-    IoResult waitRead(std::chrono::milliseconds limit) override {
-        if (failed_) {
-            return {failure(), 0};
+    IoResult waitRead(std::chrono::milliseconds limit) override { return waitFor(limit, -1); }
+
+    std::optional<IoResult> waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) override {
+        if (stop.descriptor() < 0) {
+            return std::nullopt;
         }
-        if (readBuffer_.empty()) {
-            return {IoStatus::Failed, 0};
-        }
-        const IoResult now = tryRead();
-        if (now.status != IoStatus::Pending) {
-            return now;
-        }
-        pollfd waiting{fd_.get(), POLLIN | POLLRDHUP, 0};
-        const int ready = ::poll(&waiting, 1, static_cast<int>(limit.count()));
-        if (ready < 0 && errno != EINTR) {
-            failed_ = true;
-            readBuffer_ = {};
-            return {IoStatus::Failed, 0};
-        }
-        return tryRead();
+        return waitFor(limit, stop.descriptor());
     }
 
     void cancelIo() override {
@@ -183,6 +171,30 @@ public:
     std::string port() const override { return port_; }
 
 private:
+    // Waits at most `limit` for a datagram, or for `stopDescriptor` (none
+    // when negative) to be readable, then reads what has arrived.
+    IoResult waitFor(std::chrono::milliseconds limit, int stopDescriptor) {
+        if (failed_) {
+            return {failure(), 0};
+        }
+        if (readBuffer_.empty()) {
+            return {IoStatus::Failed, 0};
+        }
+        const IoResult now = tryRead();
+        if (now.status != IoStatus::Pending) {
+            return now;
+        }
+        // poll passes over a negative descriptor.
+        std::array<pollfd, 2> waiting{{{fd_.get(), POLLIN | POLLRDHUP, 0}, {stopDescriptor, POLLIN, 0}}};
+        const int ready = ::poll(waiting.data(), waiting.size(), static_cast<int>(limit.count()));
+        if (ready < 0 && errno != EINTR) {
+            failed_ = true;
+            readBuffer_ = {};
+            return {IoStatus::Failed, 0};
+        }
+        return tryRead();
+    }
+
     // False when the connection failed. Leaves unsent_ non-empty while the
     // socket's buffer is full.
     bool trySend() {
@@ -212,7 +224,7 @@ private:
         const auto present = reply ? emulator::parseDescribedList(*reply) : std::nullopt;
         return present && std::ranges::any_of(*present, [&](const HidInterfaceInfo& info) {
                    return info.path == path_ && (!attributes_ || (info.vendorId == attributes_->vendorId &&
-                                                                   info.productId == attributes_->productId));
+                                                                  info.productId == attributes_->productId));
                });
     }
 
@@ -342,7 +354,8 @@ std::vector<DeviceNotice> EmulatorNoticeSource::drain() {
         const ssize_t count = ::recv(fd_.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (count > 0) {
             // Unknown texts are passed over: a newer emulator may say more.
-            if (const auto notice = emulator::parseNotice(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
+            if (const auto notice =
+                    emulator::parseNotice(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) {
                 notices.push_back(*notice);
             }
             continue;

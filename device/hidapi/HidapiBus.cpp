@@ -2,18 +2,18 @@
 
 #include "HidrawHandle.h"
 
+#include "UniqueFd.h"
 #include "device/FileClaim.h"
 #include "device/VirtualDevice.h"
-#include "UniqueFd.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <hidapi.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -80,12 +80,8 @@ using DevicePtr = std::unique_ptr<hid_device, DeviceCloser>;
 
 }  // namespace
 
-HidapiBus::HidapiBus(Log& log, HidPortLookup portOf, HidInterfaceListing listing, HidWrites writes)
-    : library_(HidapiLibrary::acquire()),
-      log_(log),
-      portOf_(std::move(portOf)),
-      listing_(std::move(listing)),
-      writes_(writes) {
+HidapiBus::HidapiBus(Log& log, HidPortLookup portOf, HidInterfaceListing listing)
+    : library_(HidapiLibrary::acquire()), log_(log), portOf_(std::move(portOf)), listing_(std::move(listing)) {
     if (!library_->initialised()) {
         log_.write(LogArea::Device, "hidapi could not be initialised (hid_init failed)");
     }
@@ -159,12 +155,10 @@ std::unique_ptr<HidHandle> HidapiBus::openDescriptor(int descriptor, const std::
     facts.isVirtual = isVirtualCharDevice(descriptor);
     // The port lookup stats the descriptor's file: the opened device's number, not the name's.
     facts.port = portOf_ ? portOf_(openedFile) : std::string();
-    return std::make_unique<HidrawHandle>(std::move(own), writes_, std::move(facts), path, log_);
+    return std::make_unique<HidrawHandle>(std::move(own), std::move(facts), path, log_);
 }
 
-std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() {
-    return listing_ ? listing_() : std::nullopt;
-}
+std::optional<std::vector<HidInterfaceInfo>> HidapiBus::describe() { return listing_ ? listing_() : std::nullopt; }
 
 ClaimAttempt HidapiBus::claim(const std::string& path) { return claimDeviceNode(path); }
 

@@ -3,8 +3,7 @@
 //
 // hidapi tells what an opened node is (its IDs and release); the reports go
 // through the node's descriptor itself (HidrawHandle.h): written, polled for
-// and read on the thread that runs the exchange, or written on a helper
-// thread for a host that asks for it (HidWrites).
+// and read on the thread that runs the exchange.
 
 #include "device/HidBus.h"
 #include "host/Host.h"
@@ -34,9 +33,7 @@ public:
     // every handle it opens. An opened device's port is asked of `portOf`
     // (with the opened descriptor's /proc/self/fd path); without it, it is
     // unknown. describe() is `listing`; without one, no interface is known.
-    // Writes are made as `writes` says.
-    explicit HidapiBus(Log& log, HidPortLookup portOf = {}, HidInterfaceListing listing = {},
-                       HidWrites writes = HidWrites::OnTheCaller);
+    explicit HidapiBus(Log& log, HidPortLookup portOf = {}, HidInterfaceListing listing = {});
     ~HidapiBus() override;
 
     HidapiBus(const HidapiBus&) = delete;
@@ -62,7 +59,6 @@ private:
     Log& log_;
     HidPortLookup portOf_;
     HidInterfaceListing listing_;
-    HidWrites writes_;
 };
 
 }  // namespace updater

@@ -1,16 +1,12 @@
 #include "HidrawHandle.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 namespace updater {
 
@@ -58,127 +54,8 @@ IoStatus statusOfNodeError(int error, bool hungUp) {
     }
 }
 
-// The helper thread of HidWrites::OnAHelperThread and what it shares with
-// its handle. It writes through a descriptor of its own, so that a write the
-// device never takes can be left behind when the handle closes: the thread
-// closes that descriptor when the write returns.
-class HidrawWriter {
-public:
-    explicit HidrawWriter(UniqueFd node) : node_(std::move(node)) {}
-
-    static std::shared_ptr<HidrawWriter> start(UniqueFd node) {
-        auto writer = std::make_shared<HidrawWriter>(std::move(node));
-        writer->thread_ = std::thread([writer] { writer->loop(); });
-        return writer;
-    }
-
-    // Called by the handle as it closes: a thread inside a write the device
-    // has not taken is left to end on its own, without holding up the caller.
-    void stop() {
-        bool blocked = false;
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-            blocked = writing_;
-        }
-        changed_.notify_all();
-        if (blocked) {
-            thread_.detach();
-        } else {
-            thread_.join();
-        }
-    }
-
-    void submit(std::span<const std::uint8_t> report) {
-        {
-            const std::lock_guard lock(mutex_);
-            std::copy(report.begin(), report.end(), queued_.begin());
-            queuedLength_ = report.size();
-            hasQueued_ = true;
-            ++submitted_;
-        }
-        changed_.notify_all();
-    }
-
-    bool wait(std::chrono::milliseconds limit) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, limit, [&] { return retired_ >= submitted_; });
-    }
-
-    // A write the thread has not begun is withdrawn; one inside write(2)
-    // cannot be, but it works on its own copy of the bytes.
-    void withdraw() {
-        const std::lock_guard lock(mutex_);
-        if (hasQueued_) {
-            hasQueued_ = false;
-            retired_ = submitted_;
-            changed_.notify_all();
-        }
-    }
-
-    // The error number of the last write that failed, taken once.
-    std::optional<int> takeFailure() {
-        const std::lock_guard lock(mutex_);
-        return std::exchange(failure_, std::nullopt);
-    }
-
-private:
-    void loop() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [&] { return hasQueued_ || stopping_; });
-            if (stopping_) {
-                return;
-            }
-            const std::array<std::uint8_t, kReportSize> report = queued_;
-            const std::size_t length = queuedLength_;
-            const std::uint64_t number = submitted_;
-            hasQueued_ = false;
-            writing_ = true;
-            lock.unlock();
-            const std::optional<int> error = writeReport(node_.get(), {report.data(), length});
-            lock.lock();
-            writing_ = false;
-            if (error) {
-                failure_ = error;
-            }
-            retired_ = std::max(retired_, number);
-            changed_.notify_all();
-        }
-    }
-
-    UniqueFd node_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::array<std::uint8_t, kReportSize> queued_{};
-    std::size_t queuedLength_ = 0;
-    bool hasQueued_ = false;
-    bool writing_ = false;
-    bool stopping_ = false;
-    std::uint64_t submitted_ = 0;  // writes handed over, counted
-    std::uint64_t retired_ = 0;    // of those, finished, failed or withdrawn
-    std::optional<int> failure_;
-};
-
-HidrawHandle::HidrawHandle(UniqueFd node, HidWrites writes, HidrawFacts facts, std::string path, Log& log)
-    : node_(std::move(node)), facts_(std::move(facts)), path_(std::move(path)), log_(log) {
-    if (writes == HidWrites::OnAHelperThread && node_) {
-        UniqueFd own(::fcntl(node_.get(), F_DUPFD_CLOEXEC, 0));
-        if (own) {
-            writer_ = HidrawWriter::start(std::move(own));
-        } else {
-            log_.write(LogArea::Device, "no descriptor for the writes to " + path_ + ": " + std::strerror(errno) +
-                                            "; they are made on the exchange's thread");
-        }
-    }
-}
-
-HidrawHandle::~HidrawHandle() {
-    if (writer_) {
-        writer_->stop();
-    }
-}
+HidrawHandle::HidrawHandle(UniqueFd node, HidrawFacts facts, std::string path, Log& log)
+    : node_(std::move(node)), facts_(std::move(facts)), path_(std::move(path)), log_(log) {}
 
 bool HidrawHandle::hungUp(std::chrono::milliseconds within) const {
     pollfd look{node_.get(), 0, 0};
@@ -204,18 +81,6 @@ IoStatus HidrawHandle::startWrite(std::span<const std::uint8_t> report) {
     if (report.empty() || report.size() > kReportSize) {
         return IoStatus::Failed;
     }
-    if (writer_) {
-        if (const std::optional<int> error = writer_->takeFailure()) {
-            // The write before this one failed on the helper thread: a gone
-            // device is told now, before anything more is handed over.
-            const IoStatus status = statusOfWriteError(*error);
-            if (status == IoStatus::Gone) {
-                return fail(status, *error, "writing to").status;
-            }
-        }
-        writer_->submit(report);
-        return IoStatus::Pending;
-    }
     if (const std::optional<int> error = writeReport(node_.get(), report)) {
         const IoStatus status = statusOfWriteError(*error);
         if (status == IoStatus::Gone) {
@@ -227,8 +92,10 @@ IoStatus HidrawHandle::startWrite(std::span<const std::uint8_t> report) {
     return IoStatus::Done;
 }
 
+// Every write is made whole by startWrite.
 bool HidrawHandle::waitWrite(std::chrono::milliseconds limit) {
-    return writer_ == nullptr || writer_->wait(limit);
+    static_cast<void>(limit);
+    return true;
 }
 
 IoResult HidrawHandle::startRead(std::span<std::uint8_t> buffer) {
@@ -245,22 +112,33 @@ IoResult HidrawHandle::startRead(std::span<std::uint8_t> buffer) {
     return {IoStatus::Pending, 0};
 }
 
-IoResult HidrawHandle::waitRead(std::chrono::milliseconds limit) {
+IoResult HidrawHandle::waitRead(std::chrono::milliseconds limit) { return waitFor(limit, -1); }
+
+std::optional<IoResult> HidrawHandle::waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) {
+    if (stop.descriptor() < 0) {
+        return std::nullopt;
+    }
+    return waitFor(limit, stop.descriptor());
+}
+
+IoResult HidrawHandle::waitFor(std::chrono::milliseconds limit, int stopDescriptor) {
     if (failed_) {
         return {*failed_, 0};
     }
     if (readBuffer_.empty()) {
         return {IoStatus::Failed, 0};
     }
-    pollfd waiting{node_.get(), POLLIN, 0};
-    const int ready = ::poll(&waiting, 1, static_cast<int>(limit.count()));
+    // poll passes over a negative descriptor.
+    std::array<pollfd, 2> waiting{{{node_.get(), POLLIN, 0}, {stopDescriptor, POLLIN, 0}}};
+    const int ready = ::poll(waiting.data(), waiting.size(), static_cast<int>(limit.count()));
     if (ready < 0) {
         return errno == EINTR ? IoResult{IoStatus::Pending, 0} : fail(IoStatus::Failed, errno, "waiting for");
     }
-    if (ready == 0) {
-        return {IoStatus::Pending, 0};
+    const short node = waiting[0].revents;
+    if (node == 0) {
+        return {IoStatus::Pending, 0};  // the limit, or the stop
     }
-    if ((waiting.revents & POLLNVAL) != 0) {
+    if ((node & POLLNVAL) != 0) {
         return fail(IoStatus::Failed, EBADF, "waiting for");
     }
     // A report that arrived before the removal is still read; after it the
@@ -288,11 +166,6 @@ IoResult HidrawHandle::readArrived() {
     return {IoStatus::Done, length == 0 ? 0 : length + 1};
 }
 
-void HidrawHandle::cancelIo() {
-    readBuffer_ = {};
-    if (writer_) {
-        writer_->withdraw();
-    }
-}
+void HidrawHandle::cancelIo() { readBuffer_ = {}; }
 
 }  // namespace updater

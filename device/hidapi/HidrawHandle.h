@@ -6,9 +6,9 @@
 //
 // hidraw takes a write only once the device has taken the report (the USB
 // transfer is done, or failed after the USB core's own time-out), whatever
-// O_NONBLOCK says. A host whose exchange runs on a thread that must not be
-// held that long (the window's) has the writes made on a helper thread
-// instead (HidWrites::OnAHelperThread), bounded by waitWrite's limit.
+// O_NONBLOCK says: a write blocks the thread that runs the exchange, which
+// is never one that must stay free (the window's receiver thread, a command
+// line's receiver thread), and is Done when startWrite returns.
 //
 // A node whose device was removed says so (poll's POLLHUP or POLLERR; ENODEV,
 // ESHUTDOWN; EIO, or EPROTO on a write under way, with the node hung up): the
@@ -37,14 +37,11 @@ struct HidrawFacts {
     std::string port;
 };
 
-class HidrawWriter;
-
 class HidrawHandle final : public HidHandle {
 public:
     // `node` is the handle's own descriptor of the node, open read-write and
     // non-blocking; `path` names it in the log, which must outlive the handle.
-    HidrawHandle(UniqueFd node, HidWrites writes, HidrawFacts facts, std::string path, Log& log);
-    ~HidrawHandle() override;
+    HidrawHandle(UniqueFd node, HidrawFacts facts, std::string path, Log& log);
     HidrawHandle(const HidrawHandle&) = delete;
     HidrawHandle& operator=(const HidrawHandle&) = delete;
 
@@ -52,6 +49,9 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
+    // One poll on the node and the stop's descriptor together; nullopt for a
+    // stop that is not a descriptor.
+    std::optional<IoResult> waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) override;
     void cancelIo() override;
 
     std::optional<HidAttributes> queryAttributes() override { return facts_.attributes; }
@@ -60,6 +60,9 @@ public:
     std::string port() const override { return facts_.port; }
 
 private:
+    // Waits at most `limit` for a report, or for `stopDescriptor` (none when
+    // negative) to be readable, then reads what has arrived.
+    IoResult waitFor(std::chrono::milliseconds limit, int stopDescriptor);
     // Reads what has arrived into the read's buffer, without waiting.
     IoResult readArrived();
     IoResult fail(IoStatus status, int error, const char* what);
@@ -73,7 +76,6 @@ private:
     HidrawFacts facts_;
     std::string path_;
     Log& log_;
-    std::shared_ptr<HidrawWriter> writer_;  // for HidWrites::OnAHelperThread
     std::span<std::uint8_t> readBuffer_;
     // Set once a read or write failed: every later call says the same.
     std::optional<IoStatus> failed_;

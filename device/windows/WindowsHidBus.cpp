@@ -214,7 +214,7 @@ WindowsHidBus::Opened WindowsHidBus::openDevice(const std::string& path, DWORD s
     }
     const HidAttributes told{attributes.VendorID, attributes.ProductID, attributes.VersionNumber};
     return {ClaimStatus::Claimed,
-            std::make_unique<WindowsHidHandle>(std::move(device), told, std::move(port), path, stopEvent_, log_),
+            std::make_unique<WindowsHidHandle>(std::move(device), told, std::move(port), path, log_),
             {}};
 }
 

@@ -23,10 +23,8 @@ inline constexpr DWORD kMostInterfacesListed = 1024;
 
 class WindowsHidBus final : public HidBus {
 public:
-    // Device errors go to `log`, which must outlive the bus and its handles;
-    // `stopEvent` (may be null; must outlive them too) ends the handles'
-    // answer waits when signalled.
-    explicit WindowsHidBus(Log& log, HANDLE stopEvent = nullptr) : log_(log), stopEvent_(stopEvent) {}
+    // Device errors go to `log`, which must outlive the bus and its handles.
+    explicit WindowsHidBus(Log& log) : log_(log) {}
 
     // Opened shared for reading and writing; nullptr (logged) when it cannot
     // be opened or is not a receiver's kind of interface.
@@ -49,7 +47,6 @@ private:
     Opened openDevice(const std::string& path, DWORD shareMode);
 
     Log& log_;
-    HANDLE stopEvent_;
 };
 
 }  // namespace updater

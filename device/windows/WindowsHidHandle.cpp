@@ -24,12 +24,11 @@ constexpr std::chrono::milliseconds kPresenceLook{50};
 }  // namespace
 
 WindowsHidHandle::WindowsHidHandle(UniqueHandle device, HidAttributes attributes, std::string port, std::string path,
-                                   HANDLE stopEvent, Log& log)
+                                   Log& log)
     : device_(std::move(device)),
       attributes_(attributes),
       port_(std::move(port)),
       path_(std::move(path)),
-      stopEvent_(stopEvent),
       log_(log),
       write_(std::make_unique<Transfer>()),
       read_(std::make_unique<Transfer>()) {}
@@ -180,15 +179,25 @@ IoResult WindowsHidHandle::completeRead() {
     return {IoStatus::Done, length};
 }
 
-IoResult WindowsHidHandle::waitRead(std::chrono::milliseconds limit) {
+IoResult WindowsHidHandle::waitRead(std::chrono::milliseconds limit) { return waitFor(limit, nullptr); }
+
+std::optional<IoResult> WindowsHidHandle::waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) {
+    if (stop.handle() == nullptr) {
+        return std::nullopt;
+    }
+    return waitFor(limit, static_cast<HANDLE>(stop.handle()));
+}
+
+IoResult WindowsHidHandle::waitFor(std::chrono::milliseconds limit, HANDLE stop) {
     if (failed_) {
         return {*failed_, 0};
     }
     if (readBuffer_.empty() || !read_->pending) {
         return {IoStatus::Failed, 0};
     }
-    const HANDLE waits[2] = {read_->event.get(), stopEvent_};
-    const DWORD count = stopEvent_ != nullptr ? 2 : 1;
+    // The read first: an answer that came is told before a stop.
+    const HANDLE waits[2] = {read_->event.get(), stop};
+    const DWORD count = stop != nullptr ? 2 : 1;
     const DWORD woken = ::WaitForMultipleObjects(count, waits, FALSE, waitOf(limit));
     if (woken == WAIT_OBJECT_0) {
         return completeRead();

@@ -6,8 +6,8 @@
 // A report is read into the handle's own bytes and copied to the caller's
 // buffer when the read completes, so that a read the system is slow to
 // retire never writes into a buffer the caller has taken back. An answer is
-// awaited in one wait on the read's event and, where the host gave one, its
-// stop event together. A device that was removed says so (DeviceErrors.h):
+// awaited in one wait on the read's event and the host's stop event together
+// (waitReadOrStop). A device that was removed says so (DeviceErrors.h):
 // the handle says Gone from then on.
 
 #include "UniqueHandle.h"
@@ -37,10 +37,8 @@ class WindowsHidHandle final : public HidHandle {
 public:
     // `device` is open for overlapped reading and writing; `path` names it in
     // the log (which must outlive the handle) and for the look at whether it
-    // is still there. `stopEvent` (may be null, must outlive the handle)
-    // ends an answer wait as soon as it is signalled.
-    WindowsHidHandle(UniqueHandle device, HidAttributes attributes, std::string port, std::string path,
-                     HANDLE stopEvent, Log& log);
+    // is still there.
+    WindowsHidHandle(UniqueHandle device, HidAttributes attributes, std::string port, std::string path, Log& log);
     ~WindowsHidHandle() override;
     WindowsHidHandle(const WindowsHidHandle&) = delete;
     WindowsHidHandle& operator=(const WindowsHidHandle&) = delete;
@@ -49,6 +47,9 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
+    // One wait on the read's event and the stop's event object together;
+    // nullopt for a stop that is not an event object.
+    std::optional<IoResult> waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) override;
     void cancelIo() override;
 
     std::optional<HidAttributes> queryAttributes() override { return attributes_; }
@@ -75,12 +76,13 @@ private:
     // when it is still under way after kCancelWait and has been set aside.
     bool retire(std::unique_ptr<Transfer>& transfer, bool cancel);
     IoResult completeRead();
+    // The wait of waitRead, ended early by `stop` when it is not null.
+    IoResult waitFor(std::chrono::milliseconds limit, HANDLE stop);
 
     UniqueHandle device_;
     HidAttributes attributes_;
     std::string port_;
     std::string path_;
-    HANDLE stopEvent_;
     Log& log_;
     std::unique_ptr<Transfer> write_;
     std::unique_ptr<Transfer> read_;

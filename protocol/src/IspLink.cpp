@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 namespace updater {
@@ -13,7 +14,7 @@ namespace {
 // wait under any programming code behaves the same.
 constexpr std::array<std::uint32_t, 3> kCodesWithLongAnswerTimeout{code(IspCommand::UpdateApplication), 0xA3, 0xC3};
 constexpr std::array<std::uint32_t, 4> kCodesPacedAtFirstDataAnswer{code(IspCommand::UpdateApplication), 0xA1, 0xA3,
-                                                                     0xC3};
+                                                                    0xC3};
 // The number the counter has while the answer to a programming run's first
 // data packet is awaited (synchronisation is request 1, answer 2; the first
 // data packet goes out as 3).
@@ -66,9 +67,7 @@ void beginRequest(IspLink& link, std::uint32_t commandCode) {
     beginAt(link, commandCode);
 }
 
-void beginRequestInPlace(IspLink& link, std::uint32_t commandCode) {
-    beginAt(link, commandCode);
-}
+void beginRequestInPlace(IspLink& link, std::uint32_t commandCode) { beginAt(link, commandCode); }
 
 void prepareTransport(IspLink& link) {
     if (HidHandle* handle = link.deviceHandle.get()) {
@@ -167,8 +166,8 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
         return false;
     }
     handle->cancelIo();
-    // Lets the host handle its events and tells it of the wait; false when
-    // it let go of the receiver or asked to stop meanwhile.
+    // Tells the host of the wait; false when it let go of the receiver or
+    // asked to stop meanwhile.
     const auto keepHostAlive = [&] {
         pump.answerAwaited(std::chrono::milliseconds{waited}, timeout);
         pump.processMessages();
@@ -183,6 +182,17 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
         return true;
     };
     const std::span<std::uint8_t> buffer(link.inputReport.data(), kReportSize);
+    const StopEvent stop = pump.stopEvent();
+    // One wait until the answer, the stop, or the next news for the host,
+    // within what is left of the time-out (which ends only past its limit);
+    // nullopt when the handle cannot watch the stop.
+    const auto waitWhole = [&]() -> std::optional<IoResult> {
+        if (stop.none()) {
+            return std::nullopt;
+        }
+        const std::chrono::milliseconds left{limit - std::min(waited, limit) + 1};
+        return handle->waitReadOrStop(std::min(left, kAnswerWaitNews), stop);
+    };
     for (;;) {
         IoResult read = handle->startRead(buffer);
         if (read.status == IoStatus::Failed) {
@@ -197,7 +207,8 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
                 link.lastError = IspError::Unplugged;
                 return false;
             }
-            read = handle->waitRead(kWaitSlice);
+            const std::optional<IoResult> whole = waitWhole();
+            read = whole ? *whole : handle->waitRead(kWaitSlice);
             if (read.status == IoStatus::Done || read.status == IoStatus::Gone) {
                 continue;
             }
@@ -206,6 +217,18 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
             // waited out rather than polled again at once.
             if (read.status == IoStatus::Failed) {
                 clock.sleep(kWaitSlice);
+            }
+            if (whole) {
+                // Woken by the stop, by news due for the host, or at the
+                // time-out: no poll to pace, and the host is told afresh.
+                if (timedOut()) {
+                    link.lastError = IspError::Timeout;
+                    return false;
+                }
+                if (!keepHostAlive()) {
+                    return false;
+                }
+                continue;
             }
             if (!keepHostAlive()) {
                 return false;

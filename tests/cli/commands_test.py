@@ -169,9 +169,13 @@ class UpdateTest(CliTestCase):
         self.assertEqual(receiver_lines[0], "found in boot-loader mode", str(updated))
         self.assertEqual(receiver_lines[1], "connected: boot loader version 38, device ID 00a31601, "
                                             "configuration 0xffffff7f 0xffffffff", str(updated))
-        # A line at each tenth of the image passed, no more, in order.
+        # A line at a tenth of the image passed, at most one a tenth (the
+        # progress reaches the output at most every 50 ms), in order, the
+        # whole image last.
         percents = [int(line.split("%")[0]) for line in receiver_lines if "% written" in line]
-        self.assertEqual(percents, list(range(10, 101, 10)), str(updated))
+        self.assertEqual(percents, sorted(set(percents)), str(updated))
+        self.assertTrue(set(percents) <= set(range(10, 101, 10)), str(updated))
+        self.assertEqual(percents[-1], 100, str(updated))
         self.assertIn(f"({IMAGE_LENGTH:,} of {IMAGE_LENGTH:,} bytes)", receiver_lines[-3])
         self.assertTrue(receiver_lines[-2].startswith("verified (checksum 0xa34a)"), str(updated))
         self.assertTrue(receiver_lines[-1].startswith("updated"), str(updated))

@@ -6,6 +6,7 @@
 #include "EmulatorProtocol.h"
 #include "EmulatorProcess.h"
 #include "FakeHost.h"
+#include "OpenHidDevice.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"

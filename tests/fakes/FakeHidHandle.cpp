@@ -1,5 +1,7 @@
 #include "FakeHidHandle.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <array>
 
@@ -121,6 +123,11 @@ IoResult FakeHidHandle::lookAtRead() {
 // The wait passes on the carrier's fake clock: up to the front answer's due
 // time, or the whole limit for a receiver that has nothing to send.
 IoResult FakeHidHandle::waitRead(std::chrono::milliseconds limit) {
+    ++waitReadCalls_;
+    return waitForAnswer(limit);
+}
+
+IoResult FakeHidHandle::waitForAnswer(std::chrono::milliseconds limit) {
     if (readOutstanding_ && !readFailing_ && zeroReadsLeft_ == 0 && carrier_.clock != nullptr &&
         carrier_.waitsAdvanceClock && !frontReady()) {
         std::chrono::milliseconds wait = limit;
@@ -131,6 +138,18 @@ IoResult FakeHidHandle::waitRead(std::chrono::milliseconds limit) {
         carrier_.clock->advance(wait);
     }
     return lookAtRead();
+}
+
+std::optional<IoResult> FakeHidHandle::waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) {
+    if (!carrier_.watchesStop || stop.descriptor() < 0) {
+        return std::nullopt;
+    }
+    stopWatchingWaits_.push_back(limit);
+    pollfd signalled{stop.descriptor(), POLLIN, 0};
+    if (::poll(&signalled, 1, 0) > 0) {
+        return lookAtRead();  // what arrived is told before the stop
+    }
+    return waitForAnswer(limit);
 }
 
 void FakeHidHandle::cancelIo() {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,10 @@ struct CarrierSettings {
     // waitRead lets the carrier's clock run to the answer's due time (or by
     // its whole limit); false: time moves only as the test moves it.
     bool waitsAdvanceClock = true;
+    // waitReadOrStop watches the stop's descriptor as the hidraw handle does
+    // (a stop already signalled ends the wait at once, time not moved);
+    // false: it cannot, and the exchange waits in slices.
+    bool watchesStop = false;
     // Counts the handle while it is open, when given.
     std::shared_ptr<HandleCount> handles;
 };
@@ -56,17 +61,24 @@ public:
     bool waitWrite(std::chrono::milliseconds limit) override;
     IoResult startRead(std::span<std::uint8_t> buffer) override;
     IoResult waitRead(std::chrono::milliseconds limit) override;
+    std::optional<IoResult> waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) override;
     void cancelIo() override;
 
     CarrierSettings& carrier() { return carrier_; }
     // Answers the boot loader gave that no read has taken yet.
     std::size_t queuedAnswers() const { return queue_.size(); }
     int cancelCalls() const { return cancelCalls_; }
+    int waitReadCalls() const { return waitReadCalls_; }
+    // The limit of every waitReadOrStop that watched the stop, in order.
+    const std::vector<std::chrono::milliseconds>& stopWatchingWaits() const { return stopWatchingWaits_; }
     // Starts of a write or read while one of the same kind was still in
     // progress: the handle contract forbids them, and they are refused.
     int overlappingStarts() const { return overlappingStarts_; }
 
 private:
+    // Lets the carrier's clock run to the answer's due time, or by `limit`
+    // (as CarrierSettings say), then looks at the read.
+    IoResult waitForAnswer(std::chrono::milliseconds limit);
     // The read begun by startRead, looked at without waiting.
     IoResult lookAtRead();
     enum class WriteState { Idle, Pending, Stuck };
@@ -89,6 +101,8 @@ private:
     std::uint32_t zeroReadsLeft_ = 0;
     WriteState write_ = WriteState::Idle;
     int cancelCalls_ = 0;
+    int waitReadCalls_ = 0;
+    std::vector<std::chrono::milliseconds> stopWatchingWaits_;
     int overlappingStarts_ = 0;
 };
 

@@ -51,6 +51,9 @@ public:
     void processMessages() override;
     int calls() const { return calls_; }
     bool stopRequested() const override { return stopAsked; }
+    StopEvent stopEvent() const override {
+        return stopDescriptor >= 0 ? StopEvent::readableDescriptor(stopDescriptor) : StopEvent{};
+    }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         awaited.emplace_back(waited, limit);
     }
@@ -60,6 +63,8 @@ public:
     std::function<void()> onProcess;
     // The stop token's answer, which a test (or its onProcess) sets.
     bool stopAsked = false;
+    // The stop event's descriptor (an eventfd of the test's), or none.
+    int stopDescriptor = -1;
     // Every answer wait told, in order: (waited, limit).
     std::vector<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> awaited;
 

@@ -3,6 +3,7 @@
 // built-in image, and udev's notices when the receiver re-enumerates.
 
 #include "FakeHost.h"
+#include "OpenHidDevice.h"
 #include "HidapiBus.h"
 #include "HidrawPort.h"
 #include "ReceiverProcess.h"

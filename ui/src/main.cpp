@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         // The exchange runs on the window's receiver thread, never on the
         // window's own: a write the receiver does not take holds only that
         // thread, so it is made there with no hand-off.
-        DeviceBackend backend = selectDeviceBackend(log, HidWrites::OnTheCaller);
+        DeviceBackend backend = selectDeviceBackend(log);
         if (!backend.emulatorSocket.empty()) {
             // A stale export must not pass an emulated update off as a real one.
             std::cerr << "receiver-updater: "

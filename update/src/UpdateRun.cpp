@@ -11,8 +11,8 @@
 namespace updater {
 
 FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
-    FirmwareSource source{firmware.lines, firmware.expectedChecksum, firmware.summary.standIn,
-                          firmware.file.filename().string(), {}};
+    FirmwareSource source{
+        firmware.lines, firmware.expectedChecksum, firmware.summary.standIn, firmware.file.filename().string(), {}};
     if (firmware.file.empty()) {
         source.deviceIds.assign(kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end());
     }
@@ -20,12 +20,11 @@ FirmwareSource firmwareSourceOf(const CheckedFirmware& firmware) {
 }
 
 bool isFirmwareFor(const FirmwareSource& firmware, const TargetInfo& target) {
-    return firmware.deviceIds.empty() || std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
+    return firmware.deviceIds.empty() ||
+           std::ranges::find(firmware.deviceIds, target.deviceId) != firmware.deviceIds.end();
 }
 
-std::string deviceIdText(std::uint32_t deviceId) {
-    return "0x" + hex32(deviceId);
-}
+std::string deviceIdText(std::uint32_t deviceId) { return "0x" + hex32(deviceId); }
 
 std::string deviceIdsText(std::span<const std::uint32_t> deviceIds) {
     std::string text;
@@ -43,7 +42,8 @@ UpdateRun::UpdateRun(UpdateRecords records, UpdateServices services, FirmwareSou
     : records_(records),
       services_(services),
       firmware_(firmware),
-      session_{records_.link, records_.target, services_.clock, services_.pump, services_.progress, services_.log} {
+      progress_(services_.progress, services_.clock),
+      session_{records_.link, records_.target, services_.clock, services_.pump, progress_, services_.log} {
     records_.target.bootLoaderVersion = 0;
     records_.link.connected = false;
     prepareTransport(records_.link);
@@ -56,7 +56,7 @@ void UpdateRun::disconnect() {
     claim_.reset();
 }
 
-void UpdateRun::raiseProgress() { services_.progress.setPosition(services_.progress.position() + 1); }
+void UpdateRun::raiseProgress() { progress_.setPosition(progress_.position() + 1); }
 
 UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
     const auto countPackets = [this] {
@@ -64,8 +64,10 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
     };
     records_.link.dataPacketsSent = 0;
     records_.link.dataPacketsResent = 0;
+    progress_.begin();
     try {
         const UpdateOutcome outcome = runSteps(observer);
+        progress_.flush();
         countPackets();
         // A run that ended before the application was started has its verdict
         // now; a verified one's comes with the receiver's return.
@@ -78,6 +80,7 @@ UpdateOutcome UpdateRun::run(UpdateRunObserver& observer) {
         // in boot-loader mode, ready for another try.
         records_.link.connected = false;
         disconnect();
+        progress_.flush();
         countPackets();
         throw;
     }
@@ -126,8 +129,9 @@ std::optional<UpdateOutcome> UpdateRun::openReceiver() {
     case OpenRefusal::Gone:
     case OpenRefusal::OtherDevice: break;
     }
-    log.write(LogArea::Update, opening.detail.empty() ? std::string("no receiver in boot-loader mode could be opened")
-                                                      : "no receiver in boot-loader mode could be opened: " + opening.detail);
+    log.write(LogArea::Update, opening.detail.empty()
+                                   ? std::string("no receiver in boot-loader mode could be opened")
+                                   : "no receiver in boot-loader mode could be opened: " + opening.detail);
     return UpdateOutcome::NoReceiver;
 }
 
@@ -152,7 +156,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         disconnect();
         return UpdateOutcome::StandInRefused;
     }
-    services_.progress.setPosition(kProgressReceiverOpen);
+    progress_.setPosition(kProgressReceiverOpen);
     observer.receiverOpened();
 
     // Told apart before anything that changes the boot loader's state: a
@@ -184,7 +188,7 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     image.length = 0;
     HexLoadError loadError;
     const bool prepared = loadApplicationImage(image, firmware_.lines, services_.pump, &loadError);
-    services_.progress.setPosition(kProgressImagePrepared);
+    progress_.setPosition(kProgressImagePrepared);
     if (!prepared) {
         // An image that did not load is never written: programming would
         // flash whatever the loader left behind.
@@ -205,10 +209,10 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
         raiseProgress();
         return UpdateOutcome::StandInRefused;
     }
-    services_.progress.setPosition(kProgressConnected);
+    progress_.setPosition(kProgressConnected);
     record().programmingStarts(image);
-    const bool verified = programApplication(session_, ImageView{image.startAddress, imageBytes(image)},
-                                             firmware_.expectedChecksum);
+    const bool verified =
+        programApplication(session_, ImageView{image.startAddress, imageBytes(image)}, firmware_.expectedChecksum);
     if (verified) {
         observer.programmingVerified();
     } else {
@@ -218,8 +222,9 @@ UpdateOutcome UpdateRun::runSteps(UpdateRunObserver& observer) {
     disconnect();
     raiseProgress();
     if (verified && !applicationStartSent_ && link.lastError == IspError::Unplugged) {
-        log.write(LogArea::Update, "programming verified, but the receiver was unplugged before its application "
-                                   "was started");
+        log.write(LogArea::Update,
+                  "programming verified, but the receiver was unplugged before its application "
+                  "was started");
         return UpdateOutcome::Unplugged;
     }
     log.write(LogArea::Update, verified ? "programming verified; the application was started"
@@ -243,18 +248,19 @@ Verdict UpdateRun::verdictOnReturn(UpdateOutcome outcome) {
         return verdict;
     }
     const std::optional<std::vector<HidInterfaceInfo>> present = services_.bus.describe();
-    const ReturnState state =
-        present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
+    const ReturnState state = present && awaited_ ? returnState(*present, *awaited_, 0) : ReturnState::Pending;
     switch (state) {
     case ReturnState::Back: break;
     case ReturnState::Pending:
         services_.log.write(LogArea::Update, "the receiver updated did not come back in normal mode");
         break;
     case ReturnState::Unconfirmed:
-        services_.log.write(LogArea::Update, "a receiver came back, but it cannot be told whether it is the one updated");
+        services_.log.write(LogArea::Update,
+                            "a receiver came back, but it cannot be told whether it is the one updated");
         break;
     case ReturnState::BackInBootLoader:
-        services_.log.write(LogArea::Update, "the receiver came back in boot-loader mode: the application did not start");
+        services_.log.write(LogArea::Update,
+                            "the receiver came back in boot-loader mode: the application did not start");
         break;
     }
     const Verdict verdict = verdictOfReturn(state);

@@ -40,9 +40,7 @@ bool usesRealHidBus() {
 }
 
 #ifdef _WIN32
-DeviceBackend selectDeviceBackend(Log& log, HidWrites writes) {
-    // Every write is overlapped: where it is made does not matter here.
-    static_cast<void>(writes);
+DeviceBackend selectDeviceBackend(Log& log) {
     DeviceBackend backend;
     if (!usesRealHidBus()) {
         log.write(LogArea::Device, std::string(kEmulatorVariable) +
@@ -59,7 +57,7 @@ DeviceBackend selectDeviceBackend(Log& log, HidWrites writes) {
     return backend;
 }
 #else
-DeviceBackend selectDeviceBackend(Log& log, HidWrites writes) {
+DeviceBackend selectDeviceBackend(Log& log) {
     const char* socketPath = std::getenv(kEmulatorVariable);
     if (socketPath != nullptr && *socketPath != '\0') {
         std::string path(socketPath);
@@ -72,7 +70,7 @@ DeviceBackend selectDeviceBackend(Log& log, HidWrites writes) {
         return backend;
     }
     DeviceBackend backend;
-    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort, describeHidrawNodes, writes);
+    backend.bus = std::make_unique<HidapiBus>(log, hidrawPort, describeHidrawNodes);
     backend.registerNotices = []() -> std::unique_ptr<DeviceNoticeSource> {
         return std::make_unique<UdevNoticeSource>();
     };

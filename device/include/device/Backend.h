@@ -23,9 +23,8 @@ struct DeviceBackend {
 // The real HID bus (hidapi over hidraw, notices from udev), or, when the
 // environment variable RECEIVER_UPDATER_EMULATOR names a socket, the receiver
 // emulator behind that socket; then no real device is touched. Device errors
-// go to `log`, which must outlive the backend. Writes to a real receiver are
-// made as `writes` says (the emulator's never block).
-DeviceBackend selectDeviceBackend(Log& log, HidWrites writes);
+// go to `log`, which must outlive the backend.
+DeviceBackend selectDeviceBackend(Log& log);
 
 // True when selectDeviceBackend would choose the real HID bus (no emulator
 // named), which carries real receivers.

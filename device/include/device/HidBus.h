@@ -16,8 +16,8 @@ namespace updater {
 // One present HID interface as enumeration reports it, without opening it.
 struct HidInterfaceInfo {
     HidInterfaceInfo() = default;
-    HidInterfaceInfo(std::string interfacePath, std::uint16_t vendor, std::uint16_t product, std::string interfacePort = {},
-                     std::optional<std::uint64_t> number = std::nullopt)
+    HidInterfaceInfo(std::string interfacePath, std::uint16_t vendor, std::uint16_t product,
+                     std::string interfacePort = {}, std::optional<std::uint64_t> number = std::nullopt)
         : path(std::move(interfacePath)),
           vendorId(vendor),
           productId(product),
@@ -64,17 +64,6 @@ struct NodeOpening {
     std::string detail;                    // as ClaimAttempt's; empty when Claimed
 };
 
-// Where a write to a real receiver's node is made. hidraw returns from a
-// write only once the device has taken the report, however long the USB core
-// lets that take: a host whose exchange runs on a thread of its own lets it
-// block there; a host whose exchange runs on the window's thread has it made
-// on a helper thread, so that the exchange's bound on a write (kWriteWait)
-// holds.
-enum class HidWrites {
-    OnTheCaller,      // write(2) on the thread that runs the exchange: no hand-off
-    OnAHelperThread,  // on a thread of the handle's own, waited for in slices
-};
-
 class HidBus {
 public:
     virtual ~HidBus() = default;
@@ -107,19 +96,8 @@ inline constexpr std::uint32_t kBootLoaderProductId = 0xA316;
 inline constexpr std::uint32_t kNormalModeVendorId = 0x0C12;
 inline constexpr std::uint32_t kNormalModeProductId = 0x1CF6;
 
-// Interfaces examined by openHidDevice: the first 127 of the listing, each
-// node once, at indexes 0 to 126.
+// Interfaces the search for a receiver examines: the first 127 of the
+// listing, each node once, at indexes 0 to 126.
 inline constexpr int kMaxEnumerationIndexes = 127;
-
-// The first present HID interface, by its place in the bus's listing
-// (describe()), whose IDs are both of these, opened; nullptr when there is
-// none. Only interfaces whose listed IDs match are opened, so no other device
-// is touched; one whose open fails, or whose opened attributes no longer carry
-// the IDs (its node was given to another device meanwhile), is passed over and
-// no handle of it stays open. Nothing is opened when the bus cannot list the
-// interfaces with their IDs. When `openedPath` is given, it receives the path
-// of the interface opened.
-std::unique_ptr<HidHandle> openHidDevice(HidBus& bus, std::uint32_t vendorId, std::uint32_t productId,
-                                         std::string* openedPath = nullptr);
 
 }  // namespace updater

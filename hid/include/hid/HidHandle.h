@@ -11,6 +11,8 @@
 // Destroying the handle closes the device and retires whatever is still
 // outstanding; a closed handle never touches a caller's buffer again.
 
+#include "host/StopEvent.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +75,17 @@ public:
     // the device was removed; Failed when the read failed after it was under
     // way for another reason, and on every later call.
     virtual IoResult waitRead(std::chrono::milliseconds limit) = 0;
+
+    // Waits as waitRead does, and also ends, Pending, as soon as `stop` is
+    // signalled: one wait for a whole answer time-out that a stop still cuts
+    // short at once. A read that completed is told before a stop. nullopt
+    // when this backend cannot watch `stop` beside its device (the default):
+    // the caller then waits with waitRead in short slices.
+    virtual std::optional<IoResult> waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) {
+        static_cast<void>(limit);
+        static_cast<void>(stop);
+        return std::nullopt;
+    }
 
     // Retires the outstanding write and read, if any. Afterwards neither touches
     // the caller's buffers, and an answer that arrives later is delivered to a

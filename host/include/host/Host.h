@@ -1,9 +1,11 @@
 #pragma once
 // What the boot-loader protocol, the image loader and the update run ask of
-// the program that hosts them: a clock, a way to let the host handle its
-// pending events, the progress position, and a log. The window and the command
-// line supply the real ones; tests bring fakes, so that a 20-second time-out
-// takes no real time.
+// the program that hosts them: a clock, the stop token and its event, the
+// progress position, and a log. The window and the command line supply the
+// real ones; tests bring fakes, so that a 20-second time-out takes no real
+// time.
+
+#include "host/StopEvent.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,24 +22,29 @@ public:
     virtual void sleep(std::chrono::milliseconds duration) = 0;
 };
 
-// What the exchange asks of its host between the slices of every wait.
+// What the exchange asks of its host while it waits.
 class MessagePump {
 public:
     virtual ~MessagePump() = default;
-    // Handles every event waiting for the host (for the window: timer ticks,
-    // repaints, device notices, clicks, the close box), then returns.
+    // Called where the run may let the host's own work go on (after each
+    // acknowledged data packet, between the slices of a wait). No host of
+    // this program has any: every run is on a receiver thread of its own.
     virtual void processMessages() = 0;
     // The stop token: true once the host wants the run under way to end (the
     // user's Ctrl-C, a closed terminal). Looked at before every request and
-    // between the slices of every wait; the exchange then ends as a failure
-    // at once, so that nothing more is written and the application is not
-    // started. Only the start of the application after a verified
-    // programming does not look at it: cut short, it could not be told
-    // whether the receiver got it.
+    // whenever a wait wakes; the exchange then ends as a failure at once, so
+    // that nothing more is written and the application is not started. Only
+    // the start of the application after a verified programming does not look
+    // at it: cut short, it could not be told whether the receiver got it.
     virtual bool stopRequested() const { return false; }
-    // Told between the slices of an answer wait: how long the answer has
-    // been awaited so far, and how long it may be in all. A wait that
-    // begins anew starts again from nearly 0.
+    // What the host signals as stopRequested() turns true. An answer is then
+    // awaited in one wait on the receiver and this event together; without
+    // one (the default), in slices of kWaitSlice with a look at the token
+    // between them.
+    virtual StopEvent stopEvent() const { return {}; }
+    // Told whenever an answer wait wakes without the answer: how long the
+    // answer has been awaited so far, and how long it may be in all. A wait
+    // that begins anew starts again from nearly 0.
     virtual void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {
         static_cast<void>(waited);
         static_cast<void>(limit);

@@ -15,9 +15,9 @@ namespace updater {
 
 enum class IspError : std::int32_t {
     Ok = 0,
-    ShortAnswer = -1,   // a read completed with fewer than 65 bytes
-    EchoMismatch = -2,  // the answer with the expected number echoed another checksum
-    Timeout = -3,       // no answer with the expected number within the answer time-out
+    ShortAnswer = -1,      // a read completed with fewer than 65 bytes
+    EchoMismatch = -2,     // the answer with the expected number echoed another checksum
+    Timeout = -3,          // no answer with the expected number within the answer time-out
     WriteRefused = -4,     // the request could not be written at all
     WriteUnfinished = -5,  // the request's write did not finish within kWriteWait
     ReadFailed = -6,       // the read for the answer could not be started
@@ -32,10 +32,14 @@ inline constexpr std::chrono::milliseconds kWriteWait{1000};
 inline constexpr std::chrono::milliseconds kAnswerTimeout{5000};
 inline constexpr std::chrono::milliseconds kAnswerTimeoutProgramming{20000};
 inline constexpr std::chrono::milliseconds kPollPause{10};
-// The longest the exchange blocks at a time while it waits for a write, an
-// answer or the connect's pause: between slices the host handles its events
-// (the window paints and answers the desktop).
+// The longest the exchange blocks at a time while it waits for a write, the
+// connect's pause, or an answer on a handle that cannot watch the host's stop
+// event: between slices it looks at the stop token.
 inline constexpr std::chrono::milliseconds kWaitSlice{10};
+// The longest one wait for an answer lasts on a handle that watches the
+// host's stop event beside the receiver: the host is told of a long wait this
+// often (the command line counts it down in seconds).
+inline constexpr std::chrono::milliseconds kAnswerWaitNews{1000};
 
 struct IspLink {
     DeviceHandle deviceHandle;
@@ -70,11 +74,14 @@ void prepareTransport(IspLink& link);
 // How long receiveAnswer waits while `currentCommand` is this code.
 std::chrono::milliseconds answerTimeout(std::uint32_t currentCommand);
 
-// Every wait below blocks for at most kWaitSlice at a time and lets `pump`
-// handle the host's events between slices. An exchange whose handle the host
-// replaced or closed meanwhile ends with NoDevice; one whose receiver is gone
-// ends at once with Unplugged (not retried, not waited out); one whose host
-// asked to stop ends with Stopped, before its write or between two slices.
+// An answer is awaited in one wait on the receiver and the host's stop event
+// together (MessagePump::stopEvent), which wakes at most every
+// kAnswerWaitNews to tell the host; on a handle or host without that, and for
+// a write and the connect's pause, in slices of at most kWaitSlice. An
+// exchange whose handle the host replaced or closed meanwhile ends with
+// NoDevice; one whose receiver is gone ends at once with Unplugged (not
+// retried, not waited out); one whose host asked to stop ends with Stopped,
+// before its write or as soon as its wait wakes.
 
 // Sends outputReport. True when the write finished, or was taken within
 // kWriteWait (measured on `clock`).

@@ -5,6 +5,7 @@
 #include "HidapiBus.h"
 #include "HidapiStandIn.h"
 #include "FakeHost.h"
+#include "OpenHidDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -3,22 +3,24 @@
 // report without its ID, the end closed as a removed device hangs up). What
 // is framed how, what says Gone, and which writes make no thread.
 
-#include "HidrawHandle.h"
 #include "FakeHost.h"
+#include "HidrawHandle.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -66,10 +68,10 @@ protected:
     // a hidraw node never raises it.
     void SetUp() override { ::signal(SIGPIPE, SIG_IGN); }
 
-    std::unique_ptr<HidrawHandle> make(HidWrites writes = HidWrites::OnTheCaller) {
+    std::unique_ptr<HidrawHandle> make() {
         NodePair pair = nodePair();
         receiver = std::move(pair.receiver);
-        return std::make_unique<HidrawHandle>(std::move(pair.node), writes, HidrawFacts{}, "/dev/hidraw9", log);
+        return std::make_unique<HidrawHandle>(std::move(pair.node), HidrawFacts{}, "/dev/hidraw9", log);
     }
 
     RecordingLog log;
@@ -83,14 +85,14 @@ TEST(NodeErrors, SayGoneOnlyForADeviceThatWasRemoved) {
         IoStatus status;
     };
     const Row rows[] = {
-        {ENODEV, false, IoStatus::Gone},      // hidraw's write after the removal
-        {ESHUTDOWN, false, IoStatus::Gone},   // the device went under a transfer
-        {EIO, true, IoStatus::Gone},          // hidraw's read after the removal: the node hung up
-        {EIO, false, IoStatus::Failed},       // a transfer that failed on a device still there
-        {EPROTO, true, IoStatus::Gone},       // a write under way as the USB device was pulled
+        {ENODEV, false, IoStatus::Gone},     // hidraw's write after the removal
+        {ESHUTDOWN, false, IoStatus::Gone},  // the device went under a transfer
+        {EIO, true, IoStatus::Gone},         // hidraw's read after the removal: the node hung up
+        {EIO, false, IoStatus::Failed},      // a transfer that failed on a device still there
+        {EPROTO, true, IoStatus::Gone},      // a write under way as the USB device was pulled
         {EPROTO, false, IoStatus::Failed},
-        {ETIMEDOUT, false, IoStatus::Failed}, // a device that did not take the report in time
-        {EPIPE, true, IoStatus::Failed},      // a stalled endpoint
+        {ETIMEDOUT, false, IoStatus::Failed},  // a device that did not take the report in time
+        {EPIPE, true, IoStatus::Failed},       // a stalled endpoint
     };
     for (const Row& row : rows) {
         EXPECT_EQ(statusOfNodeError(row.error, row.hungUp), row.status) << std::strerror(row.error) << row.hungUp;
@@ -148,9 +150,38 @@ TEST_F(HidrawHandleTest, AWaitEndsAtTheHangUpNotAtItsLimit) {
     removal.join();
 }
 
-TEST_F(HidrawHandleTest, AWriteOnTheCallerIsTheWhole65ByteReportAndMakesNoThread) {
+TEST_F(HidrawHandleTest, AWaitThatWatchesTheStopEndsWhenItIsSignalledButReadsAReportThatCameFirst) {
+    auto handle = make();
+    const UniqueFd stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    ASSERT_TRUE(stop.valid());
+    std::array<std::uint8_t, kReportSize> buffer{};
+    ASSERT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+    EXPECT_EQ(handle->waitReadOrStop(milliseconds(0), StopEvent{}), std::nullopt) << "no descriptor to watch";
+
+    const auto start = std::chrono::steady_clock::now();
+    std::thread stopper([&] {
+        const std::uint64_t one = 1;
+        EXPECT_EQ(::write(stop.get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    });
+    const std::optional<IoResult> stopped =
+        handle->waitReadOrStop(kThreadPatience, StopEvent::readableDescriptor(stop.get()));
+    stopper.join();
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->status, IoStatus::Pending);
+    // A wait that ignored the stop would have run its whole limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kThreadPatience);
+
+    send(receiver, 64);
+    const std::optional<IoResult> answered =
+        handle->waitReadOrStop(kThreadPatience, StopEvent::readableDescriptor(stop.get()));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, IoStatus::Done) << "the report is read before the stop is told";
+    EXPECT_EQ(answered->count, kReportSize);
+}
+
+TEST_F(HidrawHandleTest, AWriteIsTheWhole65ByteReportMadeOnTheCallerWithNoThread) {
     const std::size_t before = threadCount();
-    auto handle = make(HidWrites::OnTheCaller);
+    auto handle = make();
     std::array<std::uint8_t, kReportSize> report{};
     report[1] = 0xA6;
     report[64] = 0x5A;
@@ -160,23 +191,6 @@ TEST_F(HidrawHandleTest, AWriteOnTheCallerIsTheWhole65ByteReportAndMakesNoThread
     std::array<std::uint8_t, kReportSize + 1> received{};
     ASSERT_EQ(::recv(receiver.get(), received.data(), received.size(), 0), static_cast<ssize_t>(kReportSize));
     EXPECT_TRUE(std::equal(report.begin(), report.end(), received.begin()));
-}
-
-TEST_F(HidrawHandleTest, AWriteOnAHelperThreadIsWaitedForAndTheThreadEndsWithTheHandle) {
-    const std::size_t before = threadCount();
-    auto handle = make(HidWrites::OnAHelperThread);
-    EXPECT_EQ(threadCount(), before + 1);
-    std::array<std::uint8_t, kReportSize> report{};
-    report[1] = 0xA6;
-
-    ASSERT_EQ(handle->startWrite(report), IoStatus::Pending);
-    EXPECT_TRUE(handle->waitWrite(kThreadPatience));
-    std::array<std::uint8_t, kReportSize + 1> received{};
-    ASSERT_EQ(::recv(receiver.get(), received.data(), received.size(), 0), static_cast<ssize_t>(kReportSize));
-    EXPECT_EQ(received[1], 0xA6);
-
-    handle.reset();
-    EXPECT_EQ(threadCount(), before) << "the helper ends with its handle";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(SelectDeviceBackend, TheEmulatorOnlyWhenItsVariableNamesASocket) {
             ::setenv("RECEIVER_UPDATER_EMULATOR", row.value, 1);
         }
         NullLog log;
-        const DeviceBackend backend = selectDeviceBackend(log, HidWrites::OnTheCaller);
+        const DeviceBackend backend = selectDeviceBackend(log);
         ASSERT_NE(backend.bus, nullptr);
         EXPECT_EQ(dynamic_cast<EmulatorBus*>(backend.bus.get()) != nullptr, row.emulator) << row.name;
         EXPECT_EQ(dynamic_cast<HidapiBus*>(backend.bus.get()) != nullptr, !row.emulator) << row.name;

@@ -3,6 +3,7 @@
 // what it passes over, and that it leaves no stray handle open.
 
 #include "FakeHidBus.h"
+#include "OpenHidDevice.h"
 
 #include <gtest/gtest.h>
 

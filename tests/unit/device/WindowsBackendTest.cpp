@@ -231,7 +231,7 @@ struct HandleOverPipe : testing::Test {
         UniqueHandle client = device.connect();
         EXPECT_TRUE(client.valid());
         return std::make_unique<WindowsHidHandle>(std::move(client), HidAttributes{0x0416, 0xA316, 0x0100}, "", "pipe",
-                                                  stop.get(), log);
+                                                  log);
     }
 };
 
@@ -264,9 +264,19 @@ TEST_F(HandleOverPipe, TheStopEventEndsAnAnswerWaitAtOnce) {
     const auto handle = open();
     std::array<std::uint8_t, kReportSize> answer{};
     ASSERT_EQ(handle->startRead(answer).status, IoStatus::Pending);
+    EXPECT_EQ(handle->waitReadOrStop(0ms, StopEvent::readableDescriptor(3)), std::nullopt)
+        << "a descriptor is no stop a Windows wait can watch";
     ::SetEvent(stop.get());
     // Were the stop event not waited on, this would wait out the whole limit.
-    EXPECT_EQ(handle->waitRead(std::chrono::hours(1)).status, IoStatus::Pending);
+    const std::optional<IoResult> stopped =
+        handle->waitReadOrStop(std::chrono::hours(1), StopEvent::eventHandle(stop.get()));
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->status, IoStatus::Pending);
+    device.send(0x77);
+    const std::optional<IoResult> answered = handle->waitReadOrStop(10s, StopEvent::eventHandle(stop.get()));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, IoStatus::Done) << "an answer that came is told before the stop";
+    EXPECT_EQ(answer[1], 0x77);
 }
 
 TEST_F(HandleOverPipe, ACancelledReadNeverTouchesItsBufferAndTheNextReadGetsWhatCameAfter) {

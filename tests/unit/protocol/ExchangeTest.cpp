@@ -4,6 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "UniqueFd.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <limits>
 
 namespace updater {
@@ -41,23 +47,54 @@ TEST(Exchange, EveryOutcomeLeavesItsResultErrorAndNumber) {
         {"a write still pending after the wait", ChatWrite::Stuck, {}, false, IspError::WriteUnfinished, 8},
         {"a refused read", ChatWrite::Done, {chat::refusedRead()}, false, IspError::ReadFailed, 8},
         {"no answer at all", ChatWrite::Done, {}, false, IspError::Timeout, 8},
-        {"a read that fails after it was under way", ChatWrite::Done, {chat::failingRead()}, false,
-         IspError::Timeout, 8},
-        {"an answer of 64 bytes", ChatWrite::Done, {chat::shortAnswerTo(kGetVersionAt7)}, false,
-         IspError::ShortAnswer, 9},
-        {"the right number with an echo off by one", ChatWrite::Done, {chat::answerTo(kGetVersionAt7, {}, 1, 1)},
-         false, IspError::EchoMismatch, 9},
-        {"an echo that differs in its high byte only", ChatWrite::Done,
-         {chat::answerTo(kGetVersionAt7, {}, 1, 0x100)}, false, IspError::EchoMismatch, 9},
-        {"only answers with earlier numbers", ChatWrite::Done,
-         {chat::answerTo(kGetVersionAt7, {}, 0), chat::answerTo(kGetVersionAt7, {}, -1)}, false, IspError::Timeout,
+        {"a read that fails after it was under way",
+         ChatWrite::Done,
+         {chat::failingRead()},
+         false,
+         IspError::Timeout,
          8},
-        {"a number that differs in its high bits only", ChatWrite::Done,
-         {chat::answerTo(kGetVersionAt7, {}, 1 + 0x01000000)}, false, IspError::Timeout, 8},
-        {"a late answer before the right one", ChatWrite::Done,
-         {chat::answerTo(kGetVersionAt7, {}, 0), chat::answerTo(kGetVersionAt7, {38})}, true, IspError::Ok, 9},
-        {"reads of zero bytes before the answer", ChatWrite::Done,
-         {chat::zeroByteRead(), chat::zeroByteRead(), chat::answerTo(kGetVersionAt7, {38})}, true, IspError::Ok, 9},
+        {"an answer of 64 bytes",
+         ChatWrite::Done,
+         {chat::shortAnswerTo(kGetVersionAt7)},
+         false,
+         IspError::ShortAnswer,
+         9},
+        {"the right number with an echo off by one",
+         ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 1, 1)},
+         false,
+         IspError::EchoMismatch,
+         9},
+        {"an echo that differs in its high byte only",
+         ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 1, 0x100)},
+         false,
+         IspError::EchoMismatch,
+         9},
+        {"only answers with earlier numbers",
+         ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 0), chat::answerTo(kGetVersionAt7, {}, -1)},
+         false,
+         IspError::Timeout,
+         8},
+        {"a number that differs in its high bits only",
+         ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 1 + 0x01000000)},
+         false,
+         IspError::Timeout,
+         8},
+        {"a late answer before the right one",
+         ChatWrite::Done,
+         {chat::answerTo(kGetVersionAt7, {}, 0), chat::answerTo(kGetVersionAt7, {38})},
+         true,
+         IspError::Ok,
+         9},
+        {"reads of zero bytes before the answer",
+         ChatWrite::Done,
+         {chat::zeroByteRead(), chat::zeroByteRead(), chat::answerTo(kGetVersionAt7, {38})},
+         true,
+         IspError::Ok,
+         9},
     };
     for (const ExchangeRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,8 +184,7 @@ TEST(Exchange, TimeOutBoundaries) {
     const std::vector<TimeoutRow> rows = {
         {"an elapsed time equal to 5000 ms is not yet a time-out", 0, 0xA6, std::chrono::milliseconds{6000}, true},
         {"one millisecond later the answer is too late", 0, 0xA6, std::chrono::milliseconds{6001}, false},
-        {"a tick count that wraps during the wait is harmless", kNearWrap, 0xA6, std::chrono::milliseconds{6000},
-         true},
+        {"a tick count that wraps during the wait is harmless", kNearWrap, 0xA6, std::chrono::milliseconds{6000}, true},
         {"and times out as usual across the wrap", kNearWrap, 0xA6, std::chrono::milliseconds{6001}, false},
         {"while programming 20000 ms equal is not a time-out", 0, 0xA0, std::chrono::milliseconds{21000}, true},
         {"while programming 20001 ms is", 0, 0xA0, std::chrono::milliseconds{21001}, false},
@@ -241,8 +277,8 @@ struct SliceRow {
     const char* name;
     sim::Fault fault;
     IspError error;
-    std::uint32_t limit;       // the wait's bound in ms
-    bool readSlicesSlept;      // a failed read's slices are slept by the exchange itself
+    std::uint32_t limit;   // the wait's bound in ms
+    bool readSlicesSlept;  // a failed read's slices are slept by the exchange itself
 };
 
 TEST(Exchange, WaitsInSlicesAndLetsTheHostHandleItsEventsBetweenThem) {
@@ -317,6 +353,77 @@ TEST(Exchange, TheAnswerWaitIsToldToTheHostWithWhatWasWaitedAndItsLimit) {
         if (ending == IspError::Timeout) {
             EXPECT_GE(told.back().first, kAnswerTimeoutProgramming - kWaitSlice);
         }
+    }
+}
+
+// The host's stop event, which the test signals.
+struct StopEventFd {
+    UniqueFd fd{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+    void signal() const {
+        const std::uint64_t one = 1;
+        ASSERT_EQ(::write(fd.get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    }
+};
+
+// A rig whose handle watches the stop beside the receiver, and whose host
+// has a stop event: the fake clock moves only as the waits let it.
+struct StopWatchingRig {
+    explicit StopWatchingRig(std::chrono::milliseconds latency) {
+        rig.clock.setStepPerTick(0);
+        CarrierSettings carrier = test::withLatency(latency);
+        carrier.watchesStop = true;
+        rig.open(carrier);
+        rig.pump.stopDescriptor = stop.fd.get();
+        rig.link.currentCommand = 0xA6;  // connecting: a 5000 ms answer time-out
+    }
+    test::Rig rig;
+    StopEventFd stop;
+};
+
+TEST(Exchange, OnAHandleThatWatchesTheStopAnAnswerIsAwaitedInOneWaitWithoutSlices) {
+    StopWatchingRig s(std::chrono::milliseconds{300});
+    EXPECT_TRUE(syncPacketNumber(s.rig.link, s.rig.clock, s.rig.pump));
+    EXPECT_EQ(s.rig.handle().stopWatchingWaits(), std::vector<std::chrono::milliseconds>{kAnswerWaitNews});
+    EXPECT_EQ(s.rig.handle().waitReadCalls(), 0) << "no slice";
+    EXPECT_EQ(s.rig.pump.calls(), 0) << "nothing woke the host";
+    EXPECT_TRUE(s.rig.clock.sleeps().empty());
+}
+
+TEST(Exchange, OneWaitWakesOnlyToTellTheHostAndEndsJustPastTheTimeOut) {
+    StopWatchingRig s(std::chrono::milliseconds{0});
+    s.rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
+    const std::uint32_t start = s.rig.clock.now();
+    EXPECT_FALSE(syncPacketNumber(s.rig.link, s.rig.clock, s.rig.pump));
+    EXPECT_EQ(s.rig.link.lastError, IspError::Timeout);
+    // 5 wakes for news, then the last millisecond: an elapsed time equal to
+    // the time-out is not yet a time-out.
+    using std::chrono::milliseconds;
+    const milliseconds news = kAnswerWaitNews;
+    EXPECT_EQ(s.rig.handle().stopWatchingWaits(),
+              (std::vector<milliseconds>{news, news, news, news, news, milliseconds{1}}));
+    EXPECT_EQ(s.rig.clock.now() - start, kAnswerTimeout.count() + 1);
+    std::vector<milliseconds> told;
+    for (const auto& [waited, limit] : s.rig.pump.awaited) {
+        EXPECT_EQ(limit, kAnswerTimeout);
+        told.push_back(waited);
+    }
+    EXPECT_EQ(told, (std::vector<milliseconds>{news, 2 * news, 3 * news, 4 * news, 5 * news}));
+    EXPECT_EQ(s.rig.handle().waitReadCalls(), 0);
+}
+
+TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "the answer is there" : "no answer yet");
+        StopWatchingRig s(answered ? std::chrono::milliseconds{0} : std::chrono::milliseconds{3000});
+        // The host asks to stop once the request is on its way.
+        beginRequest(s.rig.link, code(IspCommand::GetVersion));
+        ASSERT_TRUE(sendPacket(s.rig.link, s.rig.clock, s.rig.pump));
+        const std::uint32_t before = s.rig.clock.now();
+        s.rig.pump.stopAsked = true;
+        s.stop.signal();
+        EXPECT_EQ(receiveAnswer(s.rig.link, s.rig.clock, s.rig.pump), answered);
+        EXPECT_EQ(s.rig.link.lastError, answered ? IspError::Ok : IspError::Stopped);
+        EXPECT_EQ(s.rig.clock.now(), before) << "no time was waited";
     }
 }
 

@@ -94,9 +94,9 @@ TEST(UpdateRun, WritesTheStandInByteForByteVerifiesItAndStartsIt) {
         EXPECT_EQ(rig.requestsOf(IspCommand::ContinueData), 334);
         const auto& positions = rig.progress.history();
         EXPECT_EQ(positions.front(), kProgressReceiverOpen);
-        EXPECT_NE(std::find(positions.begin(), positions.end(), kProgressImagePrepared), positions.end());
-        EXPECT_NE(std::find(positions.begin(), positions.end(), kProgressConnected), positions.end());
+        EXPECT_LT(positions.size(), 334U) << "the host is not told of every exchange";
         EXPECT_EQ(rig.progress.position(), 18 + 334 + 1);
+        EXPECT_EQ(rig.progress.acknowledged().back(), (std::pair<std::uint32_t, std::uint32_t>{18708, 18708}));
         for (const sim::RequestRecord& request : rig.simulated->requests()) {
             EXPECT_NE(commandName(request.command).substr(0, 2), "0x") << commandName(request.command) << " was sent";
         }
@@ -310,7 +310,7 @@ TEST(UpdateRun, AnImageThatDoesNotLoadIsNeverWrittenAndFailsAtFourteen) {
 
     EXPECT_EQ(rig.make({kBroken, 0}).run(rig.observer), UpdateOutcome::ImageRejected);
     EXPECT_EQ(rig.progress.history().back(), kProgressImagePrepared + 1);
-    EXPECT_EQ(std::count(rig.progress.history().begin(), rig.progress.history().end(), kProgressImagePrepared), 1);
+    EXPECT_EQ(rig.progress.highest(), kProgressImagePrepared + 1) << "no programming position";
     EXPECT_EQ(rig.requestsOf(IspCommand::UpdateApplication), 0);
     EXPECT_EQ(rig.simulated->runApplicationCount(), 0);
     EXPECT_TRUE(rig.link.deviceHandle.isReleased());

@@ -11,6 +11,7 @@
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
+#include "update/CoalescedProgress.h"
 #include "update/FirmwareSource.h"
 #include "update/ReturnMatch.h"
 #include "update/RunHistory.h"
@@ -157,6 +158,9 @@ private:
     UpdateRecords records_;
     UpdateServices services_;
     FirmwareSource firmware_;
+    // What the run and the protocol tell of their progress, on its way to
+    // services_.progress: coalesced, so that an exchange wakes no other thread.
+    CoalescedProgress progress_;
     BootLoaderSession session_;
     std::string receiverPath_;
     std::string openedPath_;

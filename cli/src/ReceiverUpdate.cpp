@@ -26,11 +26,7 @@ public:
     ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
     void processMessages() override {}
     bool stopRequested() const override { return stop_.runsStopped(); }
-    StopEvent stopEvent() const override {
-        const Waitable wake = stop_.wake();
-        return wake.object != nullptr ? StopEvent::eventHandle(wake.object)
-                                      : StopEvent::readableDescriptor(wake.descriptor);
-    }
+    StopEvent stopEvent() const override { return stopEventOf(stop_.wake()); }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);
     }

@@ -4,10 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "UniqueFd.h"
-
-#include <sys/eventfd.h>
-#include <unistd.h>
+#include "host/Wait.h"
 
 #include <cstdint>
 #include <limits>
@@ -356,15 +353,6 @@ TEST(Exchange, TheAnswerWaitIsToldToTheHostWithWhatWasWaitedAndItsLimit) {
     }
 }
 
-// The host's stop event, which the test signals.
-struct StopEventFd {
-    UniqueFd fd{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
-    void signal() const {
-        const std::uint64_t one = 1;
-        ASSERT_EQ(::write(fd.get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
-    }
-};
-
 // A rig whose handle watches the stop beside the receiver, and whose host
 // has a stop event: the fake clock moves only as the waits let it.
 struct StopWatchingRig {
@@ -373,11 +361,11 @@ struct StopWatchingRig {
         CarrierSettings carrier = test::withLatency(latency);
         carrier.watchesStop = true;
         rig.open(carrier);
-        rig.pump.stopDescriptor = stop.fd.get();
+        rig.pump.stop = stopEventOf(stop.waitable());
         rig.link.currentCommand = 0xA6;  // connecting: a 5000 ms answer time-out
     }
     test::Rig rig;
-    StopEventFd stop;
+    WakeEvent stop;  // the host's stop event, which the test sets
 };
 
 TEST(Exchange, OnAHandleThatWatchesTheStopAnAnswerIsAwaitedInOneWaitWithoutSlices) {
@@ -420,7 +408,7 @@ TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
         ASSERT_TRUE(sendPacket(s.rig.link, s.rig.clock, s.rig.pump));
         const std::uint32_t before = s.rig.clock.now();
         s.rig.pump.stopAsked = true;
-        s.stop.signal();
+        s.stop.set();
         EXPECT_EQ(receiveAnswer(s.rig.link, s.rig.clock, s.rig.pump), answered);
         EXPECT_EQ(s.rig.link.lastError, answered ? IspError::Ok : IspError::Stopped);
         EXPECT_EQ(s.rig.clock.now(), before) << "no time was waited";

@@ -1,27 +1,29 @@
 // The physical limit of the USB stack, against the updater's run over it.
 // Run by hand in the guest (see run-usb-bench.sh), as root: it plays a USB
 // receiver with uhid-receiver --transport usb-gadget (the simulated boot
-// loader answers at once) and, in each round, interleaved,
+// loader answers at once) and, in each round, on each receiver, one after
+// the other on the same node:
 //  - a bare round: exchanges of one 65-byte output report (report byte 0
 //    and a GetVersion packet) written to hidraw and its 64-byte answer polled
 //    for and read, nothing else, in a minimal loop on one thread;
 //  - a run round: receiver-updater-cli's update of a whole generated image,
-//    from the receiver's first ContinueData request to RunApplication, by the
+//    from the receiver's first ContinueData request to its tenth last, by the
 //    receiver's clock, with the number of exchanges in between.
 // Per exchange it compares the run with the bare loop: the time, the CPU
 // time (the command line's over all its threads, from /proc/PID/stat; the
 // loop's thread's own), and the context switches, voluntary and involuntary
 // (the command line's summed over /proc/PID/task/*/status; the loop's
 // thread's own). It prints each round, then the medians against the goals:
-// switches at most the loop's + 1, CPU at most 1.5 x the loop's, time at
-// most 1.10 x a bare exchange.
-//   usb_exchange_bench [--rounds N] [--exchanges N] [--output-path interrupt|control] [--cli PROGRAM]
-//                      [--baseline PROGRAM] [--json]
-// (--cli: another build's command line to measure, this build's by default;
+// switches at most the loop's + 0.5, CPU at most 1.3 x the loop's, time at
+// most 1.15 x a bare exchange, each run against the bare round on its node.
+//   usb_exchange_bench [--rounds N] [--exchanges N] [--image-bytes N] [--output-path interrupt|control]
+//                      [--cli PROGRAM] [--baseline PROGRAM] [--json]
+// (--exchanges: a bare round's, 1,000 by default; --image-bytes: the image a
+// run round writes, generated, 60,000 bytes by default;
+// --cli: another build's command line to measure, this build's by default;
 // --baseline: a second command line measured in the same rounds, its run
 // round before or after the first's, in turn;
-// --json: the command line's JSON lines, a progress line each exchange,
-// instead of its plain lines, one each tenth of the image)
+// --json: the command line's JSON lines instead of its plain lines)
 
 #include "ReceiverProcess.h"
 #include "UniqueFd.h"
@@ -45,9 +47,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <time.h>
-#include <poll.h>
 #include <unistd.h>
 
 namespace updater::bench {
@@ -61,6 +63,8 @@ constexpr std::uint32_t kGetVersion = 0xA6;
 constexpr int kAnswerWaitMs = 5000;
 constexpr auto kReadyLimit = 120s;
 constexpr auto kRunLimit = 300s;
+// ContinueData requests at the end of the image that a run round leaves out.
+constexpr std::int64_t kDataRequestsLeftOut = 9;
 
 // One run of the command line, per exchange.
 struct RunFigures {
@@ -71,9 +75,9 @@ struct RunFigures {
 };
 
 // The goals for a run, per exchange, against the bare loop.
-constexpr double kSwitchesAboveBareGoal = 1.0;
-constexpr double kCpuRatioGoal = 1.5;
-constexpr double kTimeRatioGoal = 1.10;
+constexpr double kSwitchesAboveBareGoal = 0.5;
+constexpr double kCpuRatioGoal = 1.3;
+constexpr double kTimeRatioGoal = 1.15;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -188,17 +192,90 @@ ReceiverProcess gadgetReceiver(const std::string& outputPath) {
                            kReadyLimit);
 }
 
-// The command line's update of the generated image on a receiver of its own.
-RunFigures run(const std::string& outputPath, const std::string& cliProgram, bool json) {
-    ReceiverProcess receiver = gadgetReceiver(outputPath);
-    std::vector<std::string> arguments{"update", "--firmware", GENERATED_IMAGE};
+// An image of `length` pseudo-random bytes from address 0 as an Intel HEX
+// file in this process's own temporary folder (the guest's tmpfs), removed
+// as the bench ends: long enough runs that a per-exchange figure is not lost
+// in what the start and end of a look cost.
+class GeneratedImage {
+public:
+    explicit GeneratedImage(std::uint32_t length) : length_(length) {
+        std::string folder = (std::filesystem::temp_directory_path() / "usb-bench-XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr) {
+            throw std::runtime_error("no temporary folder for the image");
+        }
+        folder_ = folder;
+        std::ofstream hex(path());
+        std::uint32_t state = 0x5EED1234;
+        constexpr std::uint32_t kRecordBytes = 16;
+        for (std::uint32_t offset = 0; offset < length; offset += kRecordBytes) {
+            const std::uint32_t count = std::min(kRecordBytes, length - offset);
+            std::vector<std::uint8_t> record{static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(offset >> 8),
+                                             static_cast<std::uint8_t>(offset), 0};
+            for (std::uint32_t i = 0; i < count; ++i) {
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
+                record.push_back(static_cast<std::uint8_t>(state));
+            }
+            std::uint8_t sum = 0;
+            char text[4];
+            hex << ':';
+            for (const std::uint8_t byte : record) {
+                sum = static_cast<std::uint8_t>(sum + byte);
+                std::snprintf(text, sizeof text, "%02X", byte);
+                hex << text;
+            }
+            std::snprintf(text, sizeof text, "%02X", static_cast<std::uint8_t>(-sum) & 0xFFU);
+            hex << text << '\n';
+        }
+        hex << ":00000001FF\n";
+        if (!hex) {
+            throw std::runtime_error("the image could not be written to " + path());
+        }
+    }
+    ~GeneratedImage() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    GeneratedImage(const GeneratedImage&) = delete;
+    GeneratedImage& operator=(const GeneratedImage&) = delete;
+
+    std::string path() const { return (folder_ / "image.hex").string(); }
+    // Where a run round's command line writes its standard output.
+    std::string outputPath() const { return (folder_ / "output").string(); }
+    // The ContinueData requests that carry it: its bytes after the 48 of
+    // UpdateApplication, 56 a request.
+    std::int64_t continueDataRequests() const {
+        constexpr std::int64_t kFirstChunk = 48;
+        constexpr std::int64_t kContinueChunk = 56;
+        return length_ <= kFirstChunk ? 0 : (length_ - kFirstChunk + kContinueChunk - 1) / kContinueChunk;
+    }
+
+private:
+    std::int64_t length_;
+    std::filesystem::path folder_;
+};
+
+// The command line's update of `image` on `receiver`.
+RunFigures run(ReceiverProcess& receiver, const GeneratedImage& image, const std::string& cliProgram, bool json) {
+    // Its output goes to a file on the guest's tmpfs: a pipe that nobody
+    // reads during the run would fill and hold a command line that writes a
+    // line an exchange; and the shell gives its process to the command line.
+    std::vector<std::string> arguments{"-c",         "output=$1; shift; exec \"$@\" >\"$output\"",
+                                       "sh",         image.outputPath(),
+                                       cliProgram,   "update",
+                                       "--firmware", image.path()};
     if (json) {
         arguments.emplace_back("--json");
     }
-    toolcommon::ChildProcess cli(cliProgram, arguments, {});
-    // From the first ContinueData on, the run is nothing but exchanges: the
-    // connect, the image's preparation and the erase before the first data
-    // answer, which no bare loop has, lie before it.
+    toolcommon::ChildProcess cli("/bin/sh", arguments, {});
+    // From the first ContinueData to the tenth last, the run is nothing but
+    // exchanges: the connect, the image's preparation and the erase before
+    // the first data answer, and the start, the release of the receiver and
+    // the wait for its return after the last, which no bare loop has, lie
+    // outside, and the costs are looked at while exchanges go on, however
+    // late this reads the receiver's reports.
+    const std::int64_t dataRequests = image.continueDataRequests() - kDataRequestsLeftOut;
     std::optional<Report> first = receiver.waitFor("request", {}, kRunLimit);
     while (first && first->text("name") != "ContinueData") {
         first = receiver.waitFor("request", {}, kRunLimit);
@@ -206,23 +283,24 @@ RunFigures run(const std::string& outputPath, const std::string& cliProgram, boo
     const auto costAtFirst = costByThread(cli.pid());
     std::optional<Report> last = first;
     std::int64_t requests = first ? 1 : 0;
-    while (last && last->text("name") != "RunApplication") {
+    while (last && requests < dataRequests) {
         last = receiver.waitFor("request", {}, kRunLimit);
-        requests += last ? 1 : 0;
+        requests += last && last->text("name") == "ContinueData" ? 1 : 0;
     }
     const ThreadCost cost = costBetween(costAtFirst, costByThread(cli.pid()));
     while (!cli.outputEnded()) {
         (void)cli.readLine(1s);
     }
     const auto ended = cli.waitForExit(60s);
-    if (!first || !last || !ended || ended->code != 0) {
+    if (!first || !last || requests < 2 || !ended || ended->code != 0) {
         throw std::runtime_error(cliProgram + ": the update did not succeed:\n" + receiver.transcript());
     }
     // n requests are n - 1 exchanges from the first request's arrival to the last's.
     RunFigures figures;
     figures.exchanges = requests - 1;
     const auto each = static_cast<double>(figures.exchanges);
-    figures.ms = static_cast<double>(*last->integer("atMicroseconds") - *first->integer("atMicroseconds")) / 1000.0 / each;
+    figures.ms =
+        static_cast<double>(*last->integer("atMicroseconds") - *first->integer("atMicroseconds")) / 1000.0 / each;
     figures.cpuMs = cost.cpuSeconds * 1000 / each;
     figures.switches = static_cast<double>(cost.switches) / each;
     return figures;
@@ -249,23 +327,31 @@ struct Series {
 int main(int argc, char** argv) {
     using namespace updater::bench;
     int rounds = 9;  // of each kind, interleaved
-    int exchanges = 300;
+    int exchanges = 1000;
+    std::uint32_t imageBytes = 60000;
     std::string outputPath = "interrupt";
     std::string cliProgram = RECEIVER_UPDATER_CLI;
     std::string baseline;
     bool json = false;
     updater::toolcommon::OptionParser parser;
-    parser.integer<int>("--rounds", [&](int value) { rounds = value; }, 1, 100)
-        .integer<int>("--exchanges", [&](int value) { exchanges = value; }, 1, 100000)
-        .option("--output-path", [&](std::string_view value) {
-            outputPath = value;
-            return value == "interrupt" || value == "control";
-        })
+    parser
+        .integer<int>(
+            "--rounds", [&](int value) { rounds = value; }, 1, 100)
+        .integer<int>(
+            "--exchanges", [&](int value) { exchanges = value; }, 1, 100000)
+        .integer<std::uint32_t>(
+            "--image-bytes", [&](std::uint32_t value) { imageBytes = value; }, 1000, 65536)
+        .option("--output-path",
+                [&](std::string_view value) {
+                    outputPath = value;
+                    return value == "interrupt" || value == "control";
+                })
         .flag("--json", [&] { json = true; })
-        .option("--cli", [&](std::string_view value) {
-            cliProgram = value;
-            return !value.empty();
-        })
+        .option("--cli",
+                [&](std::string_view value) {
+                    cliProgram = value;
+                    return !value.empty();
+                })
         .option("--baseline", [&](std::string_view value) {
             baseline = value;
             return !value.empty();
@@ -276,29 +362,31 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        const GeneratedImage image(imageBytes);
         std::vector<double> bareMs, bareCpuMs, bareSwitches;
         std::vector<Series> series{Series("run")};
         if (!baseline.empty()) {
             series.emplace_back("baseline");
         }
         for (int i = 1; i <= rounds; ++i) {
-            // A bare round, then each command line's run round, each on a receiver of its
-            // own, the order of two command lines swapped from one round to the next.
-            const BareExchanges bare = [&] {
-                ReceiverProcess receiver = gadgetReceiver(outputPath);
-                return bareExchanges(nodeOf(receiver), exchanges);
-            }();
-            bareMs.push_back(bare.msEach);
-            bareCpuMs.push_back(bare.cpuMsEach);
-            bareSwitches.push_back(bare.switchesEach);
-            std::printf("round %d: bare %.3f ms, %.4f ms CPU, %.2f switches each", i, bare.msEach, bare.cpuMsEach,
-                        bare.switchesEach);
+            // Each command line's run round on a receiver of its own, after a bare
+            // round on the same node; the order of two command lines swapped from
+            // one round to the next.
+            std::printf("round %d:", i);
             for (std::size_t k = 0; k < series.size(); ++k) {
                 Series& measured = series[i % 2 == 1 ? k : series.size() - 1 - k];
-                const RunFigures figures = run(outputPath, measured.name == "run" ? cliProgram : baseline, json);
+                ReceiverProcess receiver = gadgetReceiver(outputPath);
+                const BareExchanges bare = bareExchanges(nodeOf(receiver), exchanges);
+                bareMs.push_back(bare.msEach);
+                bareCpuMs.push_back(bare.cpuMsEach);
+                bareSwitches.push_back(bare.switchesEach);
+                const RunFigures figures = run(receiver, image, measured.name == "run" ? cliProgram : baseline, json);
                 measured.add(figures, bare);
-                std::printf("; %s %lld exchanges, %.3f ms, %.4f ms CPU, %.2f switches each", measured.name.c_str(),
-                            static_cast<long long>(figures.exchanges), figures.ms, figures.cpuMs, figures.switches);
+                std::printf(
+                    " %s: bare %.3f ms, %.4f ms CPU, %.2f switches each; %lld exchanges, %.3f ms, %.4f ms "
+                    "CPU, %.2f switches each;",
+                    measured.name.c_str(), bare.msEach, bare.cpuMsEach, bare.switchesEach,
+                    static_cast<long long>(figures.exchanges), figures.ms, figures.cpuMs, figures.switches);
             }
             std::printf("\n");
             std::fflush(stdout);
@@ -306,16 +394,17 @@ int main(int argc, char** argv) {
         const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
         std::printf("medians of %d interleaved rounds (output path %s, %s output), per exchange:\n", rounds,
                     outputPath.c_str(), json ? "JSON" : "plain");
-        std::printf("  bare loop: %.3f ms, %.4f ms CPU, %.2f switches\n", median(bareMs), median(bareCpuMs),
-                    median(bareSwitches));
+        std::printf("  bare loop (all its rounds): %.3f ms, %.4f ms CPU, %.2f switches\n", median(bareMs),
+                    median(bareCpuMs), median(bareSwitches));
         for (const Series& measured : series) {
             std::printf("  %s (%s):\n", measured.name.c_str(),
                         measured.name == "run" ? cliProgram.c_str() : baseline.c_str());
             std::printf("    time %.3f ms, %.3f x the bare exchange (goal <= %.2f: %s)\n", median(measured.ms),
-                        median(measured.timeRatio), kTimeRatioGoal, verdict(median(measured.timeRatio) <= kTimeRatioGoal));
+                        median(measured.timeRatio), kTimeRatioGoal,
+                        verdict(median(measured.timeRatio) <= kTimeRatioGoal));
             std::printf("    CPU %.4f ms, %.3f x the bare loop's (goal <= %.2f: %s)\n", median(measured.cpuMs),
                         median(measured.cpuRatio), kCpuRatioGoal, verdict(median(measured.cpuRatio) <= kCpuRatioGoal));
-            std::printf("    context switches %.2f, %+.2f against the bare loop's (goal <= +%.0f: %s)\n",
+            std::printf("    context switches %.2f, %+.2f against the bare loop's (goal <= +%.1f: %s)\n",
                         median(measured.switches), median(measured.switchesAbove), kSwitchesAboveBareGoal,
                         verdict(median(measured.switchesAbove) <= kSwitchesAboveBareGoal));
         }

@@ -26,6 +26,7 @@ public:
     ReceiverPump(const StopState& stop, AnswerWaitWatch& waits) : stop_(stop), waits_(waits) {}
     void processMessages() override {}
     bool stopRequested() const override { return stop_.runsStopped(); }
+    // The event set once the runs are to stop, as the receiver's wait watches it.
     StopEvent stopEvent() const override { return stopEventOf(stop_.wake()); }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);

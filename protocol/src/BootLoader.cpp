@@ -231,7 +231,7 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
             return false;
         }
         // A receiver that keeps answering one chunk short would otherwise
-        // hold the window for ever.
+        // hold the run for ever.
         if (resendsInARow == kMaxResendsInARow) {
             logFailedStep(session, chunk() + " after " + std::to_string(kMaxResendsInARow) + " resends in a row");
             return false;

@@ -182,16 +182,19 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
         return true;
     };
     const std::span<std::uint8_t> buffer(link.inputReport.data(), kReportSize);
-    const StopEvent stop = pump.stopEvent();
+    StopEvent stop = pump.stopEvent();
     // One wait until the answer, the stop, or the next news for the host,
     // within what is left of the time-out (which ends only past its limit);
     // nullopt when the handle cannot watch the stop.
+    std::uint32_t wholeWaitFrom = 0;
+    std::chrono::milliseconds wholeWaitLimit{0};
     const auto waitWhole = [&]() -> std::optional<IoResult> {
         if (stop.none()) {
             return std::nullopt;
         }
-        const std::chrono::milliseconds left{limit - std::min(waited, limit) + 1};
-        return handle->waitReadOrStop(std::min(left, kAnswerWaitNews), stop);
+        wholeWaitFrom = waited;
+        wholeWaitLimit = std::min(std::chrono::milliseconds{limit - std::min(waited, limit) + 1}, kAnswerWaitNews);
+        return handle->waitReadOrStop(wholeWaitLimit, stop);
     };
     for (;;) {
         IoResult read = handle->startRead(buffer);
@@ -228,6 +231,12 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
                 if (!keepHostAlive()) {
                     return false;
                 }
+                if (std::chrono::milliseconds{waited - wholeWaitFrom} < wholeWaitLimit) {
+                    // Woken early, neither by the answer nor by a stop (a
+                    // signal, or an event set for something else): slices
+                    // from here on, rather than a loop that never waits.
+                    stop = StopEvent{};
+                }
                 continue;
             }
             if (!keepHostAlive()) {
@@ -244,7 +253,7 @@ bool receiveAnswer(IspLink& link, Clock& clock, MessagePump& pump) {
 
         if (read.count == 0) {
             // A read that brought nothing; a receiver that keeps doing that
-            // must not hold the window beyond the answer time-out, nor at all.
+            // must not hold the run beyond the answer time-out.
             if (timedOut()) {
                 link.lastError = IspError::Timeout;
                 return false;

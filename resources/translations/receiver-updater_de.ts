@@ -909,6 +909,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Es wurde nichts geschrieben: Ein anderes Programm aktualisiert gerade diesen Empfänger (%1). Warten Sie, bis es fertig ist, und drücken Sie dann erneut „Aktualisieren“.</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>Warten auf Antwort, Zeitüberschreitung in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

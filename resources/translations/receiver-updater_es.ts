@@ -909,6 +909,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>No se ha escrito nada: otro programa está actualizando este receptor (%1). Espere a que termine y pulse «Actualizar» de nuevo.</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>Esperando respuesta, expira en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

@@ -910,6 +910,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Rien n&apos;a été écrit : un autre programme met à jour ce récepteur (%1). Attendez qu&apos;il ait terminé, puis appuyez à nouveau sur « Mettre à jour ».</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>En attente de réponse, expiration dans %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

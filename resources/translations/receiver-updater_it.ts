@@ -910,6 +910,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Non è stato scritto nulla: un altro programma sta aggiornando questo ricevitore (%1). Attendi che abbia finito, poi premi di nuovo «Aggiorna».</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>In attesa di risposta, timeout tra %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

@@ -907,6 +907,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>何も書き込まれていません。別のプログラムがこのレシーバーを更新中です（%1）。終了するまで待ってから、もう一度「更新」を押してください。</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>応答を待っています。あと %1 秒でタイムアウト</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

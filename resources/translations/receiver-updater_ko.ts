@@ -907,6 +907,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>아무것도 기록되지 않았습니다. 다른 프로그램이 이 수신기를 업데이트하고 있습니다(%1). 끝날 때까지 기다린 다음 &quot;업데이트&quot;를 다시 누르세요.</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>응답을 기다리는 중, %1초 후 시간 초과</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

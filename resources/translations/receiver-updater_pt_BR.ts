@@ -909,6 +909,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Nada foi gravado: outro programa está atualizando este receptor (%1). Aguarde até que ele termine e pressione “Atualizar” novamente.</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>Aguardando resposta, expira em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

@@ -912,6 +912,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>Ничего не записано: этот приёмник обновляет другая программа (%1). Дождитесь её завершения и снова нажмите «Обновить».</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>Ожидание ответа, тайм-аут через %1 с</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

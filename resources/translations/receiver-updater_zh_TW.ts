@@ -907,6 +907,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <extracomment>Message box. %1 names the receiver and the program holding it. &quot;Update&quot; is the button&apos;s name: use its translation.</extracomment>
         <translation>未寫入任何內容：另一個程式正在更新此接收器（%1）。請等待其完成，然後再按一次「更新」。</translation>
     </message>
+    <message>
+        <source>Waiting for an answer, time-out in %1 s</source>
+        <extracomment>The window: the line under the updating screen while the receiver has not answered for a while; it counts down. %1 is a number of seconds. Keep it short: one line under the picture.</extracomment>
+        <translation>正在等待回應，%1 秒後逾時</translation>
+    </message>
 </context>
 <context>
     <name>Verdict</name>

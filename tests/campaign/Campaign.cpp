@@ -134,7 +134,11 @@ bool chance(std::mt19937_64& rng, double probability) { return std::bernoulli_di
 
 class Player {
 public:
-    explicit Player(const Plan& plan) : plan_(plan), harness_(plan.settings) {}
+    explicit Player(const Plan& plan) : plan_(plan), harness_(plan.settings) {
+        harness_.runReceiverWorkInPlace(
+            "plays its events at the points where a run lets the window handle its messages, counted by the "
+            "run's own waits, and checks what stands between the run's end and its verdict");
+    }
 
     Outcome play();
 
@@ -298,6 +302,7 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
     tally.requests += requests;
     const bool flashGood = flashHoldsTheStandIn(simulated);
     const bool updated = form_->updateSucceeded();
+    bool verdictDisturbed = false;
     const bool predictedGood = onlyRiddenOut && !receiverDisturbed_ && settingsConnect(plan_.settings);
     if (predictedGood) {
         ++tally.runsPredictedGood;
@@ -328,55 +333,80 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
              " requests");
     }
 
+    const bool closeWaited = form_->closeDeferred();
     if (closed()) {
+        // A run that started nothing has its verdict at once, and the close with it.
         ++tally.closedDuringRun;
+        if (updated) {
+            fail("closed before the return of a verified run was judged");
+        }
         expectClosed("after a close requested during the run");
         return false;
     }
-    if (!form_->resultPending()) {
-        fail("no result pending after the run");
-    }
-    if (harness_.bus.openHandleCount() != 0) {
-        fail(std::to_string(harness_.bus.openHandleCount()) + " handles open after the run");
-    }
-    if (!harness_.resultEngine().running()) {
-        fail("the result timer does not run after the run");
-    }
-
-    // The receiver leaves its boot loader when told to start the application:
-    // it comes back in normal mode with a whole image, and not at all without.
-    if (simulated.runApplicationCount() > runApplicationsBefore &&
-        harness_.bus.receiverMode() == ReceiverMode::BootLoader) {
-        harness_.bus.unplugReceiver();
-        harness_.notices->send(DeviceNotice::RemovalHid);
-        if (simulated.imageComplete()) {
-            harness_.bus.plugReceiver(ReceiverMode::Normal);
-            harness_.notices->send(DeviceNotice::ArrivalHid);
+    if (!updated) {
+        // Nothing was started, so nothing is awaited: the result stands at once.
+        if (form_->resultPending() || harness_.resultEngine().running()) {
+            fail("a run that started no application waits for a return");
         }
-    }
-    FlowHarness::processEvents();
+    } else {
+        if (!form_->resultPending()) {
+            fail("no result pending after the run");
+        }
+        if (harness_.bus.openHandleCount() != 0) {
+            fail(std::to_string(harness_.bus.openHandleCount()) + " handles open after the run");
+        }
+        if (!harness_.resultEngine().running()) {
+            fail("the result timer does not run after the run");
+        }
 
-    bool verdictDisturbed = false;
-    for (const PlannedEvent& planned : run.resultWait) {
-        verdictDisturbed = verdictDisturbed || disturbsTheReceiver(planned.event);
-        apply(planned, false);
+        // The receiver leaves its boot loader when told to start the application:
+        // it comes back in normal mode with a whole image, and not at all without.
+        if (simulated.runApplicationCount() > runApplicationsBefore &&
+            harness_.bus.receiverMode() == ReceiverMode::BootLoader) {
+            harness_.bus.unplugReceiver();
+            harness_.notices->send(DeviceNotice::RemovalHid);
+            if (simulated.imageComplete()) {
+                harness_.bus.plugReceiver(ReceiverMode::Normal);
+                harness_.notices->send(DeviceNotice::ArrivalHid);
+            }
+        }
         FlowHarness::processEvents();
-        if (closed()) {
-            expectClosed("after a close in the result wait");
+
+        bool closeAsked = closeWaited;
+        for (const PlannedEvent& planned : run.resultWait) {
+            verdictDisturbed = verdictDisturbed || disturbsTheReceiver(planned.event);
+            closeAsked = closeAsked || planned.event == Event::CloseRequest;
+            apply(planned, false);
+            FlowHarness::processEvents();
+            if (closed()) {
+                fail("closed in the result wait before the verdict");
+                return false;
+            }
+        }
+        if (!form_->resultPending()) {
+            fail("the result wait was cut short before the result timer");
+        }
+        if (harness_.bus.openHandleCount() != 0) {
+            fail(std::to_string(harness_.bus.openHandleCount()) + " handles open in the result wait");
+        }
+        if (shows(Picture::Success) || shows(Picture::Failure)) {
+            fail("a result shown before the result timer");
+        }
+
+        harness_.resultEngine().tick();
+        if (closeAsked) {
+            // The close waited for the verdict, and is made with it.
+            ++tally.closedDuringRun;
+            if (!closed()) {
+                fail("a close asked for during the run or its result wait was not made once the verdict was in");
+            }
+            if (!shows(Picture::Success) && !shows(Picture::Failure)) {
+                fail("the window closed without showing the verdict");
+            }
+            expectClosed("after the verdict of a run whose close waited");
             return false;
         }
     }
-    if (!form_->resultPending()) {
-        fail("the result wait was cut short before the result timer");
-    }
-    if (harness_.bus.openHandleCount() != 0) {
-        fail(std::to_string(harness_.bus.openHandleCount()) + " handles open in the result wait");
-    }
-    if (shows(Picture::Success) || shows(Picture::Failure)) {
-        fail("a result shown before the result timer");
-    }
-
-    harness_.resultEngine().tick();
     const bool success = shows(Picture::Success) && shows(Picture::SuccessCaption);
     const bool failure = shows(Picture::Failure) && shows(Picture::FailureCaption);
     if (success == failure) {
@@ -391,8 +421,13 @@ bool Player::playRun(std::size_t number, const RunPlan& run) {
         fail("a run that met only faults the exchange rides out ended on the failure screen");
     }
     (success ? tally.successScreens : tally.failureScreens) += 1;
-    if (harness_.progressShown() || form_->resultPending() || !form_->pausingOnResult()) {
-        fail("the result timer left the bar or the pending result behind, or did not pause on the result");
+    if (harness_.progressShown() != success || form_->resultPending() || !form_->pausingOnResult()) {
+        fail(
+            "the result left the bar behind a failure or hid it on a success, left the pending result behind, "
+            "or did not pause on the result");
+    }
+    if (success && harness_.progressPosition() != kProgressMaximum) {
+        fail("the bar does not stand full on the success screen");
     }
     const bool bootLoaderThere = harness_.bus.receiverMode() == ReceiverMode::BootLoader;
     if (harness_.bus.openHandleCount() != (bootLoaderThere ? 1 : 0)) {
@@ -455,78 +490,73 @@ void Player::apply(const PlannedEvent& planned, bool duringRun) {
         receiverDisturbed_ = true;
     }
     switch (planned.event) {
-        case Event::PullReceiver:
-            if (bus.unplugReceiver()) {
-                notices.send(DeviceNotice::RemovalHid);
-            }
-            break;
-        case Event::ReplugBootLoader:
-        case Event::ReplugNormal: {
-            const bool wasThere = bus.receiverPath().has_value();
-            const std::size_t index = static_cast<std::size_t>(planned.point) % (bus.paths().size() + 1);
-            bus.plugReceiver(planned.event == Event::ReplugNormal ? ReceiverMode::Normal : ReceiverMode::BootLoader,
-                             index);
-            if (wasThere) {
-                notices.send(DeviceNotice::RemovalHid);
-            }
-            notices.send(DeviceNotice::ArrivalHid);
-            break;
-        }
-        case Event::UnrelatedArrival:
-            bus.plugUnrelated(static_cast<std::size_t>(planned.point) % (bus.paths().size() + 1));
-            notices.send(DeviceNotice::ArrivalHid);
-            break;
-        case Event::UnrelatedRemoval: {
-            std::vector<std::string> others;
-            for (const std::string& path : bus.paths()) {
-                if (path != bus.receiverPath()) {
-                    others.push_back(path);
-                }
-            }
-            if (!others.empty()) {
-                bus.unplug(others[static_cast<std::size_t>(planned.point) % others.size()]);
-            }
+    case Event::PullReceiver:
+        if (bus.unplugReceiver()) {
             notices.send(DeviceNotice::RemovalHid);
-            break;
         }
-        case Event::OtherArrival:
-            notices.send(DeviceNotice::ArrivalOther);
-            break;
-        case Event::OtherRemoval:
-            notices.send(DeviceNotice::RemovalOther);
-            break;
-        case Event::CloseRequest:
-            if (duringRun) {
-                if (form_->closeRequested()) {
-                    fail("the window closed in the middle of the run");
-                }
-                if (!form_->closeDeferred() || closed()) {
-                    fail("a close requested during the run was not deferred");
-                }
-            } else {
-                form_->closeRequested();
-            }
-            break;
-        case Event::ClickUpdate: {
-            const std::uint32_t requestsBefore = requestsSoFar();
-            const int enumerationsBefore = bus.enumerationCount();
-            form_->onUpdateClicked();
-            if (requestsSoFar() != requestsBefore || bus.enumerationCount() != enumerationsBefore ||
-                !form_->runInProgress()) {
-                fail("a second run started inside the run");
-            }
-            break;
+        break;
+    case Event::ReplugBootLoader:
+    case Event::ReplugNormal: {
+        const bool wasThere = bus.receiverPath().has_value();
+        const std::size_t index = static_cast<std::size_t>(planned.point) % (bus.paths().size() + 1);
+        bus.plugReceiver(planned.event == Event::ReplugNormal ? ReceiverMode::Normal : ReceiverMode::BootLoader, index);
+        if (wasThere) {
+            notices.send(DeviceNotice::RemovalHid);
         }
-        case Event::TimerTicks:
-            harness_.animationEngine().tick();
-            if (duringRun) {
-                // Ticks already on their way when the run stopped the timers.
-                form_->onPresenceRecheck();
-                form_->onResultDue();
-            } else {
-                harness_.presenceEngine().tick();
+        notices.send(DeviceNotice::ArrivalHid);
+        break;
+    }
+    case Event::UnrelatedArrival:
+        bus.plugUnrelated(static_cast<std::size_t>(planned.point) % (bus.paths().size() + 1));
+        notices.send(DeviceNotice::ArrivalHid);
+        break;
+    case Event::UnrelatedRemoval: {
+        std::vector<std::string> others;
+        for (const std::string& path : bus.paths()) {
+            if (path != bus.receiverPath()) {
+                others.push_back(path);
             }
-            break;
+        }
+        if (!others.empty()) {
+            bus.unplug(others[static_cast<std::size_t>(planned.point) % others.size()]);
+        }
+        notices.send(DeviceNotice::RemovalHid);
+        break;
+    }
+    case Event::OtherArrival: notices.send(DeviceNotice::ArrivalOther); break;
+    case Event::OtherRemoval: notices.send(DeviceNotice::RemovalOther); break;
+    case Event::CloseRequest:
+        if (duringRun) {
+            if (form_->closeRequested()) {
+                fail("the window closed in the middle of the run");
+            }
+            if (!form_->closeDeferred() || closed()) {
+                fail("a close requested during the run was not deferred");
+            }
+        } else {
+            form_->closeRequested();
+        }
+        break;
+    case Event::ClickUpdate: {
+        const std::uint32_t requestsBefore = requestsSoFar();
+        const int enumerationsBefore = bus.enumerationCount();
+        form_->onUpdateClicked();
+        if (requestsSoFar() != requestsBefore || bus.enumerationCount() != enumerationsBefore ||
+            !form_->runInProgress()) {
+            fail("a second run started inside the run");
+        }
+        break;
+    }
+    case Event::TimerTicks:
+        harness_.animationEngine().tick();
+        if (duringRun) {
+            // Ticks already on their way when the run stopped the timers.
+            form_->onPresenceRecheck();
+            form_->onResultDue();
+        } else {
+            harness_.presenceEngine().tick();
+        }
+        break;
     }
 }
 
@@ -548,8 +578,8 @@ void Player::expectPresence(const char* when) {
                 harness_.bus.openHandleCount() == 1;
     } else if (mode == ReceiverMode::Normal) {
         expected = "re-plug guide";
-        right = (screens == Names{Picture::ReplugGuide1} || screens == Names{Picture::ReplugGuide2}) && overlays.empty() && !buttonOffered &&
-                harness_.bus.openHandleCount() == 0;
+        right = (screens == Names{Picture::ReplugGuide1} || screens == Names{Picture::ReplugGuide2}) &&
+                overlays.empty() && !buttonOffered && harness_.bus.openHandleCount() == 0;
     } else {
         expected = "plug-in guide";
         right = screens == Names{Picture::PlugInGuide1} && overlays.empty() && !buttonOffered &&
@@ -576,16 +606,16 @@ void Player::expectClosed(const char* when) {
 
 const char* eventName(Event event) {
     switch (event) {
-        case Event::PullReceiver: return "PullReceiver";
-        case Event::ReplugBootLoader: return "ReplugBootLoader";
-        case Event::ReplugNormal: return "ReplugNormal";
-        case Event::UnrelatedArrival: return "UnrelatedArrival";
-        case Event::UnrelatedRemoval: return "UnrelatedRemoval";
-        case Event::OtherArrival: return "OtherArrival";
-        case Event::OtherRemoval: return "OtherRemoval";
-        case Event::CloseRequest: return "CloseRequest";
-        case Event::ClickUpdate: return "ClickUpdate";
-        case Event::TimerTicks: return "TimerTicks";
+    case Event::PullReceiver: return "PullReceiver";
+    case Event::ReplugBootLoader: return "ReplugBootLoader";
+    case Event::ReplugNormal: return "ReplugNormal";
+    case Event::UnrelatedArrival: return "UnrelatedArrival";
+    case Event::UnrelatedRemoval: return "UnrelatedRemoval";
+    case Event::OtherArrival: return "OtherArrival";
+    case Event::OtherRemoval: return "OtherRemoval";
+    case Event::CloseRequest: return "CloseRequest";
+    case Event::ClickUpdate: return "ClickUpdate";
+    case Event::TimerTicks: return "TimerTicks";
     }
     return "?";
 }
@@ -595,17 +625,13 @@ bool faultIsRiddenOut(sim::Fault fault, std::uint32_t command) {
     // RunApplication gets no answer, so nothing that happens to one matters.
     const bool start = command == code(IspCommand::RunApplication);
     switch (fault) {
-        case sim::Fault::LateAnswer:
-        case sim::Fault::ZeroByteRead:
-            return true;
-        case sim::Fault::ShortAnswer:
-        case sim::Fault::WrongEcho:
-            return dataPacket || start;
-        case sim::Fault::NoAnswer:
-        case sim::Fault::ReadFails:
-            return start;
-        case sim::Fault::WritePending:
-            return false;
+    case sim::Fault::LateAnswer:
+    case sim::Fault::ZeroByteRead: return true;
+    case sim::Fault::ShortAnswer:
+    case sim::Fault::WrongEcho: return dataPacket || start;
+    case sim::Fault::NoAnswer:
+    case sim::Fault::ReadFails: return start;
+    case sim::Fault::WritePending: return false;
     }
     return false;
 }
@@ -629,7 +655,8 @@ std::string Plan::describe() const {
         const RunPlan& run = runs[i];
         out << "  run " << i + 1 << ":" << (run.pullBeforeClick ? " pulled before Update;" : "")
             << " faults (at the run's own request numbers)";
-        for (const auto& fault : run.faults) out << ' ' << sim::faultName(fault.fault) << "@request" << fault.requestIndex;
+        for (const auto& fault : run.faults)
+            out << ' ' << sim::faultName(fault.fault) << "@request" << fault.requestIndex;
         out << "; during the run";
         for (const auto& event : run.duringRun) out << ' ' << eventName(event.event) << "@point" << event.point;
         out << "; in the result wait";

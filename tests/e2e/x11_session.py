@@ -207,11 +207,14 @@ def wait_for_clean_exit(process, limit, late, name="the updater"):
         raise Failure(f"{name} ended with {code}")
 
 
-def start_emulator(program, socket_path, processes, *options):
+def start_emulator(program, socket_path, processes, *options, commands=False):
     """receiver-emulator on `socket_path` with a receiver in boot-loader mode
-    (and `options`), listening; returns the process and its reports."""
+    (and `options`), listening; returns the process and its reports. With
+    `commands`, its standard input takes "unplug", "plug normal" and the
+    like, written to emulator.stdin."""
     emulator = subprocess.Popen([program, "--socket", str(socket_path), "--state", "bootloader", *options],
-                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+                                stdin=subprocess.PIPE if commands else subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                text=True)
     processes.append(emulator)
     reports = Reports(emulator.stdout)
     wait_for(lambda: reports.named("listening"), START_LIMIT, "the emulator to listen")

@@ -63,6 +63,17 @@ std::unique_ptr<DeviceNoticeSource> registerOn(const std::shared_ptr<NoticeFeed>
     return std::make_unique<FeedSource>(feed);
 }
 
+namespace {
+
+// What every counting receiver thread has still to do: one count, so that
+// the static processEvents() can wait for it too.
+const std::shared_ptr<std::atomic<int>>& receiverWorkOutstanding() {
+    static const auto outstanding = std::make_shared<std::atomic<int>>(0);
+    return outstanding;
+}
+
+}  // namespace
+
 FlowFixture::FlowFixture(sim::Settings settings)
     : simulated(std::make_shared<sim::SimulatedBootLoader>(settings)), bus(simulated) {}
 
@@ -81,17 +92,37 @@ WindowServices FlowFixture::services() {
     made.udevRuleDirectories = udevRuleDirectories;
     made.prompts = prompts;
     made.makeTimer = [this](QObject&, std::function<void()> onTick) {
-        auto engine = std::make_unique<ManualTimerEngine>(std::move(onTick), timerNow_);
+        // A tick's work on the receiver thread is told before the test looks.
+        auto settled = [this, onTick = std::move(onTick)] {
+            onTick();
+            if (settles_) {
+                settle();
+            }
+        };
+        auto engine = std::make_unique<ManualTimerEngine>(std::move(settled), timerNow_);
         engines_.push_back(engine.get());
         return engine;
     };
-    if (!receiverThread) {
+    if (inPlaceBecause_) {
         made.makeWorker = [this](QObject&) { return std::make_unique<InPlaceWorker>(pump_); };
+    } else {
+        made.makeWorker = [](QObject& window) {
+            return std::make_unique<CountingReceiverThread>(window, receiverWorkOutstanding());
+        };
     }
     return made;
 }
 
-void FlowFixture::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+bool FlowFixture::settle() {
+    const bool settled = handleEventsUntil([] { return receiverWorkOutstanding()->load() == 0; });
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return settled;
+}
+
+void FlowFixture::processEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    settle();
+}
 
 bool FlowFixture::handleEventsUntil(const std::function<bool()>& condition) {
     constexpr std::chrono::seconds kLimit{30};
@@ -131,7 +162,8 @@ void FlowFixture::advance(std::chrono::milliseconds duration) {
 bool FlowFixture::shows(Picture picture) const {
     const std::vector<Picture> screens = shownScreens();
     const std::vector<Picture> captions = shownCaptions();
-    return std::ranges::find(screens, picture) != screens.end() || std::ranges::find(captions, picture) != captions.end();
+    return std::ranges::find(screens, picture) != screens.end() ||
+           std::ranges::find(captions, picture) != captions.end();
 }
 
 FlowHarness::~FlowHarness() {
@@ -142,6 +174,7 @@ FlowHarness::~FlowHarness() {
 WindowFlow& FlowHarness::build() {
     flow_ = std::make_unique<WindowFlow>(static_cast<WindowView&>(*this), services());
     flowBuilt(*flow_);
+    settleBeforeLooking();
     return *flow_;
 }
 
@@ -160,10 +193,12 @@ void FlowHarness::offerUpdate(bool offered) {
 }
 
 std::vector<Picture> FlowHarness::shownScreens() const {
+    settleBeforeLooking();
     return screen_ ? std::vector<Picture>{*screen_} : std::vector<Picture>{};
 }
 
 std::vector<Picture> FlowHarness::shownCaptions() const {
+    settleBeforeLooking();
     return caption_ ? std::vector<Picture>{*caption_} : std::vector<Picture>{};
 }
 
@@ -176,12 +211,13 @@ UpdaterWindow& WindowHarness::build() {
     form_ = std::make_unique<UpdaterWindow>(services());
     flowBuilt(form_->flow());
     QObject::connect(progressBar(), &QProgressBar::valueChanged, [this](int value) { positions.push_back(value); });
+    settleBeforeLooking();
     return *form_;
 }
 
 QLabel* WindowHarness::picture(Picture which) const {
-    return form_->findChild<QLabel*>(QString::fromUtf8(pictureName(which).data(),
-                                                       static_cast<qsizetype>(pictureName(which).size())));
+    return form_->findChild<QLabel*>(
+        QString::fromUtf8(pictureName(which).data(), static_cast<qsizetype>(pictureName(which).size())));
 }
 
 QPushButton* WindowHarness::button() const { return form_->findChild<QPushButton*>(QStringLiteral("updateButton")); }
@@ -190,9 +226,18 @@ QProgressBar* WindowHarness::progressBar() const {
     return form_->findChild<QProgressBar*>(QStringLiteral("progressBar"));
 }
 
+QLabel* WindowHarness::detailLabel() const { return form_->findChild<QLabel*>(QStringLiteral("detailLine")); }
+
+std::string WindowHarness::detailLine() const {
+    settleBeforeLooking();
+    const QLabel* line = detailLabel();
+    return line->isHidden() ? std::string() : line->accessibleName().toStdString();
+}
+
 Announcer* WindowHarness::announcer() const { return form_->findChild<Announcer*>(QStringLiteral("announcer")); }
 
 std::vector<Picture> WindowHarness::shownPictures(std::optional<PictureKind> kind) const {
+    settleBeforeLooking();
     std::vector<Picture> shown;
     for (const PicturePlace& place : kPictures) {
         if (!picture(place.picture)->isHidden() && (!kind || place.kind == *kind)) {

@@ -1,11 +1,13 @@
 #pragma once
 // What every window test builds on: the window's flow over a fake bus, a
 // fake clock, hand-driven timers and a notice source fed by the test, with
-// its receiver work done in place. FlowHarness shows the flow on a view that
+// its receiver work on a thread of its own as in the program (or in place,
+// for a test that says why). FlowHarness shows the flow on a view that
 // records what it is told; WindowHarness on the real window's widgets.
 
 #include "FakeHidBus.h"
 #include "FakeHost.h"
+#include "InPlaceWorker.h"
 #include "StandInFirmware.h"
 #include "device/DeviceNotices.h"
 #include "ui/AccessibleTexts.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -116,7 +119,11 @@ public:
         return answer;
     }
 
+    // Whether the last box still stands, as the test says.
+    bool showing() const override { return standing; }
+
     std::vector<Shown> shown;
+    bool standing = false;
     std::vector<std::string> explained;
     std::vector<std::filesystem::path> answers;
     int dialogs = 0;
@@ -144,7 +151,8 @@ public:
 
     WindowFlow& flow() { return *flow_; }
 
-    // Lets the flow handle what is waiting: notices, posted calls.
+    // Lets the flow handle what is waiting: notices, posted calls, and what
+    // the receiver thread has still to do and tell (30 s at most).
     static void processEvents();
     // Handles events as they come until `condition` holds, for 30 s at most
     // (a loaded machine): false when it never did.
@@ -166,9 +174,14 @@ public:
     virtual bool updateOffered() const = 0;
     virtual bool progressShown() const = 0;
     // The bar's last position; 0 when the bar never moved.
-    int progressPosition() const { return positions.empty() ? 0 : positions.back(); }
+    int progressPosition() const {
+        settleBeforeLooking();
+        return positions.empty() ? 0 : positions.back();
+    }
     // Whether `picture` (a screen or a caption) is shown.
     bool shows(Picture picture) const;
+    // The line under the screen's picture; empty when none stands.
+    virtual std::string detailLine() const = 0;
 
     FakeClock clock{0, 1};
     std::shared_ptr<sim::SimulatedBootLoader> simulated;
@@ -177,17 +190,30 @@ public:
     // The window writes the stand-in, whatever image the build carries.
     std::uint16_t expectedChecksum = standInFirmwareChecksum();
     std::optional<std::vector<std::uint32_t>> deviceIds;  // set: the image is for these; else any
-    std::optional<CheckedFirmware> firmwareFile;  // as --firmware gives it
-    std::vector<OfferedFile> offeredFiles;        // as the start-up choice records them
-    std::string emulatorSocket;                   // set: the receivers are the emulator's
+    std::optional<CheckedFirmware> firmwareFile;          // as --firmware gives it
+    std::vector<OfferedFile> offeredFiles;                // as the start-up choice records them
+    std::string emulatorSocket;                           // set: the receivers are the emulator's
     // Where the window looks for an installed udev rule: none, unless a test
     // places one, whatever this machine has installed.
     std::vector<std::filesystem::path> udevRuleDirectories;
     std::shared_ptr<RecordingPrompts> prompts = std::make_shared<RecordingPrompts>();
     NullLog log;
-    // Set: the receiver work runs on its own thread, as in the program;
-    // otherwise in place, its waits handing their slices to the event loop.
-    bool receiverThread = false;
+    // The receiver work runs on its own thread, as in the program, unless a
+    // test runs it in place, on the window's thread, its waits handing their
+    // slices to the event loop: only for a test that must act at the points
+    // where a run lets the window handle its events, and it says why.
+    void runReceiverWorkInPlace(std::string why) {
+        inPlaceBecause_ = std::move(why);
+        settles_ = false;  // in place, the work has ended when the call that asked for it returns
+    }
+    bool receiverWorkInPlace() const { return inPlaceBecause_.has_value(); }
+    // Handles events until the receiver work asked for so far has ended and
+    // told the window what it found (30 s at most): false when it never did.
+    // Building the flow, a timer's tick and every look at what the view shows
+    // do it first, unless a test looks at what stands while work is still
+    // under way (it says so with keepsReceiverWorkUnderWay()).
+    static bool settle();
+    void keepsReceiverWorkUnderWay() { settles_ = false; }
     // Every position the progress bar took, in order.
     std::vector<int> positions;
 
@@ -198,9 +224,20 @@ protected:
 
 private:
     std::chrono::milliseconds timerNow_{0};
-    // Run-time slices hand the waiting Qt events to the flow, as the message
-    // pump of the window's thread did.
-    QtMessagePump pump_;
+    std::optional<std::string> inPlaceBecause_;
+    bool settles_ = true;
+    // In place, a run's slices hand the waiting Qt events to the flow.
+    QtEventPump pump_;
+
+protected:
+    // Before a look at the view: what the receiver thread has to tell first.
+    void settleBeforeLooking() const {
+        if (settles_) {
+            settle();
+        }
+    }
+
+private:
     std::vector<ManualTimerEngine*> engines_;
     WindowFlow* flow_ = nullptr;
 };
@@ -215,10 +252,12 @@ public:
 
     std::vector<Picture> shownScreens() const override;
     std::vector<Picture> shownCaptions() const override;
-    bool updateOffered() const override { return updateOffered_; }
-    bool progressShown() const override { return progressShown_; }
-    // Every screen announced, in order.
-    const std::vector<Picture>& announced() const { return announced_; }
+    bool updateOffered() const override { return settleBeforeLooking(), updateOffered_; }
+    bool progressShown() const override { return settleBeforeLooking(), progressShown_; }
+    std::string detailLine() const override { return settleBeforeLooking(), detail_; }
+    // Every screen announced, in order, and what was told with each.
+    const std::vector<Picture>& announced() const { return settleBeforeLooking(), announced_; }
+    const std::vector<std::string>& announcedDetails() const { return settleBeforeLooking(), announcedDetails_; }
     int focusGiven() const { return focusGiven_; }
     int repaints() const { return repaints_; }
     // Whether the flow closed its window, when it was asked to.
@@ -232,7 +271,10 @@ private:
     void offerUpdate(bool offered) override;
     void showProgress(bool shown) override { told(), progressShown_ = shown; }
     void setProgress(int position) override { told(), positions.push_back(position); }
-    void announce(Picture screen) override { told(), announced_.push_back(screen); }
+    void showDetail(const QString& line) override { told(), detail_ = line.toStdString(); }
+    void announce(Picture screen, const QString& detail) override {
+        told(), announced_.push_back(screen), announcedDetails_.push_back(detail.toStdString());
+    }
     void prompt(PromptKind kind, const QString& text) override { told(), prompts->show(kind, text); }
     void repaintNow() override { told(), ++repaints_; }
     void closeWindow() override { told(), windowClosed_ = flow().closeRequested(); }
@@ -241,9 +283,11 @@ private:
     std::unique_ptr<WindowFlow> flow_;
     std::optional<Picture> screen_;
     std::optional<Picture> caption_;
+    std::string detail_;
     bool updateOffered_ = false;
     bool progressShown_ = false;
     std::vector<Picture> announced_;
+    std::vector<std::string> announcedDetails_;
     int focusGiven_ = 0;
     int repaints_ = 0;
     bool windowClosed_ = false;
@@ -269,8 +313,12 @@ public:
     std::vector<Picture> shownPictures(std::optional<PictureKind> kind = std::nullopt) const;
     std::vector<Picture> shownScreens() const override { return shownPictures(PictureKind::Screen); }
     std::vector<Picture> shownCaptions() const override { return shownPictures(PictureKind::Caption); }
-    bool updateOffered() const override { return button()->isVisible() && button()->isEnabled(); }
-    bool progressShown() const override { return !progressBar()->isHidden(); }
+    bool updateOffered() const override {
+        return settleBeforeLooking(), button()->isVisible() && button()->isEnabled();
+    }
+    bool progressShown() const override { return settleBeforeLooking(), !progressBar()->isHidden(); }
+    std::string detailLine() const override;
+    QLabel* detailLabel() const;
 
 private:
     std::unique_ptr<UpdaterWindow> form_;

@@ -55,6 +55,9 @@ TEST(ScreenReaderTest, EveryPictureAndControlIsNamedAndDescribed) {
 
 TEST(ScreenReaderTest, AGoodRunIsAnnouncedScreenByScreenAndTheBarTellsItsValue) {
     WindowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "reads the announcer and the bar at a point inside the run, where the run lets "
+        "the window handle its events");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdaterWindow& form = harness.build();
     form.show();
@@ -70,7 +73,8 @@ TEST(ScreenReaderTest, AGoodRunIsAnnouncedScreenByScreenAndTheBarTellsItsValue) 
         [&] {
             duringRun = harness.announcer()->announced();
             barValue = harness.progressBar()->value();
-            QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(harness.progressBar())->valueInterface();
+            QAccessibleValueInterface* value =
+                QAccessible::queryAccessibleInterface(harness.progressBar())->valueInterface();
             if (value != nullptr) {
                 exposedValue = value->currentValue().toInt();
                 exposedMaximum = value->maximumValue().toInt();
@@ -78,6 +82,7 @@ TEST(ScreenReaderTest, AGoodRunIsAnnouncedScreenByScreenAndTheBarTellsItsValue) 
         },
         Qt::QueuedConnection);
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_GT(barValue, 0);
     EXPECT_EQ(duringRun, AccessibleTexts::ofPicture(Picture::Updating1));
@@ -135,6 +140,7 @@ TEST_P(UpdateKeyTest, UpdateHasTheFocusWheneverItStandsAndTheKeyPressesIt) {
 
     EXPECT_EQ(QApplication::focusWidget(), harness.button());
     pressKey(row.key);
+    FlowFixture::settle();
 
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), runsBefore + 1) << "one run, from the key";
     EXPECT_TRUE(form.flow().updateSucceeded());
@@ -142,27 +148,35 @@ TEST_P(UpdateKeyTest, UpdateHasTheFocusWheneverItStandsAndTheKeyPressesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, UpdateKeyTest,
-    testing::Values(
-        ReadyPathCase{"AtStartWithSpace", [](WindowHarness&) {}, Qt::Key_Space},
-        ReadyPathCase{"AfterThePlugInGuideWithReturn",
-                      [](WindowHarness& h) {
-                          h.bus.unplugReceiver();
-                          h.notices->send(DeviceNotice::RemovalHid);
-                          WindowHarness::processEvents();
-                          h.bus.plugReceiver(ReceiverMode::BootLoader);
-                          h.notices->send(DeviceNotice::ArrivalHid);
-                          WindowHarness::processEvents();
-                      },
-                      Qt::Key_Return},
-        ReadyPathCase{"AfterAFailedRunWithEnter",
-                      [](WindowHarness& h) {
-                          h.flow().onUpdateClicked();  // the receiver never comes back: a failure
-                          h.resultEngine().tick();
-                          EXPECT_EQ(h.announcer()->announced(), AccessibleTexts::ofPicture(Picture::Failure));
-                          h.pauseEngine().tick();
-                          h.presenceEngine().tick();
-                      },
-                      Qt::Key_Enter}),
+    testing::Values(ReadyPathCase{"AtStartWithSpace", [](WindowHarness&) {}, Qt::Key_Space},
+                    ReadyPathCase{"AfterThePlugInGuideWithReturn",
+                                  [](WindowHarness& h) {
+                                      h.bus.unplugReceiver();
+                                      h.notices->send(DeviceNotice::RemovalHid);
+                                      WindowHarness::processEvents();
+                                      h.bus.plugReceiver(ReceiverMode::BootLoader);
+                                      h.notices->send(DeviceNotice::ArrivalHid);
+                                      WindowHarness::processEvents();
+                                  },
+                                  Qt::Key_Return},
+                    ReadyPathCase{"AfterAFailedRunWithEnter",
+                                  [](WindowHarness& h) {
+                                      h.flow().onUpdateClicked();  // the receiver never comes back: a failure
+                                      FlowFixture::settle();
+                                      h.resultEngine().tick();
+                                      // Why, first: the line under the picture, then what to do, then the picture.
+                                      const AccessibleText said = h.announcer()->announced();
+                                      const AccessibleText failure = AccessibleTexts::ofPicture(Picture::Failure);
+                                      const QString line = QString::fromStdString(h.detailLine());
+                                      EXPECT_FALSE(line.isEmpty());
+                                      EXPECT_EQ(h.detailLabel()->accessibleName(), line);
+                                      EXPECT_EQ(said.name, failure.name);
+                                      EXPECT_TRUE(said.description.startsWith(line)) << said.description.toStdString();
+                                      EXPECT_TRUE(said.description.endsWith(failure.description));
+                                      h.pauseEngine().tick();
+                                      h.presenceEngine().tick();
+                                  },
+                                  Qt::Key_Enter}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EscapeKeyTest, ClosesAtOnceWhenNoRunIsUnderWay) {
@@ -175,6 +189,7 @@ TEST(EscapeKeyTest, ClosesAtOnceWhenNoRunIsUnderWay) {
 
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(harness.notices->withdrawn);
+    FlowFixture::settle();  // the receiver is let go on its own thread
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty()) << "Escape never starts an update";
 }

@@ -39,10 +39,10 @@ std::string sampleText() {
     std::string text = linear(0) + "\n";
     for (std::size_t at = 0; at < bytes.size(); at += 16) {
         const std::size_t count = std::min<std::size_t>(16, bytes.size() - at);
-        text += data(static_cast<std::uint16_t>(0x100 + at),
-                     {bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                      bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}) +
-                "\n";
+        text +=
+            data(static_cast<std::uint16_t>(0x100 + at), {bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                                          bytes.begin() + static_cast<std::ptrdiff_t>(at + count)}) +
+            "\n";
     }
     return text + endOfFile() + "\n";
 }
@@ -102,6 +102,26 @@ protected:
     fs::path folder_;
 };
 
+// A second file dropped while the first one's box still stands would stack
+// its box on it: it is refused until the box is closed.
+TEST_F(FirmwareFileTest, ADropWhileABoxStandsIsRefusedUntilItIsClosed) {
+    const fs::path first = write("first.hex", sampleText());
+    const fs::path second = write("second.hex", sampleText());
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    UpdaterWindow& form = harness.build();
+    ASSERT_TRUE(drop(form, {first}));
+    harness.prompts->standing = true;
+
+    EXPECT_FALSE(drop(form, {second}));
+    EXPECT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_EQ(form.flow().firmwareFile()->name(), "first.hex");
+
+    harness.prompts->standing = false;  // the user closed it
+    EXPECT_TRUE(drop(form, {second}));
+    EXPECT_EQ(form.flow().firmwareFile()->name(), "second.hex");
+}
+
 TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInImage) {
     const fs::path file = write("receiver.hex", sampleText());
     WindowHarness harness;
@@ -130,6 +150,7 @@ TEST_F(FirmwareFileTest, ADroppedFileIsConfirmedThenWrittenInsteadOfTheBuiltInIm
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());  // taking a file writes nothing
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
     sim::SimulatedBootLoader& bootLoader = harness.bus.bootLoader();
     EXPECT_EQ(bootLoader.startAddress(), 0x100U);
     EXPECT_TRUE(std::ranges::equal(bootLoader.writtenImage(), sampleBytes()));
@@ -158,6 +179,7 @@ TEST_F(FirmwareFileTest, ADroppedFileThatFailsIsNamedAndTheFirmwareStaysAsItWas)
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), standInFirmwareChecksum());
 }
 
@@ -168,9 +190,11 @@ TEST_F(FirmwareFileTest, ADropWhileARunIsUnderWayIsRefusedAndTheRunKeepsItsImage
     UpdaterWindow& form = harness.build();
     std::optional<bool> accepted;
     // Handled where the run lets the window handle its events.
-    QMetaObject::invokeMethod(&form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form, [&] { accepted = drop(form, {file}); }, Qt::QueuedConnection);
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
 
     ASSERT_TRUE(accepted.has_value());
     EXPECT_FALSE(*accepted);
@@ -249,20 +273,22 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
     UpdaterWindow& form = harness.build();
 
     form.flow().onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_FALSE(form.flow().updateSucceeded());
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
     EXPECT_NE(harness.prompts->shown[0].text.find("demonstration image"), std::string::npos);
-    harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Failure});
 
-    // The receiver's own firmware, dropped, goes to the same receiver.
+    // The receiver's own firmware, dropped once the ready screen is back, goes to the same receiver.
+    harness.pauseEngine().tick();
+    harness.presenceEngine().tick();
+    ASSERT_EQ(harness.shownScreens(), std::vector<Picture>{Picture::Ready});
     drop(form, {write("receiver.hex", sampleText())});
     form.flow().onUpdateClicked();
-    EXPECT_TRUE(harness.bus.bootLoader().requests().empty()) << "the click waits for the result's pause";
-    harness.pauseEngine().tick();
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.bootLoader().writtenSum(), sampleSum());
     EXPECT_TRUE(form.flow().updateSucceeded());
 }

@@ -31,27 +31,27 @@ void expectOutcome(FlowHarness& harness, Outcome outcome, const Names& screensSt
     WindowFlow& form = harness.flow();
     EXPECT_EQ(harness.shownScreens(), screensStanding);
     switch (outcome) {
-        case Outcome::Ready:
-            EXPECT_EQ(harness.shownCaptions(), Names{Picture::ReadyCaption});
-            EXPECT_TRUE(harness.updateOffered());
-            EXPECT_FALSE(!harness.updateOffered());
-            EXPECT_FALSE(form.animationTimer().enabled());
-            EXPECT_EQ(harness.bus.openHandleCount(), 1);
-            break;
-        case Outcome::ReplugGuide:
-        case Outcome::PlugInGuide: {
-            const bool replug = outcome == Outcome::ReplugGuide;
-            EXPECT_EQ(harness.shownCaptions(), Names{});
-            EXPECT_FALSE(harness.updateOffered());
-            EXPECT_TRUE(!harness.updateOffered());
-            EXPECT_TRUE(form.animationTimer().enabled());
-            EXPECT_EQ(form.animationTimer().interval(), replug ? 200ms : 500ms);
-            EXPECT_EQ(form.screenAnimation().firstFrame, replug ? Picture::ReplugGuide1 : Picture::PlugInGuide1);
-            EXPECT_EQ(form.screenAnimation().frameCount, replug ? 2 : 4);
-            EXPECT_EQ(form.screenAnimation().frameIndex, frameIndex);
-            EXPECT_EQ(harness.bus.openHandleCount(), 0);
-            break;
-        }
+    case Outcome::Ready:
+        EXPECT_EQ(harness.shownCaptions(), Names{Picture::ReadyCaption});
+        EXPECT_TRUE(harness.updateOffered());
+        EXPECT_FALSE(!harness.updateOffered());
+        EXPECT_FALSE(form.animationTimer().enabled());
+        EXPECT_EQ(harness.bus.openHandleCount(), 1);
+        break;
+    case Outcome::ReplugGuide:
+    case Outcome::PlugInGuide: {
+        const bool replug = outcome == Outcome::ReplugGuide;
+        EXPECT_EQ(harness.shownCaptions(), Names{});
+        EXPECT_FALSE(harness.updateOffered());
+        EXPECT_TRUE(!harness.updateOffered());
+        EXPECT_TRUE(form.animationTimer().enabled());
+        EXPECT_EQ(form.animationTimer().interval(), replug ? 200ms : 500ms);
+        EXPECT_EQ(form.screenAnimation().firstFrame, replug ? Picture::ReplugGuide1 : Picture::PlugInGuide1);
+        EXPECT_EQ(form.screenAnimation().frameCount, replug ? 2 : 4);
+        EXPECT_EQ(form.screenAnimation().frameIndex, frameIndex);
+        EXPECT_EQ(harness.bus.openHandleCount(), 0);
+        break;
+    }
     }
 }
 
@@ -101,8 +101,8 @@ struct NoticeCase {
     Start start;
     Change change;
     Outcome outcome;
-    Names screens;  // standing right after the notice
-    bool reopened;  // the boot-loader receiver's handle was closed and opened again
+    Names screens;       // standing right after the notice
+    bool reopened;       // the boot-loader receiver's handle was closed and opened again
     int frameIndex = 0;  // 1: the guide ran on from its first tick, untouched
 };
 
@@ -120,25 +120,23 @@ TEST_P(NoticeTest, NoticeLeadsToTheRightScreen) {
     harness.animationEngine().tick();  // a guide shows its first frame
 
     switch (row.change) {
-        case Change::PlugBootLoader:
-            harness.bus.plugReceiver(ReceiverMode::BootLoader);
-            harness.notices->send(DeviceNotice::ArrivalHid);
-            break;
-        case Change::PlugNormalMode:
-            harness.bus.plugReceiver(ReceiverMode::Normal);
-            harness.notices->send(DeviceNotice::ArrivalHid);
-            break;
-        case Change::UnplugReceiver:
-            harness.bus.unplugReceiver();
-            harness.notices->send(DeviceNotice::RemovalHid);
-            break;
-        case Change::UnplugUnrelated:
-            harness.bus.unplug(unrelated);
-            harness.notices->send(DeviceNotice::RemovalOther);
-            break;
-        case Change::ArrivalOnly:
-            harness.notices->send(DeviceNotice::ArrivalHid);
-            break;
+    case Change::PlugBootLoader:
+        harness.bus.plugReceiver(ReceiverMode::BootLoader);
+        harness.notices->send(DeviceNotice::ArrivalHid);
+        break;
+    case Change::PlugNormalMode:
+        harness.bus.plugReceiver(ReceiverMode::Normal);
+        harness.notices->send(DeviceNotice::ArrivalHid);
+        break;
+    case Change::UnplugReceiver:
+        harness.bus.unplugReceiver();
+        harness.notices->send(DeviceNotice::RemovalHid);
+        break;
+    case Change::UnplugUnrelated:
+        harness.bus.unplug(unrelated);
+        harness.notices->send(DeviceNotice::RemovalOther);
+        break;
+    case Change::ArrivalOnly: harness.notices->send(DeviceNotice::ArrivalHid); break;
     }
     const int opensBefore = static_cast<int>(harness.bus.openRequests().size());
     FlowHarness::processEvents();
@@ -156,25 +154,54 @@ TEST_P(NoticeTest, NoticeLeadsToTheRightScreen) {
 INSTANTIATE_TEST_SUITE_P(
     States, NoticeTest,
     testing::Values(
-        NoticeCase{"PlugInGuideNormalModeArrives", Start::PlugInGuide, Change::PlugNormalMode, Outcome::ReplugGuide,
-                   {Picture::ReplugGuide1}, false},
-        NoticeCase{"PlugInGuideBootLoaderArrives", Start::PlugInGuide, Change::PlugBootLoader, Outcome::Ready,
-                   {Picture::Ready}, false},
-        NoticeCase{"ReplugGuideBootLoaderArrives", Start::ReplugGuide, Change::PlugBootLoader, Outcome::Ready,
-                   {Picture::Ready}, false},
+        NoticeCase{"PlugInGuideNormalModeArrives",
+                   Start::PlugInGuide,
+                   Change::PlugNormalMode,
+                   Outcome::ReplugGuide,
+                   {Picture::ReplugGuide1},
+                   false},
+        NoticeCase{"PlugInGuideBootLoaderArrives",
+                   Start::PlugInGuide,
+                   Change::PlugBootLoader,
+                   Outcome::Ready,
+                   {Picture::Ready},
+                   false},
+        NoticeCase{"ReplugGuideBootLoaderArrives",
+                   Start::ReplugGuide,
+                   Change::PlugBootLoader,
+                   Outcome::Ready,
+                   {Picture::Ready},
+                   false},
         NoticeCase{"ReadyArrivalIgnored", Start::Ready, Change::ArrivalOnly, Outcome::Ready, {Picture::Ready}, false},
-        NoticeCase{"ReadyUnrelatedRemovalReopens", Start::Ready, Change::UnplugUnrelated, Outcome::Ready,
-                   {Picture::Ready}, true},
+        NoticeCase{"ReadyUnrelatedRemovalReopens",
+                   Start::Ready,
+                   Change::UnplugUnrelated,
+                   Outcome::Ready,
+                   {Picture::Ready},
+                   true},
         // The ready screen stands until the first 500 ms tick shows the plug-in guide.
-        NoticeCase{"ReadyReceiverPulled", Start::Ready, Change::UnplugReceiver, Outcome::PlugInGuide,
-                   {Picture::Ready}, false},
-        NoticeCase{"ReplugGuideReceiverPulled", Start::ReplugGuide, Change::UnplugReceiver, Outcome::PlugInGuide,
-                   {Picture::ReplugGuide1}, false},
-        NoticeCase{"ReplugGuideUnrelatedRemovalIgnored", Start::ReplugGuide, Change::UnplugUnrelated,
-                   Outcome::ReplugGuide, {Picture::ReplugGuide1}, false, 1},
+        NoticeCase{
+            "ReadyReceiverPulled", Start::Ready, Change::UnplugReceiver, Outcome::PlugInGuide, {Picture::Ready}, false},
+        NoticeCase{"ReplugGuideReceiverPulled",
+                   Start::ReplugGuide,
+                   Change::UnplugReceiver,
+                   Outcome::PlugInGuide,
+                   {Picture::ReplugGuide1},
+                   false},
+        NoticeCase{"ReplugGuideUnrelatedRemovalIgnored",
+                   Start::ReplugGuide,
+                   Change::UnplugUnrelated,
+                   Outcome::ReplugGuide,
+                   {Picture::ReplugGuide1},
+                   false,
+                   1},
         // With neither receiver left, NothingPresent applies again from frame 0.
-        NoticeCase{"PlugInGuideUnrelatedRemovalRestartsGuide", Start::PlugInGuide, Change::UnplugUnrelated,
-                   Outcome::PlugInGuide, {Picture::PlugInGuide1}, false}),
+        NoticeCase{"PlugInGuideUnrelatedRemovalRestartsGuide",
+                   Start::PlugInGuide,
+                   Change::UnplugUnrelated,
+                   Outcome::PlugInGuide,
+                   {Picture::PlugInGuide1},
+                   false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
@@ -183,6 +210,7 @@ TEST(PresenceTest, ReadyReceiverPulledThenTickShowsPlugInGuide) {
     harness.build();
     harness.bus.unplugReceiver();
     harness.flow().onDeviceNotice(DeviceNotice::RemovalHid);
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     harness.animationEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::PlugInGuide1});
@@ -197,10 +225,26 @@ TEST(PresenceTest, ReplugGuideKeepsRunningWhenBootLoaderIsPresentButUnheld) {
     harness.bus.unplug("other/normal");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     form.onDeviceRemoved();
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_EQ(form.screenAnimation().firstFrame, Picture::ReplugGuide1);
     EXPECT_EQ(form.animationTimer().interval(), 200ms);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
+}
+
+// Beside a receiver in normal mode, one in boot-loader mode that this user
+// may not open is told of too: the re-plug guide alone would send the user
+// round again.
+TEST(PresenceTest, AReceiverThatRefusesTheOpenBesideANormalModeOneIsToldToo) {
+    FlowHarness harness;
+    harness.bus.plug(normalModeStandIn());
+    const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.bus.find(receiver)->opens = false;
+    harness.build();
+
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::ReplugGuide1});
+    ASSERT_EQ(harness.prompts->shown.size(), 1U);
+    EXPECT_NE(harness.prompts->shown[0].text.find(receiver), std::string::npos);
 }
 
 TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTheUserIn) {
@@ -218,13 +262,16 @@ TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTh
 
     // Further probes of the same receiver say nothing more ...
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    FlowFixture::settle();
     harness.animationEngine().tick();
     form.onDeviceNotice(DeviceNotice::RemovalOther);
+    FlowFixture::settle();
     EXPECT_EQ(harness.prompts->shown.size(), 1u);
     // ... until it is plugged in again, under a new path.
     const std::string again = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     harness.bus.find(again)->opens = false;
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    FlowFixture::settle();
     ASSERT_EQ(harness.prompts->shown.size(), 2u);
     EXPECT_NE(harness.prompts->shown[1].text.find(again), std::string::npos);
 }
@@ -262,11 +309,14 @@ TEST(PresenceTest, ProbesOpenNoDeviceButTheBootLoaderReceiverAndReadNormalModeFr
     expectOutcome(harness, Outcome::ReplugGuide, {Picture::ReplugGuide1});
     EXPECT_TRUE(harness.prompts->shown.empty()) << "no access advice for a receiver that is never opened";
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    FlowFixture::settle();
     form.onDeviceNotice(DeviceNotice::RemovalOther);
+    FlowFixture::settle();
     EXPECT_TRUE(harness.bus.openRequests().empty());
 
     const std::string bootLoader = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     form.onDeviceNotice(DeviceNotice::ArrivalHid);
+    FlowFixture::settle();
     EXPECT_EQ(harness.bus.openHandleCount(), 1);
     EXPECT_EQ(harness.bus.openRequests(), std::vector<std::string>{bootLoader});
 }

@@ -75,7 +75,8 @@ private:
 class ReceiverThreadTest : public testing::Test {
 protected:
     ReceiverThreadTest() {
-        harness.receiverThread = true;
+        // These tests look at what stands while a look or a run is still under way.
+        harness.keepsReceiverWorkUnderWay();
         harness.bus.plugReceiver(ReceiverMode::BootLoader);
     }
 
@@ -90,7 +91,7 @@ TEST_F(ReceiverThreadTest, ALookThatGetsNoAnswerNeverHoldsTheWindowsThread) {
     ASSERT_TRUE(FlowHarness::handleEventsUntil([&] { return listings.asked() > 0; }));
     flow.onDeviceNotice(DeviceNotice::ArrivalHid);
     flow.onDeviceNotice(DeviceNotice::RemovalHid);
-    FlowHarness::processEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);  // without waiting for the work under way
     EXPECT_FALSE(listings.releasedByTheWatchdog()) << "the window's thread waited on the listing";
     EXPECT_EQ(harness.shownScreens(), Names{}) << "nothing is shown before the look has answered";
 

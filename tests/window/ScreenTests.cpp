@@ -52,6 +52,7 @@ TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
     EXPECT_EQ(harness.button()->text(), "Update");
     EXPECT_EQ(harness.progressBar()->geometry(), QRect(128, 384, 481, 17));
     EXPECT_EQ(harness.progressBar()->maximum(), 550);
+    EXPECT_EQ(harness.detailLabel()->geometry(), QRect(0, 457, 640, 22)) << "under the captions, over the floor";
 
     // Children stack in creation order: the last one lies on top.
     std::vector<std::string> order;
@@ -65,7 +66,7 @@ TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
         "ready",           "updating-1",       "updating-2",      "updating-3",      "updating-4",
         "success",         "failure",          "ready-caption",   "updating-caption", "success-caption",
         "failure-caption", "replug-guide-1",   "replug-guide-2",  "announcer",       "updateButton",
-        "progressBar"};
+        "progressBar",     "detailLine"};
     EXPECT_EQ(order, expected);
 }
 

@@ -74,6 +74,7 @@ TEST(StartupTest, ClosingOnTheReadyScreenSendsNothing) {
     ASSERT_EQ(harness.bus.openHandleCount(), 1);
 
     EXPECT_TRUE(form.closeRequested());
+    FlowFixture::settle();  // the receiver is let go on its own thread
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
     EXPECT_TRUE(harness.notices->withdrawn);
@@ -217,10 +218,13 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
          },
          LeftoverVerdict::Offered, [&] { return std::vector{offeredFile(root_ / "later" / "receiver.hex")}; }},
         {"OfferedByItsPathBeforeItWasThere", [&] { leaveLeftover(leftover); }, LeftoverVerdict::Offered,
-         [&] { return std::vector{OfferedFile{leftover, std::nullopt}}; }},
+         [&] {
+             return std::vector{OfferedFile{leftover, std::nullopt}};
+         }},
     };
     if (!root) {
-        std::cout << "Not run as root: another user's file cannot be made; that row expects the move to the trash instead\n";
+        std::cout
+            << "Not run as root: another user's file cannot be made; that row expects the move to the trash instead\n";
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -239,6 +243,35 @@ TEST_F(LeftoverFileTest, OnlyThisUsersCopyOfTheBuiltInImageIsRemoved) {
         EXPECT_EQ(trashHolds(name_), row.verdict == LeftoverVerdict::MovedToTrash);
         EXPECT_EQ(fs::exists(target), hadTarget) << "what a link points at is never removed";
     }
+}
+
+// A user who has no data folder yet (a fresh account, root, a kiosk) gets
+// the trash made where it belongs, never files/ and info/ in the start
+// directory; where it cannot be made, the file stays.
+TEST_F(LeftoverFileTest, TheTrashIsMadeInTheDataHomeOrTheFileStays) {
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    const fs::path dataHome = root_ / "fresh" / "share";
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.string()));
+    const fs::path leftover = root_ / "start" / name_;
+    leaveLeftover(leftover);
+
+    EXPECT_EQ(removeLeftoverFirmwareFile(openDirectory(root_ / "start")), LeftoverVerdict::MovedToTrash);
+    EXPECT_TRUE(fs::exists(dataHome / "Trash" / "files" / name_));
+    EXPECT_TRUE(fs::exists(dataHome / "Trash" / "info" / (name_ + ".trashinfo")));
+    EXPECT_EQ(fs::status(dataHome / "Trash").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(root_ / "start" / "files"));
+    EXPECT_FALSE(fs::exists(root_ / "start" / "info"));
+
+    // A trash that is a link is not followed: the file stays where it is.
+    fs::remove_all(dataHome / "Trash");
+    fs::create_directories(root_ / "elsewhere");
+    fs::create_directory_symlink(root_ / "elsewhere", dataHome / "Trash");
+    leaveLeftover(leftover);
+    EXPECT_EQ(removeLeftoverFirmwareFile(openDirectory(root_ / "start")), LeftoverVerdict::NoTrash);
+    EXPECT_TRUE(fs::exists(leftover));
+    EXPECT_TRUE(fs::is_empty(root_ / "elsewhere"));
+    EXPECT_FALSE(fs::exists(root_ / "start" / "files"));
+    qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
 TEST_F(LeftoverFileTest, AStartDirectoryThatCannotBeOpenedRemovesNothingLater) {

@@ -4,6 +4,7 @@
 #include "protocol/BootLoader.h"
 #include "protocol/IspPacket.h"
 #include "ui/CloseSignals.h"
+#include "update/ProgressShown.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,8 +29,6 @@ using namespace std::chrono_literals;
 using Names = std::vector<Picture>;
 
 constexpr std::uint32_t kImageLength = 18708;
-// Data packets after UpdateApplication: ceil((18708 - 48) / 56).
-constexpr int kContinuePackets = 334;
 
 int receiverOpens(FlowHarness& harness) {
     const auto path = harness.bus.receiverPath();
@@ -54,15 +53,20 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     WindowFlow& form = harness.build();
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
-    // Progress: 1, the connect's 2..14, 15, programming from 16 one a packet,
-    // then one more after the disconnection.
-    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 17, 18};
-    for (int packet = 1; packet <= kContinuePackets; ++packet) {
-        expected.push_back(18 + packet);
-    }
-    expected.push_back(18 + kContinuePackets + 1);
-    EXPECT_EQ(harness.positions, expected);
+    // Progress: 1 at once, then at most one position each 50 ms of the run
+    // (update/CoalescedProgress.h), not one a packet, in order; programming
+    // from 16 in proportion to the bytes taken up to 539, the last bytes
+    // always told, then one more after the disconnection.
+    ASSERT_FALSE(harness.positions.empty());
+    EXPECT_EQ(harness.positions.front(), 1);
+    EXPECT_TRUE(std::is_sorted(harness.positions.begin(), harness.positions.end()));
+    EXPECT_LT(harness.positions.size(), static_cast<std::size_t>(kContinuePackets));
+    ASSERT_EQ(programmingBarPosition(kImageLength, kImageLength), kProgressHeldAt);
+    ASSERT_GE(harness.positions.size(), 2u);
+    EXPECT_EQ(harness.positions[harness.positions.size() - 2], kProgressHeldAt);
+    EXPECT_EQ(harness.positions.back(), kProgressHeldAt + 1);
     EXPECT_LT(*std::max_element(harness.positions.begin(), harness.positions.end()), 550);
     // The connect's wait, in slices between which the window handles its
     // events, and in no real time.
@@ -101,7 +105,9 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::SuccessCaption});
-    EXPECT_TRUE(!harness.progressShown());
+    EXPECT_TRUE(harness.progressShown()) << "the bar stands full on the success screen";
+    EXPECT_EQ(harness.progressPosition(), kProgressMaximum);
+    EXPECT_EQ(harness.detailLine(), "");
     EXPECT_FALSE(form.resultPending());
     EXPECT_FALSE(form.animationTimer().enabled());
     EXPECT_TRUE(form.presenceTimer().enabled());
@@ -116,17 +122,19 @@ TEST(UpdateRunTest, GoodRunShowsSuccessThenReplugGuide) {
     harness.presenceEngine().tick();
     EXPECT_FALSE(form.presenceTimer().enabled());
     EXPECT_EQ(harness.shownScreens(), Names{Picture::ReplugGuide1});
+    EXPECT_FALSE(harness.progressShown());
     EXPECT_EQ(form.animationTimer().interval(), 200ms);
 }
 
-// What the user sees after a run, by the clock: the updating screen for the
-// result delay, the result for the pause, then the screen of what is plugged
-// in; "Update" pressed while the result stands is pressed after it.
+// What the user sees after a verified run, by the clock: the updating screen
+// for the result delay, the result for the pause, then the screen of what is
+// plugged in. "Update" pressed while the result stands is not held for later.
 TEST(UpdateRunTest, TheResultComesAfterItsDelayAndStandsForItsPause) {
     FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
     harness.bus.unplugReceiver();
     harness.bus.plugReceiver(ReceiverMode::BootLoader);  // back in boot-loader mode: the update failed
 
@@ -138,15 +146,15 @@ TEST(UpdateRunTest, TheResultComesAfterItsDelayAndStandsForItsPause) {
 
     const std::size_t requestsBefore = harness.bus.bootLoader().requests().size();
     form.onUpdateClicked();
+    FlowFixture::settle();
     harness.advance(kResultPause - 1ms);
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
-    EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no run while the result stands";
-
     harness.advance(1ms);
     EXPECT_FALSE(form.pausingOnResult());
-    // The re-check came first (the ready screen), then the press: a second run.
-    EXPECT_GT(harness.bus.bootLoader().requests().size(), requestsBefore);
-    EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 2);
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Ready});
+    EXPECT_TRUE(harness.updateOffered());
+    EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "the press in the pause was dropped";
+    EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
 }
 
 // ---- every way a run can fail ----
@@ -155,16 +163,15 @@ struct FailureCase {
     const char* name;
     sim::Settings settings;
     std::function<void(FlowHarness&)> arrange;  // before "Update"
-    std::function<void(FlowHarness&)> afterRun;  // during the result wait
-    int positionLeft;                             // after the run (0: never moved)
-    bool barShownDuringWait;
-    Names presenceScreens;  // after the presence re-check, before any animation tick
+    int positionLeft;                           // after the run (0: never moved)
+    Names presenceScreens;                      // after the presence re-check, before any animation tick
 };
 
 void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
 
 class FailureTest : public testing::TestWithParam<FailureCase> {};
 
+// A run that started no application is judged at once: nothing is awaited.
 TEST_P(FailureTest, EndsOnTheFailureScreen) {
     const FailureCase& row = GetParam();
     FlowHarness harness(row.settings);
@@ -174,32 +181,27 @@ TEST_P(FailureTest, EndsOnTheFailureScreen) {
     }
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_FALSE(form.updateSucceeded());
-    EXPECT_TRUE(form.resultPending());
+    EXPECT_FALSE(form.resultPending());
     EXPECT_EQ(harness.progressPosition(), row.positionLeft);
-    EXPECT_EQ(!harness.progressShown(), !row.barShownDuringWait);
-    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
     // A boot loader whose application was not verified is never told to start it.
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 0);
-    EXPECT_TRUE(form.resultTimer().enabled());
-    if (row.afterRun) {
-        row.afterRun(harness);
-    }
-
-    harness.resultEngine().tick();
+    EXPECT_FALSE(form.resultTimer().enabled());
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
     EXPECT_EQ(harness.shownCaptions(), Names{Picture::FailureCaption});
+    EXPECT_NE(harness.detailLine(), "");
     EXPECT_TRUE(!harness.progressShown());
 
     harness.pauseEngine().tick();
 
     harness.presenceEngine().tick();
     EXPECT_EQ(harness.shownScreens(), row.presenceScreens);
+    EXPECT_EQ(harness.detailLine(), "");
     if (row.presenceScreens == Names{Picture::Ready}) {
         // Still in boot-loader mode: "Update" can simply be pressed again.
         EXPECT_TRUE(harness.updateOffered());
-        EXPECT_FALSE(!harness.updateOffered());
     }
     EXPECT_LE(harness.bus.openHandleCount(), 1);
 }
@@ -219,16 +221,30 @@ void armNoAnswer(FlowHarness& harness, std::uint32_t request) {
 // 8 onwards ContinueData.
 INSTANTIATE_TEST_SUITE_P(
     Paths, FailureTest,
-    testing::Values(
-        FailureCase{"ConnectNoSynchronisation", {},
-                    [](FlowHarness& h) { armNoAnswer(h, 1); armNoAnswer(h, 2); }, nullptr, 3, true, {Picture::Ready}},
-        FailureCase{"ConnectVersionRejected", version(39), nullptr, nullptr, 5, true, {Picture::Ready}},
-        FailureCase{"ProgrammingTimesOut", {}, [](FlowHarness& h) { armNoAnswer(h, 20); }, nullptr,
-                    18 + 13 + 1, true, {Picture::Ready}},
-        FailureCase{"ChecksumDiffers", {}, [](FlowHarness& h) { h.expectedChecksum = 0x1234; }, nullptr,
-                    18 + kContinuePackets + 1, true, {Picture::Ready}}),
+    testing::Values(FailureCase{"ConnectNoSynchronisation",
+                                {},
+                                [](FlowHarness& h) {
+                                    armNoAnswer(h, 1);
+                                    armNoAnswer(h, 2);
+                                },
+                                3,
+                                {Picture::Ready}},
+                    FailureCase{"ConnectVersionRejected", version(39), nullptr, 5, {Picture::Ready}},
+                    // Request 20 is the 13th ContinueData: 48 bytes and 12 chunks of 56 were taken.
+                    FailureCase{"ProgrammingTimesOut",
+                                {},
+                                [](FlowHarness& h) { armNoAnswer(h, 20); },
+                                programmingBarPosition(48 + 12 * 56, kImageLength),
+                                {Picture::Ready}},
+                    FailureCase{"ChecksumDiffers",
+                                {},
+                                [](FlowHarness& h) { h.expectedChecksum = 0x1234; },
+                                kProgressHeldAt + 1,
+                                {Picture::Ready}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The receiver gone before the press: no exchange, the failure screen at
+// once, and no "Update" to press again meanwhile.
 TEST(UpdateRunTest, ReceiverPulledBeforeClickMakesNoExchange) {
     FlowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
@@ -236,17 +252,20 @@ TEST(UpdateRunTest, ReceiverPulledBeforeClickMakesNoExchange) {
     harness.bus.unplugReceiver();  // its removal notice has not been handled yet
 
     form.onUpdateClicked();
+    FlowFixture::settle();
     EXPECT_TRUE(harness.bus.bootLoader().requests().empty());
     EXPECT_TRUE(harness.positions.empty());
     EXPECT_TRUE(!harness.progressShown());
-    EXPECT_TRUE(harness.updateOffered());
-    EXPECT_FALSE(!harness.updateOffered());
-    EXPECT_EQ(harness.shownScreens(), Names{Picture::Ready});
-    EXPECT_EQ(harness.shownCaptions(), Names{Picture::UpdatingCaption});
-    EXPECT_FALSE(form.animationTimer().enabled());
-
-    harness.resultEngine().tick();
+    EXPECT_FALSE(harness.updateOffered());
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    EXPECT_EQ(harness.shownCaptions(), Names{Picture::FailureCaption});
+    EXPECT_FALSE(form.animationTimer().enabled());
+    EXPECT_FALSE(form.resultTimer().enabled());
+
+    const std::size_t opensBefore = harness.bus.openRequests().size();
+    form.onUpdateClicked();  // a press that comes anyway does nothing
+    FlowFixture::settle();
+    EXPECT_EQ(harness.bus.openRequests().size(), opensBefore) << "no second run";
     harness.pauseEngine().tick();
     harness.presenceEngine().tick();
     harness.animationEngine().tick();
@@ -273,6 +292,7 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
     ASSERT_TRUE(form.updateSucceeded());
 
     harness.bus.unplugReceiver();
@@ -295,13 +315,21 @@ TEST_P(VerdictTest, SuccessNeedsTheReceiverBackInNormalMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Receivers, VerdictTest,
-    testing::Values(VerdictCase{"BackInNormalMode", ReceiverMode::Normal, {Picture::Success}, {Picture::ReplugGuide1},
-                                Picture::Success, Picture::ReplugGuide1},
-                    VerdictCase{"StillInBootLoader", ReceiverMode::BootLoader, {Picture::Failure}, {Picture::Ready},
-                                Picture::Failure, Picture::Ready},
+    testing::Values(VerdictCase{"BackInNormalMode",
+                                ReceiverMode::Normal,
+                                {Picture::Success},
+                                {Picture::ReplugGuide1},
+                                Picture::Success,
+                                Picture::ReplugGuide1},
+                    VerdictCase{"StillInBootLoader",
+                                ReceiverMode::BootLoader,
+                                {Picture::Failure},
+                                {Picture::Ready},
+                                Picture::Failure,
+                                Picture::Ready},
                     // The plug-in guide's first frame comes with the animation's next tick.
-                    VerdictCase{"NotBackYet", std::nullopt, {Picture::Failure}, {}, Picture::Failure,
-                                Picture::PlugInGuide1}),
+                    VerdictCase{
+                        "NotBackYet", std::nullopt, {Picture::Failure}, {}, Picture::Failure, Picture::PlugInGuide1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A second receiver on a port of its own, plugged in after the run: only
@@ -323,6 +351,7 @@ TEST_P(SecondReceiverTest, OnlyTheReceiverUpdatedDecidesTheVerdict) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();
+    FlowFixture::settle();
     ASSERT_TRUE(form.updateSucceeded());
 
     FakeInterface other;
@@ -344,15 +373,15 @@ TEST_P(SecondReceiverTest, OnlyTheReceiverUpdatedDecidesTheVerdict) {
     EXPECT_EQ(harness.resultEngine().interval(), kResultDelay);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Receivers, SecondReceiverTest,
-    testing::Values(
-        SecondReceiverCase{"AnotherInNormalModeOursNotBack", ReceiverMode::Normal, std::nullopt, Picture::Failure},
-        SecondReceiverCase{"OursBackAnotherInBootLoaderMode", ReceiverMode::BootLoader, ReceiverMode::Normal,
-                           Picture::Success},
-        SecondReceiverCase{"OursBackInBootLoaderModeAnotherInNormalMode", ReceiverMode::Normal,
-                           ReceiverMode::BootLoader, Picture::Failure}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Receivers, SecondReceiverTest,
+                         testing::Values(SecondReceiverCase{"AnotherInNormalModeOursNotBack", ReceiverMode::Normal,
+                                                            std::nullopt, Picture::Failure},
+                                         SecondReceiverCase{"OursBackAnotherInBootLoaderMode", ReceiverMode::BootLoader,
+                                                            ReceiverMode::Normal, Picture::Success},
+                                         SecondReceiverCase{"OursBackInBootLoaderModeAnotherInNormalMode",
+                                                            ReceiverMode::Normal, ReceiverMode::BootLoader,
+                                                            Picture::Failure}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A run that makes no exchange shows no progress bar, neither an earlier
 // run's last position nor any other, through its result wait.
@@ -370,6 +399,7 @@ TEST_P(NoExchangeTest, ShowsNoProgressBar) {
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     form.onUpdateClicked();  // a good run leaves its last position in the bar
+    FlowFixture::settle();
     const int lastPosition = harness.progressPosition();
     ASSERT_GT(lastPosition, 0);
     harness.bus.unplugReceiver();
@@ -387,6 +417,7 @@ TEST_P(NoExchangeTest, ShowsNoProgressBar) {
     duringRun(form, [&] { barShownMidRun = harness.progressShown(); });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
     FlowHarness::processEvents();
 
     EXPECT_EQ(harness.bus.bootLoader().requests().size(), requestsBefore) << "no exchange";
@@ -398,14 +429,14 @@ TEST_P(NoExchangeTest, ShowsNoProgressBar) {
     EXPECT_TRUE(!harness.progressShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, NoExchangeTest,
-    testing::Values(NoExchangeCase{"ReceiverBusy", [](FakeInterface& receiver) {
-                                       receiver.claimStatus = ClaimStatus::Busy;
-                                   }},
-                    NoExchangeCase{"StandInRefusedBeforeTheConnect",
-                                   [](FakeInterface& receiver) { receiver.isVirtual = false; }}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, NoExchangeTest,
+                         testing::Values(NoExchangeCase{"ReceiverBusy",
+                                                        [](FakeInterface& receiver) {
+                                                            receiver.claimStatus = ClaimStatus::Busy;
+                                                        }},
+                                         NoExchangeCase{"StandInRefusedBeforeTheConnect",
+                                                        [](FakeInterface& receiver) { receiver.isVirtual = false; }}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Another product on the same chip, in its boot loader: told why nothing
 // was written, and the failure screen.
@@ -416,6 +447,7 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
     WindowFlow& form = harness.build();
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_FALSE(form.updateSucceeded());
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
@@ -425,6 +457,119 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
                                               "(device ID 00b21234, expected 00a31601, 00a31602).");
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+}
+
+// Every way a window's run fails says why under the failure screen, in the
+// command line's words for that verdict, with what the run knew.
+struct ReasonCase {
+    const char* name;
+    sim::Settings settings;
+    std::function<void(FlowHarness&)> arrange;  // before the flow is built
+    std::function<void(FlowHarness&)> beforeClick;
+    // Before the result timer's tick, for a verified run; null: judged at once.
+    std::function<void(FlowHarness&)> beforeVerdict;
+    const char* saysAmongOthers;
+};
+
+void PrintTo(const ReasonCase& row, std::ostream* out) { *out << row.name; }
+
+class ReasonTest : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ReasonTest, TheFailureScreenSaysWhy) {
+    const ReasonCase& row = GetParam();
+    FlowHarness harness(row.settings);
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    if (row.arrange) {
+        row.arrange(harness);
+    }
+    WindowFlow& form = harness.build();
+    if (row.beforeClick) {
+        row.beforeClick(harness);
+    }
+    form.onUpdateClicked();
+    FlowFixture::settle();
+    EXPECT_EQ(form.resultPending(), row.beforeVerdict != nullptr);
+    if (row.beforeVerdict) {
+        EXPECT_EQ(harness.detailLine(), "") << "no reason before the verdict";
+        row.beforeVerdict(harness);
+        harness.resultEngine().tick();
+    }
+
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
+    EXPECT_NE(harness.detailLine().find(row.saysAmongOthers), std::string::npos) << harness.detailLine();
+    EXPECT_NE(harness.announcedDetails().back().find(row.saysAmongOthers), std::string::npos);
+    harness.pauseEngine().tick();
+    harness.presenceEngine().tick();
+    EXPECT_EQ(harness.detailLine(), "") << "the reason goes with its result";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, ReasonTest,
+    testing::Values(
+        ReasonCase{
+            "NoReceiver", {}, nullptr, [](FlowHarness& h) { h.bus.unplugReceiver(); }, nullptr, "no longer there"},
+        ReasonCase{"Busy",
+                   {},
+                   nullptr,
+                   [](FlowHarness& h) { h.bus.find(*h.bus.receiverPath())->claimStatus = ClaimStatus::Busy; },
+                   nullptr,
+                   "another"},
+        ReasonCase{"ConnectFailed", version(39), nullptr, nullptr, nullptr, "boot loader"},
+        ReasonCase{"ProgrammingTimesOut",
+                   {},
+                   nullptr,
+                   [](FlowHarness& h) { armNoAnswer(h, 20); },
+                   nullptr,
+                   "no answer came within the time-out"},
+        ReasonCase{
+            "ChecksumDiffers", {}, [](FlowHarness& h) { h.expectedChecksum = 0x1234; }, nullptr, nullptr, "0x1234"},
+        ReasonCase{"WrongDeviceId",
+                   {.deviceId = 0x00B21234},
+                   [](FlowHarness& h) { h.deviceIds = std::vector<std::uint32_t>{0x00A31601}; },
+                   nullptr,
+                   nullptr,
+                   "00b21234"},
+        ReasonCase{
+            "NotBack", {}, nullptr, nullptr, [](FlowHarness& h) { h.bus.unplugReceiver(); }, "did not come back"},
+        ReasonCase{"BackInBootLoader",
+                   {},
+                   nullptr,
+                   nullptr,
+                   [](FlowHarness& h) {
+                       h.bus.unplugReceiver();
+                       h.bus.plugReceiver(ReceiverMode::BootLoader);
+                   },
+                   "boot-loader mode"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A receiver that stops answering: past the quiet moment the line under the
+// picture counts the time-out down, second by second, then says why the run
+// failed.
+TEST(AnswerWaitTest, TheLineCountsTheTimeOutDown) {
+    FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "looks at the line at every point where the run lets the window handle its "
+        "events, so that it sees every second of the count-down");
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    armNoAnswer(harness, 20);  // a ContinueData: 20 s for its answer
+    WindowFlow& form = harness.build();
+    std::vector<std::string> lines;
+    std::function<void()> watch = [&] {
+        if (!form.runInProgress()) return;
+        if (lines.empty() || lines.back() != harness.detailLine()) lines.push_back(harness.detailLine());
+        duringRun(form, watch);
+    };
+    duringRun(form, watch);
+
+    form.onUpdateClicked();
+    FlowFixture::settle();
+
+    std::vector<std::string> expected{""};
+    for (int left = 18; left >= 0; --left) {
+        expected.push_back("Waiting for an answer, time-out in " + std::to_string(left) + " s");
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_NE(harness.detailLine().find("no answer came within the time-out"), std::string::npos);
 }
 
 // ---- what arrives while a run is in progress ----
@@ -454,6 +599,7 @@ TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_EQ(heldMidRun, 2U);
     EXPECT_TRUE(form.updateSucceeded());
@@ -481,6 +627,7 @@ TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     duringRun(form, look);
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(heldMidRun);
     // The run kept its one handle: no notice closed or reopened it.
@@ -504,9 +651,11 @@ TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
         form.onResultDue();
         form.onPresenceRecheck();
         form.onUpdateClicked();  // a second run must not start inside this one
+        FlowFixture::settle();
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     ASSERT_TRUE(ranMidRun);
     EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1);
@@ -524,25 +673,6 @@ TEST(RunHoldTest, TimerTicksAndClicksDuringARunShowNoResult) {
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
 }
 
-TEST(RunHoldTest, SecondRunAfterAReceiverlessRunGetsItsOwnResultWait) {
-    FlowHarness harness;
-    harness.bus.plugReceiver(ReceiverMode::BootLoader);
-    WindowFlow& form = harness.build();
-    harness.bus.unplugReceiver();
-    form.onUpdateClicked();  // finds nothing; "Update" stays enabled, the result timer counts
-    const int startsAfterFirst = harness.resultEngine().starts();
-    harness.bus.plugReceiver(ReceiverMode::BootLoader);
-
-    form.onUpdateClicked();
-    EXPECT_TRUE(form.updateSucceeded());
-    // The result timer was started afresh: the earlier run's tick cannot judge this run
-    // before the receiver has had its time to come back.
-    EXPECT_EQ(harness.resultEngine().starts(), startsAfterFirst + 1);
-    harness.bus.plugReceiver(ReceiverMode::Normal);
-    harness.resultEngine().tick();
-    EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
-}
-
 // The ways a user asks the window to close: the close box (or the window
 // manager's close request, Alt+F4), and Escape.
 struct CloseRequestCase {
@@ -554,7 +684,9 @@ void PrintTo(const CloseRequestCase& row, std::ostream* out) { *out << row.name;
 
 class CloseRequestTest : public testing::TestWithParam<CloseRequestCase> {};
 
-TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
+// The close waits for the verdict: the run to its end, then the return, and
+// the result stands as the window goes, without the pause.
+TEST_P(CloseRequestTest, DuringARunWaitsForTheVerdict) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdaterWindow& window = harness.build();
@@ -563,21 +695,29 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheRunToEnd) {
     bool deferredMidRun = false;
     duringRun(form, [&] {
         GetParam().request(window);
-        deferredMidRun = form.closeDeferred() && window.isVisible() && harness.notices->registered &&
-                         !harness.notices->withdrawn;
+        deferredMidRun =
+            form.closeDeferred() && window.isVisible() && harness.notices->registered && !harness.notices->withdrawn;
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(deferredMidRun);
-    // Programming went to its end and was verified; then the window closed.
+    // Programming went to its end and was verified; the return is still to judge.
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_TRUE(harness.bus.bootLoader().imageComplete());
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(form.resultTimer().enabled());
+
+    harness.bus.unplugReceiver();
+    harness.bus.plugReceiver(ReceiverMode::Normal);
+    harness.resultEngine().tick();
+    EXPECT_EQ(harness.shownScreens(), Names{Picture::Success}) << "the verdict stood as the window went";
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(harness.notices->withdrawn);
     EXPECT_EQ(harness.bus.openHandleCount(), 0);
-    EXPECT_FALSE(form.resultTimer().enabled());
+    EXPECT_FALSE(form.pauseTimer().enabled()) << "the pause was skipped";
 }
 
 // As main() takes them: the signals blocked, read on the window's thread and
@@ -642,6 +782,9 @@ private:
 
 TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "acts inside one answer wait, at a point where the run lets the window handle "
+        "its events");
     harness.bus.carrier().clock = &harness.clock;
     harness.bus.carrier().answerLatency = 30ms;  // each answer is awaited over a few slices
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
@@ -652,27 +795,36 @@ TEST(RunHoldTest, ACloseANoticeAndAClickDuringAnAnswerWaitAreHeldLikeAnyOther) {
         harness.notices->send(DeviceNotice::RemovalHid);
         EXPECT_FALSE(form.closeRequested());
         form.onUpdateClicked();
+        FlowFixture::settle();
         FlowHarness::processEvents();  // the notice arrives while the answer is still awaited
         heldMidWait = form.runInProgress() && form.closeDeferred() && !harness.windowClosed() &&
                       harness.bus.openHandleCount() == 1 && harness.notices->waiting.empty();
     });
 
     form.onUpdateClicked();
+    FlowFixture::settle();
 
     EXPECT_TRUE(heldMidWait);
     EXPECT_EQ(requestsWithCommand(harness, IspCommand::UpdateApplication), 1) << "one run only";
     EXPECT_TRUE(form.updateSucceeded());
     EXPECT_EQ(harness.bus.bootLoader().runApplicationCount(), 1);
-    EXPECT_TRUE(harness.windowClosed()) << "the close came once the run had ended";
+    EXPECT_FALSE(harness.windowClosed()) << "the close waits for the verdict";
+    harness.bus.unplugReceiver();
+    harness.bus.plugReceiver(ReceiverMode::Normal);
+    harness.resultEngine().tick();
+    EXPECT_TRUE(harness.windowClosed()) << "the close came once the verdict was in";
 }
 
-TEST(RunHoldTest, DuringTheResultPauseTheWindowOnlyPaintsAndHandlesTheRestAfterwards) {
+// While the result stands, notices wait for the pause to end; a close does
+// not: the verdict is in and recorded, so the window goes at once.
+TEST(RunHoldTest, DuringTheResultPauseNoticesWaitAndACloseIsMadeAtOnce) {
     WindowHarness harness;
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     UpdaterWindow& window = harness.build();
     WindowFlow& form = window.flow();
     window.show();
     form.onUpdateClicked();
+    FlowFixture::settle();
     harness.bus.unplugReceiver();
     harness.bus.plugReceiver(ReceiverMode::Normal);
     harness.advance(kResultDelay);
@@ -680,18 +832,13 @@ TEST(RunHoldTest, DuringTheResultPauseTheWindowOnlyPaintsAndHandlesTheRestAfterw
 
     harness.bus.unplugReceiver();  // pulled out while the result stands
     harness.notices->send(DeviceNotice::RemovalHid);
-    QCoreApplication::postEvent(&window, new QCloseEvent());
     harness.advance(kResultPause - 1ms);
     FlowHarness::processEvents();
     EXPECT_TRUE(harness.notices->waiting.empty()) << "the notice was taken";
-    EXPECT_TRUE(form.closeDeferred());
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(form.heldEventCount(), 1U) << "and held for after the pause";
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Success});
 
-    harness.advance(1ms);
-    // Afterwards, in order: the removal found nothing plugged in, then the window closed.
-    EXPECT_FALSE(form.pausingOnResult());
-    EXPECT_EQ(harness.shownCaptions(), Names{});
+    EXPECT_TRUE(window.close()) << "the close box, while the result stands";
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(harness.notices->withdrawn);
 }
@@ -729,19 +876,19 @@ TEST(UpdateRunTest, AnExceptionInTheMiddleEndsTheRunAsAFailureWithoutStartingThe
         return std::make_unique<ThrowingHandle>(std::make_unique<FakeHidHandle>(harness.simulated), 20);
     };
     harness.bus.plug(receiver);
+    harness.runReceiverWorkInPlace(
+        "the error is thrown again on the window's thread when the run's end is told: in place, out of the click");
     WindowFlow& form = harness.build();
 
     // Caught on the receiver's side, and told on the window's once the failure is in hand.
     EXPECT_THROW(form.onUpdateClicked(), std::runtime_error);
 
     EXPECT_FALSE(form.runInProgress());
-    EXPECT_TRUE(form.resultPending());
     EXPECT_FALSE(form.updateSucceeded());
-    EXPECT_TRUE(form.resultTimer().enabled());
     EXPECT_GT(harness.simulated->requests().size(), 10u) << "the exception came in the middle of programming";
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
-
-    harness.resultEngine().tick();
+    // Nothing was started, so nothing is awaited: the failure stands at once.
+    EXPECT_FALSE(form.resultTimer().enabled());
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
 }
 

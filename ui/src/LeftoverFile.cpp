@@ -5,6 +5,7 @@
 #include "image/FirmwareFile.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
 
 #include <fcntl.h>
@@ -28,7 +29,49 @@ bool holdsTheBuiltInImage(std::string text) {
     const FirmwareText lines(std::move(text));
     auto image = std::make_unique<FirmwareImage>();  // 512 KiB: kept off the stack
     NullMessagePump noEvents;
-    return checkFirmwareImage(lines.lines(), *image, noEvents) && digestText(imageDigest(*image)) == kBuiltInImageDigest;
+    return checkFirmwareImage(lines.lines(), *image, noEvents) &&
+           digestText(imageDigest(*image)) == kBuiltInImageDigest;
+}
+
+// A folder of this user's own, made with mode 0700 if it is not there: not a
+// link (a link at a trash folder would send the file elsewhere), not another's.
+bool ownFolder(const std::filesystem::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+// The user's home trash, made as the freedesktop.org trash's rules say
+// ($XDG_DATA_HOME/Trash with its files/ and info/, each 0700) where it is not
+// there: Qt's move to the trash would otherwise fall back to files/ and info/
+// folders in the current directory. False when it cannot be had: then the
+// file stays where it is.
+bool homeTrashStands() {
+    const std::filesystem::path dataHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    if (dataHome.empty() || !dataHome.is_absolute()) {
+        return false;
+    }
+    // The data home itself may be a link (a home on another disk), but a
+    // folder it is; its missing parents are made 0700, as the XDG base
+    // directories' rule asks.
+    std::error_code error;
+    if (!std::filesystem::is_directory(dataHome, error)) {
+        std::filesystem::path made;
+        for (const std::filesystem::path& part : dataHome) {
+            made /= part;
+            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+                return false;
+            }
+        }
+        if (!std::filesystem::is_directory(dataHome, error)) {
+            return false;
+        }
+    }
+    const std::filesystem::path trash = dataHome / "Trash";
+    return ownFolder(trash) && ownFolder(trash / "files") && ownFolder(trash / "info");
 }
 
 }  // namespace
@@ -127,7 +170,7 @@ LeftoverVerdict removeLeftoverFirmwareFile(const StartDirectory& directory, std:
         ::stat(directory.path().c_str(), &atPath) != 0 || identityOf(held) != identityOf(atPath)) {
         return LeftoverVerdict::StartDirectoryMoved;
     }
-    if (!QFile::moveToTrash(QString::fromStdString((directory.path() / name).string()))) {
+    if (!homeTrashStands() || !QFile::moveToTrash(QString::fromStdString((directory.path() / name).string()))) {
         return LeftoverVerdict::NoTrash;
     }
     return LeftoverVerdict::MovedToTrash;

@@ -17,17 +17,17 @@ void QtPrompts::show(PromptKind kind, const QString& text) {
     // Not modal: the window and its run go on while the box stands.
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    ++*standing_;
+    QObject::connect(box, &QObject::destroyed, [standing = standing_] { --*standing; });
     box->show();
 }
 
-void QtPrompts::explain(const QString& text) {
-    QMessageBox::warning(parent_, promptTitle(), text);
-}
+void QtPrompts::explain(const QString& text) { QMessageBox::warning(parent_, promptTitle(), text); }
 
 std::optional<std::filesystem::path> QtPrompts::chooseFirmwareFile() {
-    const QString file = QFileDialog::getOpenFileName(
-        parent_, QCoreApplication::translate("Prompts", "The receiver's firmware file"), QString(),
-        QCoreApplication::translate("Prompts", "Intel HEX firmware (*.hex)"));
+    const QString file =
+        QFileDialog::getOpenFileName(parent_, QCoreApplication::translate("Prompts", "The receiver's firmware file"),
+                                     QString(), QCoreApplication::translate("Prompts", "Intel HEX firmware (*.hex)"));
     if (file.isEmpty()) {
         return std::nullopt;
     }

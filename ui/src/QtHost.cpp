@@ -2,17 +2,12 @@
 
 #include "host/ShownText.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 namespace updater {
 
 Q_LOGGING_CATEGORY(protocolLog, "receiver.protocol", QtWarningMsg)
 Q_LOGGING_CATEGORY(imageLog, "receiver.image", QtWarningMsg)
 Q_LOGGING_CATEGORY(deviceLog, "receiver.device", QtWarningMsg)
 Q_LOGGING_CATEGORY(updateLog, "receiver.update", QtWarningMsg)
-
-void QtMessagePump::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtLog::write(LogArea area, std::string_view message) {
     // noquote() passes control characters through to standard error.

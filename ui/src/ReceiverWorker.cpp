@@ -11,9 +11,10 @@ ReceiverThread::ReceiverThread(QObject& window) : window_(window), onThread_(std
 }
 
 ReceiverThread::~ReceiverThread() {
-    pump_.stop = true;
+    pump_.stop.request();
     // Queued behind the jobs already started, so that each runs to its end.
-    QMetaObject::invokeMethod(onThread_.get(), [this] { thread_.quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        onThread_.get(), [this] { thread_.quit(); }, Qt::QueuedConnection);
     thread_.wait();
     onThread_.reset();
 }
@@ -24,7 +25,7 @@ void ReceiverThread::start(std::function<void(MessagePump& pump)> job) {
         [this, job = std::move(job)] {
             // Once the window has gone, what it asked for is of no use; what
             // it held is let go as the receiver's side is destroyed.
-            if (!pump_.stop) {
+            if (!pump_.stop.requested()) {
                 job(pump_);
             }
         },

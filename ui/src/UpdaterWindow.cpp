@@ -8,9 +8,8 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -40,8 +40,9 @@ constexpr QRect kAnnouncementArea{0, kCaptionBandTop, kWindowWidth, kWindowHeigh
 constexpr QRect placeOf(const ControlPlace& place) { return {place.left, place.top, place.width, place.height}; }
 constexpr QRect kUpdateButtonRect = placeOf(kUpdateButtonPlace);
 constexpr QRect kProgressBarRect = placeOf(kProgressBarPlace);
-// How often the window looks for its first screen's report before it shows.
-constexpr std::chrono::milliseconds kFirstScreenLookInterval{5};
+constexpr QRect kDetailLineRect = placeOf(kDetailLinePlace);
+// Light words on a shaded band, legible over every screen's floor.
+constexpr auto kDetailLineStyle = "QLabel { color: white; background: rgba(0, 0, 0, 150); }";
 
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
@@ -69,9 +70,9 @@ QIcon makeWindowIcon() {
 
 QString windowCaption(const QString& executablePath, bool emulated) {
     const QString caption = executableCaption(executablePath);
-    return emulated ? QCoreApplication::translate("UpdaterWindow", "%1 (receiver emulator, no real receiver)")
-                          .arg(caption)
-                    : caption;
+    return emulated
+               ? QCoreApplication::translate("UpdaterWindow", "%1 (receiver emulator, no real receiver)").arg(caption)
+               : caption;
 }
 
 QString executableCaption(const QString& executablePath) {
@@ -116,6 +117,7 @@ UpdaterWindow::UpdaterWindow(WindowServices services, QWidget* parent)
       announcer_(new Announcer(this)),
       updateButton_(new QPushButton(AccessibleTexts::updateButton().name, this)),
       progressBar_(new QProgressBar(this)),
+      detailLine_(new QLabel(this)),
       prompts_(services.prompts) {
     setObjectName(QStringLiteral("UpdaterWindow"));
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -125,7 +127,7 @@ UpdaterWindow::UpdaterWindow(WindowServices services, QWidget* parent)
     // Enter starts the update too, as in a dialog; Space does by default.
     styleUpdateButton(*updateButton_);
     updateButton_->setGeometry(kUpdateButtonRect.left(), kUpdateButtonRect.top(), updateButtonWidth(*updateButton_),
-                              kUpdateButtonRect.height());
+                               kUpdateButtonRect.height());
     updateButton_->setAccessibleDescription(AccessibleTexts::updateButton().description);
     connect(updateButton_, &QPushButton::clicked, this, [this] { flow_->onUpdateClicked(); });
 
@@ -140,8 +142,12 @@ UpdaterWindow::UpdaterWindow(WindowServices services, QWidget* parent)
     progressBar_->setAccessibleName(AccessibleTexts::progressBar().name);
     progressBar_->setAccessibleDescription(AccessibleTexts::progressBar().description);
 
-    // Qt widgets paint through a back buffer already: switching pictures
-    // does not flicker.
+    detailLine_->setObjectName(QStringLiteral("detailLine"));
+    detailLine_->setGeometry(kDetailLineRect);
+    detailLine_->setAlignment(Qt::AlignCenter);
+    detailLine_->setStyleSheet(QString::fromLatin1(kDetailLineStyle));
+    detailLine_->hide();
+
     progressBar_->hide();
     setWindowTitle(windowCaption(QCoreApplication::applicationFilePath(), !services.emulatorSocket.empty()));
     setAccessibleName(windowTitle());
@@ -160,19 +166,27 @@ UpdaterWindow::~UpdaterWindow() {
     flow_.reset();
 }
 
-void UpdaterWindow::showWithItsFirstScreen() {
-    bool stands = false;
-    flow_->whenFirstScreenStands([&stands] { stands = true; });
-    // Only the flow's own reports are handled meanwhile, as the first look's
-    // answer comes: nothing else of the desktop hears of the window before
-    // it shows, as when the first look was made in place.
-    const QDeadlineTimer deadline(kFirstScreenWait);
-    while (!stands && !deadline.hasExpired()) {
-        QThread::msleep(static_cast<unsigned long>(kFirstScreenLookInterval.count()));
-        QCoreApplication::sendPostedEvents(flow_.get(), QEvent::MetaCall);
+void UpdaterWindow::showWithItsFirstScreen(std::function<void()> thenShown) {
+    // Shown once the first look has chosen the first screen, or after
+    // kFirstScreenWait whatever the look is still waiting for; the event
+    // loop goes on meanwhile.
+    const auto showOnce = [this, thenShown = std::move(thenShown)] {
+        if (!shownOnce_) {
+            shownOnce_ = true;
+            flow_->whenFirstScreenStands({});
+            // The first screen is read with the window, as it opens: the
+            // announcer speaks again only of what changes after.
+            announcer_->hide();
+            show();
+            if (thenShown) {
+                thenShown();
+            }
+        }
+    };
+    flow_->whenFirstScreenStands(showOnce);
+    if (!shownOnce_) {
+        QTimer::singleShot(kFirstScreenWait, this, showOnce);
     }
-    flow_->whenFirstScreenStands({});  // it may come later: then nothing waits for it
-    show();
 }
 
 // ---- What the flow shows ----
@@ -204,7 +218,23 @@ void UpdaterWindow::setProgress(int position) {
     progressBar_->setValue(std::clamp(position, progressBar_->minimum(), progressBar_->maximum()));
 }
 
-void UpdaterWindow::announce(Picture screen) { announcer_->announce(AccessibleTexts::ofPicture(screen)); }
+void UpdaterWindow::showDetail(const QString& line) {
+    // One line: what does not fit is cut with an ellipsis on the screen,
+    // and read whole by a screen reader.
+    const int room = detailLine_->width() - 2 * detailLine_->fontMetrics().averageCharWidth();
+    detailLine_->setText(detailLine_->fontMetrics().elidedText(line, Qt::ElideRight, room));
+    detailLine_->setAccessibleName(line);
+    detailLine_->setToolTip(line);
+    detailLine_->setVisible(!line.isEmpty());
+}
+
+void UpdaterWindow::announce(Picture screen, const QString& detail) {
+    AccessibleText text = AccessibleTexts::ofPicture(screen);
+    if (!detail.isEmpty()) {
+        text.description = detail + QLatin1Char(' ') + text.description;
+    }
+    announcer_->announce(text);
+}
 
 void UpdaterWindow::prompt(PromptKind kind, const QString& text) { prompts_->show(kind, text); }
 
@@ -214,8 +244,13 @@ void UpdaterWindow::closeWindow() { close(); }
 
 // ---- What the user does ----
 
+bool UpdaterWindow::takesDrops() const {
+    // A file dropped while a box stands would stack its own box on it.
+    return flow_->takesFirmwareFiles() && !prompts_->showing();
+}
+
 void UpdaterWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (flow_->takesFirmwareFiles() && droppedFirmwareFile(event->mimeData())) {
+    if (takesDrops() && droppedFirmwareFile(event->mimeData())) {
         event->acceptProposedAction();
         return;
     }
@@ -224,7 +259,7 @@ void UpdaterWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void UpdaterWindow::dropEvent(QDropEvent* event) {
     const std::optional<std::filesystem::path> file = droppedFirmwareFile(event->mimeData());
-    if (!file || !flow_->takesFirmwareFiles()) {
+    if (!file || !takesDrops()) {
         event->ignore();
         return;
     }
@@ -236,7 +271,7 @@ void UpdaterWindow::closeEvent(QCloseEvent* event) {
     if (flow_->closeRequested()) {
         event->accept();
     } else {
-        event->ignore();  // the flow closes the window once the run or the pause has ended
+        event->ignore();  // the flow closes the window once the run's verdict is in
     }
 }
 

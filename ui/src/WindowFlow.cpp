@@ -1,10 +1,9 @@
 #include "ui/WindowFlow.h"
 
-#include "translations/Translations.h"
-#include "update/NumberText.h"
+#include "ui/FlowTexts.h"
+#include "update/ProgressShown.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -30,63 +29,67 @@ void holdOnce(std::vector<Event>& queue, Event event) {
     queue.push_back(event);
 }
 
-QString refusedOpenText(const AccessAdvice& advice) {
-    const QString node = QString::fromStdString(advice.refused);
-    const QString remedy =
-        advice.installedRule
-            ? QCoreApplication::translate("UpdaterWindow",
-                                          "The receiver at %1 is plugged in, but this user may not open it. The "
-                                          "udev rule that lets users open receivers is installed (%2): if you are "
-                                          "logged in at this computer's seat, unplug the receiver and plug it in "
-                                          "again.")
-                  .arg(node, QString::fromStdString(advice.installedRule->string()))
-            : QCoreApplication::translate("UpdaterWindow", "The receiver at %1 is plugged in, but this user may not open it. To let your user "
-                             "open receivers without root, run these commands in a terminal, then unplug the "
-                             "receiver and plug it in again:\n\n%2")
-                  .arg(node, QString::fromStdString(advice.installCommands));
-    return remedy + QStringLiteral("\n\n") +
-           QCoreApplication::translate("UpdaterWindow",
-                                       "Without a seat (a remote session, say), the rule lets in the members of the "
-                                       "group %1: add your user with this command in a terminal, then log in "
-                                       "again:\n\n%2")
-               .arg(QString::fromStdString(advice.group), QString::fromStdString(advice.groupCommand));
-}
-
-// Device IDs as the command line's list writes them (00a31602), joined as
-// the language lists them (、 in Japanese and Chinese).
-QString deviceIdList(std::span<const std::uint32_t> deviceIds) {
-    QString list;
-    for (const std::uint32_t deviceId : deviceIds) {
-        const QString shown = QString::fromStdString(hex32(deviceId));
-        list = list.isEmpty() ? shown : QCoreApplication::translate("UpdaterWindow", "%1, %2").arg(list, shown);
-    }
-    return list;
-}
-
-QString takenText(const CheckedFirmware& firmware) {
-    // One arg() for all four: a "%2" in the file's name stays as it is.
-    return QCoreApplication::translate("UpdaterWindow",
-                                       "The next update writes this firmware file:\n\n%1\n\n%2 bytes from address "
-                                       "0x%3, checksum 0x%4.")
-        .arg(QString::fromStdString(firmware.name()), QLocale().toString(firmware.summary.length),
-             QString::number(firmware.summary.startAddress, 16).toUpper().rightJustified(8, QLatin1Char('0')),
-             QString::number(firmware.expectedChecksum, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-}
-
-// The run's positions, told to the window's side one by one.
+// The run's positions, told to the window's side: the steps before and after
+// the image as the run sets them, the image itself in proportion to the bytes
+// the boot loader has taken (the run's own positions count packets).
 class ReportedProgress final : public ProgressBar {
 public:
     ReportedProgress(ReceiverWorker& worker, WindowView& view) : worker_(worker), view_(view) {}
     int position() const override { return position_; }
     void setPosition(int position) override {
         position_ = position;
-        worker_.report([&view = view_, position] { view.setProgress(position); });
+        if (total_ == 0) {
+            tell(std::min(position, kProgressProgrammingFirst));  // before the first bytes are taken
+        } else if (acknowledged_ >= total_ && position > positionAtLastBytes_) {
+            tell(programmingBarPosition(acknowledged_, total_) + (position - positionAtLastBytes_));
+        }
+    }
+    void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        acknowledged_ = acknowledged;
+        total_ = total;
+        positionAtLastBytes_ = position_;
+        tell(programmingBarPosition(acknowledged, total));
     }
 
 private:
+    void tell(int shown) {
+        if (shown == told_) {
+            return;
+        }
+        told_ = shown;
+        worker_.report([&view = view_, shown] { view.setProgress(shown); });
+    }
+
     ReceiverWorker& worker_;
     WindowView& view_;
     int position_ = 0;
+    int told_ = 0;
+    std::uint32_t acknowledged_ = 0;
+    std::uint32_t total_ = 0;
+    int positionAtLastBytes_ = 0;
+};
+
+// The run's waits, handed to the worker's pump; an answer awaited past the
+// quiet moment is told to the window's side once for each second left, and
+// once more when the wait is over.
+class RunPump final : public MessagePump {
+public:
+    RunPump(MessagePump& pump, std::function<void(std::optional<std::int64_t>)> tell)
+        : pump_(pump), tell_(std::move(tell)) {}
+    void processMessages() override { pump_.processMessages(); }
+    bool stopRequested() const override { return pump_.stopRequested(); }
+    void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
+        const std::optional<std::int64_t> left = answerWaitSecondsLeft(waited, limit);
+        if (left != told_) {
+            told_ = left;
+            tell_(left);
+        }
+    }
+
+private:
+    MessagePump& pump_;
+    std::function<void(std::optional<std::int64_t>)> tell_;
+    std::optional<std::int64_t> told_;
 };
 
 }  // namespace
@@ -135,10 +138,11 @@ WindowFlow::~WindowFlow() {
 // ---- Screens and animation ----
 
 void WindowFlow::showNextFrame() {
-    if (pausing_) {
+    if (pausingOnResult()) {
         return;  // the result stands still; a missed frame is not made up for
     }
-    const auto frame = static_cast<std::size_t>(animation_.firstFrame) + static_cast<std::size_t>(animation_.frameIndex);
+    const auto frame =
+        static_cast<std::size_t>(animation_.firstFrame) + static_cast<std::size_t>(animation_.frameIndex);
     if (frame < kPictures.size()) {
         view_.showScreen(static_cast<Picture>(frame));
     }
@@ -146,6 +150,11 @@ void WindowFlow::showNextFrame() {
     if (animation_.frameIndex >= animation_.frameCount) {
         animation_.frameIndex = 0;
     }
+}
+
+void WindowFlow::offerUpdate(bool offered) {
+    updateOffered_ = offered;
+    view_.offerUpdate(offered);
 }
 
 void WindowFlow::selectAnimation(Picture firstFrame, std::int32_t frameCount) {
@@ -157,12 +166,15 @@ void WindowFlow::announceScreen(Picture screen) {
         return;  // a notice that changes nothing on the screen says nothing
     }
     announcedScreen_ = screen;
-    view_.announce(screen);
+    view_.announce(screen, {});
 }
 
 // ---- Presence ----
 
 void WindowFlow::look(LookFor purpose) {
+    if (stage_ == FlowStage::Closed) {
+        return;  // a closed window holds no receiver
+    }
     const std::uint64_t epoch = lookEpoch_;
     // A look for absence keeps nothing open: the screen stays as it is
     // whatever it finds, so nothing is shown present.
@@ -174,7 +186,7 @@ void WindowFlow::look(LookFor purpose) {
 }
 
 void WindowFlow::looked(LookFor purpose, std::uint64_t epoch, const ReceiverPresence& presence) {
-    if (epoch != lookEpoch_ || closed_) {
+    if (epoch != lookEpoch_ || stage_ == FlowStage::Closed) {
         return;  // a run or a result came in between: what it found is out of date
     }
     if (purpose == LookFor::Absence) {
@@ -186,19 +198,23 @@ void WindowFlow::looked(LookFor purpose, std::uint64_t epoch, const ReceiverPres
     if (purpose == LookFor::Recheck) {
         animationTimer_.setEnabled(false);
         view_.showScreen(std::nullopt);
+        view_.showProgress(false);
+        view_.showDetail({});
     }
+    const bool first = stage_ == FlowStage::FirstLook;
+    stage_ = FlowStage::Presence;
     switch (presence.kind) {
     case ReceiverPresence::Kind::BootLoader: bootLoaderPresent(); break;
-    case ReceiverPresence::Kind::NormalMode: normalModePresent(); break;
+    case ReceiverPresence::Kind::NormalMode: normalModePresent(presence.refusingOpen); break;
     case ReceiverPresence::Kind::Nothing: nothingPresent(presence.refusingOpen); break;
     }
-    if (!std::exchange(firstScreenStands_, true) && onFirstScreen_) {
+    if (first && onFirstScreen_) {
         std::exchange(onFirstScreen_, {})();
     }
 }
 
 void WindowFlow::whenFirstScreenStands(std::function<void()> then) {
-    if (firstScreenStands_) {
+    if (stage_ != FlowStage::FirstLook) {
         if (then) {
             then();
         }
@@ -211,20 +227,24 @@ void WindowFlow::bootLoaderPresent() {
     bootLoaderShown_ = true;
     animationTimer_.setEnabled(false);
     view_.showScreen(Picture::Ready);
-    view_.offerUpdate(true);
+    offerUpdate(true);
     view_.showCaption(Picture::ReadyCaption);
     announceScreen(Picture::Ready);
 }
 
-void WindowFlow::normalModePresent() {
+// A receiver in boot-loader mode that this user may not open, beside one in
+// normal mode, is told of too: the re-plug guide alone would send the user
+// round again.
+void WindowFlow::normalModePresent(const std::vector<AccessAdvice>& refusingOpen) {
     animationTimer_.setEnabled(false);
     selectAnimation(Picture::ReplugGuide1, kReplugGuideFrames);
     animationTimer_.setInterval(kReplugGuideFrameInterval);
     animationTimer_.setEnabled(true);
-    view_.offerUpdate(false);
+    offerUpdate(false);
     view_.showCaption(std::nullopt);
     view_.showScreen(Picture::ReplugGuide1);
     announceScreen(Picture::ReplugGuide1);
+    tellOfReceiversThatRefuseOpen(refusingOpen);
 }
 
 // Neither stops the animation nor changes the screen: whatever stands stays
@@ -233,7 +253,7 @@ void WindowFlow::nothingPresent(const std::vector<AccessAdvice>& refusingOpen) {
     selectAnimation(Picture::PlugInGuide1, kPlugInGuideFrames);
     animationTimer_.setInterval(kPlugInGuideFrameInterval);
     animationTimer_.setEnabled(true);
-    view_.offerUpdate(false);
+    offerUpdate(false);
     view_.showCaption(std::nullopt);
     announceScreen(Picture::PlugInGuide1);
     tellOfReceiversThatRefuseOpen(refusingOpen);
@@ -255,7 +275,7 @@ void WindowFlow::onDeviceArrived() {
     if (holdBack(HeldEvent::Arrival)) {
         return;
     }
-    if (bootLoaderShown_ || runToJudge_) {
+    if (bootLoaderShown_ || resultPending()) {
         return;
     }
     look(LookFor::Screen);
@@ -265,7 +285,7 @@ void WindowFlow::onDeviceRemoved() {
     if (holdBack(HeldEvent::Removal)) {
         return;
     }
-    if (resultPending_) {
+    if (resultPending()) {
         return;  // the receiver's own re-enumeration after a run is the result timer's business
     }
     if (bootLoaderShown_) {
@@ -306,11 +326,11 @@ void WindowFlow::onNoticesReady() {
 // ---- The update run ----
 
 bool WindowFlow::holdBack(HeldEvent event) {
-    if (runInProgress_) {
+    if (stage_ == FlowStage::Updating) {
         holdOnce(held_, event);
         return true;
     }
-    if (pausing_) {
+    if (pausingOnResult()) {
         holdOnce(heldInPause_, event);
         return true;
     }
@@ -318,28 +338,27 @@ bool WindowFlow::holdBack(HeldEvent event) {
 }
 
 void WindowFlow::onUpdateClicked() {
-    if (runInProgress_ || closed_) {
-        return;  // a run never starts inside a run
-    }
-    if (pausing_) {
-        clickHeldInPause_ = true;  // the result stands first, as the user's input waited for it
+    if (stage_ != FlowStage::Presence || !updateOffered_) {
+        // Only the ready screen offers "Update": a press that comes during a
+        // run, its result or the pause is not held for later.
         return;
     }
-    runInProgress_ = true;
+    stage_ = FlowStage::Updating;
     ++lookEpoch_;
-    // A new run replaces the result that an earlier run may still have
-    // pending: its result timer starts afresh when this run ends.
     presenceTimer_.setEnabled(false);
     resultTimer_.setEnabled(false);
-    resultPending_ = false;
     bootLoaderShown_ = false;
-    runToJudge_ = false;
+    offerUpdate(false);
     view_.showCaption(Picture::UpdatingCaption);
     view_.showProgress(false);
+    view_.showDetail({});
     announceScreen(Picture::Updating1);
 
-    worker_->start([this, &worker = *worker_, firmware = firmware_](MessagePump& pump) {
+    worker_->start([this, &worker = *worker_, firmware = firmware_](MessagePump& workerPump) {
         ReportedProgress progress(worker, view_);
+        RunPump pump(workerPump, [this, &worker](std::optional<std::int64_t> secondsLeft) {
+            worker.report([this, secondsLeft] { answerWaitTold(secondsLeft); });
+        });
         const std::function<void()> opened = [this, &worker] { worker.report([this] { receiverOpened(); }); };
         RunReport report = desk_.run(firmware, pump, progress, opened);
         // Where a record of the run is made: once it has ended, on the receiver's side.
@@ -352,27 +371,22 @@ void WindowFlow::receiverOpened() {
     // makes no exchange (no receiver, no access, busy, the stand-in refused
     // before the connect) never shows an earlier run's last one.
     view_.showProgress(true);
-    view_.offerUpdate(false);
     selectAnimation(Picture::Updating1, kUpdatingFrames);
     animationTimer_.setEnabled(true);
 }
 
+void WindowFlow::answerWaitTold(std::optional<std::int64_t> secondsLeft) {
+    if (stage_ != FlowStage::Updating) {
+        return;  // told after the run had ended: what stands now says more
+    }
+    view_.showDetail(secondsLeft ? answerWaitText(*secondsLeft) : QString());
+}
+
 void WindowFlow::promptOn(const RunReport& report) {
     switch (report.verdict) {
-    case Verdict::StandInRefused:
-        view_.prompt(PromptKind::Warning,
-                     QCoreApplication::translate(
-                         "UpdaterWindow",
-                         "Nothing was written: this is the demonstration image, which is never written to a real "
-                         "receiver. Drop the receiver's firmware file (.hex) on the window, or start "
-                         "receiver-updater with --firmware FILE.hex."));
-        return;
+    case Verdict::StandInRefused: view_.prompt(PromptKind::Warning, standInRefusedText()); return;
     case Verdict::WrongDeviceId:
-        view_.prompt(PromptKind::Warning,
-                     QCoreApplication::translate("UpdaterWindow",
-                                                 "Nothing was written: this is not the receiver this firmware is "
-                                                 "for (device ID %1, expected %2).")
-                         .arg(QString::fromStdString(hex32(report.deviceId)), deviceIdList(firmware_.deviceIds)));
+        view_.prompt(PromptKind::Warning, wrongDeviceIdText(report.deviceId, firmware_.deviceIds));
         return;
     case Verdict::NoAccess:
         if (report.refusedAccess) {
@@ -380,28 +394,27 @@ void WindowFlow::promptOn(const RunReport& report) {
             view_.prompt(PromptKind::Warning, refusedOpenText(*report.refusedAccess));
         }
         return;
-    case Verdict::Busy:
-        view_.prompt(PromptKind::Warning,
-                     QCoreApplication::translate("UpdaterWindow", "Nothing was written: another program is updating this receiver (%1). Wait until it has "
-                          "finished, then press Update again.")
-                         .arg(QString::fromStdString(report.accessProblem)));
-        return;
+    case Verdict::Busy: view_.prompt(PromptKind::Warning, busyText(report.accessProblem)); return;
     default: return;  // the failure screen says it
     }
 }
 
 void WindowFlow::runEnded(const RunReport& report) {
     lastRun_ = report;
-    resultPending_ = true;
-    // Every run is judged, one that found no receiver too: its failure
-    // screen follows as any other's.
-    runToJudge_ = true;
+    view_.showDetail({});
     promptOn(report);
-    view_.repaintNow();
-    resultTimer_.setEnabled(true);
-    runInProgress_ = false;
-    // Ticks held during a run belong to an earlier run's result, which this
-    // run has replaced: its own result comes with the result timer's next tick.
+    if (report.verified) {
+        // The application was started: the receiver has kResultDelay to come
+        // back in normal mode before its return is judged.
+        stage_ = FlowStage::AwaitingReturn;
+        view_.repaintNow();
+        resultTimer_.setEnabled(true);
+    } else {
+        // Nothing was started, so nothing is awaited: the verdict is the run's own.
+        judge();
+    }
+    // Ticks held during a run belong to an earlier result, which this run
+    // has replaced; the rest wait for the pause now, if there is one.
     handleHeld(held_, TicksHeld::Spent);
     if (!report.error.empty()) {
         // Told as any error that escapes a handler on the window's thread
@@ -425,26 +438,22 @@ void WindowFlow::handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks) {
         case HeldEvent::ResultTick: break;  // a result timer that has stopped since: its tick is spent
         }
     }
-    if (closeRequested_ && !runInProgress_ && !pausing_) {
-        view_.closeWindow();
-    }
 }
 
 void WindowFlow::onResultDue() {
     if (holdBack(HeldEvent::ResultTick)) {
         return;
     }
-    if (!runToJudge_) {
-        // No run since the last result: there is nothing to judge.
-        view_.showProgress(false);
-        view_.repaintNow();
-        pauseOnResult();
-        return;
+    resultTimer_.setEnabled(false);
+    if (stage_ == FlowStage::AwaitingReturn) {
+        judge();
     }
-    resultPending_ = false;
-    runToJudge_ = false;
-    // From here on what comes waits for the result and its pause.
-    pausing_ = true;
+}
+
+// The verdict is judged and recorded on the receiver's side; what comes
+// meanwhile waits for the result and its pause.
+void WindowFlow::judge() {
+    stage_ = FlowStage::Judging;
     ++lookEpoch_;
     worker_->start([this, &worker = *worker_](MessagePump&) {
         const Verdict verdict = desk_.judgeReturn();
@@ -454,41 +463,50 @@ void WindowFlow::onResultDue() {
 }
 
 void WindowFlow::resultJudged(Verdict verdict, const ReceiverPresence& presence) {
-    if (closed_) {
+    if (stage_ == FlowStage::Closed) {
         return;
     }
     // A receiver still in boot-loader mode stays held: the next removal looks again.
     bootLoaderShown_ = presence.kind == ReceiverPresence::Kind::BootLoader;
     const bool succeeded = screenOf(verdict) == VerdictScreen::Success;
+    VerdictContext context = lastRun_.context;
+    if (lastRun_.verified) {
+        context.returnWait = kResultDelay;  // how long the return was given
+    }
+    const QString reason = failureReasonText(verdict, context);
     animationTimer_.setEnabled(false);
     view_.showScreen(succeeded ? Picture::Success : Picture::Failure);
     presenceTimer_.setEnabled(true);
     view_.showCaption(succeeded ? Picture::SuccessCaption : Picture::FailureCaption);
-    announceScreen(succeeded ? Picture::Success : Picture::Failure);
-    view_.showProgress(false);
+    view_.showDetail(reason);
+    // Told even when the same result screen stood before: the reason may differ.
+    announcedScreen_ = succeeded ? Picture::Success : Picture::Failure;
+    view_.announce(*announcedScreen_, failureAdviceText(verdict, context));
+    if (succeeded) {
+        view_.setProgress(kProgressMaximum);  // every step is done: the bar stands full
+    } else {
+        view_.showProgress(false);
+    }
     view_.repaintNow();
-    pauseOnResult();
+    stage_ = FlowStage::ShowingResult;
+    pauseTimer_.setEnabled(true);
+    if (closeRequested_) {
+        // The verdict is in and recorded: the close is made now, without the pause.
+        view_.closeWindow();
+    }
 }
 
 // The result stays up for kResultPause. The window keeps painting and
 // answering the desktop; device notices and ticks wait and are handled
-// afterwards in the order they came, and a close waits too.
-void WindowFlow::pauseOnResult() {
-    pausing_ = true;
-    pauseTimer_.setEnabled(true);
-}
-
+// afterwards in the order they came.
 void WindowFlow::onPauseOver() {
     pauseTimer_.setEnabled(false);
-    if (!pausing_) {
+    if (stage_ != FlowStage::ShowingResult) {
         return;
     }
-    pausing_ = false;
+    stage_ = FlowStage::Presence;
     resultTimer_.setEnabled(false);
     handleHeld(heldInPause_, TicksHeld::PresenceStillDue);
-    if (std::exchange(clickHeldInPause_, false) && !closeRequested_) {
-        onUpdateClicked();
-    }
 }
 
 // ---- Firmware files the user gives ----
@@ -508,10 +526,7 @@ bool WindowFlow::takeFirmwareFile(const std::filesystem::path& file) {
     FirmwareCheckResult checked = checkFirmwareFile(error ? file : absolute, *scratch, noEvents);
     if (!checked.firmware) {
         services_.log.write(LogArea::Image, checked.error);
-        view_.prompt(PromptKind::Warning,
-                     QCoreApplication::translate("UpdaterWindow",
-                                                 "This file cannot be written; the firmware stays as it was.\n\n%1")
-                         .arg(firmwareRefusalText(checked)));
+        view_.prompt(PromptKind::Warning, firmwareRefusedText(checked));
         return false;
     }
     firmwareFile_ = std::move(checked.firmware);
@@ -529,29 +544,36 @@ void WindowFlow::confirmFirmwareFile() {
 // ---- Shutdown ----
 
 bool WindowFlow::closeRequested() {
-    if (runInProgress_ || pausing_) {
-        // Programming is never cut short by the close box, nor the result
-        // pause: the window closes once they have ended.
+    switch (stage_) {
+    case FlowStage::Updating:
+    case FlowStage::AwaitingReturn:
+    case FlowStage::Judging:
+        // Programming is never cut short by a close, and a run that reached
+        // its end is judged and recorded first: the window closes once its
+        // verdict is in.
         closeRequested_ = true;
         return false;
+    case FlowStage::FirstLook:
+    case FlowStage::Presence:
+    case FlowStage::ShowingResult:
+    case FlowStage::Closed: break;
     }
     shutDown();
     return true;
 }
 
 void WindowFlow::shutDown() {
-    if (closed_) {
+    if (stage_ == FlowStage::Closed) {
         return;
     }
-    closed_ = true;
+    stage_ = FlowStage::Closed;
     noticeNotifier_.reset();
     notices_.reset();
     worker_->start([this](MessagePump&) { desk_.letGo(); });
     const LeftoverVerdict leftover = removeLeftoverFirmwareFile(startDirectory_, offeredFiles_);
     if (leftover != LeftoverVerdict::Absent) {
-        services_.log.write(LogArea::Image,
-                            std::string(kLeftoverFirmwareFileName) + " in the start directory: " +
-                                std::string(describe(leftover)));
+        services_.log.write(LogArea::Image, std::string(kLeftoverFirmwareFileName) +
+                                                " in the start directory: " + std::string(describe(leftover)));
     }
     // A closed window takes no more ticks: none may reopen the receiver.
     animationTimer_.setEnabled(false);

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +24,9 @@
 
 int main(int argc, char** argv) {
     using namespace updater;
+    // A log reader that has gone (`2>&1 | tee log`, then Ctrl-C) must not
+    // end the window in the middle of an update: a write to it fails instead.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         // Before the application makes any thread: Ctrl-C, a closed terminal
         // or SIGTERM must not end the window in the middle of an image.
@@ -121,8 +125,7 @@ int main(int argc, char** argv) {
         services.prompts = windowPrompts;
         UpdaterWindow window(std::move(services));
         windowPrompts->setParent(&window);  // its boxes belong to the window and close with it
-        window.showWithItsFirstScreen();
-        window.flow().confirmFirmwareFile();
+        window.showWithItsFirstScreen([&window] { window.flow().confirmFirmwareFile(); });
         application.exec();
         return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
     } catch (const std::exception& error) {

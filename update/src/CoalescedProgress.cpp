@@ -16,7 +16,11 @@ void CoalescedProgress::begin() {
 void CoalescedProgress::setPosition(int position) {
     position_ = position;
     heldPosition_ = position;
-    passIfDue(!positionPassed_);
+    // Once bytes are told, a position goes with the next bytes due (or the
+    // run's end): one look at the clock an exchange.
+    if (!bytesPassed_ || !positionPassed_) {
+        passIfDue(!positionPassed_);
+    }
 }
 
 void CoalescedProgress::bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) {

@@ -18,6 +18,11 @@ public:
             target->processMessages();
         }
     }
+    void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
+        if (target != nullptr) {
+            target->answerAwaited(waited, limit);
+        }
+    }
     MessagePump* target = nullptr;
 };
 
@@ -33,11 +38,16 @@ public:
         }
     }
     void bytesAcknowledged(std::uint32_t acknowledged, std::uint32_t total) override {
+        acknowledgedBytes = acknowledged;
+        totalBytes = total;
         if (target != nullptr) {
             target->bytesAcknowledged(acknowledged, total);
         }
     }
     ProgressBar* target = nullptr;
+    // The last bytes told, for the run's words.
+    std::uint32_t acknowledgedBytes = 0;
+    std::uint32_t totalBytes = 0;
 
 private:
     int position_ = 0;
@@ -101,7 +111,7 @@ ReceiverPresence ReceiverDesk::look(bool holdBootLoader) {
             parts_->held = std::move(look.bootLoader);
         }
         return presence;
-    case Presence::NormalMode: presence.kind = ReceiverPresence::Kind::NormalMode; return presence;
+    case Presence::NormalMode: presence.kind = ReceiverPresence::Kind::NormalMode; break;
     case Presence::Nothing: break;
     }
     for (std::string& path : look.unopened) {
@@ -117,6 +127,8 @@ RunReport ReceiverDesk::run(const FirmwareSource& firmware, MessagePump& pump, P
     parts.held.reset();
     parts.pump.target = &pump;
     parts.progress.target = &progress;
+    parts.progress.acknowledgedBytes = 0;
+    parts.progress.totalBytes = 0;
     parts.updateRun.setFirmware(firmware);
     CallbackObserver observer(receiverOpened);
     RunReport report;
@@ -143,6 +155,16 @@ RunReport ReceiverDesk::run(const FirmwareSource& firmware, MessagePump& pump, P
     }
     report.accessProblem = parts.updateRun.accessProblem();
     report.deviceId = parts.target.deviceId;
+    VerdictContext& context = report.context;
+    context.verified = report.verified;
+    context.acknowledged = parts.progress.acknowledgedBytes;
+    context.total = parts.progress.totalBytes;
+    context.exchange = FailedExchange{parts.link.currentCommand, parts.link.lastError};
+    context.expectedChecksum = firmware.expectedChecksum;
+    context.deviceId = parts.target.deviceId;
+    context.deviceIds = firmware.deviceIds;
+    context.node = parts.updateRun.openedPath();
+    context.unexpected = report.error;
     return report;
 }
 

@@ -100,8 +100,8 @@ bool syncPacketNumber(IspLink& link, Clock& clock, MessagePump& pump);
 // Writes RunApplication and reads nothing. A stop does not cut it short: it
 // goes out only after a verified programming, and its write is bounded by kWriteWait.
 bool sendRunApplication(IspLink& link, Clock& clock, MessagePump& pump);
-// Waits `duration` in slices, letting `pump` handle the host's events between
-// them. False when the host asked to stop, which ends the wait early.
+// Waits `duration` in slices, looking at the host's stop token between them.
+// False when the host asked to stop, which ends the wait early.
 bool waitKeepingAlive(Clock& clock, MessagePump& pump, std::chrono::milliseconds duration);
 
 }  // namespace updater

@@ -1,7 +1,9 @@
 #pragma once
-// The boot loader's 64-byte packets, carried in 65-byte HID reports whose byte 0
-// is the report ID 0. Fields wider than a byte are little-endian; offsets below
-// are within the packet (the offset within the report is one more).
+// The boot loader's 64-byte ISP (in-system programming: the flash rewritten
+// over the USB link, in the receiver) packets, carried in 65-byte HID reports
+// whose byte 0 is the report ID 0. Fields wider than a byte are
+// little-endian; offsets below are within the packet (the offset within the
+// report is one more).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +15,12 @@ inline constexpr std::size_t kPacketSize = 64;
 inline constexpr std::size_t kReportBufferSize = 256;  // of which kReportSize are used
 
 // Packet offsets.
-inline constexpr std::size_t kCommandOffset = 0;         // request: 32-bit command code
-inline constexpr std::size_t kEchoOffset = 0;            // answer: 16-bit checksum echo
-inline constexpr std::size_t kSequenceOffset = 4;        // 32-bit packet number
-inline constexpr std::size_t kPayloadOffset = 8;         // 56 bytes of payload
+inline constexpr std::size_t kCommandOffset = 0;   // request: 32-bit command code
+inline constexpr std::size_t kEchoOffset = 0;      // answer: 16-bit checksum echo
+inline constexpr std::size_t kSequenceOffset = 4;  // 32-bit packet number
+inline constexpr std::size_t kPayloadOffset = 8;   // 56 bytes of payload
 inline constexpr std::size_t kPayloadSize = 56;
-inline constexpr std::size_t kFirstChunkOffset = 16;     // UpdateApplication: image bytes
+inline constexpr std::size_t kFirstChunkOffset = 16;  // UpdateApplication: image bytes
 inline constexpr std::size_t kFirstChunkSize = 48;
 inline constexpr std::size_t kContinueChunkSize = 56;
 

@@ -1,5 +1,6 @@
 #include "Rig.h"
 #include "ScriptedHidHandle.h"
+#include "host/StopSwitch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -353,6 +354,20 @@ TEST(Exchange, TheAnswerWaitIsToldToTheHostWithWhatWasWaitedAndItsLimit) {
     }
 }
 
+TEST(StopSwitch, ItsEventIsSetOnceItIsThrownAndStaysSet) {
+    StopSwitch stop;
+    ASSERT_FALSE(stop.event().none());
+    const Waitable look = waitableOf(stop.event());
+    const auto isSet = [&look]() -> bool { return waitForAny({&look, 1}, std::chrono::milliseconds{0}).front(); };
+    EXPECT_FALSE(stop.requested());
+    EXPECT_FALSE(isSet());
+    stop.request();
+    stop.request();
+    EXPECT_TRUE(stop.requested());
+    EXPECT_TRUE(isSet());
+    EXPECT_TRUE(isSet()) << "a wait that looked does not unset it";
+}
+
 // A rig whose handle watches the stop beside the receiver, and whose host
 // has a stop event: the fake clock moves only as the waits let it.
 struct StopWatchingRig {
@@ -361,11 +376,13 @@ struct StopWatchingRig {
         CarrierSettings carrier = test::withLatency(latency);
         carrier.watchesStop = true;
         rig.open(carrier);
-        rig.pump.stop = stopEventOf(stop.waitable());
+        rig.pump.stop = stop.event();
         rig.link.currentCommand = 0xA6;  // connecting: a 5000 ms answer time-out
     }
     test::Rig rig;
-    WakeEvent stop;  // the host's stop event, which the test sets
+    // The host's stop event, which the test sets without asking the fake host
+    // to stop (its stopAsked says that).
+    StopSwitch stop;
 };
 
 TEST(Exchange, OnAHandleThatWatchesTheStopAnAnswerIsAwaitedInOneWaitWithoutSlices) {
@@ -408,11 +425,23 @@ TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
         ASSERT_TRUE(sendPacket(s.rig.link, s.rig.clock, s.rig.pump));
         const std::uint32_t before = s.rig.clock.now();
         s.rig.pump.stopAsked = true;
-        s.stop.set();
+        s.stop.request();
         EXPECT_EQ(receiveAnswer(s.rig.link, s.rig.clock, s.rig.pump), answered);
         EXPECT_EQ(s.rig.link.lastError, answered ? IspError::Ok : IspError::Stopped);
         EXPECT_EQ(s.rig.clock.now(), before) << "no time was waited";
     }
+}
+
+TEST(Exchange, AStopEventSetWithoutAStopLeavesTheWaitToSlicesInsteadOfALoopThatNeverWaits) {
+    StopWatchingRig s(std::chrono::milliseconds{0});
+    s.rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
+    s.stop.request();  // and the host never asks to stop
+    const std::uint32_t start = s.rig.clock.now();
+    EXPECT_FALSE(syncPacketNumber(s.rig.link, s.rig.clock, s.rig.pump));
+    EXPECT_EQ(s.rig.link.lastError, IspError::Timeout);
+    EXPECT_EQ(s.rig.handle().stopWatchingWaits().size(), 1U);
+    EXPECT_GT(s.rig.handle().waitReadCalls(), 0);
+    EXPECT_GT(s.rig.clock.now() - start, kAnswerTimeout.count());
 }
 
 }  // namespace

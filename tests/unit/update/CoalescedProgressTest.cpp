@@ -52,7 +52,9 @@ TEST(CoalescedProgress, TheFirstAndTheLastBytesPassAtOnceAndTheHeldPositionWithT
     c.progress.bytesAcknowledged(104, 200);
     c.progress.setPosition(20);
     c.progress.bytesAcknowledged(160, 200);
+    c.clock.advance(milliseconds{60});
     c.progress.setPosition(21);
+    EXPECT_EQ(c.host.history(), std::vector<int>{18}) << "a position waits for the bytes it goes with";
     c.progress.bytesAcknowledged(200, 200);
     EXPECT_EQ(c.host.acknowledged(), (std::vector<Bytes>{{48, 200}, {200, 200}}));
     EXPECT_EQ(c.host.history(), (std::vector<int>{18, 21}));

@@ -25,6 +25,9 @@ public:
     virtual void explain(const QString& text) = 0;
     // Asks for a firmware file (*.hex); nullopt when the user cancels.
     virtual std::optional<std::filesystem::path> chooseFirmwareFile() = 0;
+    // Whether a message from show() still stands: a file dropped meanwhile
+    // would stack its box on it.
+    virtual bool showing() const { return false; }
 };
 
 // The title of every box, distinct from the window's caption; shown
@@ -39,9 +42,12 @@ public:
     void show(PromptKind kind, const QString& text) override;
     void explain(const QString& text) override;
     std::optional<std::filesystem::path> chooseFirmwareFile() override;
+    bool showing() const override { return *standing_ > 0; }
 
 private:
     QWidget* parent_ = nullptr;
+    // Boxes from show() not yet closed; shared with them, which may outlive this.
+    std::shared_ptr<int> standing_ = std::make_shared<int>(0);
 };
 
 }  // namespace updater

@@ -15,14 +15,6 @@ Q_DECLARE_LOGGING_CATEGORY(imageLog)
 Q_DECLARE_LOGGING_CATEGORY(deviceLog)
 Q_DECLARE_LOGGING_CATEGORY(updateLog)
 
-// Lets the thread's event loop handle every event waiting for it (timer
-// ticks, device notices, posted calls): for receiver work done in place on
-// the window's thread, as the tests do it.
-class QtMessagePump final : public MessagePump {
-public:
-    void processMessages() override;
-};
-
 // The log, into the receiver.* logging categories.
 class QtLog final : public Log {
 public:

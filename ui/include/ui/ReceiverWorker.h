@@ -3,9 +3,10 @@
 // in, the runs and their verdicts. In the program it is a thread of its own,
 // so that no exchange and no wait on a receiver runs on the window's thread;
 // what the work has to tell comes back to the window's thread as queued
-// calls. Tests run the work in place.
+// calls. (Tests that must act inside a run do it in place: tests/support.)
 
 #include "host/Host.h"
+#include "host/StopSwitch.h"
 
 #include <QObject>
 #include <QThread>
@@ -28,9 +29,10 @@ public:
 };
 
 // The work on a thread of its own. Reports go to `window`'s thread and are
-// dropped once `window` is gone. Destroying it asks a run under way to stop,
-// waits for the job under way, and drops the jobs not yet begun: what they
-// hold is let go as the receiver's side is destroyed after it.
+// dropped once `window` is gone. Destroying it waits for the job under way
+// (the stop token it sets does not reach a run: the window never lets a run
+// be cut short) and drops the jobs not yet begun: what they hold is let go as
+// the receiver's side is destroyed after it.
 class ReceiverThread final : public ReceiverWorker {
 public:
     explicit ReceiverThread(QObject& window);
@@ -42,30 +44,20 @@ public:
     void report(std::function<void()> report) override;
 
 private:
-    // The stop token of the run under way: set only as the thread ends.
+    // The stop of the run under way: thrown only as the thread ends, and
+    // then it ends an answer's wait at once.
     class StopPump final : public MessagePump {
     public:
         void processMessages() override {}
-        bool stopRequested() const override { return stop.load(); }
-        std::atomic<bool> stop{false};
+        bool stopRequested() const override { return stop.requested(); }
+        StopEvent stopEvent() const override { return stop.event(); }
+        StopSwitch stop;
     };
 
     QObject& window_;
     QThread thread_;
     std::unique_ptr<QObject> onThread_;  // lives on thread_: jobs are queued calls to it
     StopPump pump_;
-};
-
-// The work in place, on the caller's thread: a job runs at once, its waits
-// handing their slices to `pump`, and a report is made at once.
-class InPlaceWorker final : public ReceiverWorker {
-public:
-    explicit InPlaceWorker(MessagePump& pump) : pump_(pump) {}
-    void start(std::function<void(MessagePump& pump)> job) override { job(pump_); }
-    void report(std::function<void()> report) override { report(); }
-
-private:
-    MessagePump& pump_;
 };
 
 }  // namespace updater

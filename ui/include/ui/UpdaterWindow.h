@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,9 +58,9 @@ public:
 
     // Shows the window once its first screen stands, so that it opens on
     // that screen (and assistive technology reads it with the window, not as
-    // a change): at most kFirstScreenWait after it was made, whatever the
-    // first look is still waiting for.
-    void showWithItsFirstScreen();
+    // a change): at most kFirstScreenWait after this call, whatever the
+    // first look is still waiting for; then calls `thenShown`. Returns at once.
+    void showWithItsFirstScreen(std::function<void()> thenShown = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +73,7 @@ private:
     std::array<QLabel*, kPictures.size()> makePictures();
     QLabel* picture(Picture which) const { return pictures_.at(static_cast<std::size_t>(which)); }
     void showOnly(PictureKind kind, std::optional<Picture> shown);
+    bool takesDrops() const;
 
     // WindowView
     void showScreen(std::optional<Picture> screen) override;
@@ -79,7 +81,8 @@ private:
     void offerUpdate(bool offered) override;
     void showProgress(bool shown) override;
     void setProgress(int position) override;
-    void announce(Picture screen) override;
+    void showDetail(const QString& line) override;
+    void announce(Picture screen, const QString& detail) override;
     void prompt(PromptKind kind, const QString& text) override;
     void repaintNow() override;
     void closeWindow() override;
@@ -89,7 +92,9 @@ private:
     Announcer* announcer_;
     QPushButton* updateButton_;
     QProgressBar* progressBar_;
+    QLabel* detailLine_;
     std::shared_ptr<Prompts> prompts_;
+    bool shownOnce_ = false;
     // Last: it shows its first screen as it is made.
     std::unique_ptr<WindowFlow> flow_;
 };

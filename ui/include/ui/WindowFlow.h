@@ -1,11 +1,11 @@
 #pragma once
 // What the updater window does, without its widgets: which screen stands,
 // what is held back during a run and the result pause and handled after
-// them, what the looks at the receivers lead to, the prompts a run's verdict
-// brings, the firmware file the user offers, and what is left behind at
-// close. It drives a view (the window's widgets, or a test's record) and
-// hands every look at a receiver and every run to a receiver worker, so
-// that nothing of it waits on a receiver.
+// them, what the looks at the receivers lead to, the result of a run the
+// moment it is known and why it failed, the prompts a run's verdict brings,
+// the firmware file the user offers, and what is left behind at close. It drives a view (the window's widgets, or a
+// test's record) and hands every look at a receiver and every run to a receiver worker, so that nothing of it waits on
+// a receiver.
 
 #include "device/DeviceNotices.h"
 #include "device/HidBus.h"
@@ -55,6 +55,18 @@ inline constexpr std::chrono::milliseconds kPlugInGuideFrameInterval{500};
 inline constexpr std::chrono::milliseconds kResultPause{4000};
 inline constexpr int kProgressMaximum = 550;
 
+// Where the flow stands. Presence screens (ready, re-plug and plug-in guide)
+// are one stage: which of them stands is the last look's business.
+enum class FlowStage {
+    FirstLook,       // the first look has not answered yet: the backdrop alone
+    Presence,        // a presence screen stands
+    Updating,        // a run is under way
+    AwaitingReturn,  // a verified run has started its application: its return is judged at the result timer
+    Judging,         // the verdict is being judged and recorded on the receiver's side
+    ShowingResult,   // the result stands for the pause
+    Closed,          // shut down: nothing more is done
+};
+
 // The animated screens: the animation timer shows `firstFrame + frameIndex`.
 struct ScreenAnimation {
     Picture firstFrame = Picture::PlugInGuide1;
@@ -75,12 +87,16 @@ public:
     virtual void offerUpdate(bool offered) = 0;
     virtual void showProgress(bool shown) = 0;
     virtual void setProgress(int position) = 0;
-    // Tells assistive technology that `screen` now stands.
-    virtual void announce(Picture screen) = 0;
+    // The one line of words under the screen's picture (why a run failed,
+    // an answer counted down); empty: none.
+    virtual void showDetail(const QString& line) = 0;
+    // Tells assistive technology that `screen` now stands, and `detail`
+    // with it when there is one.
+    virtual void announce(Picture screen, const QString& detail) = 0;
     virtual void prompt(PromptKind kind, const QString& text) = 0;
     // Paints what changed at once, not at the event loop's next turn.
     virtual void repaintNow() = 0;
-    // Closes the window: a close that waited for the run or the pause to end.
+    // Closes the window: a close that waited for the run's verdict.
     virtual void closeWindow() = 0;
 };
 
@@ -93,7 +109,9 @@ struct WindowServices {
     std::function<std::unique_ptr<DeviceNoticeSource>()> registerNotices;
     Clock& clock;
     Log& log;
-    FirmwareSource firmware = {builtInFirmwareLines(), kBuiltInFirmwareChecksum, true,
+    FirmwareSource firmware = {builtInFirmwareLines(),
+                               kBuiltInFirmwareChecksum,
+                               true,
                                {kBuiltInFirmwareDeviceIds.begin(), kBuiltInFirmwareDeviceIds.end()}};
     // Empty: every timer runs on a QTimer.
     TimerFactory makeTimer = {};
@@ -113,7 +131,7 @@ struct WindowServices {
     std::vector<std::filesystem::path> udevRuleDirectories = updater::udevRuleDirectories();
     // Where each run is recorded (--history, --no-history); null: nowhere.
     RunHistory* history = nullptr;
-    // Empty: the receiver work runs on a thread of its own. Tests run it in place.
+    // Empty: the receiver work runs on a thread of its own (tests bring theirs).
     std::function<std::unique_ptr<ReceiverWorker>(QObject& window)> makeWorker = {};
 };
 
@@ -137,8 +155,9 @@ public:
     void onResultDue();
     void onPauseOver();
     // The close box, Escape, or a signal: true when the window may close
-    // now (it has shut down); false when the close waits for the run or the
-    // result pause to end, and is made then.
+    // now (it has shut down); false when the close waits for the run's
+    // verdict to be judged and recorded, and is made then, the result shown
+    // and its pause skipped.
     bool closeRequested();
     // Ends the conversation with the receiver, withdraws the notices and
     // moves away the leftover firmware file; once.
@@ -155,25 +174,26 @@ public:
     void whenFirstScreenStands(std::function<void()> then);
 
     // Whether a file offered now would be looked at.
-    bool takesFirmwareFiles() const { return !runInProgress_ && !closed_; }
+    bool takesFirmwareFiles() const { return stage_ == FlowStage::FirstLook || stage_ == FlowStage::Presence; }
     // Tells of the file given at start-up, if any.
     void confirmFirmwareFile();
     // The file whose image the next run writes; nullopt: the built-in image.
     const std::optional<CheckedFirmware>& firmwareFile() const { return firmwareFile_; }
 
     // What stands, for the view's tests and the fault campaign.
+    FlowStage stage() const { return stage_; }
     const ScreenAnimation& screenAnimation() const { return animation_; }
-    bool resultPending() const { return resultPending_; }
+    // A run has ended and its result is not shown yet.
+    bool resultPending() const { return stage_ == FlowStage::AwaitingReturn || stage_ == FlowStage::Judging; }
     // Whether the last run's programming was verified (its verdict comes with the result).
     bool updateSucceeded() const { return lastRun_.verified; }
-    bool runInProgress() const { return runInProgress_; }
+    bool runInProgress() const { return stage_ == FlowStage::Updating; }
     bool closeDeferred() const { return closeRequested_; }
     // Notices and ticks held back until the run or the result pause has ended.
     std::size_t heldEventCount() const { return held_.size() + heldInPause_.size(); }
-    bool pausingOnResult() const { return pausing_; }
+    bool pausingOnResult() const { return stage_ == FlowStage::Judging || stage_ == FlowStage::ShowingResult; }
     bool noticesRegistered() const { return notices_ != nullptr; }
     const StartDirectory& startDirectory() const { return startDirectory_; }
-    std::span<const OfferedFile> offeredFiles() const { return offeredFiles_; }
     const WindowTimer& animationTimer() const { return animationTimer_; }
     const WindowTimer& presenceTimer() const { return presenceTimer_; }
     const WindowTimer& resultTimer() const { return resultTimer_; }
@@ -195,22 +215,24 @@ private:
     void look(LookFor purpose);
     void looked(LookFor purpose, std::uint64_t epoch, const ReceiverPresence& presence);
     void bootLoaderPresent();
-    void normalModePresent();
+    void normalModePresent(const std::vector<AccessAdvice>& refusingOpen);
     void nothingPresent(const std::vector<AccessAdvice>& refusingOpen);
     // Tells the user, once for each receiver, of one that is plugged in but
     // that this user may not open.
     void tellOfReceiversThatRefuseOpen(const std::vector<AccessAdvice>& refusingOpen);
     void selectAnimation(Picture firstFrame, std::int32_t frameCount);
+    void offerUpdate(bool offered);
     // Tells assistive technology that `screen` now stands, unless it was
     // the last screen told.
     void announceScreen(Picture screen);
     bool holdBack(HeldEvent event);
     void handleHeld(std::vector<HeldEvent>& queue, TicksHeld ticks);
     void receiverOpened();
+    void answerWaitTold(std::optional<std::int64_t> secondsLeft);
     void runEnded(const RunReport& report);
     void promptOn(const RunReport& report);
+    void judge();
     void resultJudged(Verdict verdict, const ReceiverPresence& presence);
-    void pauseOnResult();
     void onNoticesReady();
 
     WindowView& view_;
@@ -222,20 +244,15 @@ private:
     WindowTimer pauseTimer_;
     ScreenAnimation animation_;
     std::optional<Picture> announcedScreen_;
+    FlowStage stage_ = FlowStage::FirstLook;
     // The last look found a receiver in boot-loader mode (the ready screen,
     // or a result over a receiver still in that mode): arrivals change
     // nothing, and any removal looks again.
     bool bootLoaderShown_ = false;
-    // A run has ended and its verdict is still to come.
-    bool runToJudge_ = false;
-    bool resultPending_ = false;
-    bool runInProgress_ = false;
+    // "Update" stands (the ready screen): a press is taken only then.
+    bool updateOffered_ = false;
+    // A close waits for the verdict of the run under way.
     bool closeRequested_ = false;
-    bool closed_ = false;
-    bool pausing_ = false;
-    // "Update" pressed while a result stood: pressed once the pause has ended.
-    bool clickHeldInPause_ = false;
-    bool firstScreenStands_ = false;
     std::function<void()> onFirstScreen_;
     // Looks asked for before the last run or result began are stale when they come.
     std::uint64_t lookEpoch_ = 0;

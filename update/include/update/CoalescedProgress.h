@@ -5,7 +5,7 @@
 // lines) for a change no eye can follow. The first of each kind passes at
 // once, and so does the last of the bytes (all of them acknowledged); what is
 // held back passes with the next update that is due, or at the run's end
-// (flush).
+// (flush). Once bytes are told, positions wait for the next bytes due.
 
 #include "host/Host.h"
 

@@ -10,6 +10,7 @@
 #include "update/FirmwareSource.h"
 #include "update/ReceiverAccess.h"
 #include "update/Verdict.h"
+#include "update/VerdictWords.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -28,7 +29,8 @@ struct ReceiverPresence {
     enum class Kind { BootLoader, NormalMode, Nothing };
     Kind kind = Kind::Nothing;
     // Receivers listed in boot-loader mode that this user may not open, with
-    // what the user is told; empty unless Nothing.
+    // what the user is told; empty for BootLoader (one that opens is there to
+    // update).
     std::vector<AccessAdvice> refusingOpen;
 };
 
@@ -46,6 +48,8 @@ struct RunReport {
     // What an error that ended the run said; empty when none did. The run
     // is a failure then, its application not started.
     std::string error;
+    // What the run's words need of it (update/VerdictWords.h).
+    VerdictContext context;
 };
 
 class ReceiverDesk {

@@ -77,6 +77,12 @@ void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::millis
 }
 
 std::string noAccessMessage(const AccessAdvice& advice) {
+    if (!advice.byUdevRule) {
+        return text(CliText::tr("the receiver cannot be opened (%1). Windows lets every user open receivers: close "
+                                "any other program that may be using the receiver, then unplug it and plug it in "
+                                "again.")
+                        .arg(qs(advice.refused)));
+    }
     std::string message;
     if (advice.installedRule) {
         message = text(CliText::tr("the receiver cannot be opened (%1). The udev rule that lets users open "

@@ -12,16 +12,15 @@
 #include "update/UpdateRun.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace updater::cli {
@@ -112,8 +111,9 @@ private:
 // What a user who may not open a receiver is told: the node, why, and what
 // lets the user in: the re-plug at the seat when the udev rule is installed
 // (`installedRule`), the commands that install it when not, and the group the
-// rule grants for a session without a seat. The first form looks for the
-// installed rule where udev reads it.
+// rule grants for a session without a seat; on Windows, which lets every user
+// open it, what else may hold it. The first form looks for the installed rule
+// where udev reads it.
 std::string noAccessMessage(const AccessAdvice& advice);
 
 // Counts the receivers awaited back at the same time whose port is not known:

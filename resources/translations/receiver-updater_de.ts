@@ -358,6 +358,11 @@
         <translation>der Empfänger kann nicht geöffnet werden (%1). Die udev-Regel, die Benutzern das Öffnen von Empfängern erlaubt, ist installiert (%2): Ziehen Sie den Empfänger ab und stecken Sie ihn wieder ein, während Sie direkt an diesem Computer angemeldet sind.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>der Empfänger kann nicht geöffnet werden (%1). Windows erlaubt jedem Benutzer, Empfänger zu öffnen: Schließen Sie alle anderen Programme, die den Empfänger verwenden könnten, ziehen Sie ihn dann ab und stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>Ohne lokale Anmeldung (etwa über ssh) erlaubt die Regel den Mitgliedern der Gruppe %1 den Zugriff: Fügen Sie Ihren Benutzer mit diesem Befehl hinzu und melden Sie sich dann neu an:</translation>

@@ -358,6 +358,11 @@
         <translation>no se puede abrir el receptor (%1). La regla de udev que permite a los usuarios abrir receptores está instalada (%2): con la sesión iniciada en el propio equipo, desconecte el receptor y vuelva a conectarlo.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>no se puede abrir el receptor (%1). Windows permite a cualquier usuario abrir receptores: cierre cualquier otro programa que pueda estar usando el receptor y después desconéctelo y vuelva a conectarlo.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>Sin sesión local (por ssh, por ejemplo), la regla da acceso a los miembros del grupo %1: añada su usuario con esta orden y después vuelva a iniciar sesión:</translation>

@@ -358,6 +358,11 @@
         <translation>impossible d&apos;ouvrir le récepteur (%1). La règle udev qui permet aux utilisateurs d&apos;ouvrir les récepteurs est installée (%2) : en étant connecté directement sur cet ordinateur, débranchez le récepteur et rebranchez-le.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>impossible d&apos;ouvrir le récepteur (%1). Windows permet à tout utilisateur d&apos;ouvrir les récepteurs : fermez tout autre programme susceptible d&apos;utiliser le récepteur, puis débranchez-le et rebranchez-le.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>Sans session locale (par ssh, par exemple), la règle donne accès aux membres du groupe %1 : ajoutez votre utilisateur avec cette commande, puis reconnectez-vous :</translation>

@@ -358,6 +358,11 @@
         <translation>impossibile aprire il ricevitore (%1). La regola udev che permette agli utenti di aprire i ricevitori è installata (%2): con una sessione aperta direttamente su questo computer, scollega il ricevitore e ricollegalo.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>impossibile aprire il ricevitore (%1). Windows permette a ogni utente di aprire i ricevitori: chiudi qualsiasi altro programma che potrebbe usare il ricevitore, poi scollegalo e ricollegalo.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>Senza una sessione locale (ad esempio via ssh), la regola dà accesso ai membri del gruppo %1: aggiungi il tuo utente con questo comando, poi accedi di nuovo:</translation>

@@ -356,6 +356,11 @@
         <translation>レシーバーを開けません（%1）。ユーザーがレシーバーを開けるようにする udev ルールはインストール済みです（%2）。このコンピューターに直接ログインした状態で、レシーバーを取り外して差し込み直してください。</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>レシーバーを開けません（%1）。Windows ではどのユーザーもレシーバーを開けます。レシーバーを使用している可能性のある他のプログラムを閉じてから、レシーバーを取り外して差し込み直してください。</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>ローカルでログインしていない場合（ssh 経由など）、このルールはグループ %1 のメンバーにアクセスを許可します。次のコマンドでユーザーを追加してから、ログインし直してください:</translation>

@@ -356,6 +356,11 @@
         <translation>수신기를 열 수 없습니다(%1). 사용자가 수신기를 열 수 있게 하는 udev 규칙은 설치되어 있습니다(%2). 이 컴퓨터에 직접 로그인한 상태에서 수신기를 뽑았다가 다시 꽂으세요.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>수신기를 열 수 없습니다(%1). Windows에서는 모든 사용자가 수신기를 열 수 있습니다. 수신기를 사용 중일 수 있는 다른 프로그램을 닫은 다음 수신기를 뽑았다가 다시 꽂으세요.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>로컬로 로그인하지 않은 경우(예: ssh), 이 규칙은 %1 그룹의 구성원에게 접근을 허용합니다. 다음 명령으로 사용자를 추가한 다음 다시 로그인하세요:</translation>

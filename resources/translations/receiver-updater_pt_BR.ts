@@ -358,6 +358,11 @@
         <translation>não é possível abrir o receptor (%1). A regra do udev que permite aos usuários abrir receptores está instalada (%2): com a sessão iniciada diretamente neste computador, desconecte o receptor e conecte-o novamente.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>não é possível abrir o receptor (%1). O Windows permite que qualquer usuário abra receptores: feche qualquer outro programa que possa estar usando o receptor e depois desconecte-o e conecte-o novamente.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>Sem sessão local (por ssh, por exemplo), a regra dá acesso aos membros do grupo %1: adicione seu usuário com este comando e depois entre novamente:</translation>

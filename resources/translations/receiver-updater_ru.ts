@@ -360,6 +360,11 @@
         <translation>не удаётся открыть приёмник (%1). Правило udev, разрешающее пользователям открывать приёмники, уже установлено (%2): войдя в систему непосредственно за этим компьютером, извлеките приёмник и вставьте его снова.</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>не удаётся открыть приёмник (%1). В Windows любой пользователь может открывать приёмники: закройте другие программы, которые могут использовать приёмник, затем извлеките его и вставьте снова.</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>Без локального входа (например, по ssh) правило даёт доступ членам группы %1: добавьте своего пользователя этой командой, затем войдите в систему заново:</translation>

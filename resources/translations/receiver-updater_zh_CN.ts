@@ -356,6 +356,11 @@
         <translation>无法打开接收器（%1）。允许用户打开接收器的 udev 规则已安装（%2）：请在直接登录这台计算机的情况下，拔下接收器并重新插入。</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>无法打开接收器（%1）。Windows 允许任何用户打开接收器：请关闭可能正在使用接收器的其他程序，然后拔下接收器并重新插入。</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>如果不是本地登录（例如通过 ssh），该规则允许 %1 组的成员访问：请用以下命令添加您的用户，然后重新登录：</translation>

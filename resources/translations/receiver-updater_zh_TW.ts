@@ -356,6 +356,11 @@
         <translation>無法開啟接收器（%1）。允許使用者開啟接收器的 udev 規則已安裝（%2）：請在直接登入這台電腦的情況下，拔除接收器並重新插入。</translation>
     </message>
     <message>
+        <source>the receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>Error of the command line on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>無法開啟接收器（%1）。Windows 允許任何使用者開啟接收器：請關閉可能正在使用接收器的其他程式，然後拔除接收器並重新插入。</translation>
+    </message>
+    <message>
         <source>Without a seat (over ssh, say), the rule lets in the members of the group %1: add your user with this command, then log in again:</source>
         <extracomment>Follows the advice of the command line when a receiver cannot be opened, and is followed by the command. %1 is the group&apos;s name (plugdev): keep it as it is. Without a seat: not logged in at the computer itself.</extracomment>
         <translation>若不是本機登入（例如透過 ssh），此規則允許 %1 群組的成員存取：請用下列命令加入您的使用者，然後重新登入：</translation>

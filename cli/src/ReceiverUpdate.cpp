@@ -30,11 +30,7 @@ public:
         : context_(context), receiver_(receiver), notices_(notices), waits_(context.output, receiver) {}
     bool stopRequested() const override { return context_.stop.runsStopped(); }
     // The event set once the runs are to stop, as the receiver's wait watches it.
-    StopEvent stopEvent() const override {
-        const Waitable wake = context_.stop.wake();
-        return wake.object != nullptr ? StopEvent::eventHandle(wake.object)
-                                      : StopEvent::readableDescriptor(wake.descriptor);
-    }
+    StopEvent stopEvent() const override { return stopEventOf(context_.stop.wake()); }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);
     }

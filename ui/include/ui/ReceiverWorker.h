@@ -48,7 +48,7 @@ private:
     // then it ends an answer's wait at once.
     class StopPump final : public MessagePump {
     public:
-        void processMessages() override {}
+        void processMessages() override {}  // the window's events are on its own thread
         bool stopRequested() const override { return stop.requested(); }
         StopEvent stopEvent() const override { return stop.event(); }
         StopSwitch stop;

@@ -4,6 +4,7 @@
 #include "host/NumberText.h"
 #include "host/SystemClock.h"
 #include "translations/VerdictText.h"
+#include "update/ProgressShown.h"
 #include "update/ReceiverAccess.h"
 
 #include <algorithm>
@@ -79,18 +80,17 @@ void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::millis
         told_ = false;  // a new wait
     }
     lastWaited_ = waited;
-    if (waited < kQuietBeforeTellingAWait) {
+    const std::optional<std::int64_t> secondsLeft = answerWaitSecondsLeft(waited, limit);
+    if (!secondsLeft) {
         return;
     }
-    const std::chrono::milliseconds remaining = std::max(limit - waited, std::chrono::milliseconds{0});
-    const std::int64_t secondsLeft = (remaining.count() + 999) / 1000;
     const bool first = !told_;
-    if (!first && secondsLeft == toldSecondsLeft_) {
+    if (!first && *secondsLeft == toldSecondsLeft_) {
         return;
     }
     told_ = true;
-    toldSecondsLeft_ = secondsLeft;
-    output_.awaitingAnswer(receiver_, waited, remaining, first);
+    toldSecondsLeft_ = *secondsLeft;
+    output_.awaitingAnswer(receiver_, waited, answerWaitRemaining(waited, limit), first);
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)

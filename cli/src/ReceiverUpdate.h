@@ -30,11 +30,6 @@ inline Waitable noticeWaitable(const DeviceNoticeSource* notices) {
     return notices == nullptr ? Waitable{} : Waitable{notices->fileDescriptor(), notices->waitObject()};
 }
 
-// How long a receiver may take to answer before its output says that its
-// answer is awaited, and how long until the time-out: answers come in
-// milliseconds, the one after the flash is erased in about a second.
-inline constexpr std::chrono::milliseconds kQuietBeforeTellingAWait{2000};
-
 using NoticeRegistration = std::function<std::unique_ptr<DeviceNoticeSource>()>;
 
 // Passes the run's diagnostics on with --verbose.

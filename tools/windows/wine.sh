@@ -45,4 +45,13 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
   exec 9>&-
 fi
 [ "$1" = --prepare ] && exit 0
+# One wine server for the programs that follow each other (a tier's tests,
+# the build's generator), kept 30 s past the last: each start then costs
+# milliseconds, not the seconds of starting wine's services again. It exits
+# by itself; one already running makes this one step aside. The services
+# are started here, apart from the caller's output: started by the program,
+# they would hold its output open for as long as the server lives, and the
+# caller, waiting for the output to end, would wait as long.
+wineserver -p30 </dev/null >/dev/null 2>&1 || true
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 exec wine "$@"

@@ -1,6 +1,6 @@
 #include "FakeHidHandle.h"
 
-#include <poll.h>
+#include "host/Wait.h"
 
 #include <algorithm>
 #include <array>
@@ -141,12 +141,12 @@ IoResult FakeHidHandle::waitForAnswer(std::chrono::milliseconds limit) {
 }
 
 std::optional<IoResult> FakeHidHandle::waitReadOrStop(std::chrono::milliseconds limit, StopEvent stop) {
-    if (!carrier_.watchesStop || stop.descriptor() < 0) {
+    if (!carrier_.watchesStop || stop.none()) {
         return std::nullopt;
     }
     stopWatchingWaits_.push_back(limit);
-    pollfd signalled{stop.descriptor(), POLLIN, 0};
-    if (::poll(&signalled, 1, 0) > 0) {
+    const Waitable stopWaitable = waitableOf(stop);
+    if (waitForAny({&stopWaitable, 1}, std::chrono::milliseconds{0}).front()) {
         return lookAtRead();  // what arrived is told before the stop
     }
     return waitForAnswer(limit);

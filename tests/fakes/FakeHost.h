@@ -51,9 +51,7 @@ public:
     void processMessages() override;
     int calls() const { return calls_; }
     bool stopRequested() const override { return stopAsked; }
-    StopEvent stopEvent() const override {
-        return stopDescriptor >= 0 ? StopEvent::readableDescriptor(stopDescriptor) : StopEvent{};
-    }
+    StopEvent stopEvent() const override { return stop; }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         awaited.emplace_back(waited, limit);
     }
@@ -63,8 +61,8 @@ public:
     std::function<void()> onProcess;
     // The stop token's answer, which a test (or its onProcess) sets.
     bool stopAsked = false;
-    // The stop event's descriptor (an eventfd of the test's), or none.
-    int stopDescriptor = -1;
+    // The stop event (a WakeEvent of the test's), or none.
+    StopEvent stop;
     // Every answer wait told, in order: (waited, limit).
     std::vector<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> awaited;
 

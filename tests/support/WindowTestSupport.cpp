@@ -4,41 +4,21 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 namespace updater::test {
-
-NoticeFeed::NoticeFeed() {
-    int ends[2];
-    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe2");
-    }
-    readEnd = ends[0];
-    writeEnd = ends[1];
-}
-
-NoticeFeed::~NoticeFeed() {
-    close(readEnd);
-    close(writeEnd);
-}
 
 void NoticeFeed::send(DeviceNotice notice) {
     if (withdrawn) {
         return;  // nobody listens any more
     }
     waiting.push_back(notice);
-    const char wake = 1;
-    (void)!write(writeEnd, &wake, 1);
+    wake.set();
 }
 
 std::vector<DeviceNotice> NoticeFeed::take() {
-    char sink[64];
-    while (read(readEnd, sink, sizeof sink) > 0) {
-    }
+    wake.clear();
     std::vector<DeviceNotice> taken(waiting.begin(), waiting.end());
     waiting.clear();
     return taken;
@@ -50,7 +30,8 @@ class FeedSource final : public DeviceNoticeSource {
 public:
     explicit FeedSource(std::shared_ptr<NoticeFeed> feed) : feed_(std::move(feed)) { feed_->registered = true; }
     ~FeedSource() override { feed_->withdrawn = true; }
-    int fileDescriptor() const override { return feed_->readEnd; }
+    int fileDescriptor() const override { return feed_->wake.waitable().descriptor; }
+    void* waitObject() const override { return feed_->wake.waitable().object; }
     std::vector<DeviceNotice> drain() override { return feed_->take(); }
 
 private:

@@ -455,8 +455,9 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
-    EXPECT_EQ(harness.prompts->shown[0].text, "Nothing was written: this is not the receiver this firmware is for "
-                                              "(device ID 00b21234, expected 00a31601, 00a31602).");
+    EXPECT_EQ(harness.prompts->shown[0].text,
+              "Nothing was written: this is not the receiver this firmware is for "
+              "(device ID 00b21234, expected 00a31601, 00a31602).");
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
 }
@@ -722,6 +723,10 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheVerdict) {
     EXPECT_FALSE(form.pauseTimer().enabled()) << "the pause was skipped";
 }
 
+// Ctrl-C in the terminal, the terminal closed, and a plain kill: signals
+// exist on POSIX alone (Windows' console requests have host.ConsoleStop's
+// tests).
+#ifdef SIGHUP
 // As main() takes them: the signals blocked, read on the window's thread and
 // answered by closing every window.
 CloseSignals& closeSignals() {
@@ -742,13 +747,11 @@ std::function<void(UpdaterWindow&)> signalled(int number) {
         FlowHarness::processEvents();
     };
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, CloseRequestTest,
     testing::Values(CloseRequestCase{"CloseBox", [](UpdaterWindow& form) { EXPECT_FALSE(form.close()); }},
-                    // Ctrl-C in the terminal, the terminal closed, and a plain kill.
-                    CloseRequestCase{"SIGINT", signalled(SIGINT)}, CloseRequestCase{"SIGHUP", signalled(SIGHUP)},
-                    CloseRequestCase{"SIGTERM", signalled(SIGTERM)},
                     CloseRequestCase{"EscapeKey",
                                      [](UpdaterWindow& form) {
                                          // Sent where the keyboard focus is, or would be once active.
@@ -757,6 +760,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          QCoreApplication::sendEvent(focus, &escape);
                                      }}),
     [](const auto& row) { return std::string(row.param.name); });
+#ifdef SIGHUP
+INSTANTIATE_TEST_SUITE_P(Signals, CloseRequestTest,
+                         testing::Values(CloseRequestCase{"SIGINT", signalled(SIGINT)},
+                                         CloseRequestCase{"SIGHUP", signalled(SIGHUP)},
+                                         CloseRequestCase{"SIGTERM", signalled(SIGTERM)}),
+                         [](const auto& row) { return std::string(row.param.name); });
+#endif
 
 // Runs `call` once, at the first point where the window handles events
 // after the receiver got `requests` requests: with answers that take time,

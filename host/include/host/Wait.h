@@ -4,6 +4,8 @@
 // the user's requests to stop, the receivers' threads and device notices
 // together.
 
+#include "host/StopEvent.h"
+
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,6 +23,15 @@ struct Waitable {
 
     bool isNothing() const { return descriptor < 0 && object == nullptr; }
 };
+
+// A waitable that is set for a stop alone, and stays set (a stop's
+// WakeEvent, never cleared), as the stop event a wait on a receiver
+// watches; and back, for a wait on it beside other things.
+inline StopEvent stopEventOf(Waitable waitable) {
+    return waitable.object != nullptr ? StopEvent::eventHandle(waitable.object)
+                                      : StopEvent::readableDescriptor(waitable.descriptor);
+}
+inline Waitable waitableOf(StopEvent stop) { return Waitable{stop.descriptor(), stop.handle()}; }
 
 // Waits until one of `waitables` is ready, at most `timeout` (nullopt: no
 // bound), and tells which are ready, in the same order. None is ready when

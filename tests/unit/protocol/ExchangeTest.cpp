@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <poll.h>
+#include "host/Wait.h"
 
 #include <cstdint>
 #include <limits>
@@ -354,25 +354,18 @@ TEST(Exchange, TheAnswerWaitIsToldToTheHostWithWhatWasWaitedAndItsLimit) {
     }
 }
 
-// The host's stop event, which the test sets without asking the fake host
-// to stop (its stopAsked says that).
-struct HostStopEvent {
-    StopSwitch stopSwitch;
-    int descriptor() const { return stopSwitch.event().descriptor(); }
-    void signal() { stopSwitch.request(); }
-};
-
 TEST(StopSwitch, ItsEventIsSetOnceItIsThrownAndStaysSet) {
     StopSwitch stop;
-    ASSERT_GE(stop.event().descriptor(), 0);
-    pollfd look{stop.event().descriptor(), POLLIN, 0};
+    ASSERT_FALSE(stop.event().none());
+    const Waitable look = waitableOf(stop.event());
+    const auto isSet = [&look]() -> bool { return waitForAny({&look, 1}, std::chrono::milliseconds{0}).front(); };
     EXPECT_FALSE(stop.requested());
-    EXPECT_EQ(::poll(&look, 1, 0), 0);
+    EXPECT_FALSE(isSet());
     stop.request();
     stop.request();
     EXPECT_TRUE(stop.requested());
-    EXPECT_EQ(::poll(&look, 1, 0), 1);
-    EXPECT_EQ(::poll(&look, 1, 0), 1) << "a wait that looked does not unset it";
+    EXPECT_TRUE(isSet());
+    EXPECT_TRUE(isSet()) << "a wait that looked does not unset it";
 }
 
 // A rig whose handle watches the stop beside the receiver, and whose host
@@ -383,11 +376,13 @@ struct StopWatchingRig {
         CarrierSettings carrier = test::withLatency(latency);
         carrier.watchesStop = true;
         rig.open(carrier);
-        rig.pump.stopDescriptor = stop.descriptor();
+        rig.pump.stop = stop.event();
         rig.link.currentCommand = 0xA6;  // connecting: a 5000 ms answer time-out
     }
     test::Rig rig;
-    HostStopEvent stop;
+    // The host's stop event, which the test sets without asking the fake host
+    // to stop (its stopAsked says that).
+    StopSwitch stop;
 };
 
 TEST(Exchange, OnAHandleThatWatchesTheStopAnAnswerIsAwaitedInOneWaitWithoutSlices) {
@@ -430,7 +425,7 @@ TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
         ASSERT_TRUE(sendPacket(s.rig.link, s.rig.clock, s.rig.pump));
         const std::uint32_t before = s.rig.clock.now();
         s.rig.pump.stopAsked = true;
-        s.stop.signal();
+        s.stop.request();
         EXPECT_EQ(receiveAnswer(s.rig.link, s.rig.clock, s.rig.pump), answered);
         EXPECT_EQ(s.rig.link.lastError, answered ? IspError::Ok : IspError::Stopped);
         EXPECT_EQ(s.rig.clock.now(), before) << "no time was waited";
@@ -440,7 +435,7 @@ TEST(Exchange, AStopEndsTheOneWaitAtOnceButAnAnswerAlreadyThereIsTaken) {
 TEST(Exchange, AStopEventSetWithoutAStopLeavesTheWaitToSlicesInsteadOfALoopThatNeverWaits) {
     StopWatchingRig s(std::chrono::milliseconds{0});
     s.rig.bootLoader->arm({sim::Fault::NoAnswer, 1});
-    s.stop.signal();  // and the host never asks to stop
+    s.stop.request();  // and the host never asks to stop
     const std::uint32_t start = s.rig.clock.now();
     EXPECT_FALSE(syncPacketNumber(s.rig.link, s.rig.clock, s.rig.pump));
     EXPECT_EQ(s.rig.link.lastError, IspError::Timeout);

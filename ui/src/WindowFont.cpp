@@ -10,7 +10,7 @@ void useWindowFont(QGuiApplication& application) {
         return;
     }
     QFont font = QGuiApplication::font();
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     QGuiApplication::setFont(font);
 }
 

@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -9,16 +10,42 @@
 
 namespace updater::test {
 
+namespace {
+
+// How many registered feeds hold notices their flow has not taken yet: on
+// Windows Qt learns of a set event on a thread of its own and posts it, so
+// that the static processEvents() must wait for them to arrive as it waits
+// for the receiver threads.
+std::atomic<int>& noticesUndelivered() {
+    static std::atomic<int> undelivered{0};
+    return undelivered;
+}
+
+}  // namespace
+
 void NoticeFeed::send(DeviceNotice notice) {
     if (withdrawn) {
         return;  // nobody listens any more
+    }
+    if (registered && waiting.empty()) {
+        ++noticesUndelivered();
     }
     waiting.push_back(notice);
     wake.set();
 }
 
+void NoticeFeed::withdraw() {
+    if (registered && !withdrawn && !waiting.empty()) {
+        --noticesUndelivered();
+    }
+    withdrawn = true;
+}
+
 std::vector<DeviceNotice> NoticeFeed::take() {
     wake.clear();
+    if (registered && !withdrawn && !waiting.empty()) {
+        --noticesUndelivered();
+    }
     std::vector<DeviceNotice> taken(waiting.begin(), waiting.end());
     waiting.clear();
     return taken;
@@ -28,8 +55,13 @@ namespace {
 
 class FeedSource final : public DeviceNoticeSource {
 public:
-    explicit FeedSource(std::shared_ptr<NoticeFeed> feed) : feed_(std::move(feed)) { feed_->registered = true; }
-    ~FeedSource() override { feed_->withdrawn = true; }
+    explicit FeedSource(std::shared_ptr<NoticeFeed> feed) : feed_(std::move(feed)) {
+        if (!feed_->waiting.empty()) {
+            ++noticesUndelivered();  // sent before the registration
+        }
+        feed_->registered = true;
+    }
+    ~FeedSource() override { feed_->withdraw(); }
     int fileDescriptor() const override { return feed_->wake.waitable().descriptor; }
     void* waitObject() const override { return feed_->wake.waitable().object; }
     std::vector<DeviceNotice> drain() override { return feed_->take(); }
@@ -96,7 +128,8 @@ WindowServices FlowFixture::services() {
 }
 
 bool FlowFixture::settle() {
-    const bool settled = handleEventsUntil([] { return receiverWorkOutstanding()->load() == 0; });
+    const bool settled =
+        handleEventsUntil([] { return receiverWorkOutstanding()->load() == 0 && noticesUndelivered().load() == 0; });
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return settled;
 }
@@ -194,6 +227,12 @@ UpdaterWindow& WindowHarness::build() {
     flowBuilt(form_->flow());
     QObject::connect(progressBar(), &QProgressBar::valueChanged, [this](int value) { positions.push_back(value); });
     settleBeforeLooking();
+    // The window the user just started has the keyboard, as the offscreen
+    // platform gives it at once; on an X display without a window manager
+    // (the Windows build's tests under wine) nothing activates it.
+    if (form_->isVisible() && !form_->isActiveWindow()) {
+        QApplication::setActiveWindow(form_.get());
+    }
     return *form_;
 }
 

@@ -87,6 +87,8 @@ private:
 struct NoticeFeed {
     void send(DeviceNotice notice);
     std::vector<DeviceNotice> take();
+    // The source is gone: what waits is never taken.
+    void withdraw();
 
     // Set while notices wait: a descriptor here, an event on Windows, as the
     // platform's own notices signal them.

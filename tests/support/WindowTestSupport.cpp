@@ -227,12 +227,6 @@ UpdaterWindow& WindowHarness::build() {
     flowBuilt(form_->flow());
     QObject::connect(progressBar(), &QProgressBar::valueChanged, [this](int value) { positions.push_back(value); });
     settleBeforeLooking();
-    // The window the user just started has the keyboard, as the offscreen
-    // platform gives it at once; on an X display without a window manager
-    // (the Windows build's tests under wine) nothing activates it.
-    if (form_->isVisible() && !form_->isActiveWindow()) {
-        QApplication::setActiveWindow(form_.get());
-    }
     return *form_;
 }
 

@@ -4,6 +4,7 @@
 #include "host/NumberText.h"
 #include "host/SystemClock.h"
 #include "translations/VerdictText.h"
+#include "update/ProgressShown.h"
 #include "update/ReceiverAccess.h"
 
 #include <algorithm>
@@ -29,11 +30,7 @@ public:
         : context_(context), receiver_(receiver), notices_(notices), waits_(context.output, receiver) {}
     bool stopRequested() const override { return context_.stop.runsStopped(); }
     // The event set once the runs are to stop, as the receiver's wait watches it.
-    StopEvent stopEvent() const override {
-        const Waitable wake = context_.stop.wake();
-        return wake.object != nullptr ? StopEvent::eventHandle(wake.object)
-                                      : StopEvent::readableDescriptor(wake.descriptor);
-    }
+    StopEvent stopEvent() const override { return stopEventOf(context_.stop.wake()); }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         waits_.tell(waited, limit);
     }
@@ -83,18 +80,17 @@ void AnswerWaitWatch::tell(std::chrono::milliseconds waited, std::chrono::millis
         told_ = false;  // a new wait
     }
     lastWaited_ = waited;
-    if (waited < kQuietBeforeTellingAWait) {
+    const std::optional<std::int64_t> secondsLeft = answerWaitSecondsLeft(waited, limit);
+    if (!secondsLeft) {
         return;
     }
-    const std::chrono::milliseconds remaining = std::max(limit - waited, std::chrono::milliseconds{0});
-    const std::int64_t secondsLeft = (remaining.count() + 999) / 1000;
     const bool first = !told_;
-    if (!first && secondsLeft == toldSecondsLeft_) {
+    if (!first && *secondsLeft == toldSecondsLeft_) {
         return;
     }
     told_ = true;
-    toldSecondsLeft_ = secondsLeft;
-    output_.awaitingAnswer(receiver_, waited, remaining, first);
+    toldSecondsLeft_ = *secondsLeft;
+    output_.awaitingAnswer(receiver_, waited, answerWaitRemaining(waited, limit), first);
 }
 
 ReceiverUpdate::ReceiverUpdate(UpdateContext& context, ReceiverName receiver)

@@ -11,16 +11,15 @@
 #include "update/RunHistory.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace updater::cli {
@@ -30,11 +29,6 @@ namespace updater::cli {
 inline Waitable noticeWaitable(const DeviceNoticeSource* notices) {
     return notices == nullptr ? Waitable{} : Waitable{notices->fileDescriptor(), notices->waitObject()};
 }
-
-// How long a receiver may take to answer before its output says that its
-// answer is awaited, and how long until the time-out: answers come in
-// milliseconds, the one after the flash is erased in about a second.
-inline constexpr std::chrono::milliseconds kQuietBeforeTellingAWait{2000};
 
 using NoticeRegistration = std::function<std::unique_ptr<DeviceNoticeSource>()>;
 

@@ -1,7 +1,9 @@
 #pragma once
 // How far the user has asked the command to stop (Ctrl-C), shared by the
 // receivers' threads, with an event set once the runs are to stop, for
-// waits on several things.
+// waits on several things. Not a StopSwitch (host/StopSwitch.h): the
+// command's own loops wait on this event beside the notices and the
+// receivers' threads, so it must exist, where a StopSwitch goes on without one.
 
 #include "host/Wait.h"
 

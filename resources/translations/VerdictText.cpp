@@ -47,6 +47,15 @@ QString verdictText(const VerdictWords& words) {
 
 QString accessAdviceText(const AccessAdvice& advice) {
     const QString node = QString::fromStdString(advice.refused);
+    if (!advice.byUdevRule) {
+        // Windows: no rule stands between a user and a receiver, so what
+        // keeps it shut is another program, or the system's own reason.
+        return translatedVerdictWords(QT_TRANSLATE_NOOP("Verdict",
+                                                        "The receiver cannot be opened (%1). Windows lets every user "
+                                                        "open receivers: close any other program that may be using the "
+                                                        "receiver, then unplug it and plug it in again."))
+            .arg(node);
+    }
     const QString remedy =
         advice.installedRule
             ? translatedVerdictWords(QT_TRANSLATE_NOOP("Verdict",

@@ -942,6 +942,11 @@ Falls ein Update lief, ist es fehlgeschlagen, und der Empfänger bleibt im Bootl
         <translation>Der Empfänger unter %1 ist eingesteckt, aber dieser Benutzer darf ihn nicht öffnen. Die udev-Regel, die Benutzern das Öffnen von Empfängern erlaubt, ist installiert (%2): Wenn Sie direkt an diesem Computer angemeldet sind, ziehen Sie den Empfänger ab und stecken Sie ihn wieder ein.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>Der Empfänger kann nicht geöffnet werden (%1). Windows erlaubt jedem Benutzer, Empfänger zu öffnen: Schließen Sie alle anderen Programme, die den Empfänger verwenden könnten, ziehen Sie ihn dann ab und stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

@@ -942,6 +942,11 @@ Si había una actualización en curso, ha terminado con error y el receptor perm
         <translation>El receptor en %1 está conectado, pero este usuario no puede abrirlo. La regla de udev que permite a los usuarios abrir receptores está instalada (%2): si ha iniciado sesión en el propio equipo, desconecte el receptor y vuelva a conectarlo.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>No se puede abrir el receptor (%1). Windows permite a cualquier usuario abrir receptores: cierre cualquier otro programa que pueda estar usando el receptor y después desconéctelo y vuelva a conectarlo.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

@@ -943,6 +943,11 @@ Si une mise à jour était en cours, elle a échoué et le récepteur reste en m
         <translation>Le récepteur %1 est branché, mais cet utilisateur n&apos;a pas le droit de l&apos;ouvrir. La règle udev qui permet aux utilisateurs d&apos;ouvrir les récepteurs est installée (%2) : si vous êtes connecté directement sur cet ordinateur, débranchez le récepteur et rebranchez-le.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>Impossible d&apos;ouvrir le récepteur (%1). Windows permet à tout utilisateur d&apos;ouvrir les récepteurs : fermez tout autre programme susceptible d&apos;utiliser le récepteur, puis débranchez-le et rebranchez-le.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

@@ -943,6 +943,11 @@ Se era in corso un aggiornamento, è terminato con un errore e il ricevitore res
         <translation>Il ricevitore in %1 è collegato, ma questo utente non può aprirlo. La regola udev che permette agli utenti di aprire i ricevitori è installata (%2): se hai una sessione aperta direttamente su questo computer, scollega il ricevitore e ricollegalo.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>Impossibile aprire il ricevitore (%1). Windows permette a ogni utente di aprire i ricevitori: chiudi qualsiasi altro programma che potrebbe usare il ricevitore, poi scollegalo e ricollegalo.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

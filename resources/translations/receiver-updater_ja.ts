@@ -940,6 +940,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>%1 のレシーバーは接続されていますが、このユーザーには開く権限がありません。ユーザーがレシーバーを開けるようにする udev ルールはインストール済みです（%2）。このコンピューターに直接ログインしている場合は、レシーバーを取り外して差し込み直してください。</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>レシーバーを開けません（%1）。Windows ではどのユーザーもレシーバーを開けます。レシーバーを使用している可能性のある他のプログラムを閉じてから、レシーバーを取り外して差し込み直してください。</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

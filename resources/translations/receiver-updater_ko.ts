@@ -940,6 +940,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>%1의 수신기가 꽂혀 있지만 이 사용자는 열 수 없습니다. 사용자가 수신기를 열 수 있게 하는 udev 규칙은 설치되어 있습니다(%2). 이 컴퓨터에 직접 로그인한 경우 수신기를 뽑았다가 다시 꽂으세요.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>수신기를 열 수 없습니다(%1). Windows에서는 모든 사용자가 수신기를 열 수 있습니다. 수신기를 사용 중일 수 있는 다른 프로그램을 닫은 다음 수신기를 뽑았다가 다시 꽂으세요.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

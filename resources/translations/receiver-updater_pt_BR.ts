@@ -942,6 +942,11 @@ Se havia uma atualização em andamento, ela terminou com falha e o receptor con
         <translation>O receptor em %1 está conectado, mas este usuário não tem permissão para abri-lo. A regra do udev que permite aos usuários abrir receptores está instalada (%2): se você iniciou a sessão diretamente neste computador, desconecte o receptor e conecte-o novamente.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>Não é possível abrir o receptor (%1). O Windows permite que qualquer usuário abra receptores: feche qualquer outro programa que possa estar usando o receptor e depois desconecte-o e conecte-o novamente.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

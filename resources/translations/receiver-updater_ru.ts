@@ -945,6 +945,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>Приёмник %1 подключён, но этому пользователю нельзя его открыть. Правило udev, разрешающее пользователям открывать приёмники, уже установлено (%2): если вы вошли в систему непосредственно за этим компьютером, извлеките приёмник и вставьте его снова.</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>Не удаётся открыть приёмник (%1). В Windows любой пользователь может открывать приёмники: закройте другие программы, которые могут использовать приёмник, затем извлеките его и вставьте снова.</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

@@ -940,6 +940,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>位于 %1 的接收器已插入，但当前用户无权打开它。允许用户打开接收器的 udev 规则已安装（%2）：如果您是直接在这台计算机上登录的，请拔下接收器并重新插入。</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>无法打开接收器（%1）。Windows 允许任何用户打开接收器：请关闭可能正在使用接收器的其他程序，然后拔下接收器并重新插入。</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

@@ -940,6 +940,11 @@ If an update was under way it has ended as a failure, and the receiver stays in 
         <translation>位於 %1 的接收器已插入，但目前的使用者無權開啟它。允許使用者開啟接收器的 udev 規則已安裝（%2）：如果您是直接在這台電腦上登入的，請拔除接收器並重新插入。</translation>
     </message>
     <message>
+        <source>The receiver cannot be opened (%1). Windows lets every user open receivers: close any other program that may be using the receiver, then unplug it and plug it in again.</source>
+        <extracomment>The window&apos;s and the command line&apos;s advice on Windows, where no rule is needed to open a receiver. %1 is the receiver&apos;s device path and why it cannot be opened (the system&apos;s words for the error).</extracomment>
+        <translation>無法開啟接收器（%1）。Windows 允許任何使用者開啟接收器：請關閉可能正在使用接收器的其他程式，然後拔除接收器並重新插入。</translation>
+    </message>
+    <message>
         <source>Without a seat (a remote session, say), the rule lets in the members of the group %1: add your user with this command in a terminal, then log in again:
 
 %2</source>

@@ -269,6 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case UpdateOutcome::StandInRefused: check(false); break;  // its images are never the stand-in
     case UpdateOutcome::WrongDeviceId: check(false); break;  // the firmware names no device IDs
     case UpdateOutcome::Stopped: check(false); break;        // nothing asks the run to stop
+    case UpdateOutcome::DryRunPassed: check(false); break;   // the run is no dry run
     case UpdateOutcome::Unplugged: check(bus.gone()); break;
     case UpdateOutcome::ConnectFailed: check(progress.position() <= 11); break;
     case UpdateOutcome::ImageRejected:

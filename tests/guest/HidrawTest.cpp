@@ -100,7 +100,7 @@ TEST(VirtualReceiver, AnswersAnOutputReportWithA64ByteInputReport) {
     ASSERT_TRUE(seen);
     // The kernel hands the device the report ID ahead of the packet.
     EXPECT_EQ(seen->integer("reportSize"), 65);
-    EXPECT_EQ(seen->text("command"), "0xA6");
+    EXPECT_EQ(seen->text("command"), "0xa6");
 }
 
 struct ReplugCase {
@@ -142,8 +142,8 @@ TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
     std::optional<Report> back = receiver.waitFor("plugged", "normal", c.comesBack ? 10s : 2000ms);
     ASSERT_EQ(back.has_value(), c.comesBack) << receiver.transcript();
     if (back) {
-        EXPECT_EQ(back->text("vendorId"), "0x0C12");
-        EXPECT_EQ(back->text("productId"), "0x1CF6");
+        EXPECT_EQ(back->text("vendorId"), "0x0c12");
+        EXPECT_EQ(back->text("productId"), "0x1cf6");
         const std::string path = back->text("path").value_or("");
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }

@@ -317,7 +317,7 @@ TEST_F(FirmwareFileTest, TheStandInIsRefusedForAReceiverOnARealBusBeforeAnyWrite
 
 class StartupFirmwareTest : public FirmwareFileTest {
 protected:
-    StartupFirmware choose(const CommandLine& line, bool realHidBus) {
+    StartupFirmware choose(const WindowCommandLine& line, bool realHidBus) {
         return chooseStartupFirmware(line, realHidBus, prompts_, errors_);
     }
     RecordingPrompts prompts_;
@@ -326,7 +326,7 @@ protected:
 
 TEST_F(StartupFirmwareTest, TheStandInOnTheRealBusAsksForAFileAndCancellingEndsBeforeAnyDevice) {
     const StartupFirmware chosen = choose({}, /*realHidBus=*/true);
-    EXPECT_EQ(chosen.exitStatus, kExitSuccess);
+    EXPECT_EQ(chosen.exitStatus, kExitUpdated);
     EXPECT_EQ(prompts_.explained.size(), 1U);
     EXPECT_NE(prompts_.explained[0].find("demonstration image"), std::string::npos);
     EXPECT_EQ(prompts_.dialogs, 1);
@@ -387,7 +387,7 @@ TEST_F(StartupFirmwareTest, ANameWithControlsIsShownNotObeyedOnStandardError) {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows allows no control characters in a file's name";
 #endif
-    CommandLine line;
+    WindowCommandLine line;
     line.firmwareFile = write("\x1b]0;owned\x07\x1b[2J.hex", ":00000001FE\n");
     const StartupFirmware chosen = choose(line, false);
     EXPECT_EQ(chosen.exitStatus, kExitUsage);
@@ -433,39 +433,41 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
     const auto parse = [](std::initializer_list<const char*> words) {
         QStringList arguments;
         for (const char* word : words) arguments << QString::fromUtf8(word);
-        return parseCommandLine(arguments);
+        return parseWindowCommandLine(arguments);
     };
     // An absolute path as the platform writes it (under wine "/a" is Z:\a).
-    EXPECT_EQ(parse({"--firmware", "/a/b.hex"}).firmwareFile, fs::absolute("/a/b.hex"));
-    EXPECT_EQ(parse({"--firmware=/a/b.hex"}).firmwareFile, fs::absolute("/a/b.hex"));
-    EXPECT_EQ(parse({"--firmware", "b.hex"}).firmwareFile, fs::current_path() / "b.hex");
+    EXPECT_EQ(parse({"--firmware", "/a/b.hex"}).commandLine->firmwareFile, fs::absolute("/a/b.hex"));
+    EXPECT_EQ(parse({"--firmware=/a/b.hex"}).commandLine->firmwareFile, fs::absolute("/a/b.hex"));
+    EXPECT_EQ(parse({"--firmware", "b.hex"}).commandLine->firmwareFile, fs::current_path() / "b.hex");
     // Every character kept, on Windows too, where a path of UTF-8 bytes would
     // be read in the ANSI code page.
     EXPECT_EQ(parse({"--firmware",
                      "Pr\xc3\xbc"
                      "fung.hex"})
-                  .firmwareFile,
+                  .commandLine->firmwareFile,
               fs::current_path() / fs::path(u"Pr\u00fc"
                                             "fung.hex"));
-    EXPECT_FALSE(parse({}).firmwareFile);
-    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_FALSE(parse({}).commandLine->firmwareFile);
+    EXPECT_TRUE(parse({"--help"}).commandLine->help);
+    EXPECT_TRUE(parse({"--help", "b.hex"}).commandLine->help);  // asked for the usage, not refused
     EXPECT_EQ(parse({"--firmware"}).error, "--firmware needs a file");
     EXPECT_EQ(parse({"--firmware="}).error, "--firmware needs a file");
     EXPECT_EQ(parse({"--firmware", "a.hex", "--firmware", "b.hex"}).error, "--firmware given twice");
     EXPECT_EQ(parse({"b.hex"}).error, "unknown argument: b.hex");
 
-    EXPECT_EQ(parse({"--history", "/s/h.jsonl"}).historyFile, fs::absolute("/s/h.jsonl"));
-    EXPECT_EQ(parse({"--history=h.jsonl", "--firmware", "/a/b.hex"}).historyFile, fs::current_path() / "h.jsonl");
-    EXPECT_TRUE(parse({"--no-history"}).noHistory);
-    EXPECT_FALSE(parse({}).historyFile || parse({}).noHistory);
+    EXPECT_EQ(parse({"--history", "/s/h.jsonl"}).commandLine->historyFile, fs::absolute("/s/h.jsonl"));
+    EXPECT_EQ(parse({"--history=h.jsonl", "--firmware", "/a/b.hex"}).commandLine->historyFile,
+              fs::current_path() / "h.jsonl");
+    EXPECT_TRUE(parse({"--no-history"}).commandLine->noHistory);
+    EXPECT_FALSE(parse({}).commandLine->historyFile || parse({}).commandLine->noHistory);
     EXPECT_EQ(parse({"--history"}).error, "--history needs a file");
     EXPECT_EQ(parse({"--history="}).error, "--history needs a file");
     EXPECT_EQ(parse({"--history", "h.jsonl", "--no-history"}).error, "--history and --no-history cannot go together");
 
     using Ids = std::vector<std::uint32_t>;
-    EXPECT_EQ(parse({"--device-id", "00a31601,0xA31602"}).deviceIds, (Ids{0x00A31601, 0x00A31602}));
-    EXPECT_EQ(parse({"--device-id=12345678"}).deviceIds, Ids{0x12345678});
-    EXPECT_FALSE(parse({}).deviceIds);
+    EXPECT_EQ(parse({"--device-id", "00a31601,0xA31602"}).commandLine->deviceIds, (Ids{0x00A31601, 0x00A31602}));
+    EXPECT_EQ(parse({"--device-id=12345678"}).commandLine->deviceIds, Ids{0x12345678});
+    EXPECT_FALSE(parse({}).commandLine->deviceIds);
     for (const auto& bad : {std::vector<const char*>{"--device-id"},
                             {"--device-id="},
                             {"--device-id", "0"},
@@ -473,14 +475,14 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
                             {"--device-id", "123456789"}}) {
         QStringList arguments;
         for (const char* word : bad) arguments << QString::fromUtf8(word);
-        EXPECT_NE(parseCommandLine(arguments).error.find("--device-id needs device IDs"), std::string::npos)
+        EXPECT_NE(parseWindowCommandLine(arguments).error.find("--device-id needs device IDs"), std::string::npos)
             << arguments.join(u' ').toStdString();
     }
     EXPECT_EQ(parse({"--device-id", "1", "--device-id", "2"}).error, "--device-id given twice");
 }
 
 TEST_F(StartupFirmwareTest, TheDeviceIdsGivenHoldForTheNamedFileAndTheBuiltInImage) {
-    CommandLine line{write("receiver.hex", sampleText()), false, {}};
+    WindowCommandLine line{write("receiver.hex", sampleText()), false, {}};
     line.deviceIds = std::vector<std::uint32_t>{0x12345678};
     EXPECT_EQ(choose(line, false).source.deviceIds, *line.deviceIds);
     line.firmwareFile.reset();

@@ -587,6 +587,9 @@ TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
     GTEST_SKIP() << "the notices' event is delivered after the fake run has ended";
 #endif
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "takes the notices at the points where the run lets the window handle its events: on a thread of its "
+        "own a fast run could end before the window has seen them");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     constexpr int kRounds = 500;
@@ -616,6 +619,9 @@ TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
 
 TEST(RunHoldTest, PresenceNoticesWaitUntilTheRunHasEnded) {
     FlowHarness harness;
+    harness.runReceiverWorkInPlace(
+        "looks at the held notices at the points where the run lets the window handle its events: on a thread "
+        "of its own a fast run could end before the window has taken them");
     harness.bus.plugReceiver(ReceiverMode::BootLoader);
     WindowFlow& form = harness.build();
     const int opensBefore = receiverOpens(harness);

@@ -45,8 +45,12 @@ std::string usageText() {
            "  --no-history         record nothing\n";
 }
 
-CommandLine parseCommandLine(const QStringList& arguments) {
-    CommandLine line;
+ParsedWindowCommandLine parseWindowCommandLine(const QStringList& arguments) {
+    WindowCommandLine line;
+    const auto refused = [&line](std::string error) {
+        return line.help ? ParsedWindowCommandLine{std::move(line), {}}
+                         : ParsedWindowCommandLine{std::nullopt, std::move(error)};
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const std::string argument = arguments[i].toStdString();
         std::optional<std::string> file;
@@ -61,14 +65,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         if (argument == kHistoryOption || argument.starts_with(std::string(kHistoryOption) + "=")) {
             const bool separate = argument == kHistoryOption;
             if (separate && i + 1 >= arguments.size()) {
-                line.error = "--history needs a file";
-                return line;
+                return refused("--history needs a file");
             }
             const std::string history =
                 separate ? arguments[++i].toStdString() : argument.substr(kHistoryOption.size() + 1);
             if (history.empty()) {
-                line.error = "--history needs a file";
-                return line;
+                return refused("--history needs a file");
             }
             line.historyFile = absolutePath(history);
             continue;
@@ -82,45 +84,39 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 ids = parseDeviceIds(arguments[++i].toStdString());
             }
             if (!ids) {
-                line.error = "--device-id needs device IDs in hex, apart by commas (00a31601,00a31602)";
-                return line;
+                return refused("--device-id needs device IDs in hex, apart by commas (00a31601,00a31602)");
             }
             if (line.deviceIds) {
-                line.error = "--device-id given twice";
-                return line;
+                return refused("--device-id given twice");
             }
             line.deviceIds = std::move(ids);
             continue;
         }
         if (argument == kFirmwareOption) {
             if (i + 1 >= arguments.size()) {
-                line.error = "--firmware needs a file";
-                return line;
+                return refused("--firmware needs a file");
             }
             file = arguments[++i].toStdString();
         } else if (argument.starts_with(std::string(kFirmwareOption) + "=")) {
             file = argument.substr(kFirmwareOption.size() + 1);
         } else {
-            line.error = "unknown argument: " + argument;
-            return line;
+            return refused("unknown argument: " + argument);
         }
         if (file->empty()) {
-            line.error = "--firmware needs a file";
-            return line;
+            return refused("--firmware needs a file");
         }
         if (line.firmwareFile) {
-            line.error = "--firmware given twice";
-            return line;
+            return refused("--firmware given twice");
         }
         line.firmwareFile = absolutePath(*file);
     }
     if (line.historyFile && line.noHistory) {
-        line.error = "--history and --no-history cannot go together";
+        return refused("--history and --no-history cannot go together");
     }
-    return line;
+    return {std::move(line), {}};
 }
 
-StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realHidBus, Prompts& prompts,
+StartupFirmware chooseStartupFirmware(const WindowCommandLine& commandLine, bool realHidBus, Prompts& prompts,
                                       std::ostream& errors) {
     StartupFirmware chosen;
     if (commandLine.firmwareFile) {
@@ -143,7 +139,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
     if (!builtIn.firmware) {
         errors << "receiver-updater: " << shownText(builtIn.error) << '\n';
         prompts.explain(QString::fromStdString(builtIn.error));
-        chosen.exitStatus = kExitFailure;
+        chosen.exitStatus = kExitFailed;
         return chosen;
     }
     chosen.source = firmwareSourceOf(*builtIn.firmware, commandLine.deviceIds);
@@ -157,7 +153,7 @@ StartupFirmware chooseStartupFirmware(const CommandLine& commandLine, bool realH
         const std::optional<std::filesystem::path> file = prompts.chooseFirmwareFile();
         if (!file) {
             errors << "receiver-updater: no firmware file chosen; nothing was touched.\n";
-            chosen.exitStatus = kExitSuccess;
+            chosen.exitStatus = kExitUpdated;
             return chosen;
         }
         chosen.offered.push_back(offeredFile(*file));

@@ -43,6 +43,8 @@ public:
         : worker_(worker), pump_(pump), view_(view), opened_(std::move(opened)), tellWait_(std::move(tellWait)) {}
     bool stopRequested() const override { return pump_.stopRequested(); }
     StopEvent stopEvent() const override { return pump_.stopEvent(); }
+    // The worker's: nothing on the receiver thread; in place, in the tests
+    // that act inside a run, the window's events.
     void handleEvents() override { pump_.processMessages(); }
     void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) override {
         const std::optional<std::int64_t> left = answerWaitSecondsLeft(waited, limit);

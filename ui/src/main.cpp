@@ -40,14 +40,15 @@ int main(int argc, char** argv) {
         // Links the window to its desktop entry (Wayland takes the entry's id from this).
         QGuiApplication::setDesktopFileName(QStringLiteral(UPDATER_APP_ID));
 
-        const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
+        const ParsedWindowCommandLine parsed = parseWindowCommandLine(QCoreApplication::arguments().mid(1));
+        if (!parsed.commandLine) {
+            std::cerr << "receiver-updater: " << shownText(parsed.error) << '\n' << usageText();
+            return kExitUsage;
+        }
+        const WindowCommandLine& commandLine = *parsed.commandLine;
         if (commandLine.help) {
             std::cout << usageText();
-            return kExitSuccess;
-        }
-        if (!commandLine.error.empty()) {
-            std::cerr << "receiver-updater: " << shownText(commandLine.error) << '\n' << usageText();
-            return kExitUsage;
+            return kExitUpdated;
         }
 
         SystemClock clock;
@@ -126,11 +127,11 @@ int main(int argc, char** argv) {
         windowPrompts->setParent(&window);  // its boxes belong to the window and close with it
         window.showWithItsFirstScreen([&window] { window.flow().confirmFirmwareFile(); });
         application.exec();
-        return application.escapedExceptions() == 0 ? kExitSuccess : kExitFailure;
+        return application.escapedExceptions() == 0 ? kExitUpdated : kExitFailed;
     } catch (const std::exception& error) {
         std::cerr << "receiver-updater: " << shownText(error.what()) << '\n';
     } catch (...) {
         std::cerr << "receiver-updater: unexpected error\n";
     }
-    return kExitFailure;
+    return kExitFailed;
 }

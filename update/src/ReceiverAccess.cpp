@@ -58,6 +58,10 @@ std::string udevRuleGroupCommand() { return "sudo usermod -aG " + std::string(kU
 AccessAdvice accessAdviceFor(std::string refused, std::span<const std::filesystem::path> directories) {
     AccessAdvice advice;
     advice.refused = std::move(refused);
+    if (!kAccessByUdevRule) {
+        advice.byUdevRule = false;
+        return advice;
+    }
     advice.installedRule = installedUdevRule(directories);
     if (!advice.installedRule) {
         advice.installCommands = udevRuleInstallCommands();

@@ -26,9 +26,18 @@ public:
 class MessagePump {
 public:
     virtual ~MessagePump() = default;
-    // Called where the run may let the host's own work go on (after each
-    // acknowledged data packet, between the slices of a wait). No host of
-    // this program has any: every run is on a receiver thread of its own.
+    // Called where the run may let the host's own work go on (while the
+    // image loads, after each acknowledged data packet, between the slices
+    // of a wait). No host of this program has any: every run is on a
+    // receiver thread of its own. It stays for the tests that act at those
+    // points: the window's tests that run the receiver work in place (the
+    // fault campaign, the screen reader's walk through a run, the answer
+    // wait's count-down and the events held during it) have the window's
+    // events handled here (tests/support/InPlaceWorker.h), and the
+    // exchange's, programming's and image's unit tests count the calls or
+    // act on one of them (tests/fakes/FakeHost.h). A hook in a test's own
+    // HID handle could stand in only for the waits: the campaign plays its
+    // events at the image's lines too, and those touch no handle.
     virtual void processMessages() = 0;
     // The stop token: true once the host wants the run under way to end (the
     // user's Ctrl-C, a closed terminal). Looked at before every request and

@@ -3,7 +3,10 @@
 // lets a wait watch it: a wait on the receiver that watches it too ends the
 // moment the stop is asked for, so it need not wake now and then to look at
 // the stop token. A view: the host owns the object behind it, for as long as
-// the runs that watch it.
+// the runs that watch it. Not a Waitable (host/Wait.h), though it names the
+// same descriptor or HANDLE: it is what the HID seam sees, it is set for a
+// stop alone and never read or cleared, so a wait may watch it without taking
+// it; stopEventOf and waitableOf (host/Wait.h) turn one into the other.
 
 namespace updater {
 

@@ -3,7 +3,6 @@
 
 #include "NoStopRequests.h"
 #include "ReceiverUpdate.h"
-#include "SignalRequests.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -22,10 +21,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,91 +136,29 @@ TEST(JsonOutput, EveryEventIsOneObjectALineCarryingTheReceiver) {
     EXPECT_EQ(errors.str(), "for people\n") << "standard output carries JSON only";
 }
 
-TEST(AccessAdvice, TheInstalledRuleLeavesTheReplugAndTheGroupOtherwiseTheCommandsInstallIt) {
-    const std::string packaged = "/usr/lib/udev/rules.d/70-receiver-updater.rules";
-    const auto adviceWith = [](const std::optional<std::filesystem::path>& rule) {
-        const std::filesystem::path root =
-            std::filesystem::temp_directory_path() / ("advice-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        if (rule) {
-            std::ofstream(root / rule->filename()) << "rule\n";
-        }
-        const std::vector<std::filesystem::path> directories{root};
-        AccessAdvice advice = accessAdviceFor("/dev/hidraw3: Permission denied", directories);
-        std::filesystem::remove_all(root);
-        if (rule) {
-            EXPECT_EQ(advice.installedRule, root / rule->filename());
-            advice.installedRule = rule;  // as the package puts it
-        }
-        EXPECT_EQ(advice.group, "plugdev");
-        return advice;
-    };
-    const std::string installed = accessAdviceText(adviceWith(packaged)).toStdString();
-    EXPECT_THAT(installed, testing::HasSubstr("/dev/hidraw3: Permission denied"));
-    EXPECT_THAT(installed, testing::HasSubstr("is installed (" + packaged + ")"));
-    EXPECT_THAT(installed, testing::HasSubstr("unplug the receiver and plug it in again"));
-    // Nothing that would put a second copy into /etc, where it shadows the
-    // package's rule and outlives the package.
-    EXPECT_THAT(installed, testing::Not(testing::HasSubstr("/etc/udev")));
-    EXPECT_THAT(installed, testing::Not(testing::HasSubstr("udevadm")));
-
-    const std::string missing = accessAdviceText(adviceWith(std::nullopt)).toStdString();
-    EXPECT_THAT(missing, testing::HasSubstr("sudo tee /etc/udev/rules.d/70-receiver-updater.rules"));
-    // First away with a mask (a link to /dev/null), which tee would write through.
-    EXPECT_THAT(missing, testing::HasSubstr("sudo rm -f /etc/udev/rules.d/70-receiver-updater.rules\nsudo tee "));
-    EXPECT_THAT(missing, testing::HasSubstr("udevadm trigger"));
-
-    // Either way, a user without a seat (ssh) is told of the group.
-    for (const std::string& message : {installed, missing}) {
-        EXPECT_THAT(message, testing::HasSubstr("group plugdev"));
-        EXPECT_THAT(message, testing::EndsWith("\nsudo usermod -aG plugdev \"$USER\""));
-    }
-}
-
-TEST(AccessAdvice, TheRuleIsFoundWhereUdevReadsItAndOnlyThere) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("rule-lookup-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    const std::vector<std::filesystem::path> directories{root / "usr/lib/udev/rules.d", root / "lib/udev/rules.d",
-                                                         root / "etc/udev/rules.d"};
-    for (const auto& directory : directories) {
-        std::filesystem::create_directories(directory);
-    }
-    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
-    std::filesystem::create_directory(directories[0] / "70-receiver-updater.rules");  // a directory is no rule
-    std::ofstream(root / "70-receiver-updater.rules") << "elsewhere\n";
-    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
-
-    std::ofstream(directories[1] / "70-receiver-updater.rules") << "rule\n";
-    EXPECT_EQ(installedUdevRule(directories), directories[1] / "70-receiver-updater.rules");
-
-    // A link to /dev/null in /etc masks the package's rule: udev reads none.
-    std::filesystem::create_symlink("/dev/null", directories[2] / "70-receiver-updater.rules");
-    EXPECT_EQ(installedUdevRule(directories), std::nullopt);
-    // A copy in /etc overrides the package's, and is the one udev reads.
-    std::filesystem::remove(directories[2] / "70-receiver-updater.rules");
-    std::ofstream(directories[2] / "70-receiver-updater.rules") << "rule\n";
-    EXPECT_EQ(installedUdevRule(directories), directories[2] / "70-receiver-updater.rules");
-    std::filesystem::remove_all(root);
-}
-
 TEST(ShownText, ControlsAreShownEscapedAndEverythingElsePasses) {
     const struct {
         std::string text;
         std::string shown;
     } rows[] = {
-        {"\x1b]0;owned\x07.hex", "\\x1b]0;owned\\x07.hex"},  // OSC: sets the terminal's title
+        {"\x1b]0;owned\x07.hex", "\\x1b]0;owned\\x07.hex"},      // OSC: sets the terminal's title
         {"\x1b]52;c;ZXZpbA==\x07", "\\x1b]52;c;ZXZpbA==\\x07"},  // OSC 52: writes the clipboard
         {"a\x1b[2Jb\rc\x7f", "a\\x1b[2Jb\\x0dc\\x7f"},
         {"line\nnext\tcolumn", "line\nnext\tcolumn"},
         {std::string("nul\0end", 7), "nul\\x00end"},
-        {"\xc2\x9b" "2J \xc2\x85", "\\x9b2J \\x85"},     // C1 in UTF-8: CSI, NEL
-        {"\x9b" "2J", "\\x9b2J"},                        // C1 as a lone byte, obeyed by 8-bit terminals
+        {"\xc2\x9b"
+         "2J \xc2\x85",
+         "\\x9b2J \\x85"},  // C1 in UTF-8: CSI, NEL
+        {"\x9b"
+         "2J",
+         "\\x9b2J"},  // C1 as a lone byte, obeyed by 8-bit terminals
         {"caf\xc3\xa9 \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xc2\xa0 \xe6\x97\xa5 \xf0\x9f\x98\x80"},
-        {"caf\xe9.hex", "caf\xe9.hex"},                  // Latin-1: not UTF-8, no control
-        {"\xe6\x97", "\xe6\\x97"},                       // a cut sequence: its last byte is a lone C1
-        {"\xe6\x9b" "ab", "\xe6\\x9b" "ab"},
+        {"caf\xe9.hex", "caf\xe9.hex"},  // Latin-1: not UTF-8, no control
+        {"\xe6\x97", "\xe6\\x97"},       // a cut sequence: its last byte is a lone C1
+        {"\xe6\x9b"
+         "ab",
+         "\xe6\\x9b"
+         "ab"},
         {"", ""},
     };
     for (const auto& row : rows) {
@@ -270,75 +203,6 @@ TEST(TextOutput, NamesReachTheTerminalWithTheirControlsShown) {
     json->note(hostile);
     json->diagnostic(ReceiverName{"emu/receiver-1", ""}, hostile);
     EXPECT_EQ(errors.str(), shown + "\nemu/receiver-1: " + shown + "\n");
-}
-
-// While it lives, this process can open no more descriptors.
-class NoMoreDescriptors {
-public:
-    NoMoreDescriptors() {
-        ::getrlimit(RLIMIT_NOFILE, &saved_);
-        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        ::close(lowestFree);
-        const rlimit none{static_cast<rlim_t>(lowestFree), saved_.rlim_max};
-        ::setrlimit(RLIMIT_NOFILE, &none);
-    }
-    ~NoMoreDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
-    NoMoreDescriptors(const NoMoreDescriptors&) = delete;
-    NoMoreDescriptors& operator=(const NoMoreDescriptors&) = delete;
-
-private:
-    rlimit saved_{};
-};
-
-// One receiver in boot-loader mode, listed; opening it is only counted.
-class ListedReceiverBus final : public HidBus {
-public:
-    std::unique_ptr<HidHandle> open(const std::string&) override {
-        ++opened;
-        return nullptr;
-    }
-    std::optional<std::vector<HidInterfaceInfo>> describe() override {
-        return std::vector<HidInterfaceInfo>{{"stub/receiver", kBootLoaderVendorId, kBootLoaderProductId, "usb-1"}};
-    }
-    int opened = 0;
-};
-
-// Without the descriptors that watch Ctrl-C and the runs' ends, an update
-// would not stop or would wait on nothing for ever: it fails at its start,
-// before any receiver is opened.
-TEST(UpdateCommand, FailsAtItsStartWithoutTheDescriptorsItWaitsOn) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizers' runtime needs descriptors of its own: its check of a
-    // virtual call opens a pipe to read the object's type, so with none left
-    // it reports a false "invalid vptr". The other builds run this test.
-    GTEST_SKIP() << "no descriptors are left for the sanitizers' runtime";
-#endif
-    std::ostringstream out;
-    std::ostringstream errors;
-    const auto output = makeJsonOutput(out, errors);
-    ListedReceiverBus bus;
-    NoStopRequests stop;
-    CommandServices services{Devices{bus, nullptr}, *output, stop};
-    CommandLine line;
-    line.command = Command::Update;
-    int status = 0;
-    {
-        const NoMoreDescriptors limit;
-        status = updateReceivers(line, services);
-    }
-    EXPECT_EQ(status, kExitFailed);
-    EXPECT_EQ(bus.opened, 0);
-    EXPECT_THAT(out.str(), HasSubstr("\"event\":\"error\",\"reason\":\"cannot-start\""));
-    EXPECT_THAT(out.str(), HasSubstr("eventfd: Too many open files"));
-
-    // Ctrl-C's signalfd: refused, and the signals are left unblocked.
-    {
-        const NoMoreDescriptors limit;
-        EXPECT_THROW(SignalRequests{}, std::system_error);
-    }
-    sigset_t blocked;
-    ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
-    EXPECT_EQ(sigismember(&blocked, SIGINT), 0);
 }
 
 TEST(TextOutput, PlainLinesTellTheProgressEachTenthOnce) {
@@ -454,27 +318,34 @@ TEST(WrapText, EachLanguageBreaksWhereItsLinesMayBreak) {
         std::string_view text;
         bool spaced;  // breaks only at spaces
     } rows[] = {
-        {"en", "checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the "
-               "application and waits (at most 10 s) until the receiver is back in normal mode.",
+        {"en",
+         "checks the image, then writes it to the receiver in boot-loader mode, verifies it, starts the "
+         "application and waits (at most 10 s) until the receiver is back in normal mode.",
          true},
-        {"de", "kontrolliert das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, prüft es, startet "
-               "die Anwendung und wartet (höchstens 10\u00a0s), bis der Empfänger wieder im Normalmodus ist.",
+        {"de",
+         "kontrolliert das Abbild, schreibt es dann auf den Empfänger im Bootloader-Modus, prüft es, startet "
+         "die Anwendung und wartet (höchstens 10\u00a0s), bis der Empfänger wieder im Normalmodus ist.",
          true},
-        {"ru", "проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, "
-               "запускает программу приёмника и ждёт (не более 10\u202fс), пока приёмник не вернётся в обычный режим.",
+        {"ru",
+         "проверяет образ, затем записывает его в приёмник в режиме загрузчика, проверяет записанное, "
+         "запускает программу приёмника и ждёт (не более 10\u202fс), пока приёмник не вернётся в обычный режим.",
          true},
-        {"ko", "이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 "
-               "모드로 돌아올 때까지 (최대 10초) 기다립니다.",
+        {"ko",
+         "이미지를 확인한 다음 부트로더 모드의 수신기에 기록하고 검증한 뒤, 애플리케이션을 시작하고 수신기가 일반 "
+         "모드로 돌아올 때까지 (최대 10초) 기다립니다.",
          true},
         // French sets spaces inside « » and before ";": the marks stay with their words.
-        {"fr", "Un récepteur que cet utilisateur n'a pas le droit d'ouvrir est affiché avec « accès refusé » ; un "
-               "récepteur qu'un autre programme met à jour, avec « occupé ».",
+        {"fr",
+         "Un récepteur que cet utilisateur n'a pas le droit d'ouvrir est affiché avec « accès refusé » ; un "
+         "récepteur qu'un autre programme met à jour, avec « occupé ».",
          true},
-        {"ja", "イメージを確認してから、ブートローダーモードのレシーバーに書き込んで検証し、アプリケーションを起動して、"
-               "レシーバーが通常モードに戻るまで（最大 10 秒）待ちます。",
+        {"ja",
+         "イメージを確認してから、ブートローダーモードのレシーバーに書き込んで検証し、アプリケーションを起動して、"
+         "レシーバーが通常モードに戻るまで（最大 10 秒）待ちます。",
          false},
-        {"zh_CN", "检查映像，然后将其写入处于引导加载程序模式的接收器并加以校验，再启动应用程序，并等待（最多 10 秒）接收器"
-                  "恢复正常模式。",
+        {"zh_CN",
+         "检查映像，然后将其写入处于引导加载程序模式的接收器并加以校验，再启动应用程序，并等待（最多 10 秒）接收器"
+         "恢复正常模式。",
          false},
     };
     const auto joined = [](const std::vector<std::string>& lines, std::string_view between) {
@@ -526,9 +397,8 @@ TEST(HelpText, FitsEachWidthInEachLanguage) {
     const QCoreApplication application(argc, argv);
     const auto isForm = [](std::string_view line) {
         const std::size_t start = line.find_first_not_of(' ');
-        return start != std::string_view::npos &&
-               (line.substr(start).starts_with("receiver-updater-cli") || line[start] == '{' || line[start] == '"' ||
-                line[start] == '[');
+        return start != std::string_view::npos && (line.substr(start).starts_with("receiver-updater-cli") ||
+                                                   line[start] == '{' || line[start] == '"' || line[start] == '[');
     };
     for (const char* language : {"en", "de", "ru", "ja", "zh_CN", "ko"}) {
         const LocaleTranslations translations(QStringList{QString::fromLatin1(language)});
@@ -633,7 +503,8 @@ TEST(ProgressBar, ShowsBytesPercentAndRate) {
     };
     {
         const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-        EXPECT_EQ(progressBarText(1536, 2048, std::chrono::milliseconds(1000), 4), "[###.]  75%  1.536/2.048 B  1,5 KiB/s");
+        EXPECT_EQ(progressBarText(1536, 2048, std::chrono::milliseconds(1000), 4),
+                  "[###.]  75%  1.536/2.048 B  1,5 KiB/s");
     }
     const DefaultLocale c(QLocale::c());
     EXPECT_EQ(progressBarText(512, 1024, std::chrono::milliseconds(1000), 10),

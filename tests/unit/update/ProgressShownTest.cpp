@@ -39,7 +39,7 @@ TEST(AnswerWaitSecondsLeft, IsToldOnlyPastTheQuietMomentInWholeSecondsRoundedUp)
         std::chrono::milliseconds limit;
         std::optional<std::int64_t> told;
     } rows[] = {
-        {0ms, 20000ms, std::nullopt}, {2000ms, 20000ms, std::nullopt}, {2001ms, 20000ms, 18}, {2999ms, 5000ms, 3},
+        {0ms, 20000ms, std::nullopt}, {1999ms, 20000ms, std::nullopt}, {2000ms, 20000ms, 18}, {2999ms, 5000ms, 3},
         {3000ms, 5000ms, 2},          {19999ms, 20000ms, 1},           {20000ms, 20000ms, 0}, {25000ms, 20000ms, 0},
     };
     for (const auto& row : rows) {

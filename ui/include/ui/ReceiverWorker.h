@@ -21,7 +21,8 @@ class ReceiverWorker {
 public:
     virtual ~ReceiverWorker() = default;
     // Runs `job` on the receiver side, after every job started before it.
-    // `pump` is what the job's waits hand their slices to.
+    // `pump` gives the job's waits the stop to watch (and, done in place in
+    // a test, the window's events to handle).
     virtual void start(std::function<void(MessagePump& pump)> job) = 0;
     // From a job: runs `report` on the window's side, after every report
     // made before it.
@@ -48,7 +49,7 @@ private:
     // then it ends an answer's wait at once.
     class StopPump final : public MessagePump {
     public:
-        void processMessages() override {}
+        void processMessages() override {}  // the window's events are on its own thread
         bool stopRequested() const override { return stop.requested(); }
         StopEvent stopEvent() const override { return stop.event(); }
         StopSwitch stop;

@@ -21,19 +21,25 @@ inline constexpr int kProgressProgrammingFirst = kProgressConnected + 1;
 // programming position, whatever the image's size.
 int programmingBarPosition(std::uint32_t acknowledged, std::uint32_t total);
 
-// How long an answer may be awaited before the user is told of the wait: a
-// slow answer is normal, a silence that long is not.
-inline constexpr std::chrono::milliseconds kAnswerWaitUntold{2000};
+// How long a receiver may take to answer before the window or the terminal
+// says that its answer is awaited: answers come in milliseconds, the one
+// after the flash is erased in about a second; a silence this long is not normal.
+inline constexpr std::chrono::milliseconds kQuietBeforeTellingAWait{2000};
+
+// What is left of an answer's `limit` once it has been awaited for `waited`.
+inline std::chrono::milliseconds answerWaitRemaining(std::chrono::milliseconds waited,
+                                                     std::chrono::milliseconds limit) {
+    return std::max(limit - waited, std::chrono::milliseconds{0});
+}
 
 // The whole seconds left, rounded up, of an answer awaited for `waited` of
-// its `limit`; nullopt while it has been awaited for kAnswerWaitUntold or less.
+// its `limit`; nullopt while it has been awaited for less than kQuietBeforeTellingAWait.
 inline std::optional<std::int64_t> answerWaitSecondsLeft(std::chrono::milliseconds waited,
                                                          std::chrono::milliseconds limit) {
-    if (waited <= kAnswerWaitUntold) {
+    if (waited < kQuietBeforeTellingAWait) {
         return std::nullopt;
     }
-    const std::chrono::milliseconds remaining = std::max(limit - waited, std::chrono::milliseconds{0});
-    return (remaining.count() + 999) / 1000;
+    return (answerWaitRemaining(waited, limit).count() + 999) / 1000;
 }
 
 }  // namespace updater

@@ -27,8 +27,7 @@ std::vector<std::filesystem::path> udevRuleDirectories();
 // The installed rule, when one of `directories` holds it; nullopt when none.
 // As in udev, a later directory's file overrides an earlier one's of the same
 // name, and one that is a link to /dev/null masks them: no rule is installed.
-std::optional<std::filesystem::path> installedUdevRule(
-    std::span<const std::filesystem::path> directories);
+std::optional<std::filesystem::path> installedUdevRule(std::span<const std::filesystem::path> directories);
 std::optional<std::filesystem::path> installedUdevRule();
 
 // Shell commands, one a line, that install the rule into /etc/udev/rules.d
@@ -45,6 +44,11 @@ struct AccessAdvice {
     // The node refused ("/dev/hidraw3"), or the nodes, apart by commas; the
     // system's reason goes to the log and the command line's --json detail.
     std::string refused;
+    // Whether the system lets users open receivers by the udev rule. When
+    // not (Windows lets every user open one), the fields below are empty:
+    // what refused the open is another program holding the receiver, or the
+    // receiver's state.
+    bool byUdevRule = true;
     // The installed rule: what remains is the re-plug at the seat (installing
     // it again into /etc would shadow the package's rule and outlive the
     // package). nullopt: `installCommands` install it.

@@ -54,9 +54,10 @@ public:
     // stopRequested() between short slices.
     virtual StopEvent stopEvent() const { return {}; }
     // Called while the image loads, after each acknowledged data packet and
-    // in the exchange's waits: a host that runs the work on the thread of
-    // its events (the window's tests that act inside a run) handles them
-    // here; a host with a thread for the work has nothing to do.
+    // in the exchange's waits (MessagePump::processMessages, host/Host.h):
+    // both front ends run the work on a thread of its own and do nothing
+    // here; only the window's tests that run the work in place, on the
+    // thread of its events, handle them here.
     virtual void handleEvents() {}
     // An answer has been awaited for `waited`, of `limit` in all.
     virtual void answerAwaited(std::chrono::milliseconds waited, std::chrono::milliseconds limit) {

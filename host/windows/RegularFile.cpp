@@ -1,5 +1,7 @@
 #include "host/RegularFile.h"
 
+#include "RegularFileHandle.h"
+
 #include <io.h>
 #include <windows.h>
 
@@ -90,6 +92,8 @@ RegularFileText readHandle(HANDLE handle, std::uintmax_t limit) {
 }
 
 }  // namespace
+
+RegularFileText readOpenRegularHandle(void* handle, std::uintmax_t limit) { return readHandle(handle, limit); }
 
 RegularFileText readOpenRegularFile(int fd, std::uintmax_t limit) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));

@@ -1,43 +1,50 @@
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace updater::test {
 
-NoticeFeed::NoticeFeed() {
-    int ends[2];
-    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe2");
-    }
-    readEnd = ends[0];
-    writeEnd = ends[1];
+namespace {
+
+// How many registered feeds hold notices their flow has not taken yet: on
+// Windows Qt learns of a set event on a thread of its own and posts it, so
+// that the static processEvents() must wait for them to arrive as it waits
+// for the receiver threads.
+std::atomic<int>& noticesUndelivered() {
+    static std::atomic<int> undelivered{0};
+    return undelivered;
 }
 
-NoticeFeed::~NoticeFeed() {
-    close(readEnd);
-    close(writeEnd);
-}
+}  // namespace
 
 void NoticeFeed::send(DeviceNotice notice) {
     if (withdrawn) {
         return;  // nobody listens any more
     }
+    if (registered && waiting.empty()) {
+        ++noticesUndelivered();
+    }
     waiting.push_back(notice);
-    const char wake = 1;
-    (void)!write(writeEnd, &wake, 1);
+    wake.set();
+}
+
+void NoticeFeed::withdraw() {
+    if (registered && !withdrawn && !waiting.empty()) {
+        --noticesUndelivered();
+    }
+    withdrawn = true;
 }
 
 std::vector<DeviceNotice> NoticeFeed::take() {
-    char sink[64];
-    while (read(readEnd, sink, sizeof sink) > 0) {
+    wake.clear();
+    if (registered && !withdrawn && !waiting.empty()) {
+        --noticesUndelivered();
     }
     std::vector<DeviceNotice> taken(waiting.begin(), waiting.end());
     waiting.clear();
@@ -48,9 +55,15 @@ namespace {
 
 class FeedSource final : public DeviceNoticeSource {
 public:
-    explicit FeedSource(std::shared_ptr<NoticeFeed> feed) : feed_(std::move(feed)) { feed_->registered = true; }
-    ~FeedSource() override { feed_->withdrawn = true; }
-    int fileDescriptor() const override { return feed_->readEnd; }
+    explicit FeedSource(std::shared_ptr<NoticeFeed> feed) : feed_(std::move(feed)) {
+        if (!feed_->waiting.empty()) {
+            ++noticesUndelivered();  // sent before the registration
+        }
+        feed_->registered = true;
+    }
+    ~FeedSource() override { feed_->withdraw(); }
+    int fileDescriptor() const override { return feed_->wake.waitable().descriptor; }
+    void* waitObject() const override { return feed_->wake.waitable().object; }
     std::vector<DeviceNotice> drain() override { return feed_->take(); }
 
 private:
@@ -115,7 +128,8 @@ WindowServices FlowFixture::services() {
 }
 
 bool FlowFixture::settle() {
-    const bool settled = handleEventsUntil([] { return receiverWorkOutstanding()->load() == 0; });
+    const bool settled =
+        handleEventsUntil([] { return receiverWorkOutstanding()->load() == 0 && noticesUndelivered().load() == 0; });
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return settled;
 }

@@ -10,6 +10,7 @@
 #include "InPlaceWorker.h"
 #include "StandInFirmware.h"
 #include "device/DeviceNotices.h"
+#include "host/Wait.h"
 #include "ui/AccessibleTexts.h"
 #include "ui/Announcer.h"
 #include "ui/QtHost.h"
@@ -82,18 +83,16 @@ private:
     int starts_ = 0;
 };
 
-// The notices the test sends, behind a pipe that wakes the flow's notifier.
+// The notices the test sends, behind an event that wakes the flow's notifier.
 struct NoticeFeed {
-    NoticeFeed();
-    ~NoticeFeed();
-    NoticeFeed(const NoticeFeed&) = delete;
-    NoticeFeed& operator=(const NoticeFeed&) = delete;
-
     void send(DeviceNotice notice);
     std::vector<DeviceNotice> take();
+    // The source is gone: what waits is never taken.
+    void withdraw();
 
-    int readEnd = -1;
-    int writeEnd = -1;
+    // Set while notices wait: a descriptor here, an event on Windows, as the
+    // platform's own notices signal them.
+    WakeEvent wake;
     std::deque<DeviceNotice> waiting;
     bool registered = false;
     bool withdrawn = false;

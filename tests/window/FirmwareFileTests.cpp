@@ -268,12 +268,17 @@ TEST_F(FirmwareFileTest, ADroppedFileIsNeverTheLeftoverEvenByAnotherPath) {
     fs::current_path(folder_ / "start");
     WindowHarness harness;
     UpdaterWindow& form = harness.build();
-    // Through a link elsewhere: the same file.
-    fs::create_symlink(inStart, folder_ / "link.hex");
+    // By another name elsewhere (a hard link, which wine can make too): the same file.
+    fs::create_hard_link(inStart, folder_ / "link.hex");
     drop(form, {folder_ / "link.hex"});
     form.close();
     EXPECT_TRUE(fs::exists(inStart));
 
+#ifdef Q_OS_WIN
+    // Wine's shell has no Recycle Bin that Qt's move to the trash can use
+    // (IFileOperation): there the leftover stays, as the rule allows.
+    GTEST_SKIP() << "no Recycle Bin under wine";
+#endif
     // Without the drop the leftover goes, as before.
     fs::current_path(folder_ / "start");
     WindowHarness other;
@@ -365,6 +370,11 @@ TEST_F(StartupFirmwareTest, AFileRefusedInTheDialogSurvivesTheClose) {
     harness.build().close();
     EXPECT_TRUE(fs::exists(picked));
 
+#ifdef Q_OS_WIN
+    // Wine's shell has no Recycle Bin that Qt's move to the trash can use
+    // (IFileOperation): there the leftover stays, as the rule allows.
+    GTEST_SKIP() << "no Recycle Bin under wine";
+#endif
     // Not offered, the same file is the leftover and goes.
     WindowHarness other;
     other.build().close();
@@ -374,6 +384,9 @@ TEST_F(StartupFirmwareTest, AFileRefusedInTheDialogSurvivesTheClose) {
 // A file's name is printed on standard error with its controls shown: an
 // escape sequence in it would set the terminal's title or clear the screen.
 TEST_F(StartupFirmwareTest, ANameWithControlsIsShownNotObeyedOnStandardError) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows allows no control characters in a file's name";
+#endif
     WindowCommandLine line;
     line.firmwareFile = write("\x1b]0;owned\x07\x1b[2J.hex", ":00000001FE\n");
     const StartupFirmware chosen = choose(line, false);
@@ -422,9 +435,18 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
         for (const char* word : words) arguments << QString::fromUtf8(word);
         return parseWindowCommandLine(arguments);
     };
-    EXPECT_EQ(parse({"--firmware", "/a/b.hex"}).commandLine->firmwareFile, fs::path("/a/b.hex"));
-    EXPECT_EQ(parse({"--firmware=/a/b.hex"}).commandLine->firmwareFile, fs::path("/a/b.hex"));
+    // An absolute path as the platform writes it (under wine "/a" is Z:\a).
+    EXPECT_EQ(parse({"--firmware", "/a/b.hex"}).commandLine->firmwareFile, fs::absolute("/a/b.hex"));
+    EXPECT_EQ(parse({"--firmware=/a/b.hex"}).commandLine->firmwareFile, fs::absolute("/a/b.hex"));
     EXPECT_EQ(parse({"--firmware", "b.hex"}).commandLine->firmwareFile, fs::current_path() / "b.hex");
+    // Every character kept, on Windows too, where a path of UTF-8 bytes would
+    // be read in the ANSI code page.
+    EXPECT_EQ(parse({"--firmware",
+                     "Pr\xc3\xbc"
+                     "fung.hex"})
+                  .commandLine->firmwareFile,
+              fs::current_path() / fs::path(u"Pr\u00fc"
+                                            "fung.hex"));
     EXPECT_FALSE(parse({}).commandLine->firmwareFile);
     EXPECT_TRUE(parse({"--help"}).commandLine->help);
     EXPECT_TRUE(parse({"--help", "b.hex"}).commandLine->help);  // asked for the usage, not refused
@@ -433,7 +455,7 @@ TEST(CommandLineTest, ReadsTheFirmwareOption) {
     EXPECT_EQ(parse({"--firmware", "a.hex", "--firmware", "b.hex"}).error, "--firmware given twice");
     EXPECT_EQ(parse({"b.hex"}).error, "unknown argument: b.hex");
 
-    EXPECT_EQ(parse({"--history", "/s/h.jsonl"}).commandLine->historyFile, fs::path("/s/h.jsonl"));
+    EXPECT_EQ(parse({"--history", "/s/h.jsonl"}).commandLine->historyFile, fs::absolute("/s/h.jsonl"));
     EXPECT_EQ(parse({"--history=h.jsonl", "--firmware", "/a/b.hex"}).commandLine->historyFile,
               fs::current_path() / "h.jsonl");
     EXPECT_TRUE(parse({"--no-history"}).commandLine->noHistory);

@@ -248,6 +248,9 @@ TEST(PresenceTest, AReceiverThatRefusesTheOpenBesideANormalModeOneIsToldToo) {
 }
 
 TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTheUserIn) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the udev rule's advice is Linux's: Windows lets every user open a receiver";
+#endif
     FlowHarness harness;
     const std::string receiver = harness.bus.plugReceiver(ReceiverMode::BootLoader);
     harness.bus.find(receiver)->opens = false;
@@ -277,6 +280,9 @@ TEST(PresenceTest, AReceiverThatRefusesTheOpenIsToldOnceWithTheCommandsThatLetTh
 }
 
 TEST(PresenceTest, WithTheRuleInstalledTheAdviceIsTheReplugAndTheGroupNotASecondCopy) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the udev rule's advice is Linux's: Windows lets every user open a receiver";
+#endif
     const std::filesystem::path rules =
         std::filesystem::temp_directory_path() / ("window-rules-" + std::to_string(::getpid()));
     std::filesystem::create_directories(rules);

@@ -455,8 +455,9 @@ TEST(WrongDeviceIdTest, SaysThisIsNotTheReceiverTheFirmwareIsFor) {
     EXPECT_EQ(harness.simulated->runApplicationCount(), 0);
     ASSERT_EQ(harness.prompts->shown.size(), 1U);
     EXPECT_EQ(harness.prompts->shown[0].kind, PromptKind::Warning);
-    EXPECT_EQ(harness.prompts->shown[0].text, "Nothing was written: this is not the receiver this firmware is for "
-                                              "(device ID 00b21234, expected 00a31601, 00a31602).");
+    EXPECT_EQ(harness.prompts->shown[0].text,
+              "Nothing was written: this is not the receiver this firmware is for "
+              "(device ID 00b21234, expected 00a31601, 00a31602).");
     harness.resultEngine().tick();
     EXPECT_EQ(harness.shownScreens(), Names{Picture::Failure});
 }
@@ -579,6 +580,12 @@ TEST(AnswerWaitTest, TheLineCountsTheTimeOutDown) {
 // A peer that sends notices without end while the image is written: each
 // kind is held once, not once a notice, so nothing piles up.
 TEST(RunHoldTest, RepeatedNoticesAreHeldOnceEach) {
+#ifdef Q_OS_WIN
+    // Qt learns of a set event on a wait thread of its own and posts it: under
+    // wine the fake's run of the stand-in ends before a notice sent during it
+    // reaches the loop, so that none is held mid-run to count.
+    GTEST_SKIP() << "the notices' event is delivered after the fake run has ended";
+#endif
     FlowHarness harness;
     harness.runReceiverWorkInPlace(
         "takes the notices at the points where the run lets the window handle its events: on a thread of its "
@@ -728,6 +735,10 @@ TEST_P(CloseRequestTest, DuringARunWaitsForTheVerdict) {
     EXPECT_FALSE(form.pauseTimer().enabled()) << "the pause was skipped";
 }
 
+// Ctrl-C in the terminal, the terminal closed, and a plain kill: signals
+// exist on POSIX alone (Windows' console requests have host.ConsoleStop's
+// tests).
+#ifdef SIGHUP
 // As main() takes them: the signals blocked, read on the window's thread and
 // answered by closing every window.
 CloseSignals& closeSignals() {
@@ -748,13 +759,11 @@ std::function<void(UpdaterWindow&)> signalled(int number) {
         FlowHarness::processEvents();
     };
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, CloseRequestTest,
     testing::Values(CloseRequestCase{"CloseBox", [](UpdaterWindow& form) { EXPECT_FALSE(form.close()); }},
-                    // Ctrl-C in the terminal, the terminal closed, and a plain kill.
-                    CloseRequestCase{"SIGINT", signalled(SIGINT)}, CloseRequestCase{"SIGHUP", signalled(SIGHUP)},
-                    CloseRequestCase{"SIGTERM", signalled(SIGTERM)},
                     CloseRequestCase{"EscapeKey",
                                      [](UpdaterWindow& form) {
                                          // Sent where the keyboard focus is, or would be once active.
@@ -763,6 +772,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          QCoreApplication::sendEvent(focus, &escape);
                                      }}),
     [](const auto& row) { return std::string(row.param.name); });
+#ifdef SIGHUP
+INSTANTIATE_TEST_SUITE_P(Signals, CloseRequestTest,
+                         testing::Values(CloseRequestCase{"SIGINT", signalled(SIGINT)},
+                                         CloseRequestCase{"SIGHUP", signalled(SIGHUP)},
+                                         CloseRequestCase{"SIGTERM", signalled(SIGTERM)}),
+                         [](const auto& row) { return std::string(row.param.name); });
+#endif
 
 // Runs `call` once, at the first point where the window handles events
 // after the receiver got `requests` requests: with answers that take time,

@@ -1,21 +1,32 @@
 #include "ui/CloseSignals.h"
 
-#include <QSocketNotifier>
+#include "host/Wait.h"
+#include "ui/NoticeWatch.h"
+
+#include <QObject>
+
+#include <system_error>
 
 namespace updater {
 
-CloseSignals::CloseSignals() = default;
+CloseSignals::CloseSignals() {
+    try {
+        requests_ = std::make_unique<UserStopRequests>();
+    } catch (const std::system_error&) {
+        // No console handler or signalfd: the requests end the program as before.
+        requests_.reset();
+    }
+}
 
 CloseSignals::~CloseSignals() = default;
 
 void CloseSignals::watch(std::function<void()> onSignal) {
-    if (!signals_.valid()) {
+    if (!requests_) {
         return;
     }
     onSignal_ = std::move(onSignal);
-    notifier_ = std::make_unique<QSocketNotifier>(signals_.fileDescriptor(), QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
-        if (signals_.take() > 0 && onSignal_) {
+    notifier_ = watchReady(requests_->waitable(), [this] {
+        if (requests_->take() > 0 && onSignal_) {
             onSignal_();
         }
     });

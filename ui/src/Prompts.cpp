@@ -1,4 +1,5 @@
 #include "ui/Prompts.h"
+#include "ui/PathText.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -31,7 +32,7 @@ std::optional<std::filesystem::path> QtPrompts::chooseFirmwareFile() {
     if (file.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(file.toStdString());
+    return pathFromQt(file);
 }
 
 }  // namespace updater

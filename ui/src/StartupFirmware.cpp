@@ -1,5 +1,7 @@
 #include "ui/StartupFirmware.h"
 
+#include "ui/PathText.h"
+
 #include "host/ShownText.h"
 #include "image/DeviceIds.h"
 #include "translations/Translations.h"
@@ -16,9 +18,10 @@ constexpr std::string_view kHistoryOption = "--history";
 constexpr std::string_view kDeviceIdOption = "--device-id";
 
 std::filesystem::path absolutePath(const std::string& given) {
+    const std::filesystem::path named = pathFromQt(QString::fromStdString(given));
     std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(given, error);
-    return error ? std::filesystem::path(given) : path;
+    std::filesystem::path path = std::filesystem::absolute(named, error);
+    return error ? named : path;
 }
 
 // In English on standard error, translated in the message box.

@@ -2,7 +2,9 @@
 
 #include "pictures/Pictures.h"
 
+#include <QRect>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -29,8 +31,25 @@ int updateButtonWidth(const QPushButton& button) {
     if (button.autoDefault()) {
         side += style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, &button);
     }
-    const int needed = button.fontMetrics().horizontalAdvance(button.text()) + 2 * side;
-    return std::clamp(needed, kUpdateButtonPlace.width, kUpdateButtonMaxWidth);
+    const int advance = button.fontMetrics().horizontalAdvance(button.text());
+    int width = std::clamp(advance + 2 * side, kUpdateButtonPlace.width, kUpdateButtonMaxWidth);
+    // The style's own contents rectangle must hold the label with its
+    // margins: Windows' styles keep more of a button's edge for themselves
+    // than the metrics above say.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (button.autoDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    const int margins = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    for (; width < kUpdateButtonMaxWidth; ++width) {
+        option.rect = QRect(0, 0, width, kUpdateButtonPlace.height);
+        if (style->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() >= advance + margins) {
+            break;
+        }
+    }
+    return width;
 }
 
 }  // namespace updater

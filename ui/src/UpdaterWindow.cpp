@@ -1,4 +1,5 @@
 #include "ui/UpdaterWindow.h"
+#include "ui/PathText.h"
 
 #include "ui/AccessibleTexts.h"
 #include "ui/Announcer.h"
@@ -89,7 +90,7 @@ std::optional<std::filesystem::path> droppedFirmwareFile(const QMimeData* data) 
     if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".hex"), Qt::CaseInsensitive)) {
         return std::nullopt;
     }
-    return std::filesystem::path(url.toLocalFile().toStdString());
+    return pathFromQt(url.toLocalFile());
 }
 
 std::array<QLabel*, kPictures.size()> UpdaterWindow::makePictures() {

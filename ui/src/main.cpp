@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
     using namespace updater;
     // A log reader that has gone (`2>&1 | tee log`, then Ctrl-C) must not
     // end the window in the middle of an update: a write to it fails instead.
+    // (Windows has no SIGPIPE: a write to a closed pipe fails there anyway.)
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     try {
         // Before the application makes any thread: Ctrl-C, a closed terminal
         // or SIGTERM must not end the window in the middle of an image.

@@ -26,6 +26,7 @@ def main():
     parser.add_argument("--title", required=True, help="the window's title, an extended regular expression")
     parser.add_argument("--language", required=True, choices=sorted(WINE_LOCALES))
     parser.add_argument("--artifacts", required=True)
+    parser.add_argument("--firmware", help="a firmware file for the window (its Windows path)")
     args = parser.parse_args()
     artifacts = Path(args.artifacts)
     artifacts.mkdir(parents=True, exist_ok=True)
@@ -36,7 +37,8 @@ def main():
         env = dict(display.env, LANG=locale, LC_ALL=locale)
         env.pop("WINEPATH", None)
         with tempfile.TemporaryFile() as log:
-            window_process = subprocess.Popen(["wine", args.window], cwd=os.path.dirname(args.window), env=env,
+            command = ["wine", args.window] + (["--firmware", args.firmware] if args.firmware else [])
+            window_process = subprocess.Popen(command, cwd=os.path.dirname(args.window), env=env,
                                               stdout=log, stderr=log)
             processes.append(window_process)
             try:

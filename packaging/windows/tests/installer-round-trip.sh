@@ -14,8 +14,10 @@ set -euo pipefail
 [ $# -eq 5 ] || { echo "usage: installer-round-trip.sh BUILD_DIR VERSION IMAGE_FACTS WITH_WINDOW ARTIFACTS" >&2; exit 2; }
 build=$1 version=$2 facts=$3 with_window=$4 artifacts=$5
 package_version=$version
+stand_in=0
 if grep -q 'UPDATER_FIRMWARE_IS_STAND_IN TRUE' "$facts"; then
   package_version=$version~demo
+  stand_in=1
 fi
 here=$(dirname "$(realpath "$0")")
 
@@ -76,12 +78,20 @@ grep -Eq 'DisplayName +REG_SZ +Receiver Updater' <<<"$entry" || fail "the instal
 shortcut=$(cd "$WINEPREFIX/drive_c" && find . -path '*/Start Menu/*' -name 'Receiver Updater.lnk')
 if [ "$with_window" = 1 ]; then
   [ -n "$shortcut" ] || fail "no Start-menu entry Receiver Updater"
+  # A window that carries the stand-in asks a real bus's user for the
+  # receiver's firmware before it shows the ready screen: it is given a file
+  # (the stand-in again, refused only when it would be written).
+  firmware=()
+  if [ "$stand_in" = 1 ]; then
+    cp "$here/../../../resources/firmware/application.hex" "$work/firmware.hex"
+    firmware=(--firmware "Z:$work/firmware.hex")
+  fi
   for language in en de; do
     # A wine that is still running keeps the desktop it started with, which
     # for the commands above had no display: the window must start a new one.
     wineserver -w
     python3 "$here/installed_window.py" --window "$folder/receiver-updater.exe" --title 'receiver-updater.*' \
-      --language "$language" --artifacts "$artifacts" || fail "the installed window did not start and close in $language"
+      --language "$language" --artifacts "$artifacts" "${firmware[@]}" || fail "the installed window did not start and close in $language"
   done
 fi
 

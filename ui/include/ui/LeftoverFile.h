@@ -10,13 +10,12 @@
 // that image looks exactly like a leftover. Where there is no trash, it stays.
 //
 // The directory is held open from the start and the file is checked through
-// that descriptor, never by a path resolved again; it is moved only while the
-// directory's path still leads to the directory held, so a directory renamed
-// or replaced meanwhile does not redirect the move.
+// what was opened, never through a link or a reparse point; it is moved only
+// while the directory's path still leads to the directory held, so a
+// directory renamed or replaced meanwhile does not redirect the move. On
+// Windows the trash is the Recycle Bin; the file is never deleted outright.
 
-#include "UniqueFd.h"
-
-#include <sys/types.h>
+#include "host/HeldFolder.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,53 +26,33 @@ namespace updater {
 
 inline constexpr std::string_view kLeftoverFirmwareFileName = "HXD3W517_V10_20150203_A34A.hex";
 
-// Which file a path named when it was looked up.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
 // A file the user offered (on the command line, in the start-up dialog or by
 // a drop), taken or refused: never removed as the leftover.
 struct OfferedFile {
-    std::filesystem::path path;             // absolute
-    std::optional<FileIdentity> identity;   // when the path named a file then
+    std::filesystem::path path;            // absolute
+    std::optional<FileIdentity> identity;  // when the path named a file then
 };
 
 // Records `file` as offered now: its absolute path and, when it exists, its identity.
 OfferedFile offeredFile(const std::filesystem::path& file);
 
-// The directory the program was started in, held open (O_PATH) from then on.
-class StartDirectory {
-public:
-    StartDirectory() = default;  // none: nothing is removed
-    // The current directory; none when it cannot be opened.
-    static StartDirectory openCurrent();
-
-    bool isOpen() const { return fd_.valid(); }
-    int fd() const { return fd_.get(); }
-    // Its path when it was opened; empty when that was not known (a removed directory).
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    UniqueFd fd_;
-    std::filesystem::path path_;
-};
+// The directory the program was started in, held open from then on (an
+// O_PATH descriptor on Linux, a handle on Windows).
+using StartDirectory = HeldFolder;
 
 // What became of the leftover on close.
 enum class LeftoverVerdict {
     MovedToTrash,
     Absent,
     NoStartDirectory,
-    NotARegularFile,     // a link, a folder, a FIFO, ...
+    NotARegularFile,  // a link, a folder, a FIFO, ...
     OwnedByAnotherUser,
     Offered,             // the user offered this file
     NotTheBuiltInImage,  // other content: the user's file
     Unreadable,
-    Replaced,            // the name came to name another file during the check
-    StartDirectoryMoved, // its path no longer leads to the directory held open
-    NoTrash,             // the trash could not take it
+    Replaced,             // the name came to name another file during the check
+    StartDirectoryMoved,  // its path no longer leads to the directory held open
+    NoTrash,              // the trash could not take it
 };
 
 std::string_view describe(LeftoverVerdict verdict);

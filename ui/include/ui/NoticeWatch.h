@@ -6,6 +6,7 @@
 // never polls.
 
 #include "device/DeviceNotices.h"
+#include "host/Wait.h"
 
 #include <QObject>
 
@@ -18,5 +19,10 @@ namespace updater {
 // notices waiting, for as long as the returned notifier lives; nullptr when
 // the source can deliver none (its registration failed).
 std::unique_ptr<QObject> watchNotices(const DeviceNoticeSource& source, std::function<void()> ready);
+
+// Calls `ready` on the calling thread's event loop whenever `waitable` is
+// ready (a descriptor readable, or an object signalled), for as long as the
+// returned notifier lives; nullptr when it is nothing.
+std::unique_ptr<QObject> watchReady(Waitable waitable, std::function<void()> ready);
 
 }  // namespace updater

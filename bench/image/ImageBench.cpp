@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "host/Host.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
-#include "host/Host.h"
 
 namespace updater {
 namespace {

@@ -16,9 +16,7 @@ namespace updater {
 namespace {
 
 struct Bench {
-    Bench() {
-        link.deviceHandle.assign(std::make_unique<FakeHidHandle>(bootLoader));
-    }
+    Bench() { link.deviceHandle.assign(std::make_unique<FakeHidHandle>(bootLoader)); }
     FakeClock clock;
     sim::SimulatedBootLoader bootLoader;
     IspLink link;

@@ -9,8 +9,8 @@
 #include "EmulatorBus.h"
 #include "EmulatorProcess.h"
 #include "protocol/BootLoader.h"
-#include "ui/UpdaterWindow.h"
 #include "ui/QtHost.h"
+#include "ui/UpdaterWindow.h"
 
 #include <QApplication>
 
@@ -84,19 +84,18 @@ private:
 };
 
 std::size_t countExchanges(const std::vector<std::string>& lines, std::size_t from) {
-    return static_cast<std::size_t>(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
-                                                  [](const std::string& line) {
-                                                      return line.find("\"request\"") != std::string::npos &&
-                                                             line.find("RunApplication") == std::string::npos;
-                                                  }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), [](const std::string& line) {
+            return line.find("\"request\"") != std::string::npos && line.find("RunApplication") == std::string::npos;
+        }));
 }
 
 void updateRun(benchmark::State& state, int latencyMs) {
     // The receiver stays in boot-loader mode after RunApplication, so that
     // every iteration finds it there.
-    emulator::EmulatorProcess emulator(RECEIVER_EMULATOR_PROGRAM,
-                                       {"--state", "bootloader", "--latency", std::to_string(latencyMs),
-                                        "--reenumeration-delay", "3600000"});
+    emulator::EmulatorProcess emulator(
+        RECEIVER_EMULATOR_PROGRAM,
+        {"--state", "bootloader", "--latency", std::to_string(latencyMs), "--reenumeration-delay", "3600000"});
     EmulatorBus bus(emulator.socketPath());
     BenchClock clock;
     const std::string socket = emulator.socketPath();

@@ -60,8 +60,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
             return std::string(argument.substr(option.size() + 1));
         };
         const auto isOption = [&](std::string_view option) {
-            return argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
-                                          argument[option.size()] == '=');
+            return argument == option ||
+                   (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=');
         };
         if (argument == "--help" || argument == "-h") {
             line.command = Command::Help;
@@ -88,8 +88,9 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
             const std::optional<std::string> value = valueOf("--device-id");
             std::optional<std::vector<std::uint32_t>> ids = value ? parseDeviceIds(*value) : std::nullopt;
             if (!ids) {
-                return usageError(CliText::tr("--device-id needs device IDs in hex, apart by commas, as "
-                                              "receiver-updater-cli list shows them (00a31601,00a31602)"));
+                return usageError(
+                    CliText::tr("--device-id needs device IDs in hex, apart by commas, as "
+                                "receiver-updater-cli list shows them (00a31601,00a31602)"));
             }
             line.deviceIds = std::move(*ids);
         } else if (updating && isOption("--device")) {
@@ -216,9 +217,11 @@ std::string helpText(std::size_t columns) {
     help += "                              [--history FILE]\n";
     help += "  receiver-updater-cli --help | --version\n\n";
 
-    appendParagraph(help, CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
-                                      "their boot loader. To put a receiver in boot-loader mode, hold its reset "
-                                      "button while you plug it in."), columns);
+    appendParagraph(help,
+                    CliText::tr("Rewrites the application firmware of wireless-controller receivers through "
+                                "their boot loader. To put a receiver in boot-loader mode, hold its reset "
+                                "button while you plug it in."),
+                    columns);
     help += '\n';
     appendTerms(help, CliText::tr("Commands:"),
                 {{"list", CliText::tr("every receiver present: its mode (boot loader or normal), device path and "
@@ -293,10 +296,12 @@ std::string helpText(std::size_t columns) {
                  {"130", CliText::tr("interrupted (Ctrl-C)")}},
                 kStatusColumn, columns);
     // The order is kExitStatusPrecedence's; a test holds the two together.
-    appendParagraph(help, CliText::tr("With several receivers: 1 if any update failed, else 2 if the firmware could "
-                                      "not be written to any, else 4 if any could not be opened, else 3 if any went "
-                                      "away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 "
-                                      "(or 3 when the HID devices cannot be listed at all)."), columns);
+    appendParagraph(help,
+                    CliText::tr("With several receivers: 1 if any update failed, else 2 if the firmware could "
+                                "not be written to any, else 4 if any could not be opened, else 3 if any went "
+                                "away, else 0; 130 when interrupted. list exits 0, even with no receiver, or 4 "
+                                "(or 3 when the HID devices cannot be listed at all)."),
+                    columns);
     help += '\n';
     appendTerms(help, CliText::tr("Environment:"),
                 {{"RECEIVER_UPDATER_EMULATOR=SOCKET",

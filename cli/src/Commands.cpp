@@ -9,8 +9,8 @@
 #include "update/ReturnMatch.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -46,8 +46,9 @@ std::optional<Receivers> presentReceivers(HidBus& bus) {
 ReceiverName nameOf(const HidInterfaceInfo& info) { return {info.path, info.port}; }
 
 std::string noBusMessage() {
-    return text(CliText::tr("the HID devices cannot be listed; check that this system has hidraw devices "
-                            "(or that the receiver emulator is running)"));
+    return text(
+        CliText::tr("the HID devices cannot be listed; check that this system has hidraw devices "
+                    "(or that the receiver emulator is running)"));
 }
 
 // --watch without device notices looks for receivers this often.
@@ -107,9 +108,19 @@ public:
     UpdateSession(const CommandLine& commandLine, CommandServices& services, FirmwareSource firmware)
         : commandLine_(commandLine),
           services_(services),
-          context_{services.devices.bus, services.devices.registerNotices, firmware, services.output, stop_,
-                   portless_,   commandLine.verbose, services.returnWait, commandLine.watch, &finished_,
-                   services.history, services.startThread, commandLine.dryRun} {}
+          context_{services.devices.bus,
+                   services.devices.registerNotices,
+                   firmware,
+                   services.output,
+                   stop_,
+                   portless_,
+                   commandLine.verbose,
+                   services.returnWait,
+                   commandLine.watch,
+                   &finished_,
+                   services.history,
+                   services.startThread,
+                   commandLine.dryRun} {}
 
     int run(const std::vector<HidInterfaceInfo>& chosen) {
         for (const HidInterfaceInfo& info : chosen) {
@@ -121,8 +132,9 @@ public:
             // A receiver that arrived between the first look and the
             // registration has sent its notice already.
             takeArrivals();
-            services_.output.note(text(CliText::tr("Waiting for receivers in boot-loader mode (hold the reset button "
-                                                   "while you plug one in). Ctrl-C to stop.")));
+            services_.output.note(
+                text(CliText::tr("Waiting for receivers in boot-loader mode (hold the reset button "
+                                 "while you plug one in). Ctrl-C to stop.")));
         }
         // --watch without device notices (no udev monitor, an emulator that
         // refused WATCH): receivers are looked for on a timer instead.
@@ -130,8 +142,9 @@ public:
         const auto rescanFromNowOn = [&] {
             if (commandLine_.watch && !rescanning) {
                 rescanning = true;
-                services_.output.note(text(CliText::tr("No device notices come here; looking for receivers every "
-                                                       "second instead.")));
+                services_.output.note(
+                    text(CliText::tr("No device notices come here; looking for receivers every "
+                                     "second instead.")));
             }
         };
         if (noticeWaitable(notices.get()).isNothing()) {
@@ -338,9 +351,8 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services) {
     if (commandLine.devicePath) {
         const auto found = std::ranges::find(receivers->bootLoader, *commandLine.devicePath, &HidInterfaceInfo::path);
         if (found == receivers->bootLoader.end()) {
-            const bool normal =
-                std::ranges::find(receivers->normal, *commandLine.devicePath, &HidInterfaceInfo::path) !=
-                receivers->normal.end();
+            const bool normal = std::ranges::find(receivers->normal, *commandLine.devicePath,
+                                                  &HidInterfaceInfo::path) != receivers->normal.end();
             return endWith(Reason::NoReceiver,
                            normal ? text(CliText::tr("the receiver at %1 is in normal mode: unplug it, hold its reset "
                                                      "button and plug it in again")

@@ -201,18 +201,19 @@ public:
     void found(const ReceiverName& receiver) override {
         const std::lock_guard lock(mutex_);
         if (terminal_) {
-            rows_[key(receiver)] = Row{label(receiver) + "  " + text(CliText::tr("found, connecting")), SteadyClock::now()};
+            rows_[key(receiver)] =
+                Row{label(receiver) + "  " + text(CliText::tr("found, connecting")), SteadyClock::now()};
             redraw(true);
         } else {
             out_ << labelled(receiver, text(CliText::tr("found in boot-loader mode"))) << '\n' << std::flush;
         }
     }
     void connected(const ReceiverName& receiver, const ReceiverIdentity& target) override {
-        const std::string line = text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
-                                                  "0x%3 0x%4")
-                                          .arg(target.bootLoaderVersion)
-                                          .arg(qs(hex32(target.deviceId)), qs(hex32(target.config0)),
-                                               qs(hex32(target.config1))));
+        const std::string line =
+            text(CliText::tr("connected: boot loader version %1, device ID %2, configuration "
+                             "0x%3 0x%4")
+                     .arg(target.bootLoaderVersion)
+                     .arg(qs(hex32(target.deviceId)), qs(hex32(target.config0)), qs(hex32(target.config1))));
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             Row& row = rows_[key(receiver)];
@@ -227,7 +228,8 @@ public:
         const std::lock_guard lock(mutex_);
         if (terminal_) {
             Row& row = rows_[key(receiver)];
-            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - row.started);
+            const auto elapsed =
+                std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - row.started);
             row.text = label(receiver) + "  " + progressBarText(written, total, elapsed, kBarWidth);
             row.percent = total == 0 ? 100 : static_cast<int>(std::uint64_t{written} * 100 / total);
             redraw(written == total || row.waiting);
@@ -235,8 +237,9 @@ public:
             return;
         }
         // A line at each tenth passed, and at the end.
-        const std::uint32_t step = total == 0 ? kPlainProgressSteps
-                                              : static_cast<std::uint32_t>(std::uint64_t{written} * kPlainProgressSteps / total);
+        const std::uint32_t step =
+            total == 0 ? kPlainProgressSteps
+                       : static_cast<std::uint32_t>(std::uint64_t{written} * kPlainProgressSteps / total);
         std::uint32_t& told = plainSteps_[key(receiver)];
         if (step <= told && written != 0) {
             return;
@@ -283,10 +286,11 @@ public:
             marked() +
             labelled(receiver,
                      verdict.reason == Reason::WouldUpdate ? text(CliText::tr("dry run: %1").arg(qs(verdict.message)))
-                     : verdict.ok() ? (verdict.message.empty() ? text(CliText::tr("updated"))
-                                                     : joined(text(CliText::tr("updated")), verdict.message))
-             : verdict.reason == Reason::Interrupted ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
-                                                     : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
+                     : verdict.ok()                        ? (verdict.message.empty() ? text(CliText::tr("updated"))
+                                                                                      : joined(text(CliText::tr("updated")), verdict.message))
+                     : verdict.reason == Reason::Interrupted
+                         ? text(CliText::tr("update stopped: %1").arg(qs(verdict.message)))
+                         : text(CliText::tr("update failed: %1").arg(qs(verdict.message))));
         const std::lock_guard lock(mutex_);
         rows_.erase(key(receiver));
         plainSteps_.erase(key(receiver));

@@ -11,8 +11,8 @@ namespace {
 
 // Exactly four lower-case hex digits.
 std::optional<std::uint16_t> parseHex4(std::string_view text) {
-    if (text.size() != 4 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(),
+                                         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
         return std::nullopt;
     }
     std::uint16_t value = 0;
@@ -114,9 +114,7 @@ constexpr std::string_view kAccessGone = "GONE";
 
 std::optional<std::string> parseOpenRequest(std::string_view datagram) { return parsePathRequest(kOpen, datagram); }
 
-std::optional<std::string> parseAccessRequest(std::string_view datagram) {
-    return parsePathRequest(kAccess, datagram);
-}
+std::optional<std::string> parseAccessRequest(std::string_view datagram) { return parsePathRequest(kAccess, datagram); }
 
 std::string_view accessReplyText(Access access) {
     switch (access) {
@@ -195,8 +193,8 @@ std::string_view noticeText(DeviceNotice notice) {
 }
 
 std::optional<DeviceNotice> parseNotice(std::string_view datagram) {
-    for (const DeviceNotice notice : {DeviceNotice::ArrivalHid, DeviceNotice::ArrivalOther, DeviceNotice::RemovalHid,
-                                      DeviceNotice::RemovalOther}) {
+    for (const DeviceNotice notice :
+         {DeviceNotice::ArrivalHid, DeviceNotice::ArrivalOther, DeviceNotice::RemovalHid, DeviceNotice::RemovalOther}) {
         if (datagram == noticeText(notice)) {
             return notice;
         }

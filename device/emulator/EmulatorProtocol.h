@@ -11,10 +11,9 @@
 //   OPEN <path>  -> "OK <vid> <pid> <version>" (four lower-case hex digits
 //                   each), "OK" when the attribute query fails, or "ERR" and
 //                   a close ("ERR denied" for an interface that refuses this
-//                   user, as a node without the right to write it does). After OK the connection is the open handle: each
-//                   datagram sent is one output report, each datagram received
-//                   one completed read of that many bytes (0 included). The
-//                   emulator closes it when the device goes away.
+//                   user, as a node without the right to write it does). After OK the connection is the open handle:
+//                   each datagram sent is one output report, each datagram received one completed read of that many
+//                   bytes (0 included). The emulator closes it when the device goes away.
 //   ACCESS <path> -> "OK" (it would open), "DENIED" (present, but it refuses
 //                   this user), "GONE" (not present); then a close. An
 //                   emulator that predates it answers "ERR": the client then

@@ -59,9 +59,8 @@ struct FaultName {
 };
 
 constexpr FaultName kFaultNames[] = {
-    {Fault::NoAnswer, "NoAnswer"},         {Fault::ShortAnswer, "ShortAnswer"},
-    {Fault::WrongEcho, "WrongEcho"},       {Fault::LateAnswer, "LateAnswer"},
-    {Fault::ZeroByteRead, "ZeroByteRead"}, {Fault::WritePending, "WritePending"},
+    {Fault::NoAnswer, "NoAnswer"},     {Fault::ShortAnswer, "ShortAnswer"},   {Fault::WrongEcho, "WrongEcho"},
+    {Fault::LateAnswer, "LateAnswer"}, {Fault::ZeroByteRead, "ZeroByteRead"}, {Fault::WritePending, "WritePending"},
     {Fault::ReadFails, "ReadFails"},
 };
 
@@ -100,18 +99,13 @@ std::optional<ArmedFault> armedFaultFromText(std::string_view text) {
     return ArmedFault{*fault, index};
 }
 
-SimulatedBootLoader::SimulatedBootLoader(Settings settings)
-    : settings_(settings), flash_(kFlashCapacity, kErased) {
+SimulatedBootLoader::SimulatedBootLoader(Settings settings) : settings_(settings), flash_(kFlashCapacity, kErased) {
     requests_.reserve(1024);
 }
 
-void SimulatedBootLoader::arm(ArmedFault fault) {
-    faults_.push_back(fault);
-}
+void SimulatedBootLoader::arm(ArmedFault fault) { faults_.push_back(fault); }
 
-std::optional<Fault> SimulatedBootLoader::transportFault() const {
-    return transportFault_;
-}
+std::optional<Fault> SimulatedBootLoader::transportFault() const { return transportFault_; }
 
 std::optional<Fault> SimulatedBootLoader::faultFor(std::uint32_t index) const {
     for (const ArmedFault& armed : faults_) {
@@ -176,19 +170,13 @@ void SimulatedBootLoader::process(std::span<const std::uint8_t> packet, Answer& 
     std::uint8_t* payload = out + 8;
 
     switch (command) {
-    case kGetVersion:
-        payload[0] = settings_.version;
-        break;
-    case kGetDeviceId:
-        putLe32(payload, settings_.deviceId);
-        break;
+    case kGetVersion: payload[0] = settings_.version; break;
+    case kGetDeviceId: putLe32(payload, settings_.deviceId); break;
     case kReadConfig:
         putLe32(payload, settings_.config0);
         putLe32(payload + 4, settings_.config1);
         break;
-    case kSetFlashSize:
-        flashSize_ = le32(packet.data() + 8);
-        break;
+    case kSetFlashSize: flashSize_ = le32(packet.data() + 8); break;
     case kUpdateApplication: {
         std::fill(flash_.begin(), flash_.end(), kErased);
         imageStarted_ = true;
@@ -229,11 +217,8 @@ void SimulatedBootLoader::process(std::span<const std::uint8_t> packet, Answer& 
         putLe16(payload, sum16(flash_.data() + from, static_cast<std::size_t>(end - from)));
         break;
     }
-    case kRunApplication:
-        ++runApplicationCount_;
-        break;
-    default:
-        break;
+    case kRunApplication: ++runApplicationCount_; break;
+    default: break;
     }
 }
 
@@ -266,9 +251,7 @@ std::uint32_t SimulatedBootLoader::declaredLength() const { return declaredLengt
 
 std::uint32_t SimulatedBootLoader::writtenLength() const { return writtenLength_; }
 
-bool SimulatedBootLoader::imageComplete() const {
-    return imageStarted_ && writtenLength_ == declaredLength_;
-}
+bool SimulatedBootLoader::imageComplete() const { return imageStarted_ && writtenLength_ == declaredLength_; }
 
 std::span<const std::uint8_t> SimulatedBootLoader::writtenImage() const {
     const std::size_t from = std::min<std::size_t>(startAddress_, flash_.size());

@@ -58,8 +58,8 @@ inline constexpr std::size_t kPacketBytes = 64;
 struct RequestRecord {
     std::uint32_t command;
     std::uint32_t number;
-    std::size_t payloadLength;  // image bytes carried (data packets), else 0
-    std::uint32_t index;        // 1-based
+    std::size_t payloadLength;                      // image bytes carried (data packets), else 0
+    std::uint32_t index;                            // 1-based
     std::array<std::uint8_t, kPacketBytes> packet;  // the request as received
 };
 

@@ -183,7 +183,8 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
     // stored byte is left out of programming.
     const std::uint64_t length = firstData ? 0 : highestEnd - lowestAddress;
     image.startAddress = lowestAddress;
-    image.length = static_cast<std::uint32_t>(std::min<std::uint64_t>(length, std::numeric_limits<std::uint32_t>::max()));
+    image.length =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(length, std::numeric_limits<std::uint32_t>::max()));
     if (!endSeen) return failWhole(error, {kNoEndOfFile, {}});
 
     // Pass 2: fill the buffer and check every Data record.
@@ -201,8 +202,9 @@ bool parseIntelHex(std::span<const std::string_view> lines, std::size_t capacity
             const std::size_t held = image.bytes.size();
             if (header.count != 0 && (k >= held || std::uint64_t{k} + header.count > held)) {
                 return fail(error, index,
-                            {UPDATER_WORDING("ImageCheck", "data record ends %1 bytes after the image's start, "
-                                                           "beyond the %2 bytes an image may hold"),
+                            {UPDATER_WORDING("ImageCheck",
+                                             "data record ends %1 bytes after the image's start, "
+                                             "beyond the %2 bytes an image may hold"),
                              {WordingValue::count(std::uint64_t{k} + header.count), WordingValue::count(capacity)}});
             }
             for (std::uint32_t i = 0; i < header.count; ++i) {
@@ -246,8 +248,9 @@ bool loadApplicationImage(FirmwareImage& image, std::span<const std::string_view
         return false;
     }
     if (image.length > imageCapacity) {
-        return failWhole(error, {UPDATER_WORDING("ImageCheck", "the image spans %1 bytes, more than the %2 an image may hold"),
-                                 {WordingValue::count(image.length), WordingValue::count(imageCapacity)}});
+        return failWhole(error,
+                         {UPDATER_WORDING("ImageCheck", "the image spans %1 bytes, more than the %2 an image may hold"),
+                          {WordingValue::count(image.length), WordingValue::count(imageCapacity)}});
     }
     return true;
 }

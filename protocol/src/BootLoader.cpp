@@ -10,9 +10,7 @@ namespace updater {
 namespace {
 
 // Programming never shows more than this; the bar's maximum is a little higher.
-void raiseProgress(ProgressBar& progress) {
-    progress.setPosition(std::min(progress.position() + 1, kProgressHeldAt));
-}
+void raiseProgress(ProgressBar& progress) { progress.setPosition(std::min(progress.position() + 1, kProgressHeldAt)); }
 
 // What the log says of a failed exchange: the step, the command and why.
 void logFailedStep(BootLoaderSession& session, std::string_view step) {
@@ -169,8 +167,8 @@ bool programApplication(BootLoaderSession& session, ImageView image, std::uint16
     // The length field is 32 bits wide: an image that does not fit is not
     // started at all.
     if (image.bytes.size() > kMaxImageLength) {
-        session.log.write(LogArea::Protocol, "image of " + std::to_string(image.bytes.size()) +
-                                                 " bytes is too large to program");
+        session.log.write(LogArea::Protocol,
+                          "image of " + std::to_string(image.bytes.size()) + " bytes is too large to program");
         return false;
     }
     const auto length = static_cast<std::uint32_t>(image.bytes.size());

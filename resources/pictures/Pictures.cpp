@@ -8,9 +8,7 @@ const PicturePlace& pictureInfo(Picture picture) {
     return kPictures.at(static_cast<std::size_t>(picture));
 }
 
-std::string_view pictureName(Picture picture) {
-    return pictureInfo(picture).name;
-}
+std::string_view pictureName(Picture picture) { return pictureInfo(picture).name; }
 
 std::string pictureResourcePath(Picture picture, bool doubleSize) {
     std::string path = ":/pictures/";
@@ -19,8 +17,6 @@ std::string pictureResourcePath(Picture picture, bool doubleSize) {
     return path;
 }
 
-std::string iconResourcePath(int size) {
-    return ":/icons/receiver-updater-" + std::to_string(size) + ".png";
-}
+std::string iconResourcePath(int size) { return ":/icons/receiver-updater-" + std::to_string(size) + ".png"; }
 
 }  // namespace updater

@@ -1,9 +1,9 @@
 #pragma once
 // Whole update runs of the window under random faults: each run is drawn from
 // a seed, played against the window's flow (its view a record of what it is
-// told) over the fake bus and the simulated boot loader, and checked against the promises the updater makes whatever goes
-// wrong (no false success, no unverified start, no run inside a run, every
-// run ends, the right screen afterwards, no leaked handle).
+// told) over the fake bus and the simulated boot loader, and checked against the promises the updater makes whatever
+// goes wrong (no false success, no unverified start, no run inside a run, every run ends, the right screen afterwards,
+// no leaked handle).
 
 #include "simulated/SimulatedBootLoader.h"
 
@@ -19,16 +19,16 @@ namespace updater::campaign {
 // What happens at one point where a run lets the window handle its messages,
 // or in the five seconds between a run and its result.
 enum class Event {
-    PullReceiver,       // the receiver is pulled out
-    ReplugBootLoader,   // plugged (back) in while its reset button is held
-    ReplugNormal,       // plugged (back) in normal mode
-    UnrelatedArrival,   // some other HID interface arrives
-    UnrelatedRemoval,   // some other HID interface goes
-    OtherArrival,       // a device of another kind arrives
-    OtherRemoval,       // a device of another kind goes
-    CloseRequest,       // the close box
-    ClickUpdate,        // "Update" once more
-    TimerTicks,         // the window's three timers tick
+    PullReceiver,      // the receiver is pulled out
+    ReplugBootLoader,  // plugged (back) in while its reset button is held
+    ReplugNormal,      // plugged (back) in normal mode
+    UnrelatedArrival,  // some other HID interface arrives
+    UnrelatedRemoval,  // some other HID interface goes
+    OtherArrival,      // a device of another kind arrives
+    OtherRemoval,      // a device of another kind goes
+    CloseRequest,      // the close box
+    ClickUpdate,       // "Update" once more
+    TimerTicks,        // the window's three timers tick
 };
 inline constexpr int kEventKinds = 10;
 
@@ -56,9 +56,9 @@ struct Plan {
     std::uint32_t clockStart = 0;
     int answerLatencyMs = 0;
     std::uint32_t zeroByteReadRun = 3;
-    int unrelatedBefore = 0;     // other HID interfaces present at start
+    int unrelatedBefore = 0;        // other HID interfaces present at start
     std::size_t receiverIndex = 0;  // enumeration index of the receiver at start
-    std::vector<RunPlan> runs;   // the later ones only while the ready screen comes back
+    std::vector<RunPlan> runs;      // the later ones only while the ready screen comes back
 
     std::string describe() const;
 };

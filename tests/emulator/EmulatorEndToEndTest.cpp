@@ -3,15 +3,15 @@
 // whole update of the built-in image, and the receiver leaving boot-loader mode.
 
 #include "EmulatorBus.h"
-#include "EmulatorProtocol.h"
 #include "EmulatorProcess.h"
+#include "EmulatorProtocol.h"
 #include "FakeHost.h"
 #include "OpenHidDevice.h"
+#include "host/SystemClock.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
-#include "protocol/BootLoader.h"
-#include "host/SystemClock.h"
 #include "jsonline/JsonLine.h"
+#include "protocol/BootLoader.h"
 #include "toolcommon/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -59,8 +59,7 @@ IoResult awaitRead(HidHandle& handle, std::span<std::uint8_t> buffer, millisecon
     return result;
 }
 
-std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t count,
-                                       milliseconds limit = kPatience) {
+std::vector<DeviceNotice> awaitNotices(DeviceNoticeSource& source, std::size_t count, milliseconds limit = kPatience) {
     std::vector<DeviceNotice> notices;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (notices.size() < count && std::chrono::steady_clock::now() < deadline) {
@@ -105,12 +104,11 @@ TEST(EmulatorSocket, OnlyASocketIsReplaced) {
 }
 
 TEST(EmulatorBackend, ListsAndOpensAsTheEmulatorSays) {
-    auto emulator = startEmulator(
-        {"--unrelated", "3", "--receiver-index", "1", "--exclusive", "0", "--no-attributes", "1"});
+    auto emulator =
+        startEmulator({"--unrelated", "3", "--receiver-index", "1", "--exclusive", "0", "--no-attributes", "1"});
     EmulatorBus bus(emulator->socketPath());
 
-    EXPECT_EQ(listedPaths(bus),
-              (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/hid-1", "emu/hid-2"}));
+    EXPECT_EQ(listedPaths(bus), (std::vector<std::string>{"emu/hid-0", "emu/receiver-1", "emu/hid-1", "emu/hid-2"}));
     EXPECT_EQ(bus.open("emu/hid-0"), nullptr) << "ERR: held exclusively";
     EXPECT_EQ(bus.open("emu/gone"), nullptr) << "ERR: not present";
 
@@ -170,14 +168,14 @@ TEST(EmulatorBackend, CommandsAddressAReceiverByPortAndTheFirstWithout) {
     }
 
     emulator->command("unplug usb-2");
-    EXPECT_TRUE(emulator->waitForLine(
-        {"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-2\"", "\"port\":\"usb-2\""}));
+    EXPECT_TRUE(
+        emulator->waitForLine({"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-2\"", "\"port\":\"usb-2\""}));
     emulator->command("plug usb-2 normal");
     EXPECT_TRUE(emulator->waitForLine(
         {"\"event\":\"plugged\"", "\"mode\":\"normal\"", "\"path\":\"emu/receiver-3\"", "\"port\":\"usb-2\""}));
     emulator->command("unplug");
-    EXPECT_TRUE(emulator->waitForLine(
-        {"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-1\"", "\"port\":\"usb-1\""}));
+    EXPECT_TRUE(
+        emulator->waitForLine({"\"event\":\"unplugged\"", "\"path\":\"emu/receiver-1\"", "\"port\":\"usb-1\""}));
     emulator->command("plug usb-9 normal");
     EXPECT_TRUE(emulator->waitForLine({"\"event\":\"error\"", "usb-9"}));
 
@@ -273,12 +271,12 @@ TEST_P(EmulatorHandleFaults, ReachTheReadsAsTheyWouldFromADevice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, EmulatorHandleFaults,
-    testing::Values(
-        FaultChat{"ZeroByteReadsBeforeTheAnswer", "ZeroByteRead",
-                  {{IoStatus::Done, 0}, {IoStatus::Done, 0}, {IoStatus::Done, kReportSize}}},
-        FaultChat{"AShortAnswerReadsAs64Bytes", "ShortAnswer", {{IoStatus::Done, 64}}},
-        FaultChat{"AFailedReadStaysFailed", "ReadFails", {{IoStatus::Failed, 0}, {IoStatus::Failed, 0}}},
-        FaultChat{"NoAnswerLeavesTheReadPending", "NoAnswer", {{IoStatus::Pending, 0}}}),
+    testing::Values(FaultChat{"ZeroByteReadsBeforeTheAnswer",
+                              "ZeroByteRead",
+                              {{IoStatus::Done, 0}, {IoStatus::Done, 0}, {IoStatus::Done, kReportSize}}},
+                    FaultChat{"AShortAnswerReadsAs64Bytes", "ShortAnswer", {{IoStatus::Done, 64}}},
+                    FaultChat{"AFailedReadStaysFailed", "ReadFails", {{IoStatus::Failed, 0}, {IoStatus::Failed, 0}}},
+                    FaultChat{"NoAnswerLeavesTheReadPending", "NoAnswer", {{IoStatus::Pending, 0}}}),
     [](const testing::TestParamInfo<FaultChat>& row) { return std::string(row.param.name); });
 
 TEST(EmulatorBackend, AWriteTheEmulatorDoesNotTakeStaysPending) {
@@ -314,8 +312,9 @@ TEST(EmulatorBackend, UnpluggingTellsTheOpenHandleThatTheReceiverIsGoneAndIsNoti
     emulator->command("unplug other");
     emulator->command("plug normal");
 
-    EXPECT_EQ(awaitNotices(notices, 4), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalOther,
-                                                                    DeviceNotice::RemovalOther, DeviceNotice::ArrivalHid}));
+    EXPECT_EQ(awaitNotices(notices, 4),
+              (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalOther,
+                                         DeviceNotice::RemovalOther, DeviceNotice::ArrivalHid}));
     // Gone, though the receiver is back (in normal mode) by the time the handle looks.
     EXPECT_EQ(handle->waitRead(milliseconds(0)).status, IoStatus::Gone);
     EXPECT_EQ(handle->startWrite(getVersionRequest(1)), IoStatus::Gone);
@@ -373,8 +372,7 @@ TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMo
 
     const auto ran = emulator->waitForLine({"\"event\":\"runApplication\""});
     ASSERT_TRUE(ran.has_value());
-    const std::uint16_t imageSum =
-        additiveChecksum16(image_->bytes.data(), static_cast<std::int32_t>(image_->length));
+    const std::uint16_t imageSum = additiveChecksum16(image_->bytes.data(), static_cast<std::int32_t>(image_->length));
     const auto report = jsonline::parseJsonObject(*ran);
     ASSERT_TRUE(report.has_value()) << *ran;
     EXPECT_EQ(report->integer("length"), image_->length);
@@ -382,7 +380,8 @@ TEST_F(EmulatorUpdate, TheBuiltInImageIsWrittenAndTheReceiverComesBackInNormalMo
     EXPECT_EQ(imageSum, kBuiltInFirmwareChecksum);
     EXPECT_EQ(report->boolean("complete"), true);
 
-    EXPECT_EQ(awaitNotices(notices, 2), (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalHid}));
+    EXPECT_EQ(awaitNotices(notices, 2),
+              (std::vector<DeviceNotice>{DeviceNotice::RemovalHid, DeviceNotice::ArrivalHid}));
     EXPECT_EQ(openHidDevice(bus, kBootLoaderVendorId, kBootLoaderProductId), nullptr);
     EXPECT_NE(openHidDevice(bus, kNormalModeVendorId, kNormalModeProductId), nullptr);
 }

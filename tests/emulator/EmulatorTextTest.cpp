@@ -116,14 +116,14 @@ TEST(EmulatorDescribedList, RoundTripsWithAnUnknownPortSentAsADash) {
 }
 
 TEST(EmulatorDescribedList, RefusesWhatIsNotOne) {
-    for (const char* text : {"ERR",                          // an emulator that predates the request
-                             "emu/a 0416 a316 usb-1",        // no line end
-                             "emu/a\n",                      // a plain list
-                             "emu/a 0416 a316\n",            // no port
-                             "emu/a 0416 A316 usb-1\n",      // upper-case hex
-                             "emu/a 416 a316 usb-1\n",       // three digits
-                             "emu/a 0416 a316 usb 1\n",      // a port with a space
-                             "emu/a 0416 a316 usb-1\n\n"}) { // an empty line
+    for (const char* text : {"ERR",                           // an emulator that predates the request
+                             "emu/a 0416 a316 usb-1",         // no line end
+                             "emu/a\n",                       // a plain list
+                             "emu/a 0416 a316\n",             // no port
+                             "emu/a 0416 A316 usb-1\n",       // upper-case hex
+                             "emu/a 416 a316 usb-1\n",        // three digits
+                             "emu/a 0416 a316 usb 1\n",       // a port with a space
+                             "emu/a 0416 a316 usb-1\n\n"}) {  // an empty line
         EXPECT_EQ(parseDescribedList(text), std::nullopt) << text;
     }
 }

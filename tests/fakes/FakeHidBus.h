@@ -21,8 +21,8 @@ namespace updater {
 struct FakeInterface {
     std::string path;
     HidAttributes attributes;
-    std::string port;                // as describe() reports it; empty: not known
-    bool opens = true;               // false: an open fails (gone, or held exclusively)
+    std::string port;                 // as describe() reports it; empty: not known
+    bool opens = true;                // false: an open fails (gone, or held exclusively)
     bool attributesAvailable = true;  // false: the attribute query fails
     bool isVirtual = true;            // false: hardware on a bus, which refuses the demonstration image
     // What claim() of it says (Claimed: the claim is had, unless one of this

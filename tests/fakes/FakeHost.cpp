@@ -21,9 +21,7 @@ void FakeClock::sleep(std::chrono::milliseconds duration) {
     }
 }
 
-void FakeClock::advance(std::chrono::milliseconds duration) {
-    now_ += static_cast<std::uint32_t>(duration.count());
-}
+void FakeClock::advance(std::chrono::milliseconds duration) { now_ += static_cast<std::uint32_t>(duration.count()); }
 
 std::chrono::milliseconds FakeClock::slept() const {
     std::chrono::milliseconds total{0};

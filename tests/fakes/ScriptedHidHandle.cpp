@@ -68,13 +68,9 @@ ChatRead refusedRead() { return ChatRead{ChatRead::Kind::Refused, {}, 0}; }
 
 }  // namespace chat
 
-ScriptedHidHandle::ScriptedHidHandle(std::shared_ptr<Chat> chat) : chat_(std::move(chat)) {
-    ++chat_->openHandles_;
-}
+ScriptedHidHandle::ScriptedHidHandle(std::shared_ptr<Chat> chat) : chat_(std::move(chat)) { ++chat_->openHandles_; }
 
-ScriptedHidHandle::~ScriptedHidHandle() {
-    --chat_->openHandles_;
-}
+ScriptedHidHandle::~ScriptedHidHandle() { --chat_->openHandles_; }
 
 IoStatus ScriptedHidHandle::startWrite(std::span<const std::uint8_t> report) {
     Chat& chat = *chat_;
@@ -126,15 +122,9 @@ IoResult ScriptedHidHandle::complete(const ChatRead& read) {
         std::copy_n(read.report.begin(), std::min(read.length, buffer_.size()), buffer_.begin());
         readOutstanding_ = false;
         return {IoStatus::Done, read.length};
-    case ChatRead::Kind::ZeroBytes:
-        readOutstanding_ = false;
-        return {IoStatus::Done, 0};
-    case ChatRead::Kind::Fails:
-        readFailing_ = true;
-        return {IoStatus::Pending, 0};
-    case ChatRead::Kind::Refused:
-        readOutstanding_ = false;
-        return {IoStatus::Failed, 0};
+    case ChatRead::Kind::ZeroBytes: readOutstanding_ = false; return {IoStatus::Done, 0};
+    case ChatRead::Kind::Fails: readFailing_ = true; return {IoStatus::Pending, 0};
+    case ChatRead::Kind::Refused: readOutstanding_ = false; return {IoStatus::Failed, 0};
     }
     return {IoStatus::Failed, 0};
 }

@@ -76,8 +76,8 @@ public:
 private:
     friend class ScriptedHidHandle;
     std::vector<ChatStep> steps_;
-    std::size_t next_ = 0;        // the step whose request comes next
-    std::size_t readStep_ = 0;    // the step whose reads are being served
+    std::size_t next_ = 0;      // the step whose request comes next
+    std::size_t readStep_ = 0;  // the step whose reads are being served
     std::size_t nextRead_ = 0;
     std::vector<Packet> written_;
     std::vector<std::string> departures_;

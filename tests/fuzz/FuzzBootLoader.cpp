@@ -155,7 +155,7 @@ private:
                 packet[i] = input_.byte();
             }
         } else {
-            packet[kPayloadOffset] = 38;      // a version that is accepted
+            packet[kPayloadOffset] = 38;  // a version that is accepted
             writeLe32(packet + kPayloadOffset + 4, 0x1234u);
             packet[kPayloadOffset + 1] = 1;  // a device ID that is not 0
         }
@@ -265,11 +265,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (outcome) {
     case UpdateOutcome::NoReceiver:
     case UpdateOutcome::NoAccess:
-    case UpdateOutcome::ReceiverBusy: check(false); break;  // the fuzz bus always opens its receiver
+    case UpdateOutcome::ReceiverBusy: check(false); break;    // the fuzz bus always opens its receiver
     case UpdateOutcome::StandInRefused: check(false); break;  // its images are never the stand-in
-    case UpdateOutcome::WrongDeviceId: check(false); break;  // the firmware names no device IDs
-    case UpdateOutcome::Stopped: check(false); break;        // nothing asks the run to stop
-    case UpdateOutcome::DryRunPassed: check(false); break;   // the run is no dry run
+    case UpdateOutcome::WrongDeviceId: check(false); break;   // the firmware names no device IDs
+    case UpdateOutcome::Stopped: check(false); break;         // nothing asks the run to stop
+    case UpdateOutcome::DryRunPassed: check(false); break;    // the run is no dry run
     case UpdateOutcome::Unplugged: check(bus.gone()); break;
     case UpdateOutcome::ConnectFailed: check(progress.position() <= 11); break;
     case UpdateOutcome::ImageRejected:

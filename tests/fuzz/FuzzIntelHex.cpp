@@ -1,9 +1,9 @@
 // Arbitrary text, split into lines, through the Intel HEX loader and the
 // checks every image passes before it is written.
 
+#include "host/Host.h"
 #include "image/FirmwareCheck.h"
 #include "image/FirmwareImage.h"
-#include "host/Host.h"
 
 #include <cstddef>
 #include <cstdint>

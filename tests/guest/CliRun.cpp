@@ -2,10 +2,10 @@
 
 #include "toolcommon/ChildProcess.h"
 
+#include <stdlib.h>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace updater::guest {
 

@@ -3,18 +3,18 @@
 // built-in image, and udev's notices when the receiver re-enumerates.
 
 #include "FakeHost.h"
-#include "OpenHidDevice.h"
 #include "HidapiBus.h"
 #include "HidrawPort.h"
+#include "OpenHidDevice.h"
 #include "ReceiverProcess.h"
 #include "UdevNoticeSource.h"
 
 #include "device/HidBus.h"
+#include "host/SystemClock.h"
 #include "image/BuiltInFirmware.h"
 #include "image/FirmwareImage.h"
 #include "protocol/BootLoader.h"
 #include "protocol/IspLink.h"
-#include "host/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -224,8 +224,7 @@ TEST_P(UpdateThroughHidraw, WritesTheBuiltInImageAndTheReceiverComesBackInNormal
 
 INSTANTIATE_TEST_SUITE_P(Answers, UpdateThroughHidraw,
                          testing::Values(UpdateCase{"AllGood", {}},
-                                         UpdateCase{"LateAndMisechoedDataAnswers",
-                                                    {"LateAnswer:12", "WrongEcho:30"}}),
+                                         UpdateCase{"LateAndMisechoedDataAnswers", {"LateAnswer:12", "WrongEcho:30"}}),
                          [](const testing::TestParamInfo<UpdateCase>& row) { return std::string(row.param.name); });
 
 // Notices until `limit` has passed with none arriving after the last one.

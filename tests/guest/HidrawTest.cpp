@@ -150,8 +150,7 @@ TEST_P(ReceiverAfterRunApplication, LeavesAndComesBackOnlyWithAWholeImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, ReceiverAfterRunApplication,
-                         testing::Values(ReplugCase{"WholeImage", 16, true},
-                                         ReplugCase{"ImageCutShort", 100, false}),
+                         testing::Values(ReplugCase{"WholeImage", 16, true}, ReplugCase{"ImageCutShort", 100, false}),
                          [](const testing::TestParamInfo<ReplugCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

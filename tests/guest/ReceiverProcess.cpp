@@ -6,9 +6,7 @@ namespace updater::guest {
 
 namespace {
 
-Report parseReport(const std::string& line) {
-    return jsonline::parseJsonObject(line).value_or(Report());
-}
+Report parseReport(const std::string& line) { return jsonline::parseJsonObject(line).value_or(Report()); }
 
 }  // namespace
 

@@ -100,7 +100,7 @@ QImage readWindowDump(const QString& path) {
     for (int i = 0; i < kHeaderFields; ++i) {
         const auto* at = reinterpret_cast<const unsigned char*>(data.constData()) + 4 * i;
         h[static_cast<std::size_t>(i)] = (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
-                                          (std::uint32_t{at[2]} << 8) | at[3];  // the header is big-endian
+                                         (std::uint32_t{at[2]} << 8) | at[3];  // the header is big-endian
     }
     const std::uint32_t headerSize = h[0], format = h[2], width = h[4], height = h[5], byteOrder = h[7];
     const std::uint32_t bitsPerPixel = h[11], bytesPerLine = h[12], redMask = h[14], greenMask = h[15];
@@ -118,13 +118,15 @@ QImage readWindowDump(const QString& path) {
     };
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
     for (std::uint32_t y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const unsigned char*>(data.constData()) + pixelsAt + std::uint64_t{y} * bytesPerLine;
+        const auto* row =
+            reinterpret_cast<const unsigned char*>(data.constData()) + pixelsAt + std::uint64_t{y} * bytesPerLine;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
         for (std::uint32_t x = 0; x < width; ++x) {
             const unsigned char* p = row + 4 * x;
-            const std::uint32_t pixel = byteOrder == 0
-                ? (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0]
-                : (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            const std::uint32_t pixel =
+                byteOrder == 0
+                    ? (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0]
+                    : (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
             out[x] = qRgb(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
         }
     }

@@ -19,8 +19,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -169,9 +169,9 @@ TEST(UsbReceivers, TheStandInIsRefusedBeforeAnyReportReachesTheReceiver) {
 
 TEST(UsbReceivers, UpdateAllOverFourFailsOnlyTheFaultedOneAndMatchesEachByItsUsbPort) {
     // The third receiver stops answering in the middle of the image.
-    ReceiverProcess receiver(gadgetArguments({"--receivers", "4", "--receiver", "identity=boot-loader", "--receiver",
-                                              "fault=NoAnswer:40"}),
-                             kReadyLimit);
+    ReceiverProcess receiver(
+        gadgetArguments({"--receivers", "4", "--receiver", "identity=boot-loader", "--receiver", "fault=NoAnswer:40"}),
+        kReadyLimit);
     const std::map<std::string, std::string> ports = bootLoaderPorts(receiver);
     ASSERT_EQ(ports.size(), 4U) << receiver.transcript();
     std::string faultyPort;

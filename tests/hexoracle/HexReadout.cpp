@@ -5,8 +5,8 @@
 //   refused REASON
 // and exits 0 either way; 2 on a usage error.
 
-#include "image/FirmwareFile.h"
 #include "host/Host.h"
+#include "image/FirmwareFile.h"
 #include "image/FirmwareImage.h"
 
 #include <cstdio>
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     }
     auto image = std::make_unique<updater::FirmwareImage>();
     NoEvents pump;
-    const updater::FirmwareCheckResult checked = updater::checkFirmwareFile(argv[1], std::span<const updater::FirmwareKey>{}, *image, pump);
+    const updater::FirmwareCheckResult checked =
+        updater::checkFirmwareFile(argv[1], std::span<const updater::FirmwareKey>{}, *image, pump);
     if (!checked.firmware) {
         std::printf("refused %s\n", checked.error.c_str());
         return 0;

@@ -12,9 +12,7 @@
 namespace updater {
 namespace {
 
-QImage loadResource(const std::string& path) {
-    return QImage(QString::fromStdString(path));
-}
+QImage loadResource(const std::string& path) { return QImage(QString::fromStdString(path)); }
 
 TEST(PictureResources, EveryPictureIsEmbeddedAtItsCatalogueSize) {
     for (const PicturePlace& place : kPictures) {

@@ -27,14 +27,12 @@ QImage pictureIn(const QString& locale, Picture picture, bool doubleSize = false
     return image;
 }
 
-const QStringList kAllLanguages{QStringLiteral("de"), QStringLiteral("es"),    QStringLiteral("fr"),
-                                QStringLiteral("it"), QStringLiteral("ja"),    QStringLiteral("ko"),
+const QStringList kAllLanguages{QStringLiteral("de"),    QStringLiteral("es"), QStringLiteral("fr"),
+                                QStringLiteral("it"),    QStringLiteral("ja"), QStringLiteral("ko"),
                                 QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN"),
                                 QStringLiteral("zh_TW")};
 
-TEST(Translations, EveryLanguageOfTheTableIsEmbedded) {
-    EXPECT_EQ(translatedLanguages(), kAllLanguages);
-}
+TEST(Translations, EveryLanguageOfTheTableIsEmbedded) { EXPECT_EQ(translatedLanguages(), kAllLanguages); }
 
 TEST(Translations, TheLanguageServesTheReaderBest) {
     struct Case {
@@ -119,7 +117,9 @@ TEST(Translations, TheApplicationAndQtSpeakTheChosenLanguageWhileInstalled) {
 // for the language picks from. Russian has three, and uses each.
 TEST(Translations, PluralFormsCoverEveryNumber) {
     const char* source = "Taking no more receivers; the %n update(s) under way finish. Ctrl-C again stops them.";
-    const auto inCurrentLanguage = [source](int n) { return QCoreApplication::translate("CliText", source, nullptr, n); };
+    const auto inCurrentLanguage = [source](int n) {
+        return QCoreApplication::translate("CliText", source, nullptr, n);
+    };
     for (const QString& language : kAllLanguages) {
         SCOPED_TRACE(language.toStdString());
         const LocaleTranslations translations({language});
@@ -156,7 +156,8 @@ TEST(Translations, AFirmwareFileIsRefusedForItsReasonInTheLanguage) {
         // A size grouped as German groups digits, an address in hex as the firmware line writes it.
         {"past-the-flash.hex", ":020000040001F9\n:01100000AA45\n:00000001FF\n",
          "2: die Daten enden bei Adresse 0x00011001, über die 69.632 Bytes Flash hinaus",
-         (folder / "past-the-flash.hex").string() + ":2: data ends at address 0x00011001, beyond the 69,632 bytes of flash"},
+         (folder / "past-the-flash.hex").string() +
+             ":2: data ends at address 0x00011001, beyond the 69,632 bytes of flash"},
         {"unended.hex", ":0100000000FF\n", " kein End-Of-File-Datensatz", {}},
         {"absent.hex", "", " kann nicht geöffnet werden: ", {}},
     };

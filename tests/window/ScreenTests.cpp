@@ -24,7 +24,7 @@ TEST(WindowTimerTest, KeepsTheClassLibraryRules) {
     EXPECT_EQ(counter.starts(), 1);
     EXPECT_EQ(counter.interval(), 500ms);
 
-    timer.setEnabled(true);  // already running: the period is not restarted
+    timer.setEnabled(true);    // already running: the period is not restarted
     timer.setInterval(500ms);  // the interval it has: nothing
     EXPECT_EQ(counter.starts(), 1);
 
@@ -62,11 +62,10 @@ TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
         }
     }
     const std::vector<std::string> expected{
-        "backdrop",        "plug-in-guide-1",  "plug-in-guide-2", "plug-in-guide-3", "plug-in-guide-4",
-        "ready",           "updating-1",       "updating-2",      "updating-3",      "updating-4",
-        "success",         "failure",          "ready-caption",   "updating-caption", "success-caption",
-        "failure-caption", "replug-guide-1",   "replug-guide-2",  "announcer",       "updateButton",
-        "progressBar",     "detailLine"};
+        "backdrop",      "plug-in-guide-1",  "plug-in-guide-2", "plug-in-guide-3", "plug-in-guide-4", "ready",
+        "updating-1",    "updating-2",       "updating-3",      "updating-4",      "success",         "failure",
+        "ready-caption", "updating-caption", "success-caption", "failure-caption", "replug-guide-1",  "replug-guide-2",
+        "announcer",     "updateButton",     "progressBar",     "detailLine"};
     EXPECT_EQ(order, expected);
 }
 
@@ -107,8 +106,15 @@ TEST_P(AnimationTest, TicksCycleTheGroupOnePictureAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, AnimationTest,
-    testing::Values(AnimationCase{"PlugInGuide", nullptr, {Picture::PlugInGuide1, Picture::PlugInGuide2, Picture::PlugInGuide3, Picture::PlugInGuide4, Picture::PlugInGuide1}, 500ms},
-                    AnimationCase{"ReplugGuide", &normalMode, {Picture::ReplugGuide1, Picture::ReplugGuide2, Picture::ReplugGuide1}, 200ms}),
+    testing::Values(AnimationCase{"PlugInGuide",
+                                  nullptr,
+                                  {Picture::PlugInGuide1, Picture::PlugInGuide2, Picture::PlugInGuide3,
+                                   Picture::PlugInGuide4, Picture::PlugInGuide1},
+                                  500ms},
+                    AnimationCase{"ReplugGuide",
+                                  &normalMode,
+                                  {Picture::ReplugGuide1, Picture::ReplugGuide2, Picture::ReplugGuide1},
+                                  200ms}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -39,9 +39,7 @@ constexpr std::chrono::milliseconds kBusyAfterTraffic{3};
 std::string receiverPath(int generation) { return "emu/receiver-" + std::to_string(generation); }
 std::string unrelatedPath(int number) { return "emu/hid-" + std::to_string(number); }
 
-[[noreturn]] void fail(const char* what) {
-    throw std::system_error(errno, std::generic_category(), what);
-}
+[[noreturn]] void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
 
 void setNonBlocking(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
@@ -52,8 +50,7 @@ void setNonBlocking(int fd) {
 
 }  // namespace
 
-Emulator::Emulator(const Options& options, std::ostream& out)
-    : options_(options), out_(out) {
+Emulator::Emulator(const Options& options, std::ostream& out) : options_(options), out_(out) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (options_.socketPath.size() >= sizeof(address.sun_path)) {
@@ -283,8 +280,8 @@ void Emulator::run(int commandFd) {
             if ((fds[entry].revents & POLLOUT) != 0) {
                 flush(connection);
             }
-            if (connections_.count(owners[entry]) != 0 &&
-                (fds[entry].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !connection.stoppedReading) {
+            if (connections_.count(owners[entry]) != 0 && (fds[entry].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
+                !connection.stoppedReading) {
                 readFrom(connection);
             }
         }
@@ -374,8 +371,9 @@ void Emulator::handleRequest(Connection& connection, const std::vector<std::uint
         }
         connection.role = Role::Handle;
         connection.path = *path;
-        send(connection, formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}, false}
-                                                                  : OpenReply{OpenOutcome::Opened, interface->attributes, false}));
+        send(connection,
+             formatOpenReply(interface->attributeless ? OpenReply{OpenOutcome::OpenedWithoutAttributes, {}, false}
+                                                      : OpenReply{OpenOutcome::Opened, interface->attributes, false}));
         return;
     }
     send(connection, kErr, true);
@@ -427,9 +425,9 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
         }
     }
     for (const sim::Answer& answer : answers) {
-        connection.outgoing.push_back({due, std::vector<std::uint8_t>(answer.report.begin(),
-                                                                      answer.report.begin() +
-                                                                          static_cast<std::ptrdiff_t>(answer.length))});
+        connection.outgoing.push_back(
+            {due, std::vector<std::uint8_t>(answer.report.begin(),
+                                            answer.report.begin() + static_cast<std::ptrdiff_t>(answer.length))});
     }
 
     if (packet.size() >= 4 && readLe32(packet.data()) == code(IspCommand::RunApplication)) {
@@ -440,8 +438,7 @@ void Emulator::handleReport(Connection& connection, const std::vector<std::uint8
                  .field("complete", bootLoader.imageComplete())
                  .field("port", receiver.options.port));
         cancelScheduled(receiver);
-        scheduled_.push_back(
-            {Clock::now() + receiver.options.reenumerationDelay, Step::LeaveBootLoader, &receiver});
+        scheduled_.push_back({Clock::now() + receiver.options.reenumerationDelay, Step::LeaveBootLoader, &receiver});
     }
     flush(connection);
 }
@@ -511,11 +508,12 @@ void Emulator::setReceiver(Receiver& receiver, ReceiverState mode) {
     receiver.interface.path = receiverPath(++receiverGeneration_);
     receiver.interface.port = receiver.options.port;
     receiver.interface.accessDenied = receiver.options.accessDenied;
-    receiver.interface.attributes = mode == ReceiverState::BootLoader
-                               ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
-                                               static_cast<std::uint16_t>(kBootLoaderProductId), kVersionNumber}
-                               : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
-                                               static_cast<std::uint16_t>(kNormalModeProductId), kVersionNumber};
+    receiver.interface.attributes =
+        mode == ReceiverState::BootLoader
+            ? HidAttributes{static_cast<std::uint16_t>(kBootLoaderVendorId),
+                            static_cast<std::uint16_t>(kBootLoaderProductId), kVersionNumber}
+            : HidAttributes{static_cast<std::uint16_t>(kNormalModeVendorId),
+                            static_cast<std::uint16_t>(kNormalModeProductId), kVersionNumber};
 }
 
 void Emulator::unplugReceiver(Receiver& receiver) {
@@ -579,8 +577,7 @@ void Emulator::runScheduled() {
             unplugReceiver(receiver);
             if (comesBack) {
                 // An application that does not start falls back into the boot loader.
-                const Step arrival =
-                    receiver.options.applicationStarts ? Step::ArriveNormal : Step::ArriveBootLoader;
+                const Step arrival = receiver.options.applicationStarts ? Step::ArriveNormal : Step::ArriveBootLoader;
                 scheduled_.push_back({now + options_.reenumerationGap, arrival, &receiver});
             }
             break;
@@ -673,9 +670,9 @@ void Emulator::handleCommand(const std::string& line) {
     Receiver* receiver = receivers_.front().get();
     const bool plugsAReceiver =
         words.size() == 3 && words[0] == "plug" && (words[2] == "bootloader" || words[2] == "normal");
-    const bool namesPort = words.size() >= 2 && isValidPort(words[1]) &&
-                           (plugsAReceiver || (words[0] == "unplug" && words.size() == 2) ||
-                            (words[0] == "fault" && words.size() == 4));
+    const bool namesPort =
+        words.size() >= 2 && isValidPort(words[1]) &&
+        (plugsAReceiver || (words[0] == "unplug" && words.size() == 2) || (words[0] == "fault" && words.size() == 4));
     if (namesPort) {
         receiver = receiverOn(words[1]);
         if (receiver == nullptr) {

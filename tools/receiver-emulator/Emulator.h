@@ -9,6 +9,7 @@
 #include "jsonline/JsonLine.h"
 #include "simulated/SimulatedBootLoader.h"
 
+#include <sys/types.h>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -17,7 +18,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -70,7 +70,7 @@ private:
     struct Connection {
         UniqueFd fd;
         Role role = Role::Fresh;
-        std::string path;            // of the open interface (Handle)
+        std::string path;             // of the open interface (Handle)
         bool stoppedReading = false;  // a write that is never taken
         bool closeWhenSent = false;
         std::deque<Datagram> outgoing;
@@ -124,7 +124,7 @@ private:
     std::vector<Interface> unrelated_;
     int nextUnrelated_ = 0;
     std::vector<std::unique_ptr<Receiver>> receivers_;  // as declared; the first first
-    int receiverGeneration_ = 0;  // counted over every receiver: no path comes twice
+    int receiverGeneration_ = 0;                        // counted over every receiver: no path comes twice
     std::vector<Scheduled> scheduled_;
     Clock::time_point lastTraffic_{};
 

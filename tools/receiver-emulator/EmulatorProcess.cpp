@@ -29,9 +29,7 @@ TemporaryDirectory::~TemporaryDirectory() {
 }
 
 EmulatorProcess::EmulatorProcess(const std::string& program, const std::vector<std::string>& arguments)
-    : directory_("receiver-emulator-"),
-      socketPath_((directory_.path() / "socket").string()),
-      child_(program, [&] {
+    : directory_("receiver-emulator-"), socketPath_((directory_.path() / "socket").string()), child_(program, [&] {
           std::vector<std::string> all{"--socket", socketPath_};
           all.insert(all.end(), arguments.begin(), arguments.end());
           return all;
@@ -50,8 +48,9 @@ std::optional<std::string> EmulatorProcess::waitForLine(const std::vector<std::s
     std::optional<std::string> found;
     child_.waitUntil(limit, [&](const std::vector<std::string>& lines) {
         for (std::size_t i = from; i < lines.size(); ++i) {
-            if (std::all_of(fragments.begin(), fragments.end(),
-                            [&](const std::string& fragment) { return lines[i].find(fragment) != std::string::npos; })) {
+            if (std::all_of(fragments.begin(), fragments.end(), [&](const std::string& fragment) {
+                    return lines[i].find(fragment) != std::string::npos;
+                })) {
                 found = lines[i];
                 return true;
             }

@@ -38,7 +38,8 @@ std::optional<ReceiverState> parseState(std::string_view text) {
 }
 
 // The words that commands take where a port could stand.
-constexpr std::array<std::string_view, 6> kCommandWords{"bootloader", "normal", "receiver", "hid", "other", "unplugged"};
+constexpr std::array<std::string_view, 6> kCommandWords{"bootloader", "normal", "receiver",
+                                                        "hid",        "other",  "unplugged"};
 
 }  // namespace
 

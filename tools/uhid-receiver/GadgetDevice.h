@@ -43,8 +43,8 @@ private:
     void flushAnswers();
 
     Identity identity_;
-    std::filesystem::path gadget_;      // its directory in configfs
-    std::string hostController_;        // the paired host controller's platform device, dummy_hcd.N
+    std::filesystem::path gadget_;             // its directory in configfs
+    std::string hostController_;               // the paired host controller's platform device, dummy_hcd.N
     std::vector<std::filesystem::path> made_;  // what was made in configfs, in order
     bool bound_ = false;
     UniqueFd hidg_;

@@ -29,9 +29,7 @@ void copyText(std::uint8_t* to, std::size_t capacity, const std::string& text) {
     to[count] = 0;
 }
 
-std::system_error systemError(const char* what) {
-    return std::system_error(errno, std::generic_category(), what);
-}
+std::system_error systemError(const char* what) { return std::system_error(errno, std::generic_category(), what); }
 
 }  // namespace
 
@@ -108,8 +106,7 @@ std::optional<DeviceEvent> UhidDevice::readEvent() {
         writeEvent(&reply, sizeof reply);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return result;
 }

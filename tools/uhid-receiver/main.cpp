@@ -43,10 +43,10 @@
 
 namespace {
 
+using updater::jsonline::JsonLine;
 using updater::sim::ArmedFault;
 using updater::sim::Fault;
 using updater::sim::SimulatedBootLoader;
-using updater::jsonline::JsonLine;
 using updater::uhid::DeviceEvent;
 using updater::uhid::GadgetDevice;
 using updater::uhid::HostNode;
@@ -457,8 +457,8 @@ private:
     // a uhid device) and reports it with the fields of `plugged` and its own,
     // with its port when it plays receiver `receiverNumber`.
     std::unique_ptr<PlayedDevice> create(const Identity& identity, const std::string& phys, JsonLine plugged,
-                                         std::optional<int> receiverNumber = std::nullopt,
-                                         HostNode* nodeOut = nullptr, const std::string& controller = {}) {
+                                         std::optional<int> receiverNumber = std::nullopt, HostNode* nodeOut = nullptr,
+                                         const std::string& controller = {}) {
         std::string uniq = "uhid-receiver-";
         uniq += std::to_string(::getpid());
         uniq += '-';

@@ -1,9 +1,9 @@
 #include "ui/FlowTexts.h"
 
+#include "host/NumberText.h"
 #include "translations/Translations.h"
 #include "translations/VerdictText.h"
 #include "update/FirmwareSource.h"
-#include "host/NumberText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

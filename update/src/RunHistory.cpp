@@ -1,9 +1,9 @@
 #include "update/RunHistory.h"
 
 #include "host/CivilTime.h"
+#include "host/NumberText.h"
 #include "host/RecordFiles.h"
 #include "host/SystemClock.h"
-#include "host/NumberText.h"
 
 #include <nettle/sha2.h>
 

@@ -4,7 +4,6 @@
 #include "protocol/IspLink.h"
 #include "protocol/IspPacket.h"
 #include "update/FirmwareSource.h"
-#include "host/NumberText.h"
 
 #include <cstdio>
 #include <span>
@@ -76,14 +75,15 @@ VerdictWords failedRun(Verdict verdict, const VerdictContext& context) {
     // Where programming stopped, as the chunk does in the log: the bytes the
     // boot loader had taken by then.
     const bool stoppedInTheImage = context.total != 0 && context.acknowledged < context.total;
-    VerdictWords words{
-        verdict == Verdict::ConnectFailed ? Wording{UPDATER_WORDING("Verdict", "the boot loader did not answer as it should"), {}}
-        : stoppedInTheImage               ? Wording{UPDATER_WORDING("Verdict", "programming failed after %1 of %2 bytes"),
-                                      {WordingValue::count(context.acknowledged), WordingValue::count(context.total)}}
-                                          : Wording{UPDATER_WORDING("Verdict", "programming failed"), {}},
-        std::nullopt,
-        {},
-        kStaysInBootLoader};
+    VerdictWords words{verdict == Verdict::ConnectFailed
+                           ? Wording{UPDATER_WORDING("Verdict", "the boot loader did not answer as it should"), {}}
+                       : stoppedInTheImage
+                           ? Wording{UPDATER_WORDING("Verdict", "programming failed after %1 of %2 bytes"),
+                                     {WordingValue::count(context.acknowledged), WordingValue::count(context.total)}}
+                           : Wording{UPDATER_WORDING("Verdict", "programming failed"), {}},
+                       std::nullopt,
+                       {},
+                       kStaysInBootLoader};
     if (context.exchange) {
         words.cause = exchangeFailure(*context.exchange, verdict, context.expectedChecksum);
         const bool sumsDiffer = context.exchange->error == IspError::Ok && verdict == Verdict::ProgrammingFailed;
@@ -178,8 +178,9 @@ VerdictWords verdictWords(Verdict verdict, const VerdictContext& context) {
                                      "FILE.hex"),
                      {}});
     case Verdict::WrongDeviceId:
-        return said({UPDATER_WORDING("Verdict", "not the receiver this firmware is for: device ID %1, expected %2; nothing was "
-                                   "written"),
+        return said({UPDATER_WORDING("Verdict",
+                                     "not the receiver this firmware is for: device ID %1, expected %2; nothing was "
+                                     "written"),
                      {hex32(context.deviceId), deviceIdItems(context.deviceIds)}});
     case Verdict::BadFirmware: {
         VerdictWords words = said({UPDATER_WORDING("Verdict", "the image did not load; nothing was written"), {}});
@@ -189,7 +190,8 @@ VerdictWords verdictWords(Verdict verdict, const VerdictContext& context) {
         return words;
     }
     case Verdict::BadSignature: {
-        VerdictWords words = said({UPDATER_WORDING("Verdict", "the firmware file has no good signature; nothing was written"), {}});
+        VerdictWords words =
+            said({UPDATER_WORDING("Verdict", "the firmware file has no good signature; nothing was written"), {}});
         if (!context.detail.empty()) {
             words.cause = verbatim(context.detail);
         }
@@ -218,8 +220,9 @@ VerdictWords verdictWords(Verdict verdict, const VerdictContext& context) {
         return said({UPDATER_WORDING("Verdict", "the update could not be started (%1); nothing was written"),
                      {context.unexpected}});
     case Verdict::WouldUpdate:
-        return said({UPDATER_WORDING("Verdict", "every check passed; nothing was written: the receiver stays in "
-                                                "boot-loader mode, ready for the update"),
+        return said({UPDATER_WORDING("Verdict",
+                                     "every check passed; nothing was written: the receiver stays in "
+                                     "boot-loader mode, ready for the update"),
                      {}});
     }
     return said(verdictName(verdict));

@@ -12,10 +12,10 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <optional>
-#include <ostream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -62,6 +62,5 @@ int updateReceivers(const CommandLine& commandLine, CommandServices& services);
 // `terminal`: `out` is a terminal, where --csv's cells are shown, never obeyed.
 int showHistory(const CommandLine& commandLine, const std::optional<std::filesystem::path>& file, std::ostream& out,
                 std::ostream& errors, bool terminal = false);
-
 
 }  // namespace updater::cli

@@ -92,7 +92,6 @@ std::vector<std::string> wrapText(std::string_view text, std::size_t columns);
 
 // "[#####.....]  50%  30,720/61,440 B  15.0 KiB/s" for a bar `width` marks wide,
 // the numbers as the user's language writes them.
-std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed,
-                            int width);
+std::string progressBarText(std::uint32_t written, std::uint32_t total, std::chrono::milliseconds elapsed, int width);
 
 }  // namespace updater::cli

@@ -46,9 +46,10 @@ inline std::string shownText(std::string_view text) {
         }
         // The length of the UTF-8 sequence this byte would start; 0 for a
         // byte that starts none.
-        const std::size_t length = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
-                                                                 : byte >= 0xF0 && byte <= 0xF4 ? 4
-                                                                                                : 0;
+        const std::size_t length = byte >= 0xC2 && byte <= 0xDF   ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
         bool whole = length != 0 && at + length <= text.size();
         for (std::size_t i = 1; whole && i < length; ++i) {
             whole = isContinuation(static_cast<unsigned char>(text[at + i]));

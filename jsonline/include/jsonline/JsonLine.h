@@ -39,8 +39,7 @@ public:
     JsonLine& field(std::string_view name, const std::string& text) { return field(name, std::string_view(text)); }
     JsonLine& field(std::string_view name, bool value);
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonLine& field(std::string_view name, T value) {
+    requires(!std::same_as<T, bool>) JsonLine& field(std::string_view name, T value) {
         object_[std::string(name)] = value;
         return *this;
     }

@@ -25,8 +25,8 @@ struct Told {
 };
 
 void PrintTo(const Told& told, std::ostream* out) {
-    *out << '{' << told.waited.count() << " ms, " << told.remaining.count() << " ms left" << (told.first ? ", first" : "")
-         << '}';
+    *out << '{' << told.waited.count() << " ms, " << told.remaining.count() << " ms left"
+         << (told.first ? ", first" : "") << '}';
 }
 
 // Keeps what it was told of answer waits; everything else is dropped.
@@ -65,10 +65,9 @@ TEST(AnswerWaitWatch, TellsAWaitPastTheQuietMomentOnceForEachSecondLeft) {
         watch.tell(waited, kAnswerTimeoutProgramming);
     }
     // Whole seconds left, rounded up: 17.1 s is still 18.
-    EXPECT_EQ(output.told, (std::vector<Told>{{2000ms, 18000ms, true},
-                                              {3000ms, 17000ms, false},
-                                              {19900ms, 100ms, false},
-                                              {20000ms, 0ms, false}}));
+    EXPECT_EQ(output.told,
+              (std::vector<Told>{
+                  {2000ms, 18000ms, true}, {3000ms, 17000ms, false}, {19900ms, 100ms, false}, {20000ms, 0ms, false}}));
 
     // The next wait starts again from nearly 0: a new one, told afresh.
     output.told.clear();
@@ -120,8 +119,9 @@ TEST(JsonOutput, AnAnswerWaitIsOneLineWithWhatWasWaitedAndWhatRemains) {
     const ReceiverName receiver{"/dev/hidraw3", "usb-1.2"};
     output->awaitingAnswer(receiver, 2000ms, 18000ms, true);
     output->awaitingAnswer(receiver, 3000ms, 17000ms, false);
-    EXPECT_EQ(out.str(), "{\"event\":\"waiting\",\"path\":\"/dev/hidraw3\",\"port\":\"usb-1.2\",\"waitedMs\":2000,"
-                         "\"timeoutInMs\":18000}\n");
+    EXPECT_EQ(out.str(),
+              "{\"event\":\"waiting\",\"path\":\"/dev/hidraw3\",\"port\":\"usb-1.2\",\"waitedMs\":2000,"
+              "\"timeoutInMs\":18000}\n");
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include "NoStopRequests.h"
 #include "ReceiverUpdate.h"
-#include "translations/VerdictText.h"
 #include "SignalRequests.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
+#include "translations/VerdictText.h"
 #include "update/ReceiverAccess.h"
 
 #include <gmock/gmock.h>

@@ -13,9 +13,9 @@
 
 #include <cerrno>
 #include <sstream>
+#include <string>
 #include <system_error>
 #include <thread>
-#include <string>
 
 namespace updater::cli {
 namespace {
@@ -30,7 +30,7 @@ struct JsonRun {
 };
 
 JsonRun runJson(CommandLine line, HidBus& bus, int (*command)(const CommandLine&, CommandServices&),
-               ThreadStarter startThread = {}) {
+                ThreadStarter startThread = {}) {
     std::ostringstream out;
     std::ostringstream errors;
     const auto output = makeJsonOutput(out, errors);
@@ -134,7 +134,8 @@ TEST(UpdateAll, AReceiverWhoseRunCannotStartFailsAloneAndTheOthersAreWritten) {
     for (const int written : {0, 2}) {
         SCOPED_TRACE(written);
         EXPECT_EQ(bootLoaders[written]->runApplicationCount(), 1);
-        EXPECT_THAT(run.out, HasSubstr("\"event\":\"verified\",\"path\":\"fake/boot-loader-" + std::to_string(written)));
+        EXPECT_THAT(run.out,
+                    HasSubstr("\"event\":\"verified\",\"path\":\"fake/boot-loader-" + std::to_string(written)));
     }
     EXPECT_EQ(bus.openHandleCount(), 0);
 }

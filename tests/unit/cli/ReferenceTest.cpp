@@ -116,9 +116,8 @@ TEST(Reference, TheManualPageStatesTheOptionsStatusesAndEventsOfTheCode) {
     const std::string manual = fileText("packaging/man/receiver-updater-cli.1.in");
     const QString options = unescapedRoff(section(manual, QStringLiteral(".SH OPTIONS"), kRoffSection));
     // Each option is the term of a .TP paragraph: ".B --all", ".BI --firmware ...", ".BR -v ", " --verbose".
-    const Names manualOptions =
-        captured(options, QStringLiteral("^\\.TP\\n\\.BI? (--[a-z-]+)")) +
-        captured(options, QStringLiteral("^\\.TP\\n\\.BR -[a-z] \", \" (--[a-z-]+)"));
+    const Names manualOptions = captured(options, QStringLiteral("^\\.TP\\n\\.BI? (--[a-z-]+)")) +
+                                captured(options, QStringLiteral("^\\.TP\\n\\.BR -[a-z] \", \" (--[a-z-]+)"));
     EXPECT_EQ(manualOptions, code.options) << "OPTIONS";
     EXPECT_EQ(captured(section(manual, QStringLiteral(".SH EXIT STATUS"), kRoffSection),
                        QStringLiteral("^\\.TP\\n\\.B (\\d+)$")),

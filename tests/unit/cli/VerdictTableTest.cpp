@@ -66,7 +66,8 @@ TEST(VerdictTable, EachVerdictHasOneReasonOneExitStatusAndOneScreen) {
         const auto output = makeJsonOutput(out, errors);
         output->result({"/dev/hidraw3", "usb-1.2"}, {row.verdict, "m"});
         EXPECT_THAT(out.str(), HasSubstr(std::string("\"reason\":\"") + row.reason + "\""));
-        EXPECT_THAT(out.str(), HasSubstr(row.verdict == Updated || row.verdict == WouldUpdate ? "\"ok\":true" : "\"ok\":false"));
+        EXPECT_THAT(out.str(),
+                    HasSubstr(row.verdict == Updated || row.verdict == WouldUpdate ? "\"ok\":true" : "\"ok\":false"));
     }
 }
 
@@ -115,7 +116,7 @@ TEST(VerdictTable, TheHelpTheManualPageAndTheDocumentStateTheRuleTheCodeFollows)
             return updater::Verdict::Updated;
         };
         const std::vector<updater::Verdict> both = {verdictWith(kExitStatusPrecedence[i + 1]),
-                                           verdictWith(kExitStatusPrecedence[i]), updater::Verdict::Updated};
+                                                    verdictWith(kExitStatusPrecedence[i]), updater::Verdict::Updated};
         EXPECT_EQ(combinedExitStatus(both, false), kExitStatusPrecedence[i]);
         EXPECT_EQ(combinedExitStatus(both, true), kExitInterrupted);
     }

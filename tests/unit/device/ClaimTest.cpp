@@ -58,7 +58,7 @@ TEST(FileLock, TheErrorOfAnOpenTellsAGoneNodeFromARefusingOne) {
     const struct {
         int error;
         ClaimStatus status;
-    } rows[] = {{ENOENT, ClaimStatus::Gone},    {ENODEV, ClaimStatus::Gone},     {ENXIO, ClaimStatus::Gone},
+    } rows[] = {{ENOENT, ClaimStatus::Gone},     {ENODEV, ClaimStatus::Gone},    {ENXIO, ClaimStatus::Gone},
                 {EACCES, ClaimStatus::NoAccess}, {EPERM, ClaimStatus::NoAccess}, {EBUSY, ClaimStatus::NoAccess}};
     for (const auto& row : rows) {
         EXPECT_EQ(claimStatusOfOpenError(row.error), row.status) << row.error;

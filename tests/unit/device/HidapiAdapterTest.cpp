@@ -2,9 +2,9 @@
 // node it opened, the mapping of hidapi's results, and the lifetime of the
 // library and of every device opened.
 
+#include "FakeHost.h"
 #include "HidapiBus.h"
 #include "HidapiStandIn.h"
-#include "FakeHost.h"
 #include "OpenHidDevice.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,8 @@ void createNode(const std::string& path) { std::ofstream(path) << ""; }
 std::optional<std::vector<HidInterfaceInfo>> standInListing() {
     std::vector<HidInterfaceInfo> listing;
     for (const std::string& path : standin::hidapi().present) {
-        if (std::none_of(listing.begin(), listing.end(), [&](const HidInterfaceInfo& info) { return info.path == path; })) {
+        if (std::none_of(listing.begin(), listing.end(),
+                         [&](const HidInterfaceInfo& info) { return info.path == path; })) {
             const standin::ListedIds ids = standin::hidapi().listed[path];
             listing.emplace_back(path, ids.vendorId, ids.productId);
         }
@@ -68,7 +69,6 @@ protected:
         scripted.releaseNumber = 0x0100;
         return scripted;
     }
-
 };
 
 TEST_F(HidapiAdapter, EnumeratesPathsInOrderAndFindsTheReceiverAmongThem) {

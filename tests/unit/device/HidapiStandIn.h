@@ -38,7 +38,7 @@ struct Hidapi {
     std::atomic<int> initCalls = 0;
     std::atomic<int> exitCalls = 0;
     std::atomic<int> openDevices = 0;
-    std::atomic<int> openCalls = 0;  // hid_open_path, successful or not
+    std::atomic<int> openCalls = 0;        // hid_open_path, successful or not
     std::vector<std::string> openedPaths;  // what hid_open_path was given, in order
 };
 

@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         PortCase{"slashPartThatIsNoInterfaceKept", std::nullopt, "rig/inputs", "rig/inputs"},
         PortCase{"bareInputIsNoInterfacePart", std::nullopt, "rig/input", "rig/input"},
         PortCase{"emptyUsbPathFallsBackToPhys", "", "rig-1/input0", "rig-1"},
-        PortCase{"nothingKnown", std::nullopt, std::nullopt, ""},
-        PortCase{"emptyPhys", std::nullopt, "", ""}),
+        PortCase{"nothingKnown", std::nullopt, std::nullopt, ""}, PortCase{"emptyPhys", std::nullopt, "", ""}),
     [](const testing::TestParamInfo<PortCase>& row) { return row.param.name; });
 
 TEST(HidrawPort, ANodeThatIsNotThereHasNoPort) {
@@ -59,15 +58,12 @@ TEST(HidrawPort, AReceiverIsOnTheUsbBus) {
         const char* hidId;
         bool onUsb;
     } rows[] = {
-        {"0003:00000416:0000A316", true},
-        {"00000003:00000416:0000A316", true},
+        {"0003:00000416:0000A316", true},  {"00000003:00000416:0000A316", true},
         {"0005:00000416:0000A316", false},  // Bluetooth
         {"0018:00000416:0000A316", false},  // I2C
         {"0006:00000416:0000A316", false},  // virtual
-        {"0103:00000416:0000A316", false},
-        {":00000416:0000A316", false},
-        {"0003:00000416", false},
-        {"0003", false},
+        {"0103:00000416:0000A316", false}, {":00000416:0000A316", false},
+        {"0003:00000416", false},          {"0003", false},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(isOnUsbBus(row.hidId), row.onUsb) << row.hidId;

@@ -133,7 +133,8 @@ TEST(EmulatorNotices, MergingKeepsEachKindOnceAtItsLastPlace) {
         {{}, {}},
         {{ArrivalHid, ArrivalHid, ArrivalHid}, {ArrivalHid}},
         {{ArrivalHid, RemovalHid, ArrivalHid}, {RemovalHid, ArrivalHid}},
-        {{RemovalHid, ArrivalOther, ArrivalHid, RemovalOther, RemovalHid}, {ArrivalOther, ArrivalHid, RemovalOther, RemovalHid}},
+        {{RemovalHid, ArrivalOther, ArrivalHid, RemovalOther, RemovalHid},
+         {ArrivalOther, ArrivalHid, RemovalOther, RemovalHid}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(mergedNotices(row.notices), row.merged);

@@ -197,7 +197,6 @@ TEST(FakeHidBus, ARePluggedReceiverHasANewPath) {
     EXPECT_EQ(bus.receiverMode(), ReceiverMode::Normal);
 }
 
-
 TEST(FakeHidBus, DescribesTheInterfacesWithIdsAndPortsWithoutOpeningAndFailsAsEnumerationDoes) {
     FakeHidBus bus;
     const std::string other = bus.plugUnrelated();

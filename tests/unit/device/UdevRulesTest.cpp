@@ -22,9 +22,10 @@ TEST(UdevRules, GrantTheSeatUserAndThePlugdevGroupTheBootLoaderReceiverOnly) {
         }
     }
     // The kernel names a HID device with upper-case hex IDs.
-    EXPECT_EQ(rules, (std::set<std::string>{
-                         R"(SUBSYSTEM=="hidraw", KERNELS=="0003:0416:A316.*", TAG+="uaccess", GROUP="plugdev", MODE="0660")",
-                     }));
+    EXPECT_EQ(rules,
+              (std::set<std::string>{
+                  R"(SUBSYSTEM=="hidraw", KERNELS=="0003:0416:A316.*", TAG+="uaccess", GROUP="plugdev", MODE="0660")",
+              }));
     for (const std::string& rule : rules) {
         EXPECT_EQ(rule.find("0C12"), std::string::npos) << "normal mode needs no grant: " << rule;
         const std::size_t mode = rule.find("MODE=\"");

@@ -201,8 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "an address record of type 04 with 3 data bytes, expected 2"},
         BadImage{"NotARecord", {data(0, {1}), "", endOfFile()}, 2, "not a record: a record line starts with ':'"},
-        BadImage{"NotAHexDigit", {data(0, {1}), ":01000100G0FE", endOfFile()}, 2, "the character in column 10 is not a hex digit"},
-        BadImage{"TrailingCharacters", {data(0, {1}) + "00", endOfFile()}, 1,
+        BadImage{"NotAHexDigit",
+                 {data(0, {1}), ":01000100G0FE", endOfFile()},
+                 2,
+                 "the character in column 10 is not a hex digit"},
+        BadImage{"TrailingCharacters",
+                 {data(0, {1}) + "00", endOfFile()},
+                 1,
                  "a record of 15 characters for 1 data bytes, expected 13"},
         BadImage{"TooShort",
                  {":0000", endOfFile()},
@@ -212,9 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadImage{"Empty", {linear(0), endOfFile()}, 0, "no data: the image is empty"},
         BadImage{"OnlyEmptyDataRecords", {data(0x10, {}), endOfFile()}, 0, "no data: the image is empty"},
         // 0x11000 bytes of flash: the last byte may lie at 0x10FFF, not at 0x11000.
-        BadImage{"PastTheFlash", {linear(1), data(0x0FFF, {1}), data(0x1000, {2}), endOfFile()}, 3,
+        BadImage{"PastTheFlash",
+                 {linear(1), data(0x0FFF, {1}), data(0x1000, {2}), endOfFile()},
+                 3,
                  "data ends at address 0x00011001, beyond the 69632 bytes of flash"},
-        BadImage{"PastTheFlashBySegment", {segment(0x1100), data(0, {1}), endOfFile()}, 2,
+        BadImage{"PastTheFlashBySegment",
+                 {segment(0x1100), data(0, {1}), endOfFile()},
+                 2,
                  "data ends at address 0x00011001, beyond the 69632 bytes of flash"}),
     test::rowName);
 
@@ -269,7 +278,8 @@ TEST_F(FirmwareFileTest, ErrorsNameTheFile) {
          ":3: the file goes on after its End Of File record, where the image ends"},
         {write("joined-apart.hex", good + "\n\r\n" + data(3, {4}) + "\n" + endOfFile() + "\n"),
          ":5: the file goes on after its End Of File record, where the image ends"},
-        {write("trailer.hex", good + "end\n"), ":3: the file goes on after its End Of File record, where the image ends"},
+        {write("trailer.hex", good + "end\n"),
+         ":3: the file goes on after its End Of File record, where the image ends"},
     };
     for (const auto& row : rows) {
         const FirmwareCheckResult result = check(row.file);

@@ -24,21 +24,15 @@ TEST_P(HexFieldTest, ReadsTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, HexFieldTest,
-    testing::Values(HexFieldCase{"UpperCase", ":10ABCD00", 4, 4, 0xABCD},
-                    HexFieldCase{"LowerCase", ":10abcd00", 4, 4, 0xABCD},
-                    HexFieldCase{"MixedCase", ":1fAbCd00", 2, 2, 0x1F},
-                    HexFieldCase{"StopsAtWidth", ":10ABCD00", 2, 2, 0x10},
-                    HexFieldCase{"LeadingSpace", ": F0000", 2, 2, 0x0F},
-                    HexFieldCase{"LeadingTab", ":\t\t120000", 2, 4, 0x12},
-                    HexFieldCase{"AllSpace", ":  ", 2, 2, 0},
-                    HexFieldCase{"StopsAtNonDigit", ":1G", 2, 2, 0x1},
-                    HexFieldCase{"NoLeadingDigit", ":G1", 2, 2, 0},
-                    HexFieldCase{"SignIsNotADigit", ":-1", 2, 2, 0},
-                    HexFieldCase{"PrefixIsNotADigit", ":0x12", 2, 4, 0},
-                    HexFieldCase{"PartlyPastTheEnd", ":1", 2, 2, 0x1},
-                    HexFieldCase{"WhollyPastTheEnd", ":10", 4, 4, 0},
-                    HexFieldCase{"EmptyLine", "", 1, 2, 0},
-                    HexFieldCase{"PositionZero", "12", 0, 2, 0}),
+    testing::Values(
+        HexFieldCase{"UpperCase", ":10ABCD00", 4, 4, 0xABCD}, HexFieldCase{"LowerCase", ":10abcd00", 4, 4, 0xABCD},
+        HexFieldCase{"MixedCase", ":1fAbCd00", 2, 2, 0x1F}, HexFieldCase{"StopsAtWidth", ":10ABCD00", 2, 2, 0x10},
+        HexFieldCase{"LeadingSpace", ": F0000", 2, 2, 0x0F}, HexFieldCase{"LeadingTab", ":\t\t120000", 2, 4, 0x12},
+        HexFieldCase{"AllSpace", ":  ", 2, 2, 0}, HexFieldCase{"StopsAtNonDigit", ":1G", 2, 2, 0x1},
+        HexFieldCase{"NoLeadingDigit", ":G1", 2, 2, 0}, HexFieldCase{"SignIsNotADigit", ":-1", 2, 2, 0},
+        HexFieldCase{"PrefixIsNotADigit", ":0x12", 2, 4, 0}, HexFieldCase{"PartlyPastTheEnd", ":1", 2, 2, 0x1},
+        HexFieldCase{"WhollyPastTheEnd", ":10", 4, 4, 0}, HexFieldCase{"EmptyLine", "", 1, 2, 0},
+        HexFieldCase{"PositionZero", "12", 0, 2, 0}),
     test::rowName);
 
 }  // namespace

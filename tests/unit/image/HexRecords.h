@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "image/FirmwareImage.h"
 #include "host/Host.h"
+#include "image/FirmwareImage.h"
 
 namespace updater::test {
 
@@ -33,7 +33,9 @@ inline std::string record(std::uint8_t type, std::uint16_t offset, const std::ve
     return line;
 }
 
-inline std::string data(std::uint16_t offset, const std::vector<std::uint8_t>& bytes) { return record(0x00, offset, bytes); }
+inline std::string data(std::uint16_t offset, const std::vector<std::uint8_t>& bytes) {
+    return record(0x00, offset, bytes);
+}
 inline std::string endOfFile() { return record(0x01, 0, {}); }
 inline std::string segment(std::uint16_t value) {
     return record(0x02, 0, {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});

@@ -22,11 +22,13 @@ constexpr std::uint32_t kFormerStart = 0x0BAD0000;
 constexpr std::uint8_t kFormerByte = 0x5A;
 
 std::string lowerCase(std::string line) {
-    std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return line;
 }
 
-std::vector<std::uint8_t> withBytes(std::vector<std::uint8_t> bytes, std::size_t at, const std::vector<std::uint8_t>& over) {
+std::vector<std::uint8_t> withBytes(std::vector<std::uint8_t> bytes, std::size_t at,
+                                    const std::vector<std::uint8_t>& over) {
     std::copy(over.begin(), over.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     return bytes;
 }
@@ -47,8 +49,8 @@ void expectBuffer(const FirmwareImage& image, const Stored& stored, std::size_t 
     for (const auto& [at, bytes] : stored) std::copy(bytes.begin(), bytes.end(), expected.begin() + at);
     const auto mismatch = std::mismatch(image.bytes.begin(), image.bytes.end(), expected.begin());
     EXPECT_EQ(mismatch.first, image.bytes.end())
-        << "first difference at byte " << (mismatch.first - image.bytes.begin()) << ": "
-        << int{*mismatch.first} << " instead of " << int{*mismatch.second};
+        << "first difference at byte " << (mismatch.first - image.bytes.begin()) << ": " << int{*mismatch.first}
+        << " instead of " << int{*mismatch.second};
 }
 
 struct LoadCase {
@@ -82,61 +84,106 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadCase{"OnlyEndOfFile", {endOfFile()}, 0, 0, {}},
         LoadCase{"ContiguousFromZero",
-                 {data(0x0000, run(0x01, 16)), data(0x0010, run(0x11, 4)), endOfFile()}, 0, 20, {{0, run(0x01, 20)}}},
+                 {data(0x0000, run(0x01, 16)), data(0x0010, run(0x11, 4)), endOfFile()},
+                 0,
+                 20,
+                 {{0, run(0x01, 20)}}},
         LoadCase{"NonzeroLowestAddressComingSecond",
-                 {data(0x0120, run(0x21, 4)), data(0x0100, run(0x01, 16)), endOfFile()}, 0x0100, 0x24,
+                 {data(0x0120, run(0x21, 4)), data(0x0100, run(0x01, 16)), endOfFile()},
+                 0x0100,
+                 0x24,
                  {{0x00, run(0x01, 16)}, {0x20, run(0x21, 4)}}},
-        LoadCase{"LinearExtension", {linear(0x0001), data(0x0010, run(1, 4)), endOfFile()}, 0x10010, 4, {{0, run(1, 4)}}},
-        LoadCase{"SegmentExtension", {segment(0x1000), data(0x0010, run(1, 4)), endOfFile()}, 0x10010, 4, {{0, run(1, 4)}}},
-        LoadCase{"SegmentAfterLinear", {linear(0x0002), segment(0x1000), data(0x0010, run(1, 4)), endOfFile()}, 0x10010, 4,
+        LoadCase{
+            "LinearExtension", {linear(0x0001), data(0x0010, run(1, 4)), endOfFile()}, 0x10010, 4, {{0, run(1, 4)}}},
+        LoadCase{
+            "SegmentExtension", {segment(0x1000), data(0x0010, run(1, 4)), endOfFile()}, 0x10010, 4, {{0, run(1, 4)}}},
+        LoadCase{"SegmentAfterLinear",
+                 {linear(0x0002), segment(0x1000), data(0x0010, run(1, 4)), endOfFile()},
+                 0x10010,
+                 4,
                  {{0, run(1, 4)}}},
-        LoadCase{"LinearAfterSegment", {segment(0x2000), linear(0x0001), data(0x0010, run(1, 4)), endOfFile()}, 0x10010, 4,
+        LoadCase{"LinearAfterSegment",
+                 {segment(0x2000), linear(0x0001), data(0x0010, run(1, 4)), endOfFile()},
+                 0x10010,
+                 4,
                  {{0, run(1, 4)}}},
         // Bytes past offset 0xFFFF go on at 0x10000, where the next record
         // under the new extension carries on.
         LoadCase{"OffsetRunsPastFFFFInsideARecord",
-                 {data(0xFFF8, run(0x01, 16)), linear(0x0001), data(0x0008, run(0x11, 4)), endOfFile()}, 0xFFF8, 20,
+                 {data(0xFFF8, run(0x01, 16)), linear(0x0001), data(0x0008, run(0x11, 4)), endOfFile()},
+                 0xFFF8,
+                 20,
                  {{0, run(0x01, 20)}}},
-        LoadCase{"LowerCaseDigits", {lowerCase(data(0xABC0, {0xAB, 0xCD, 0xEF})), lowerCase(endOfFile())}, 0xABC0, 3,
+        LoadCase{"LowerCaseDigits",
+                 {lowerCase(data(0xABC0, {0xAB, 0xCD, 0xEF})), lowerCase(endOfFile())},
+                 0xABC0,
+                 3,
                  {{0, {0xAB, 0xCD, 0xEF}}}},
         LoadCase{"StartAddressRecordsChangeNothing",
-                 {record(0x03, 0, {0x12, 0x34, 0x56, 0x78}), data(0x0010, run(1, 4)), record(0x05, 0, {0x00, 0x01, 0x00, 0x00}),
-                  endOfFile()},
-                 0x0010, 4, {{0, run(1, 4)}}},
+                 {record(0x03, 0, {0x12, 0x34, 0x56, 0x78}), data(0x0010, run(1, 4)),
+                  record(0x05, 0, {0x00, 0x01, 0x00, 0x00}), endOfFile()},
+                 0x0010,
+                 4,
+                 {{0, run(1, 4)}}},
         LoadCase{"OnlyDataChecksumsAreChecked",
                  {record(0x04, 0, {0x00, 0x00}, 0x00), record(0x05, 0, {0, 0, 0, 0}, 0x42), data(0x0010, run(1, 4)),
                   record(0x01, 0, {}, 0x00)},
-                 0x0010, 4, {{0, run(1, 4)}}},
-        LoadCase{"CharactersAfterTheChecksumIgnored", {data(0x0000, run(1, 4)) + "  ;x", endOfFile() + "zz"}, 0, 4,
+                 0x0010,
+                 4,
                  {{0, run(1, 4)}}},
-        LoadCase{"LaterRecordWinsWhereRecordsOverlap", {data(0x0000, run(0x01, 16)), data(0x0004, {0xEE, 0xEE}), endOfFile()},
-                 0, 16, {{0, withBytes(run(0x01, 16), 4, {0xEE, 0xEE})}}},
-        LoadCase{"LinesAfterEndOfFileNeverRead", {data(0x0000, run(1, 4)), endOfFile(), "", "not a record", ":zz"}, 0, 4,
+        LoadCase{"CharactersAfterTheChecksumIgnored",
+                 {data(0x0000, run(1, 4)) + "  ;x", endOfFile() + "zz"},
+                 0,
+                 4,
+                 {{0, run(1, 4)}}},
+        LoadCase{"LaterRecordWinsWhereRecordsOverlap",
+                 {data(0x0000, run(0x01, 16)), data(0x0004, {0xEE, 0xEE}), endOfFile()},
+                 0,
+                 16,
+                 {{0, withBytes(run(0x01, 16), 4, {0xEE, 0xEE})}}},
+        LoadCase{"LinesAfterEndOfFileNeverRead",
+                 {data(0x0000, run(1, 4)), endOfFile(), "", "not a record", ":zz"},
+                 0,
+                 4,
                  {{0, run(1, 4)}}},
         LoadCase{"LengthCoversALowerRecordThatEndsHigher",
-                 {data(0x0004, run(0x01, 16)), data(0x0008, run(0x21, 4)), endOfFile()}, 0x0004, 16,
+                 {data(0x0004, run(0x01, 16)), data(0x0008, run(0x21, 4)), endOfFile()},
+                 0x0004,
+                 16,
                  {{0, withBytes(run(0x01, 16), 4, run(0x21, 4))}}},
         LoadCase{"LengthCoversTheLongerRecordAtTheHighestAddress",
-                 {data(0x0000, run(0x01, 4)), data(0x0010, run(0x11, 2)), data(0x0010, run(0x31, 8)), endOfFile()}, 0, 0x18,
+                 {data(0x0000, run(0x01, 4)), data(0x0010, run(0x11, 2)), data(0x0010, run(0x31, 8)), endOfFile()},
+                 0,
+                 0x18,
                  {{0x00, run(0x01, 4)}, {0x10, run(0x31, 8)}}},
         // A record without data adds nothing to the extent, wherever it
         // points (the build's reader agrees), even past the capacity.
         LoadCase{"ZeroLengthDataRecordsLeaveTheExtentAlone",
-                 {data(0x0000, {}), data(0x0100, run(1, 4)), data(0x2000, {}), linear(0x00FF), data(0xFFFF, {}), endOfFile()},
-                 0x0100, 4, {{0, run(1, 4)}}},
-        LoadCase{"RecordEndingExactlyAtCapacity", {data(0x0000, {0x01}), linear(0x0007), data(0xFFF0, run(1, 16)), endOfFile()},
-                 0, imageCapacity, {{0, {0x01}}, {0x7FFF0, run(1, 16)}}},
-        LoadCase{"RecordEndingExactlyAtASmallerCapacity", {data(0x0000, run(1, 16)), data(0x0010, run(0x11, 16)), endOfFile()},
-                 0, 32, {{0, run(1, 32)}}, 32}),
+                 {data(0x0000, {}), data(0x0100, run(1, 4)), data(0x2000, {}), linear(0x00FF), data(0xFFFF, {}),
+                  endOfFile()},
+                 0x0100,
+                 4,
+                 {{0, run(1, 4)}}},
+        LoadCase{"RecordEndingExactlyAtCapacity",
+                 {data(0x0000, {0x01}), linear(0x0007), data(0xFFF0, run(1, 16)), endOfFile()},
+                 0,
+                 imageCapacity,
+                 {{0, {0x01}}, {0x7FFF0, run(1, 16)}}},
+        LoadCase{"RecordEndingExactlyAtASmallerCapacity",
+                 {data(0x0000, run(1, 16)), data(0x0010, run(0x11, 16)), endOfFile()},
+                 0,
+                 32,
+                 {{0, run(1, 32)}},
+                 32}),
     test::rowName);
 
 struct FailureCase {
     const char* name;
     std::vector<std::string> lines;
-    bool rangeStored;         // startAddress and length from pass 1
+    bool rangeStored;  // startAddress and length from pass 1
     std::uint32_t startAddress;
     std::uint32_t length;
-    bool bufferCleared;       // pass 2 began: 0x00 except the stored runs
+    bool bufferCleared;  // pass 2 began: 0x00 except the stored runs
     Stored stored;
     std::size_t capacity = imageCapacity;
 };
@@ -163,7 +210,8 @@ TEST_P(FailureTest, FailsAndLeavesTheImageAsExpected) {
     if (c.bufferCleared) {
         expectBuffer(*image, c.stored, std::min<std::size_t>(c.length, c.capacity));
     } else {
-        EXPECT_TRUE(std::all_of(image->bytes.begin(), image->bytes.end(), [](std::uint8_t b) { return b == kFormerByte; }));
+        EXPECT_TRUE(
+            std::all_of(image->bytes.begin(), image->bytes.end(), [](std::uint8_t b) { return b == kFormerByte; }));
     }
 }
 
@@ -171,28 +219,60 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, FailureTest,
     testing::Values(
         FailureCase{"EmptyLineBeforeEndOfFile", {data(0x0000, run(1, 4)), "", endOfFile()}, false, 0, 0, false, {}},
-        FailureCase{"LineWithoutColonFirst", {std::string(" ").append(data(0x0000, run(1, 4))), endOfFile()}, false, 0, 0, false, {}},
+        FailureCase{"LineWithoutColonFirst",
+                    {std::string(" ").append(data(0x0000, run(1, 4))), endOfFile()},
+                    false,
+                    0,
+                    0,
+                    false,
+                    {}},
         FailureCase{"NoEndOfFile", {data(0x0100, run(1, 16)), data(0x0110, run(0x11, 4))}, true, 0x0100, 20, false, {}},
         FailureCase{"EmptyText", {}, true, 0, 0, false, {}},
         FailureCase{"WrongDataChecksum",
-                    {data(0x0000, run(0x01, 16)), record(0x00, 0x0010, run(0x11, 16), 0x00), data(0x0020, run(0x21, 16)),
-                     endOfFile()},
-                    true, 0, 0x30, true, {{0, run(0x01, 32)}}},
+                    {data(0x0000, run(0x01, 16)), record(0x00, 0x0010, run(0x11, 16), 0x00),
+                     data(0x0020, run(0x21, 16)), endOfFile()},
+                    true,
+                    0,
+                    0x30,
+                    true,
+                    {{0, run(0x01, 32)}}},
         FailureCase{"WrongChecksumOfARecordWithoutData",
-                    {data(0x0000, run(0x01, 16)), record(0x00, 0x0010, {}, 0x00), endOfFile()}, true, 0, 0x10, true,
+                    {data(0x0000, run(0x01, 16)), record(0x00, 0x0010, {}, 0x00), endOfFile()},
+                    true,
+                    0,
+                    0x10,
+                    true,
                     {{0, run(0x01, 16)}}},
         FailureCase{"DataStartingAtCapacity",
-                    {data(0x0000, run(0x01, 16)), linear(0x0008), data(0x0000, {0xFF}), endOfFile()}, true, 0, 0x80001, true,
+                    {data(0x0000, run(0x01, 16)), linear(0x0008), data(0x0000, {0xFF}), endOfFile()},
+                    true,
+                    0,
+                    0x80001,
+                    true,
                     {{0, run(0x01, 16)}}},
         FailureCase{"DataReachingPastCapacity",
-                    {data(0x0000, {0x01}), linear(0x0007), data(0xFFF8, run(1, 16)), endOfFile()}, true, 0, 0x80008, true,
+                    {data(0x0000, {0x01}), linear(0x0007), data(0xFFF8, run(1, 16)), endOfFile()},
+                    true,
+                    0,
+                    0x80008,
+                    true,
                     {{0, {0x01}}}},
         FailureCase{"DataStartingAtASmallerCapacity",
-                    {data(0x0000, run(0x01, 16)), data(0x0010, run(0x11, 16)), data(0x0020, {0xFF}), endOfFile()}, true, 0,
-                    0x21, true, {{0, run(0x01, 32)}}, 32},
+                    {data(0x0000, run(0x01, 16)), data(0x0010, run(0x11, 16)), data(0x0020, {0xFF}), endOfFile()},
+                    true,
+                    0,
+                    0x21,
+                    true,
+                    {{0, run(0x01, 32)}},
+                    32},
         FailureCase{"DataReachingPastASmallerCapacity",
-                    {data(0x0000, run(0x01, 16)), data(0x0011, run(0x21, 16)), endOfFile()}, true, 0, 0x21, true,
-                    {{0, run(0x01, 16)}}, 32}),
+                    {data(0x0000, run(0x01, 16)), data(0x0011, run(0x21, 16)), endOfFile()},
+                    true,
+                    0,
+                    0x21,
+                    true,
+                    {{0, run(0x01, 16)}},
+                    32}),
     test::rowName);
 
 // A message handler that rewrites the caller's lines once pass 1 is over.
@@ -255,16 +335,20 @@ TEST_P(PumpTest, ProcessesMessagesAfterTheRightLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, PumpTest,
-    testing::Values(
-        PumpCase{"WholeText",
-                 {linear(0), data(0x0000, run(1, 16)), data(0x0010, run(1, 4)), record(0x05, 0, {0, 0, 0, 0}), endOfFile(), "", "x"},
-                 5 + 2},
-        PumpCase{"OnlyEndOfFile", {endOfFile()}, 1},
-        PumpCase{"FailureInPassOne", {linear(0), data(0x0000, run(1, 4)), "", endOfFile()}, 2},
-        PumpCase{"NoEndOfFile", {linear(0), data(0x0000, run(1, 4)), data(0x0004, run(1, 4))}, 3},
-        PumpCase{"WrongChecksumInPassTwo",
-                 {data(0x0000, run(1, 4)), record(0x00, 0x0004, run(1, 4), 0x00), data(0x0008, run(1, 4)), endOfFile()}, 4 + 1},
-        PumpCase{"CapacityExceededInPassTwo", {data(0x0000, run(1, 4)), linear(0x0008), data(0x0000, {1}), endOfFile()}, 4 + 1}),
+    testing::Values(PumpCase{"WholeText",
+                             {linear(0), data(0x0000, run(1, 16)), data(0x0010, run(1, 4)),
+                              record(0x05, 0, {0, 0, 0, 0}), endOfFile(), "", "x"},
+                             5 + 2},
+                    PumpCase{"OnlyEndOfFile", {endOfFile()}, 1},
+                    PumpCase{"FailureInPassOne", {linear(0), data(0x0000, run(1, 4)), "", endOfFile()}, 2},
+                    PumpCase{"NoEndOfFile", {linear(0), data(0x0000, run(1, 4)), data(0x0004, run(1, 4))}, 3},
+                    PumpCase{"WrongChecksumInPassTwo",
+                             {data(0x0000, run(1, 4)), record(0x00, 0x0004, run(1, 4), 0x00), data(0x0008, run(1, 4)),
+                              endOfFile()},
+                             4 + 1},
+                    PumpCase{"CapacityExceededInPassTwo",
+                             {data(0x0000, run(1, 4)), linear(0x0008), data(0x0000, {1}), endOfFile()},
+                             4 + 1}),
     test::rowName);
 
 // What a failed load says: the line it stopped at and why.

@@ -168,8 +168,8 @@ TEST(Program, AFailedContinuationAnswerIsTakenBackAndTheChunkSentAgain) {
         EXPECT_THAT(rig.commands(), ElementsAre(kSync, kUpdate, kData, kData, kData, kResend, kData));
         const auto& requests = rig.bootLoader->requests();
         // The resend carries the failed packet's payload under a new number...
-        EXPECT_TRUE(std::equal(requests[5].packet.begin() + 8, requests[5].packet.end(),
-                               requests[4].packet.begin() + 8));
+        EXPECT_TRUE(
+            std::equal(requests[5].packet.begin() + 8, requests[5].packet.end(), requests[4].packet.begin() + 8));
         // ...and the chunk goes out again whole, with the next number.
         EXPECT_EQ(requests[6].packet, [&] {
             auto again = requests[4].packet;
@@ -198,14 +198,26 @@ TEST(Program, FailuresThatEndProgramming) {
         {"first packet not taken", 38, {Fault::WritePending, 2}, IspError::WriteUnfinished, {kSync, kUpdate}, 17},
         {"first packet answered short", 38, {Fault::ShortAnswer, 2}, IspError::ShortAnswer, {kSync, kUpdate}, 18},
         {"first packet with a wrong echo", 38, {Fault::WrongEcho, 2}, IspError::EchoMismatch, {kSync, kUpdate}, 18},
-        {"continuation not taken", 38, {Fault::WritePending, 3}, IspError::WriteUnfinished, {kSync, kUpdate, kData}, 19},
+        {"continuation not taken",
+         38,
+         {Fault::WritePending, 3},
+         IspError::WriteUnfinished,
+         {kSync, kUpdate, kData},
+         19},
         {"continuation timed out", 38, {Fault::NoAnswer, 3}, IspError::Timeout, {kSync, kUpdate, kData}, 19},
-        {"continuation read fails", 38, {Fault::ReadFails, 4}, IspError::Timeout,
-         {kSync, kUpdate, kData, kData}, 20},
-        {"resend not answered", 38, {Fault::NoAnswer, 5}, IspError::Timeout,
-         {kSync, kUpdate, kData, kData, kResend}, 20},
-        {"checksum query not answered", 34, {Fault::NoAnswer, 5}, IspError::Timeout,
-         {kSync, kUpdate, kData, kData, kChecksum}, 20},
+        {"continuation read fails", 38, {Fault::ReadFails, 4}, IspError::Timeout, {kSync, kUpdate, kData, kData}, 20},
+        {"resend not answered",
+         38,
+         {Fault::NoAnswer, 5},
+         IspError::Timeout,
+         {kSync, kUpdate, kData, kData, kResend},
+         20},
+        {"checksum query not answered",
+         34,
+         {Fault::NoAnswer, 5},
+         IspError::Timeout,
+         {kSync, kUpdate, kData, kData, kChecksum},
+         20},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

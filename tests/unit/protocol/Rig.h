@@ -23,8 +23,7 @@ inline CarrierSettings withLatency(std::chrono::milliseconds latency) {
 }
 
 struct Rig {
-    explicit Rig(sim::Settings settings = {})
-        : bootLoader(std::make_shared<sim::SimulatedBootLoader>(settings)) {
+    explicit Rig(sim::Settings settings = {}) : bootLoader(std::make_shared<sim::SimulatedBootLoader>(settings)) {
         open();
     }
     Rig(const Rig&) = delete;

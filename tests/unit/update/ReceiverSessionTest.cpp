@@ -105,25 +105,26 @@ TEST_P(ListedButOther, ALookFindsNoReceiverThereAndKeepsNothingOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, ListedButOther,
-    testing::Values(
-        MismatchCase{"AnotherDeviceNumber",
-                     [](FakeInterface& interface) { interface.listedDeviceNumber = interface.deviceNumber + 1; },
-                     "0416:a316 (device"},
-        MismatchCase{"OtherIds",
-                     [](FakeInterface& interface) {
-                         interface.listedAttributes = interface.attributes;
-                         interface.attributes = kSecurityKey;
-                     },
-                     "1050:0407"},
-        MismatchCase{"TheReceiverInNormalMode",
-                     [](FakeInterface& interface) {
-                         interface.listedAttributes = interface.attributes;
-                         interface.attributes = {static_cast<std::uint16_t>(kNormalModeVendorId),
-                                                 static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
-                     },
-                     "0c12:1cf6"},
-        MismatchCase{"NoIdsTold", [](FakeInterface& interface) { interface.attributesAvailable = false; },
-                     "no IDs it would tell"}),
+    testing::Values(MismatchCase{"AnotherDeviceNumber",
+                                 [](FakeInterface& interface) {
+                                     interface.listedDeviceNumber = interface.deviceNumber + 1;
+                                 },
+                                 "0416:a316 (device"},
+                    MismatchCase{"OtherIds",
+                                 [](FakeInterface& interface) {
+                                     interface.listedAttributes = interface.attributes;
+                                     interface.attributes = kSecurityKey;
+                                 },
+                                 "1050:0407"},
+                    MismatchCase{"TheReceiverInNormalMode",
+                                 [](FakeInterface& interface) {
+                                     interface.listedAttributes = interface.attributes;
+                                     interface.attributes = {static_cast<std::uint16_t>(kNormalModeVendorId),
+                                                             static_cast<std::uint16_t>(kNormalModeProductId), 0x0100};
+                                 },
+                                 "0c12:1cf6"},
+                    MismatchCase{"NoIdsTold", [](FakeInterface& interface) { interface.attributesAvailable = false; },
+                                 "no IDs it would tell"}),
     [](const testing::TestParamInfo<MismatchCase>& row) { return std::string(row.param.name); });
 
 TEST(ReceiverSession, TheReceiverOpenedIsHeldAndItsPortIsTheOpenedDevicesOwn) {

@@ -29,10 +29,11 @@ TEST(ReturnMatch, AReceiverWithAPortIsBackOnlyInNormalModeOnItsOwnPort) {
         {"gone, nothing back yet", {unrelated("/dev/hidraw0", "usb-1.2")}, ReturnState::Pending},
         {"back on its port", {normal("/dev/hidraw5", "usb-1.2")}, ReturnState::Back},
         {"another receiver back on another port", {normal("/dev/hidraw5", "usb-1.3")}, ReturnState::Pending},
-        {"in boot-loader mode again under a new path", {bootLoader("/dev/hidraw6", "usb-1.2")},
+        {"in boot-loader mode again under a new path",
+         {bootLoader("/dev/hidraw6", "usb-1.2")},
          ReturnState::BackInBootLoader},
-        {"its old path now another port's boot loader", {bootLoader("/dev/hidraw3", "usb-1.4"),
-                                                          normal("/dev/hidraw5", "usb-1.2")},
+        {"its old path now another port's boot loader",
+         {bootLoader("/dev/hidraw3", "usb-1.4"), normal("/dev/hidraw5", "usb-1.2")},
          ReturnState::Pending},
         {"an unrelated interface on its port", {unrelated("/dev/hidraw5", "usb-1.2")}, ReturnState::Pending},
     };
@@ -67,8 +68,7 @@ TEST(ReturnMatch, WithoutAPortOnlyASingleNewNormalModeReceiverIsTakenAndOnlyWhen
     // Its boot-loader interface still there: not back, whatever else arrived.
     EXPECT_EQ(returnState({bootLoader("emu/receiver-1", ""), normal("emu/receiver-4", "")}, awaited, 0),
               ReturnState::Pending);
-    EXPECT_EQ(returnState({normal("emu/receiver-9", ""), normal("emu/receiver-4", "")}, awaited, 0),
-              ReturnState::Back);
+    EXPECT_EQ(returnState({normal("emu/receiver-9", ""), normal("emu/receiver-4", "")}, awaited, 0), ReturnState::Back);
     // Two new ones, or another receiver awaited without a port: it cannot be told whose it is.
     EXPECT_EQ(returnState({normal("emu/receiver-4", ""), normal("emu/receiver-5", "")}, awaited, 0),
               ReturnState::Unconfirmed);

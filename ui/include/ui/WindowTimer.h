@@ -24,8 +24,7 @@ public:
 };
 
 // Makes the engine of one timer; `onTick` is called at every tick.
-using TimerFactory =
-    std::function<std::unique_ptr<TimerEngine>(QObject& owner, std::function<void()> onTick)>;
+using TimerFactory = std::function<std::unique_ptr<TimerEngine>(QObject& owner, std::function<void()> onTick)>;
 
 // The engine over QTimer, child of `owner`.
 std::unique_ptr<TimerEngine> makeQtTimerEngine(QObject& owner, std::function<void()> onTick);

@@ -22,8 +22,8 @@ namespace updater {
 enum class OpenRefusal {
     Gone,         // not there any more
     OtherDevice,  // its node holds another device now (other IDs, another device number)
-    NoAccess,  // there, but this user may not open it
-    Busy,      // there, but another process holds it
+    NoAccess,     // there, but this user may not open it
+    Busy,         // there, but another process holds it
 };
 
 // A receiver in boot-loader mode, open and held.
@@ -36,8 +36,8 @@ struct OpenedBootLoader {
 };
 
 struct BootLoaderOpening {
-    std::string path;                        // the node opened or tried; empty when none was listed
-    std::optional<OpenedBootLoader> opened;  // set when it could be opened
+    std::string path;                         // the node opened or tried; empty when none was listed
+    std::optional<OpenedBootLoader> opened;   // set when it could be opened
     OpenRefusal refusal = OpenRefusal::Gone;  // otherwise
     // What was refused, with the node: "/dev/hidraw3: Permission denied",
     // "/dev/hidraw3 was listed as 0416:A316 (device 242:3) but holds 1050:0407 (device 242:3)".

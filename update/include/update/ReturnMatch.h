@@ -23,8 +23,8 @@
 namespace updater {
 
 struct AwaitedReturn {
-    std::string bootLoaderPath;                   // where the receiver was updated
-    std::string port;                             // where it is plugged in; empty when not known
+    std::string bootLoaderPath;  // where the receiver was updated
+    std::string port;            // where it is plugged in; empty when not known
     // The normal-mode interfaces present before it left; nullopt when they
     // could not be listed, and then no interface is known to be new.
     std::optional<std::vector<std::string>> normalPathsBefore;
@@ -35,9 +35,9 @@ struct AwaitedReturn {
 };
 
 enum class ReturnState {
-    Pending,      // not back (yet)
-    Back,         // back in normal mode on its own port, or, without a port, the one new normal-mode interface
-    Unconfirmed,  // something came back, but it cannot be told whose it is
+    Pending,           // not back (yet)
+    Back,              // back in normal mode on its own port, or, without a port, the one new normal-mode interface
+    Unconfirmed,       // something came back, but it cannot be told whose it is
     BackInBootLoader,  // back on its own port, but in boot-loader mode: the application did not start
 };
 

@@ -13,11 +13,11 @@
 namespace updater {
 
 // The command line's exit statuses.
-inline constexpr int kExitUpdated = 0;        // every update verified, every receiver back in normal mode
-inline constexpr int kExitFailed = 1;         // an update failed
-inline constexpr int kExitUsage = 2;          // a usage error or a firmware file that cannot be written; nothing written
-inline constexpr int kExitNoReceiver = 3;     // no receiver in boot-loader mode
-inline constexpr int kExitNoAccess = 4;       // a receiver is present but cannot be opened (or another process holds it)
+inline constexpr int kExitUpdated = 0;     // every update verified, every receiver back in normal mode
+inline constexpr int kExitFailed = 1;      // an update failed
+inline constexpr int kExitUsage = 2;       // a usage error or a firmware file that cannot be written; nothing written
+inline constexpr int kExitNoReceiver = 3;  // no receiver in boot-loader mode
+inline constexpr int kExitNoAccess = 4;    // a receiver is present but cannot be opened (or another process holds it)
 inline constexpr int kExitInterrupted = 130;  // Ctrl-C
 
 enum class Verdict {

@@ -31,14 +31,14 @@ bool isUsbHidSysfsDevice(std::string_view devicePath);
 // (<sysfsRoot>/dev/char/MAJ:MIN/device: for a hidraw node, its HID device,
 // "<sysfsRoot>/devices/.../0003:0416:A316.0007"); nullopt when sysfs does not
 // know it.
-std::optional<std::string> sysfsDeviceOfCharDevice(dev_t device,
-                                                   const std::filesystem::path& sysfsRoot = std::filesystem::path(kSysfsRoot));
+std::optional<std::string> sysfsDeviceOfCharDevice(
+    dev_t device, const std::filesystem::path& sysfsRoot = std::filesystem::path(kSysfsRoot));
 
 // Whether the open descriptor `fd` is a character device that lies on a
 // virtual HID device on the USB bus (as a receiver is): a Bluetooth device
-// made through uhid lies under the virtual tree too, but is hardware. Decided by the device number of what is open, never by a
-// node's name: a node named like another, or a link, cannot pass for it.
-// False for anything else (a regular file, an unknown device, a failed fstat).
+// made through uhid lies under the virtual tree too, but is hardware. Decided by the device number of what is open,
+// never by a node's name: a node named like another, or a link, cannot pass for it. False for anything else (a regular
+// file, an unknown device, a failed fstat).
 bool isVirtualCharDevice(int fd, const std::filesystem::path& sysfsRoot = std::filesystem::path(kSysfsRoot));
 
 }  // namespace updater

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then makes five builds and runs their tests, each
+# Installs what is missing, checks the code's layout, then makes five builds and runs their tests, each
 # build treating warnings as errors (UPDATER_WERROR); each is a preset of
 # CMakePresets.json:
 #   build/           plain: GCC, every test, the qemu guest's included, and
@@ -35,6 +35,15 @@ done
 # shellcheck source=tools/packages.sh
 source tools/packages.sh
 install_missing_packages
+
+# The code's layout first, in a second: every C++ file of the checkout as
+# clang-format 14 lays it out with the repository's .clang-format
+# (`clang-format-14 -i FILE` mends one).
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$root" ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+else
+  echo "test.sh: not a git checkout: the code's layout is not checked" >&2
+fi
 
 jobs=$(nproc)
 # Compiler results are reused between clones of the project (CI builds a

@@ -13,10 +13,10 @@ updater_build_packages=(
 )
 # What the tests and the benchmarks add: the second compiler and the fuzzer,
 # GoogleTest and Google Benchmark, the words' checks, the window's X session
-# and its screen reader, signify for the signed fixtures, and fwupd's Intel HEX
-# reader to compare the loader with.
+# and its screen reader, signify for the signed fixtures, fwupd's Intel HEX
+# reader to compare the loader with, and clang-format for the code's layout.
 updater_test_packages=(
-  ccache clang libclang-rt-dev signify-openbsd fwupd
+  ccache clang libclang-rt-dev clang-format-14 signify-openbsd fwupd
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n python3-gi gir1.2-rsvg-2.0
   xvfb xauth xdotool x11-utils imagemagick

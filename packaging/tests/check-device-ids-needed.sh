@@ -14,7 +14,9 @@ if cmake -S "$source_dir" -B "$work/refused" -G Ninja -DBUILD_TESTING=OFF -DUPDA
   -DUPDATER_FIRMWARE="$work/other.hex" >"$work/refused.log" 2>&1; then
   cat "$work/refused.log"; echo "FAIL: a real image without device IDs was configured"; exit 1
 fi
-if ! tr '\n' ' ' <"$work/refused.log" | grep -q 'UPDATER_FIRMWARE_DEVICE_IDS names *no device ID.*Another product'; then
+# CMake wraps the message where its width says, which moves with the path's
+# length: the words are compared with their spaces and line ends folded.
+if ! tr -s '\n ' '  ' <"$work/refused.log" | grep -q 'UPDATER_FIRMWARE_DEVICE_IDS names no device ID.*Another product'; then
   cat "$work/refused.log"; echo "FAIL: the refusal does not say why"; exit 1
 fi
 cp "$source_dir/resources/firmware/application.hex" "$work/copy.hex"

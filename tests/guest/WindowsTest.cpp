@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -74,6 +75,10 @@ std::string winePrefixes() {
 std::vector<std::string> underWine(const WindowsPrograms& programs, const std::string& program,
                                    std::vector<std::string> arguments) {
     static const std::string prefixes = winePrefixes();
+    // Receivers come and go between these programs: each starts wine's HID
+    // bus afresh, rather than one kept from an earlier program that would
+    // not see a receiver plugged in since (tools/windows/wine.sh).
+    ::setenv("UPDATER_WINE_FRESH", "1", 1);
     std::vector<std::string> all{prefixes, programs.deps, program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return all;

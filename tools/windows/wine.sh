@@ -52,6 +52,11 @@ fi
 # are started here, apart from the caller's output: started by the program,
 # they would hold its output open for as long as the server lives, and the
 # caller, waiting for the output to end, would wait as long.
-wineserver -p30 </dev/null >/dev/null 2>&1 || true
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+# UPDATER_WINE_FRESH=1 leaves that out, for a caller whose devices come and
+# go between its programs (the guest's HID tests): wine's HID bus, started
+# once, would not see a receiver plugged in after it.
+if [ -z "${UPDATER_WINE_FRESH:-}" ]; then
+  wineserver -p30 </dev/null >/dev/null 2>&1 || true
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 exec wine "$@"

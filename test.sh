@@ -74,7 +74,13 @@ windows_tier() {
   if [ -f "$root/build/CMakeCache.txt" ]; then
     cmake --preset plain -DUPDATER_WINDOWS_BUILD="$root/build-windows" >/dev/null
     cmake --build --preset plain -j "$jobs"
-    ctest --test-dir "$root/build" -R '^guest\.windows' --output-on-failure
+    # Once more in a fresh guest when it fails, saying so: under software
+    # emulation on a busy machine, wine's HID bus has now and then been
+    # later than the checks' bounds to see a receiver. A second failure fails.
+    ctest --test-dir "$root/build" -R '^guest\.windows' --output-on-failure || {
+      echo "test.sh: the Windows programs' checks in the guest failed; once more, in a fresh guest"
+      ctest --test-dir "$root/build" -R '^guest\.windows' --output-on-failure
+    }
     took "the Windows programs on the real HID stack in the guest"
   fi
 }

@@ -32,17 +32,6 @@ inline std::string withDetail(const std::string& message, const std::string& det
     return detail.empty() ? message : text(CliText::tr("%1 (%2)").arg(qs(message), qs(detail)));
 }
 
-// Device IDs as list writes them (00a31602), joined as the language lists
-// them: "00a31602, 00a31603", Japanese and Chinese "00a31602、00a31603".
-inline std::string deviceIdList(std::span<const std::uint32_t> deviceIds) {
-    QString list;
-    for (const std::uint32_t deviceId : deviceIds) {
-        //: Joins two items of a list (device IDs): the list so far, then the next.
-        list = list.isEmpty() ? qs(hex32(deviceId)) : CliText::tr("%1, %2").arg(list, qs(hex32(deviceId)));
-    }
-    return text(list);
-}
-
 // A size or count for a person to read, grouped as the user's language
 // groups digits (18,708; 18.708; 18 708); --json keeps plain numbers.
 inline QString shownNumber(std::uint64_t value) { return QLocale().toString(static_cast<qulonglong>(value)); }

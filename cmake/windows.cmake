@@ -45,12 +45,21 @@ endif()
 get_filename_component(updater_wine ${CMAKE_CURRENT_LIST_DIR}/../tools/windows/wine.sh ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${updater_wine} ${updater_cache}/receiver-updater/wine
                                   ${updater_deps_prefix})
+# The programs that draw on an X display (the window's tests) have a prefix
+# of their own, so a wine server of their own: while one of its programs
+# showed windows on a display, wine kept a test without a display that made a
+# message-only window waiting until that program had ended (21 s instead of
+# 0.3 s).
+set(UPDATER_WINE_ON_A_DISPLAY ${updater_wine} ${updater_cache}/receiver-updater/wine-on-a-display
+                              ${updater_deps_prefix})
 # The prefix is made at configure (about 10 s, once), not by the first
 # program the build runs, whose wait for it would count against the bound
 # of the tests' listing.
 if(NOT updater_in_try_compile)
-  execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --prepare RESULT_VARIABLE updater_wine_result)
-  if(NOT updater_wine_result EQUAL 0)
-    message(FATAL_ERROR "tools/windows/wine.sh could not make wine's prefix (${updater_wine_result})")
-  endif()
+  foreach(updater_wine_command CMAKE_CROSSCOMPILING_EMULATOR UPDATER_WINE_ON_A_DISPLAY)
+    execute_process(COMMAND ${${updater_wine_command}} --prepare RESULT_VARIABLE updater_wine_result)
+    if(NOT updater_wine_result EQUAL 0)
+      message(FATAL_ERROR "tools/windows/wine.sh could not make wine's prefix (${updater_wine_result})")
+    endif()
+  endforeach()
 endif()

@@ -5,7 +5,7 @@
 // the other on the same node:
 //  - a bare round: exchanges of one 65-byte output report (report byte 0
 //    and a GetVersion packet) written to hidraw and its 64-byte answer polled
-//    for and read, nothing else, in a minimal loop on one thread;
+//    for and read, nothing else, in a minimal loop in a process of its own;
 //  - a run round: receiver-updater-cli's update of a whole generated image,
 //    from the receiver's first ContinueData request to its tenth last, by the
 //    receiver's clock, with the number of exchanges in between.
@@ -56,6 +56,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -146,6 +147,44 @@ BareExchanges bareExchanges(const std::string& node, int count) {
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return {spent.count() / count, (threadCpuSeconds() - cpuAtStart) * 1000 / count,
             static_cast<double>(threadSwitches() - switchesAtStart) / count};
+}
+
+// bareExchanges in a child process of its own, as the command line is: in
+// this process the thread that collects the receiver's lines, which wakes
+// for each exchange, shares the loop's memory map, so that a switch between
+// the two on one CPU keeps the address space (and, under TCG, qemu's TLB),
+// where every switch to the command line's receiver thread changes it.
+BareExchanges bareExchangesApart(const std::string& node, int count) {
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::runtime_error("no pipe for the bare round");
+    }
+    const UniqueFd figuresIn(ends[0]);
+    UniqueFd figuresOut(ends[1]);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error("the bare round's process could not be started");
+    }
+    if (child == 0) {
+        int status = 1;
+        try {
+            const BareExchanges figures = bareExchanges(node, count);
+            status =
+                ::write(figuresOut.get(), &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures) ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "usb_exchange_bench: %s\n", error.what());
+        }
+        ::_exit(status);
+    }
+    figuresOut = UniqueFd();
+    BareExchanges figures;
+    const ssize_t got = ::read(figuresIn.get(), &figures, sizeof figures);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof figures) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the bare round on " + node + " failed");
+    }
+    return figures;
 }
 
 // What one thread of a process has cost so far: its time on a CPU (its
@@ -461,7 +500,7 @@ int main(int argc, char** argv) {
                 Series& measured = series[i % 2 == 1 ? k : series.size() - 1 - k];
                 WatchedReceiver watched(outputPath);
                 settleUdev();
-                const BareExchanges bare = bareExchanges(nodeOf(watched.receiver), exchanges);
+                const BareExchanges bare = bareExchangesApart(nodeOf(watched.receiver), exchanges);
                 bareMs.push_back(bare.msEach);
                 bareCpuMs.push_back(bare.cpuMsEach);
                 bareSwitches.push_back(bare.switchesEach);

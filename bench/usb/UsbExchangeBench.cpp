@@ -409,7 +409,12 @@ RunFigures run(WatchedReceiver& watched, const GeneratedImage& image, const std:
     toolcommon::ChildProcess cli("/bin/sh", arguments, {});
     watched.watch->arm(cli.pid(), dataRequests);
     // The command line's standard output goes to its file: this waits for its end, woken at most once a second.
+    const auto started = std::chrono::steady_clock::now();
     while (!cli.outputEnded()) {
+        if (std::chrono::steady_clock::now() - started > kRunLimit) {
+            throw std::runtime_error(cliProgram + ": the update did not end within " +
+                                     std::to_string(kRunLimit.count()) + " s:\n" + watched.receiver.transcript());
+        }
         (void)cli.readLine(1s);
     }
     const auto ended = cli.waitForExit(60s);

@@ -5,21 +5,26 @@
 // the other on the same node:
 //  - a bare round: exchanges of one 65-byte output report (report byte 0
 //    and a GetVersion packet) written to hidraw and its 64-byte answer polled
-//    for and read, nothing else, in a minimal loop on one thread;
+//    for and read, nothing else, in a minimal loop in a process of its own;
 //  - a run round: receiver-updater-cli's update of a whole generated image,
 //    from the receiver's first ContinueData request to its tenth last, by the
 //    receiver's clock, with the number of exchanges in between.
 // Per exchange it compares the run with the bare loop: the time, the CPU
-// time (the command line's over all its threads, from /proc/PID/stat; the
-// loop's thread's own), and the context switches, voluntary and involuntary
-// (the command line's summed over /proc/PID/task/*/status; the loop's
-// thread's own). It prints each round, then the medians against the goals:
-// switches at most the loop's + 0.5, CPU at most 1.3 x the loop's, time at
-// most 1.15 x a bare exchange, each run against the bare round on its node.
+// time (the command line's over all its threads, from each one's
+// /proc/PID/task/TID/schedstat; the loop's thread's own), and the context
+// switches, voluntary and involuntary (the command line's summed over each
+// thread's status; the loop's thread's own). A run's costs are looked at on
+// the thread that collects the receiver's lines, which wakes for each line in
+// either round, as the lines of its first and last measured requests come: no
+// other thread of the bench wakes for each exchange of a run. Before its bare
+// round a receiver's plug is left to udev to settle. It prints each round, then the medians
+// against the goals: switches at most the loop's + 0.5, CPU at most 1.3 x the
+// loop's, time at most 1.15 x a bare exchange, each run against the bare
+// round on its node.
 //   usb_exchange_bench [--rounds N] [--exchanges N] [--image-bytes N] [--output-path interrupt|control]
 //                      [--cli PROGRAM] [--baseline PROGRAM] [--json]
-// (--exchanges: a bare round's, 1,000 by default; --image-bytes: the image a
-// run round writes, generated, 60,000 bytes by default;
+// (--rounds: 15 by default; --exchanges: a bare round's, 1,000 by default;
+// --image-bytes: the image a run round writes, generated, 60,000 bytes by default;
 // --cli: another build's command line to measure, this build's by default;
 // --baseline: a second command line measured in the same rounds, its run
 // round before or after the first's, in turn;
@@ -38,6 +43,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +56,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -139,6 +147,44 @@ BareExchanges bareExchanges(const std::string& node, int count) {
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return {spent.count() / count, (threadCpuSeconds() - cpuAtStart) * 1000 / count,
             static_cast<double>(threadSwitches() - switchesAtStart) / count};
+}
+
+// bareExchanges in a child process of its own, as the command line is: in
+// this process the thread that collects the receiver's lines, which wakes
+// for each exchange, shares the loop's memory map, so that a switch between
+// the two on one CPU keeps the address space (and, under TCG, qemu's TLB),
+// where every switch to the command line's receiver thread changes it.
+BareExchanges bareExchangesApart(const std::string& node, int count) {
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::runtime_error("no pipe for the bare round");
+    }
+    const UniqueFd figuresIn(ends[0]);
+    UniqueFd figuresOut(ends[1]);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error("the bare round's process could not be started");
+    }
+    if (child == 0) {
+        int status = 1;
+        try {
+            const BareExchanges figures = bareExchanges(node, count);
+            status =
+                ::write(figuresOut.get(), &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures) ? 0 : 1;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "usb_exchange_bench: %s\n", error.what());
+        }
+        ::_exit(status);
+    }
+    figuresOut = UniqueFd();
+    BareExchanges figures;
+    const ssize_t got = ::read(figuresIn.get(), &figures, sizeof figures);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof figures) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the bare round on " + node + " failed");
+    }
+    return figures;
 }
 
 // What one thread of a process has cost so far: its time on a CPU (its
@@ -256,8 +302,93 @@ private:
     std::filesystem::path folder_;
 };
 
+// The ContinueData requests of a run round as the receiver reports them,
+// looked at on the thread that collects its lines, which wakes for every
+// line of a round, bare or run, anyway: a thread of the bench woken for each
+// exchange of a run (as a wait for each request line would be) takes the
+// guest's two CPUs from the run and the receiver, and no bare round has one.
+// A bare round's lines get the same look, and none is a data request.
+class DataRequestWatch {
+public:
+    // What the command line had cost at the first data request and at the
+    // last one measured, as they were seen, and when the receiver took them.
+    struct Span {
+        std::map<std::string, ThreadCost> costAtFirst;
+        std::map<std::string, ThreadCost> costAtLast;
+        std::optional<std::int64_t> firstMicroseconds;
+        std::optional<std::int64_t> lastMicroseconds;
+        std::int64_t requests = 0;  // the data requests seen, up to the last one measured
+    };
+
+    // From now on the data requests count for `cli`'s run, the `last`-th the
+    // last one measured.
+    void arm(pid_t cli, std::int64_t last) {
+        const std::lock_guard lock(mutex_);
+        cli_ = cli;
+        last_ = last;
+        span_ = {};
+    }
+    // The span of the run armed for; no more data requests count.
+    Span disarm() {
+        const std::lock_guard lock(mutex_);
+        cli_.reset();
+        return span_;
+    }
+    // Each line the receiver reports, as it comes.
+    void see(const std::string& line) {
+        if (line.find(R"("name":"ContinueData")") == std::string::npos) {
+            return;
+        }
+        const std::lock_guard lock(mutex_);
+        if (!cli_ || span_.requests == last_) {
+            return;
+        }
+        ++span_.requests;
+        if (span_.requests == 1 || span_.requests == last_) {
+            // The cost first, as close to the request as the line comes.
+            auto cost = costByThread(*cli_);
+            const std::optional<Report> report = jsonline::parseJsonObject(line);
+            const std::optional<std::int64_t> at = report ? report->integer("atMicroseconds") : std::nullopt;
+            if (span_.requests == 1) {
+                span_.costAtFirst = std::move(cost);
+                span_.firstMicroseconds = at;
+            } else {
+                span_.costAtLast = std::move(cost);
+                span_.lastMicroseconds = at;
+            }
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::optional<pid_t> cli_;
+    std::int64_t last_ = 0;
+    Span span_;
+};
+
+// A gadget receiver whose lines `watch` looks at.
+struct WatchedReceiver {
+    explicit WatchedReceiver(const std::string& outputPath)
+        : watch(std::make_unique<DataRequestWatch>()), receiver(gadgetReceiver(outputPath)) {
+        receiver.watchLines([watched = watch.get()](const std::string& line) { watched->see(line); });
+    }
+    std::unique_ptr<DataRequestWatch> watch;  // outlives the receiver, whose collector calls it
+    ReceiverProcess receiver;
+};
+
+// Waits until udev has handled the receiver's plug (its rules, the helpers
+// they run), which would otherwise take the guest's CPUs from the bare round
+// that follows at once and not from the run round after it.
+void settleUdev() {
+    toolcommon::ChildProcess settle("/bin/sh", {"-c", "udevadm settle --timeout=30"}, {});
+    while (!settle.outputEnded()) {
+        (void)settle.readLine(1s);
+    }
+    (void)settle.waitForExit(60s);
+}
+
 // The command line's update of `image` on `receiver`.
-RunFigures run(ReceiverProcess& receiver, const GeneratedImage& image, const std::string& cliProgram, bool json) {
+RunFigures run(WatchedReceiver& watched, const GeneratedImage& image, const std::string& cliProgram, bool json) {
     // Its output goes to a file on the guest's tmpfs: a pipe that nobody
     // reads during the run would fill and hold a command line that writes a
     // line an exchange; and the shell gives its process to the command line.
@@ -268,39 +399,36 @@ RunFigures run(ReceiverProcess& receiver, const GeneratedImage& image, const std
     if (json) {
         arguments.emplace_back("--json");
     }
-    toolcommon::ChildProcess cli("/bin/sh", arguments, {});
     // From the first ContinueData to the tenth last, the run is nothing but
     // exchanges: the connect, the image's preparation and the erase before
     // the first data answer, and the start, the release of the receiver and
     // the wait for its return after the last, which no bare loop has, lie
-    // outside, and the costs are looked at while exchanges go on, however
-    // late this reads the receiver's reports.
+    // outside. The costs are looked at as the receiver's lines of those two
+    // requests come, which lag the requests alike at both ends.
     const std::int64_t dataRequests = image.continueDataRequests() - kDataRequestsLeftOut;
-    std::optional<Report> first = receiver.waitFor("request", {}, kRunLimit);
-    while (first && first->text("name") != "ContinueData") {
-        first = receiver.waitFor("request", {}, kRunLimit);
-    }
-    const auto costAtFirst = costByThread(cli.pid());
-    std::optional<Report> last = first;
-    std::int64_t requests = first ? 1 : 0;
-    while (last && requests < dataRequests) {
-        last = receiver.waitFor("request", {}, kRunLimit);
-        requests += last && last->text("name") == "ContinueData" ? 1 : 0;
-    }
-    const ThreadCost cost = costBetween(costAtFirst, costByThread(cli.pid()));
+    toolcommon::ChildProcess cli("/bin/sh", arguments, {});
+    watched.watch->arm(cli.pid(), dataRequests);
+    // The command line's standard output goes to its file: this waits for its end, woken at most once a second.
+    const auto started = std::chrono::steady_clock::now();
     while (!cli.outputEnded()) {
+        if (std::chrono::steady_clock::now() - started > kRunLimit) {
+            throw std::runtime_error(cliProgram + ": the update did not end within " +
+                                     std::to_string(kRunLimit.count()) + " s:\n" + watched.receiver.transcript());
+        }
         (void)cli.readLine(1s);
     }
     const auto ended = cli.waitForExit(60s);
-    if (!first || !last || requests < 2 || !ended || ended->code != 0) {
-        throw std::runtime_error(cliProgram + ": the update did not succeed:\n" + receiver.transcript());
+    const DataRequestWatch::Span span = watched.watch->disarm();
+    if (!ended || ended->code != 0 || span.requests < dataRequests || dataRequests < 2 || !span.firstMicroseconds ||
+        !span.lastMicroseconds) {
+        throw std::runtime_error(cliProgram + ": the update did not succeed:\n" + watched.receiver.transcript());
     }
+    const ThreadCost cost = costBetween(span.costAtFirst, span.costAtLast);
     // n requests are n - 1 exchanges from the first request's arrival to the last's.
     RunFigures figures;
-    figures.exchanges = requests - 1;
+    figures.exchanges = span.requests - 1;
     const auto each = static_cast<double>(figures.exchanges);
-    figures.ms =
-        static_cast<double>(*last->integer("atMicroseconds") - *first->integer("atMicroseconds")) / 1000.0 / each;
+    figures.ms = static_cast<double>(*span.lastMicroseconds - *span.firstMicroseconds) / 1000.0 / each;
     figures.cpuMs = cost.cpuSeconds * 1000 / each;
     figures.switches = static_cast<double>(cost.switches) / each;
     return figures;
@@ -326,7 +454,7 @@ struct Series {
 
 int main(int argc, char** argv) {
     using namespace updater::bench;
-    int rounds = 9;  // of each kind, interleaved
+    int rounds = 15;  // of each kind, interleaved
     int exchanges = 1000;
     std::uint32_t imageBytes = 60000;
     std::string outputPath = "interrupt";
@@ -375,12 +503,13 @@ int main(int argc, char** argv) {
             std::printf("round %d:", i);
             for (std::size_t k = 0; k < series.size(); ++k) {
                 Series& measured = series[i % 2 == 1 ? k : series.size() - 1 - k];
-                ReceiverProcess receiver = gadgetReceiver(outputPath);
-                const BareExchanges bare = bareExchanges(nodeOf(receiver), exchanges);
+                WatchedReceiver watched(outputPath);
+                settleUdev();
+                const BareExchanges bare = bareExchangesApart(nodeOf(watched.receiver), exchanges);
                 bareMs.push_back(bare.msEach);
                 bareCpuMs.push_back(bare.cpuMsEach);
                 bareSwitches.push_back(bare.switchesEach);
-                const RunFigures figures = run(receiver, image, measured.name == "run" ? cliProgram : baseline, json);
+                const RunFigures figures = run(watched, image, measured.name == "run" ? cliProgram : baseline, json);
                 measured.add(figures, bare);
                 std::printf(
                     " %s: bare %.3f ms, %.4f ms CPU, %.2f switches each; %lld exchanges, %.3f ms, %.4f ms "

@@ -1,6 +1,7 @@
 #include "HidrawHandle.h"
 
 #include <poll.h>
+#include <sys/epoll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,6 +57,39 @@ IoStatus statusOfNodeError(int error, bool hungUp) {
 
 HidrawHandle::HidrawHandle(UniqueFd node, HidrawFacts facts, std::string path, Log& log)
     : node_(std::move(node)), facts_(std::move(facts)), path_(std::move(path)), log_(log) {}
+
+bool HidrawHandle::watchOnly(int stopDescriptor) {
+    if (!waitSet_) {
+        waitSet_ = UniqueFd(::epoll_create1(EPOLL_CLOEXEC));
+        epoll_event node{};
+        node.events = EPOLLIN;
+        node.data.fd = node_.get();
+        if (!waitSet_ || ::epoll_ctl(waitSet_.get(), EPOLL_CTL_ADD, node_.get(), &node) != 0) {
+            const int error = errno;
+            waitSet_ = UniqueFd();
+            errno = error;
+            return false;
+        }
+    }
+    if (stopDescriptor == watchedStop_) {
+        return true;
+    }
+    if (watchedStop_ >= 0) {
+        // It may have been closed meanwhile, which took it out of the set already.
+        static_cast<void>(::epoll_ctl(waitSet_.get(), EPOLL_CTL_DEL, watchedStop_, nullptr));
+        watchedStop_ = -1;
+    }
+    if (stopDescriptor >= 0) {
+        epoll_event stop{};
+        stop.events = EPOLLIN;
+        stop.data.fd = stopDescriptor;
+        if (::epoll_ctl(waitSet_.get(), EPOLL_CTL_ADD, stopDescriptor, &stop) != 0) {
+            return false;
+        }
+        watchedStop_ = stopDescriptor;
+    }
+    return true;
+}
 
 bool HidrawHandle::hungUp(std::chrono::milliseconds within) const {
     pollfd look{node_.get(), 0, 0};
@@ -128,18 +162,18 @@ IoResult HidrawHandle::waitFor(std::chrono::milliseconds limit, int stopDescript
     if (readBuffer_.empty()) {
         return {IoStatus::Failed, 0};
     }
-    // poll passes over a negative descriptor.
-    std::array<pollfd, 2> waiting{{{node_.get(), POLLIN, 0}, {stopDescriptor, POLLIN, 0}}};
-    const int ready = ::poll(waiting.data(), waiting.size(), static_cast<int>(limit.count()));
-    if (ready < 0) {
+    if (!watchOnly(stopDescriptor)) {
+        return fail(IoStatus::Failed, errno, "waiting for");
+    }
+    std::array<epoll_event, 2> ready{};
+    const int count = ::epoll_wait(waitSet_.get(), ready.data(), ready.size(), static_cast<int>(limit.count()));
+    if (count < 0) {
         return errno == EINTR ? IoResult{IoStatus::Pending, 0} : fail(IoStatus::Failed, errno, "waiting for");
     }
-    const short node = waiting[0].revents;
-    if (node == 0) {
+    const bool nodeReady = std::any_of(ready.begin(), ready.begin() + count,
+                                       [&](const epoll_event& event) { return event.data.fd == node_.get(); });
+    if (!nodeReady) {
         return {IoStatus::Pending, 0};  // the limit, or the stop
-    }
-    if ((node & POLLNVAL) != 0) {
-        return fail(IoStatus::Failed, EBADF, "waiting for");
     }
     // A report that arrived before the removal is still read; after it the
     // read says what the node says.

@@ -1,8 +1,11 @@
 #pragma once
 // A receiver's hidraw node as the exchange uses it: the report goes out by
-// write(2) and comes in by poll(2) and read(2) on the node's own descriptor,
-// on the thread that runs the exchange, so that an exchange costs the
-// system calls a bare loop makes and no hand-off between threads.
+// write(2) and comes in by epoll_wait(2) and read(2) on the node's own
+// descriptor, on the thread that runs the exchange, so that an exchange costs
+// the system calls a bare loop makes and no hand-off between threads. The
+// wait watches the node and the stop's descriptor in one epoll set made once
+// for the handle: a poll(2) of both would register with, and leave, the wait
+// queues of both again on every exchange.
 //
 // hidraw takes a write only once the device has taken the report (the USB
 // transfer is done, or failed after the USB core's own time-out), whatever
@@ -63,6 +66,9 @@ private:
     // Waits at most `limit` for a report, or for `stopDescriptor` (none when
     // negative) to be readable, then reads what has arrived.
     IoResult waitFor(std::chrono::milliseconds limit, int stopDescriptor);
+    // Has the wait set watch the node and `stopDescriptor` (none when
+    // negative), and no other stop; false, with errno, when it cannot.
+    bool watchOnly(int stopDescriptor);
     // Reads what has arrived into the read's buffer, without waiting.
     IoResult readArrived();
     IoResult fail(IoStatus status, int error, const char* what);
@@ -73,6 +79,11 @@ private:
     IoStatus statusOfWriteError(int error) const;
 
     UniqueFd node_;
+    // The node and the stop the last wait watched, made at the first wait. A
+    // stop's descriptor stays open for as long as the runs that watch it
+    // (host/StopEvent.h), so one registered once stays the same file.
+    UniqueFd waitSet_;
+    int watchedStop_ = -1;
     HidrawFacts facts_;
     std::string path_;
     Log& log_;

@@ -6,9 +6,11 @@
 #include "toolcommon/CollectedChild.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace updater::guest {
@@ -34,6 +36,10 @@ public:
     // one the last call returned; nullopt when it does not come within `limit`.
     std::optional<Report> waitFor(const std::string& event, const std::string& mode = {},
                                   std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+    // Has `watcher` called with each line the process reports, as it comes,
+    // on the collector's thread (see CollectedChild::watchLines).
+    void watchLines(std::function<void(const std::string&)> watcher) { child_.watchLines(std::move(watcher)); }
 
     // Waits until no line has come for `quiet`.
     void waitUntilQuiet(std::chrono::milliseconds quiet) { child_.waitUntilQuiet(quiet); }

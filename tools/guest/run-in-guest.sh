@@ -5,7 +5,8 @@
 # read-only; /proc, /sys, /dev, /run and /tmp are fresh in the guest.
 #
 #   run-in-guest.sh [--timeout SECONDS] [--silence SECONDS] [--writable DIR]...
-#                   [--share DIR]... [--needs PATH]... [--] COMMAND [ARG]...
+#                   [--share DIR]... [--needs PATH]... [--kernel-option OPTION]...
+#                   [--] COMMAND [ARG]...
 #
 # The command runs as root in the current directory. The guest has fresh
 # /tmp, /run, /proc, /sys and /dev, so files there are not seen inside unless
@@ -18,7 +19,9 @@
 #                   directory, are shared so without being asked.
 #   --needs PATH    a file the command reads or runs; the guest is not booted
 #                   when it would not see PATH (nor the command, when named
-#                   by its path), and the message names it.
+#                   by its path), and the message names it;
+#   --kernel-option OPTION  one more word for the guest kernel's command line
+#                   (a benchmark's clock source, say); the checks use none.
 # The exit status is the command's; a guest that does not report one (it hung
 # past the time-out, panicked, could not mount its root) or that could not be
 # started fails with status 125, showing why.
@@ -46,7 +49,7 @@ repo=$(cd "$here/../.." && pwd)
 
 say() { echo "run-in-guest: $*" >&2; }
 usage() {
-  say "usage: run-in-guest.sh [--timeout SECONDS] [--silence SECONDS] [--writable DIR]... [--share DIR]... [--needs PATH]... [--] COMMAND [ARG]..."
+  say "usage: run-in-guest.sh [--timeout SECONDS] [--silence SECONDS] [--writable DIR]... [--share DIR]... [--needs PATH]... [--kernel-option OPTION]... [--] COMMAND [ARG]..."
   exit 2
 }
 absolute() { realpath --canonicalize-missing --no-symlinks -- "$1"; }
@@ -61,14 +64,18 @@ kvm_device=${RUN_IN_GUEST_KVM_DEVICE:-/dev/kvm}
 writable=()
 readable=()
 needed=()
+kernel_options=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --timeout|--silence|--writable|--share|--needs) [ $# -ge 2 ] || usage ;;&
+    --timeout|--silence|--writable|--share|--needs|--kernel-option) [ $# -ge 2 ] || usage ;;&
     --timeout) timeout_seconds=$2; shift 2 ;;
     --silence) silence_seconds=$2; shift 2 ;;
     --writable) writable+=("$(cd "$2" && pwd)"); shift 2 ;;
     --share) readable+=("$(cd "$2" && pwd)"); shift 2 ;;
     --needs) needed+=("$(absolute "$2")"); shift 2 ;;
+    --kernel-option)
+      case "$2" in ''|*[[:space:]]*) say "a kernel option is one word: '$2'"; exit 2 ;; esac
+      kernel_options+=("$2"); shift 2 ;;
     --) shift; break ;;
     -*) say "unknown option $1"; usage ;;
     *) break ;;
@@ -358,7 +365,7 @@ run_guest() {
   "$qemu" -nodefaults -no-user-config -display none -no-reboot \
     -accel "$accel" -m 1024 -smp 2 \
     -kernel "$kernel_dir/vmlinuz" -initrd "$initramfs" \
-    -append "console=ttyS0 quiet loglevel=3 panic=-1 no_timer_check guest.work=$work" \
+    -append "console=ttyS0 quiet loglevel=3 panic=-1 no_timer_check${kernel_options[*]:+ ${kernel_options[*]}} guest.work=$work" \
     -serial "file:$console" "${virtfs[@]}" </dev/null >"$work/qemu.log" 2>&1 &
   qemu_pid=$!
   local started=$SECONDS size last_size=0 last_change=$SECONDS alive=0

@@ -179,6 +179,40 @@ TEST_F(HidrawHandleTest, AWaitThatWatchesTheStopEndsWhenItIsSignalledButReadsARe
     EXPECT_EQ(answered->count, kReportSize);
 }
 
+// The wait set keeps the stop it watched last: a wait must still watch only
+// the stop it is given (none, or another one), or a stop thrown for an
+// earlier wait would end every later one at once.
+TEST_F(HidrawHandleTest, AWaitWatchesOnlyTheStopItIsGiven) {
+    const UniqueFd earlier(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    const UniqueFd later(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+    ASSERT_TRUE(earlier.valid() && later.valid());
+    const std::uint64_t one = 1;
+    ASSERT_EQ(::write(earlier.get(), &one, sizeof one), static_cast<ssize_t>(sizeof one));
+    for (const bool watchesAnother : {false, true}) {
+        SCOPED_TRACE(watchesAnother ? "then a wait on another stop" : "then a wait on no stop");
+        auto handle = make();
+        std::array<std::uint8_t, kReportSize> buffer{};
+        ASSERT_EQ(handle->startRead(buffer).status, IoStatus::Pending);
+        const std::optional<IoResult> stopped =
+            handle->waitReadOrStop(kThreadPatience, StopEvent::readableDescriptor(earlier.get()));
+        ASSERT_TRUE(stopped);
+        ASSERT_EQ(stopped->status, IoStatus::Pending);
+
+        // The report comes after the next wait has begun: a wait still
+        // watching the earlier stop would end at once, Pending.
+        std::thread answer([&] {
+            std::this_thread::sleep_for(milliseconds(50));
+            send(receiver, 64);
+        });
+        const IoResult read = watchesAnother
+                                  ? handle->waitReadOrStop(kThreadPatience, StopEvent::readableDescriptor(later.get()))
+                                        .value_or(IoResult{IoStatus::Failed, 0})
+                                  : handle->waitRead(kThreadPatience);
+        answer.join();
+        EXPECT_EQ(read.status, IoStatus::Done);
+    }
+}
+
 TEST_F(HidrawHandleTest, AWriteIsTheWhole65ByteReportMadeOnTheCallerWithNoThread) {
     const std::size_t before = threadCount();
     auto handle = make();

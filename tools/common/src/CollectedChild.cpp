@@ -26,6 +26,9 @@ void CollectedChild::collectLines() {
             changed_.notify_all();
             return;
         }
+        if (watcher_) {
+            watcher_(*line);
+        }
         lines_.push_back(std::move(*line));
         changed_.notify_all();
     }
@@ -50,6 +53,11 @@ void CollectedChild::waitUntilQuiet(std::chrono::milliseconds quiet) {
             return;
         }
     }
+}
+
+void CollectedChild::watchLines(std::function<void(const std::string&)> watcher) {
+    const std::lock_guard lock(mutex_);
+    watcher_ = std::move(watcher);
 }
 
 std::vector<std::string> CollectedChild::lines() const {

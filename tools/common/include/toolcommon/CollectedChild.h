@@ -41,6 +41,12 @@ public:
     std::vector<std::string> lines() const;
     std::size_t lineCount() const;
 
+    // Has `watcher` called on the collector's thread with each line as it
+    // comes, before a wait sees it (and none when empty): for a benchmark
+    // that must act the moment a line comes without waking a thread of its
+    // own for every line. It runs with the lines locked: it must not call back.
+    void watchLines(std::function<void(const std::string&)> watcher);
+
     // Stops it (see ChildProcess::stop) once its last line has been collected.
     void stop();
 
@@ -52,6 +58,7 @@ private:
     std::condition_variable changed_;
     std::vector<std::string> lines_;
     bool ended_ = false;
+    std::function<void(const std::string&)> watcher_;
     std::thread collector_;  // started last: it uses the members above
 };
 

@@ -40,20 +40,27 @@ wine_start_limit=120
 pull_at_request=60
 
 # start_window LOCALE: the window under wine in that locale, with a history
-# of its own; each run starts wine's HID bus afresh, as the receiver is new.
+# of its own. wine's server is kept between the runs (tools/windows/wine.sh),
+# and its HID bus sees the second run's receiver, plugged in after it.
 start_window() {
-  LANG=$1 LC_ALL=$1 UPDATER_WINE_FRESH=1 "$wine_sh" "$prefix_root" "$deps" "$window" \
+  LANG=$1 LC_ALL=$1 "$wine_sh" "$prefix_root" "$deps" "$window" \
     --firmware "$firmware" --history "Z:${work//\//\\}\\history.jsonl" >>"$updater_log" 2>&1 &
   window_pid=$!
   pids+=("$window_pid")
   find_window "$wine_start_limit"
 }
-# end_run: the window and the receiver ended, and wine's server gone with
-# them, so that the next run's bus is a fresh one.
+# end_run: the receiver pulled and the window ended, and gone from the
+# display, so that the next run finds its own window.
 end_run() {
-  kill "$window_pid" "$receiver_pid" 2>/dev/null
+  kill "$receiver_pid" "$window_pid" 2>/dev/null
+  for _ in $(seq 100); do kill -0 "$window_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$window_pid" 2>/dev/null
   wait "$window_pid" "$receiver_pid" 2>/dev/null
-  WINEPREFIX=$prefix_root/$(wine --version 2>/dev/null | tr ' ' -) timeout 30 wineserver -w
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^receiver-updater' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window of the run before stayed on the display"
 }
 
 start_display

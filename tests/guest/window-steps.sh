@@ -67,6 +67,7 @@ find_window() {
   local box
   wid=$(timeout "$1" xdotool search --sync --onlyvisible --name '^receiver-updater$' | head -1)
   [ -n "$wid" ] || fail "the window did not appear within $1 s"
+  echo "the window shows (${SECONDS} s)"
   box=$(timeout 60 xdotool search --sync --onlyvisible --name '^receiver-updater: ' | head -1)
   [ -n "$box" ] || fail "the firmware file was not confirmed"
   xdotool key --window "$box" Return >/dev/null 2>&1
@@ -79,21 +80,27 @@ find_window() {
 
 # judge SHOT...: the probe's verdicts, one line a shot.
 judge() { "$probe" "${probe_options[@]}" "$@"; }
-screen_of() { sed -n 's/.*screen=\([a-z0-9-]*\).*/\1/p' <<<"$1"; }
-caption_of() { sed -n 's/.*caption=\([a-z0-9-]*\).*/\1/p' <<<"$1"; }
-progress_of() { sed -n 's/.*progress=\([a-z]*\).*/\1/p' <<<"$1"; }
+# state_of VERDICT: "screen/caption/progress" of a verdict, in state (no
+# process started: under emulation each costs time, and there are many frames).
+state_of() {
+  state=none/none/none
+  if [[ $1 =~ screen=([a-z0-9-]+)\ caption=([a-z0-9-]+).*progress=([a-z]+) ]]; then
+    state=${BASH_REMATCH[1]}/${BASH_REMATCH[2]}/${BASH_REMATCH[3]}
+  fi
+}
 
 # wait_for_screen NAME SECONDS SCREENS CAPTION: screenshots until the probe
 # sees one of SCREENS (space-separated picture names) with CAPTION (none: no
 # caption); the last is kept as NAME.png, its verdict in seen.
 wait_for_screen() {
-  local name=$1 screens=$3 caption=$4 screen end=$((SECONDS + $2))
+  local name=$1 screens=$3 caption=$4 state screen shown end=$((SECONDS + $2))
   seen=""
   while [ "$SECONDS" -le "$end" ]; do
     if xwd -silent -id "$wid" -out "$work/shot.xwd"; then
       seen=$(judge "$work/shot.xwd=$artifacts/$name.png")
-      screen=$(screen_of "$seen")
-      if [[ " $screens " == *" $screen "* ]] && [ "$(caption_of "$seen")" = "$caption" ]; then
+      state_of "$seen"
+      screen=${state%%/*} shown=${state#*/}
+      if [[ " $screens " == *" $screen "* ]] && [ "${shown%/*}" = "$caption" ]; then
         echo "ok (${SECONDS} s): $name: $seen"
         return 0
       fi
@@ -115,9 +122,10 @@ click_update() {
   last_judged=""
   xdotool mousemove --window "$wid" 45 436 click 1
   (
-    n=0
+    n=0 name=""
     while :; do
-      xwd -silent -id "$wid" -out "$frames/next.xwd" && mv "$frames/next.xwd" "$frames/$(printf %05d $n).xwd"
+      printf -v name %05d "$n"
+      xwd -silent -id "$wid" -out "$frames/next.xwd" && mv "$frames/next.xwd" "$frames/$name.xwd"
       n=$((n + 1))
     done
   ) &
@@ -160,25 +168,24 @@ wait_for_frame() {
 # (an extended glob, such as "success/success-caption/full") standing for
 # it, and kept as STAGE.png; the screen NEVER must not show at all.
 follow_frames() {
-  local never=$1 file result state last="" at=0 stage states
+  local never=$1 file result state last="" at=0 states
   shift
-  local -a stages=("$@")
-  shopt -s extglob
+  local -a stages=("$@") copies=()
   judge_new_frames
   while read -r file result; do
-    state="$(screen_of "$result")/$(caption_of "$result")/$(progress_of "$result")"
-    [ "$state" = "$last" ] || echo "frame $(basename "$file"): $state"
+    state_of "$result"
+    [ "$state" = "$last" ] || echo "frame ${file##*/}: $state"
     last=$state
-    [ "${state%%/*}" = "$never" ] && fail "the $never screen showed (frame $(basename "$file"))"
+    [ "${state%%/*}" = "$never" ] && fail "the $never screen showed (frame ${file##*/})"
     [ "$at" -lt ${#stages[@]} ] || continue
-    stage=${stages[$at]%%=*}
     states=${stages[$at]#*=}
     # shellcheck disable=SC2053  # a pattern, meant unquoted
     if [[ $state == $states ]]; then
-      judge "$file=$artifacts/$stage.png" >/dev/null
+      copies+=("$file=$artifacts/${stages[$at]%%=*}.png")
       at=$((at + 1))
     fi
   done <"$frames.txt"
+  [ ${#copies[@]} -eq 0 ] || judge "${copies[@]}" >/dev/null
   [ "$at" -eq ${#stages[@]} ] ||
     fail "the screens did not follow ${stages[*]%%=*} in turn (none stood for ${stages[$at]%%=*})"
 }

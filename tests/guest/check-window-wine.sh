@@ -11,17 +11,17 @@
 #    receiver pulled mid-image, and the failure screen, with no
 #    RunApplication.
 # Screenshots of each screen go to ARTIFACTS. WINDOWS_PROGRAMS is the Windows
-# build's guest-windows.txt; PREFIX_ROOT holds this boot's wine prefixes (the
-# Windows checks share one).
-#   check-window-wine.sh UHID_RECEIVER WINDOWS_PROGRAMS SCREEN_PROBE ARTIFACTS FIRMWARE PREFIX_ROOT
+# build's guest-windows.txt; SHARED_PREFIXES holds the wine prefix the host
+# made before the boot (boot-windows.sh).
+#   check-window-wine.sh UHID_RECEIVER WINDOWS_PROGRAMS SCREEN_PROBE ARTIFACTS FIRMWARE SHARED_PREFIXES
 set -uo pipefail
-[ $# -eq 6 ] || { echo "usage: check-window-wine.sh UHID_RECEIVER WINDOWS_PROGRAMS SCREEN_PROBE ARTIFACTS FIRMWARE PREFIX_ROOT" >&2; exit 2; }
+[ $# -eq 6 ] || { echo "usage: check-window-wine.sh UHID_RECEIVER WINDOWS_PROGRAMS SCREEN_PROBE ARTIFACTS FIRMWARE SHARED_PREFIXES" >&2; exit 2; }
 receiver=$1
 programs=$2
 probe=$3
 artifacts=$4
 firmware=$5
-prefix_root=$6/$(cat /proc/sys/kernel/random/boot_id)
+shared_prefixes=$6
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=window-steps.sh
@@ -34,40 +34,98 @@ if [ -z "$window" ]; then
   exit 0
 fi
 
-# A wine start under emulation: about 11 s, a minute when it makes the prefix.
+# A wine start under emulation: about 11 s, 2 s with its server kept.
 wine_start_limit=120
+# How long wine may take to let go of a pulled receiver's node (some seconds
+# under emulation, or never), and to list a receiver plugged after its start.
+let_go_limit=10
+seen_limit=20
 # A receiver pulled at this request: one in the middle of the image.
 pull_at_request=60
 
-# start_window LOCALE: the window under wine in that locale, with a history
-# of its own. wine's server is kept between the runs (tools/windows/wine.sh),
-# and its HID bus sees the second run's receiver, plugged in after it.
-start_window() {
-  LANG=$1 LC_ALL=$1 "$wine_sh" "$prefix_root" "$deps" "$window" \
-    --firmware "$firmware" --history "Z:${work//\//\\}\\history.jsonl" >>"$updater_log" 2>&1 &
-  window_pid=$!
-  pids+=("$window_pid")
-  find_window "$wine_start_limit"
+# The guest's own prefix, as WindowsTest.cpp's privatePrefixes makes it (the
+# checks before this one share it, and wine's server in it): wine takes a
+# prefix only from its owner, so the files at the top of the host's (the
+# registry) are copied, and its folders linked.
+prefix_root=${TMPDIR:-/tmp}/wine-prefixes
+for made in "$shared_prefixes"/*/; do
+  made=${made%/}
+  own=$prefix_root/${made##*/}
+  if [ ! -f "$made/.made" ] || [ -f "$own/.made" ]; then continue; fi
+  rm -rf "$own.making"
+  mkdir -p "$own.making"
+  for entry in "$made"/* "$made"/.[!.]*; do
+    if [ -d "$entry" ]; then ln -s "$entry" "$own.making/"; else cp "$entry" "$own.making/"; fi
+  done
+  mv "$own.making" "$own"
+done
+compgen -G "$prefix_root/*/.made" >/dev/null || fail "no wine prefix was made in $shared_prefixes before the boot"
+
+# wine_let_go: until no process holds the hidraw node of a receiver pulled.
+# While wine's HID bus holds one, a receiver plugged is lost on its way to
+# wine's device list; when it never lets go, its server is ended, and the
+# next program starts a fresh one.
+wine_let_go() {
+  local i
+  for ((i = 0; i < let_go_limit * 10; i++)); do
+    [ -z "$(find /proc/[0-9]*/fd -lname '/dev/hidraw* (deleted)' -print -quit 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  local link holders=""
+  while read -r link; do
+    link=${link#/proc/}
+    holders+=" ${link%%/*} ($(cat "/proc/${link%%/*}/comm" 2>/dev/null))"
+  done < <(find /proc/[0-9]*/fd -lname '/dev/hidraw* (deleted)' 2>/dev/null)
+  echo "these held a pulled receiver's node for $let_go_limit s:$holders; wine's server is ended"
+  "$wine_sh" "$prefix_root" "$deps" --stop
 }
-# end_run: the receiver pulled and the window ended, and gone from the
-# display, so that the next run finds its own window.
-end_run() {
-  kill "$receiver_pid" "$window_pid" 2>/dev/null
+# start_window LOCALE: the window under wine in that locale, with a history
+# of its own, once it shows the ready screen (kept as NAME.png). wine's
+# server is kept between programs (tools/windows/wine.sh), and its HID bus
+# sees a receiver plugged after it started; when the receiver is still not
+# listed after seen_limit, the window and the server are ended and the window
+# started again in a fresh one.
+start_window() {
+  local locale=$1 name=$2 attempt
+  for attempt in 1 2; do
+    LANG=$locale LC_ALL=$locale "$wine_sh" "$prefix_root" "$deps" "$window" \
+      --firmware "$firmware" --history "Z:${work//\//\\}\\history.jsonl" >>"$updater_log" 2>&1 &
+    window_pid=$!
+    pids+=("$window_pid")
+    find_window "$wine_start_limit"
+    try_screen "$name" "$seen_limit" ready ready-caption && return 0
+    [ "$attempt" = 2 ] && fail "$name: the ready screen did not show within $seen_limit s; last seen: $seen"
+    echo "the receiver is not listed after $seen_limit s ($seen); wine's server is ended"
+    end_window
+    "$wine_sh" "$prefix_root" "$deps" --stop
+  done
+}
+# end_window: the window ended, and gone from the display, so that the next
+# run finds its own window.
+end_window() {
+  kill "$window_pid" 2>/dev/null
   for _ in $(seq 100); do kill -0 "$window_pid" 2>/dev/null || break; sleep 0.1; done
   kill -KILL "$window_pid" 2>/dev/null
-  wait "$window_pid" "$receiver_pid" 2>/dev/null
+  wait "$window_pid" 2>/dev/null
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name '^receiver-updater' >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   fail "the window of the run before stayed on the display"
 }
+end_run() {
+  end_window
+  kill "$receiver_pid" 2>/dev/null
+  wait "$receiver_pid" 2>/dev/null
+}
 
 start_display
 echo "--- in English"
-start_receiver --unrelated 2 --replug-delay-ms 300
-start_window en_US.UTF-8
-wait_for_screen ready 60 ready ready-caption
+wine_let_go
+# No unrelated devices beside it (the backend's checks have them): wine's bus
+# takes seconds under emulation to let go of each device pulled.
+start_receiver --replug-delay-ms 300
+start_window en_US.UTF-8 ready
 click_update
 wait_for_line '"event":"runApplication"' 180 || fail "no RunApplication reached the receiver"
 grep -q '"event":"runApplication".*"complete":true' "$report" || fail "the image written was not complete"
@@ -81,12 +139,14 @@ follow_frames failure 'updating=updating-[1-4]/updating-caption/part' 'success=s
   'replug=replug-guide-[12]/none/none'
 echo "ok (${SECONDS} s): updating, success, re-plug guide, in that order"
 end_run
+echo "the run ended (${SECONDS} s)"
 
 echo "--- in German, the receiver pulled mid-image"
+wine_let_go
+echo "wine let go of the receiver (${SECONDS} s)"
 start_receiver --unplug "$pull_at_request"
 probe_options=(--language de)
-start_window de_DE.UTF-8
-wait_for_screen ready-de 60 ready ready-caption
+start_window de_DE.UTF-8 ready-de
 german=$(sed -n 's/.*difference=\([0-9.]*\).*/\1/p' <<<"$seen")
 english=$("$probe" "$artifacts/ready-de.png" | sed -n 's/.*difference=\([0-9.]*\).*/\1/p')
 awk -v de="$german" -v en="$english" 'BEGIN { exit !(de < en) }' ||

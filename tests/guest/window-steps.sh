@@ -89,10 +89,11 @@ state_of() {
   fi
 }
 
-# wait_for_screen NAME SECONDS SCREENS CAPTION: screenshots until the probe
-# sees one of SCREENS (space-separated picture names) with CAPTION (none: no
-# caption); the last is kept as NAME.png, its verdict in seen.
-wait_for_screen() {
+# try_screen NAME SECONDS SCREENS CAPTION: screenshots until the probe sees
+# one of SCREENS (space-separated picture names) with CAPTION (none: no
+# caption); the last is kept as NAME.png, its verdict in seen. Returns 1 if
+# none did in time; wait_for_screen fails then.
+try_screen() {
   local name=$1 screens=$3 caption=$4 state screen shown end=$((SECONDS + $2))
   seen=""
   while [ "$SECONDS" -le "$end" ]; do
@@ -107,7 +108,10 @@ wait_for_screen() {
     fi
     sleep 0.3
   done
-  fail "$name: expected screen $screens with caption $caption within $2 s; last seen: $seen"
+  return 1
+}
+wait_for_screen() {
+  try_screen "$@" || fail "$1: expected screen $3 with caption $4 within $2 s; last seen: $seen"
 }
 
 # click_update: "Update" clicked, and window dumps taken without pause from

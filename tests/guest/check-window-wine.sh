@@ -81,7 +81,7 @@ wine_let_go() {
 }
 # start_window LOCALE: the window under wine in that locale, with a history
 # of its own, once it shows the ready screen (kept as NAME.png). wine's
-# server is kept between programs (tools/windows/wine.sh), and its HID bus
+# server is kept between the runs (tools/windows/wine.sh), and its HID bus
 # sees a receiver plugged after it started; when the receiver is still not
 # listed after seen_limit, the window and the server are ended and the window
 # started again in a fresh one.
@@ -120,6 +120,10 @@ end_run() {
 }
 
 start_display
+# A wine server the checks before left has its desktop on no display, where
+# wine makes the window smaller than its 640 x 480 (608 x 456 was seen): the
+# window gets a server of its own, whose desktop is on this display.
+"$wine_sh" "$prefix_root" "$deps" --stop
 echo "--- in English"
 wine_let_go
 # No unrelated devices beside it (the backend's checks have them): wine's bus

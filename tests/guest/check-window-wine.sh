@@ -34,7 +34,8 @@ if [ -z "$window" ]; then
   exit 0
 fi
 
-# A wine start under emulation: about 11 s, 2 s with its server kept.
+# Under emulation the window shows some 12 s after its start, 22 s when
+# wine's server starts with it.
 wine_start_limit=120
 # How long wine may take to let go of a pulled receiver's node (some seconds
 # under emulation, or never), and to list a receiver plugged after its start.
@@ -55,6 +56,7 @@ for made in "$shared_prefixes"/*/; do
   rm -rf "$own.making"
   mkdir -p "$own.making"
   for entry in "$made"/* "$made"/.[!.]*; do
+    [ -e "$entry" ] || continue
     if [ -d "$entry" ]; then ln -s "$entry" "$own.making/"; else cp "$entry" "$own.making/"; fi
   done
   mv "$own.making" "$own"

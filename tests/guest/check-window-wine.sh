@@ -135,6 +135,7 @@ start_window en_US.UTF-8 ready
 click_update
 wait_for_line '"event":"runApplication"' 180 || fail "no RunApplication reached the receiver"
 grep -q '"event":"runApplication".*"complete":true' "$report" || fail "the image written was not complete"
+[ "$(grep -c '"event":"runApplication"' "$report")" -eq 1 ] || fail "RunApplication came more than once"
 echo "RunApplication after ${SECONDS} s"
 wait_for_frame 60 'screen=replug-guide-[12] caption=none '
 replug=$?

@@ -11,7 +11,7 @@
 // /tmp) is made on the host before each boot (boot-windows.sh: wineboot
 // takes about 10 s there, two minutes under emulation) on the test's
 // writable share; the programs run in a prefix of the guest's own that
-// borrows its folders (privatePrefixes). One wine server serves every
+// borrows its folders (wine-prefix-in-guest.sh). One wine server serves every
 // program of the boot (tools/windows/wine.sh keeps it): its HID bus follows
 // udev's events, so it sees each receiver plugged in after it, and a
 // program starts in about 2 s instead of the 10 s of a fresh wine.
@@ -44,11 +44,11 @@ constexpr auto kReadyLimit = 120s;
 // How long wine may take to see a device the guest's kernel has made.
 constexpr auto kSeenLimit = 60s;
 // How long a kept wine server may take to list a receiver plugged after it.
-constexpr auto kRestartWineAfter = 10s;
+constexpr auto kRestartWineAfter = 6s;
 constexpr auto kNoticeLimit = 60s;
 // How long wine may take to let go of the nodes of receivers pulled: it
-// handles a removal within a second, or never.
-constexpr auto kLetGoLimit = 5s;
+// handled a removal here within a fraction of a second, or never.
+constexpr auto kLetGoLimit = 3s;
 // A receiver pulled mid-run is told within this, from the last request written.
 constexpr long kToldGoneWithinMs = 1000;
 
@@ -72,47 +72,19 @@ WindowsPrograms windowsPrograms() {
     return {values["probe"], values["cli"], values["wine"], values["deps"]};
 }
 
-// The guest's own prefixes, one for each that the host made in
-// WINE_PREFIX_ROOT: wine takes a prefix only from its owner, and the share
-// keeps the host's, who need not be the guest's root. Each is a folder of
-// the guest's /tmp with the files at the top (the registry, 2 MB) copied and
-// the folders (drive_c and dosdevices) linked to the share; made once a
-// boot, under a temporary name renamed into place.
-std::string privatePrefixes() {
-    namespace fs = std::filesystem;
-    const fs::path shared(WINE_PREFIX_ROOT);
-    const fs::path root = fs::temp_directory_path() / "wine-prefixes";
-    fs::create_directories(root);
-    bool any = false;
-    std::error_code missing;  // no prefix: told below
-    for (const auto& made : fs::directory_iterator(shared, missing)) {
-        if (!fs::exists(made.path() / ".made")) continue;
-        any = true;
-        const fs::path own = root / made.path().filename();
-        if (fs::exists(own / ".made")) continue;
-        const fs::path making = own.string() + ".making";
-        fs::remove_all(making);
-        fs::create_directory(making);
-        for (const auto& entry : fs::directory_iterator(made.path())) {
-            const fs::path into = making / entry.path().filename();
-            if (entry.is_directory()) {
-                fs::create_directory_symlink(entry.path(), into);
-            } else {
-                fs::copy_file(entry.path(), into);
-            }
-        }
-        fs::rename(making, own);
+// The folder of the guest's own wine prefixes, made from those the host
+// made in WINE_PREFIX_ROOT (wine-prefix-in-guest.sh says why).
+std::string guestPrefixes() {
+    const CliRun made = runCli(WINE_PREFIX_IN_GUEST, {WINE_PREFIX_ROOT});
+    if (made.status != 0 || made.lines.empty()) {
+        throw std::runtime_error("wine-prefix-in-guest.sh " WINE_PREFIX_ROOT " failed: " + made.text());
     }
-    if (!any) {
-        throw std::runtime_error(std::string("no wine prefix was made in ") + WINE_PREFIX_ROOT +
-                                 " before the boot (tests/guest/boot-windows.sh makes it)");
-    }
-    return root.string();
+    return made.lines.back();
 }
 
 std::vector<std::string> underWine(const WindowsPrograms& programs, const std::string& program,
                                    std::vector<std::string> arguments) {
-    static const std::string prefixes = privatePrefixes();
+    static const std::string prefixes = guestPrefixes();
     std::vector<std::string> all{prefixes, programs.deps, program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return all;

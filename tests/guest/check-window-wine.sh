@@ -37,31 +37,16 @@ fi
 # Under emulation the window shows some 12 s after its start, 22 s when
 # wine's server starts with it.
 wine_start_limit=120
-# How long wine may take to let go of a pulled receiver's node (some seconds
-# under emulation, or never), and to list a receiver plugged after its start.
-let_go_limit=10
+# How long wine may take to let go of a pulled receiver's node (under a
+# second for one receiver, seconds for several under emulation, or never),
+# and to list a receiver plugged after its start.
+let_go_limit=5
 seen_limit=20
 # A receiver pulled at this request: one in the middle of the image.
 pull_at_request=60
 
-# The guest's own prefix, as WindowsTest.cpp's privatePrefixes makes it (the
-# checks before this one share it, and wine's server in it): wine takes a
-# prefix only from its owner, so the files at the top of the host's (the
-# registry) are copied, and its folders linked.
-prefix_root=${TMPDIR:-/tmp}/wine-prefixes
-for made in "$shared_prefixes"/*/; do
-  made=${made%/}
-  own=$prefix_root/${made##*/}
-  if [ ! -f "$made/.made" ] || [ -f "$own/.made" ]; then continue; fi
-  rm -rf "$own.making"
-  mkdir -p "$own.making"
-  for entry in "$made"/* "$made"/.[!.]*; do
-    [ -e "$entry" ] || continue
-    if [ -d "$entry" ]; then ln -s "$entry" "$own.making/"; else cp "$entry" "$own.making/"; fi
-  done
-  mv "$own.making" "$own"
-done
-compgen -G "$prefix_root/*/.made" >/dev/null || fail "no wine prefix was made in $shared_prefixes before the boot"
+# The guest's own prefix, which the checks before this one share.
+prefix_root=$("$here/wine-prefix-in-guest.sh" "$shared_prefixes") || fail "no wine prefix of the guest's own"
 
 # wine_let_go: until no process holds the hidraw node of a receiver pulled.
 # While wine's HID bus holds one, a receiver plugged is lost on its way to

@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 // setpriv, and the guest's root, shared read-only, takes no useradd.
 constexpr const char* kUnprivilegedId = "4242";
 constexpr auto kCliLimit = 120s;
+// How often the run looks whether the program has ended, when no line comes.
+constexpr auto kEndCheck = 100ms;
 
 namespace fs = std::filesystem;
 
@@ -102,10 +104,19 @@ CliRun runCli(const std::string& program, const std::vector<std::string>& argume
     CliRun run;
     const auto deadline = std::chrono::steady_clock::now() + kCliLimit;
     while (std::chrono::steady_clock::now() < deadline) {
-        std::optional<std::string> line = child.readLine(1s);
+        std::optional<std::string> line = child.readLine(kEndCheck);
         if (line) {
             run.lines.push_back(std::move(*line));
         } else if (child.outputEnded()) {
+            break;
+        } else if (child.waitForExit(0ms)) {
+            // It has ended, but a process it started holds its output open
+            // (under wine, the desktop's explorer.exe, started by a program's
+            // first window, lives as long as wine's server): what it wrote
+            // is in the pipe already.
+            while ((line = child.readLine(kEndCheck))) {
+                run.lines.push_back(std::move(*line));
+            }
             break;
         }
     }

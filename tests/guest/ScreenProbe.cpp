@@ -2,25 +2,31 @@
 // comparing them with the window's own pictures stacked as the window stacks
 // them (the backdrop, one screen, at most one caption).
 //
-//   guest_screen_probe SHOT...   ->   one line a shot (PNG, PPM, or an X
-//                                     window dump as xwd writes it):
-//   "SHOT screen=ready caption=ready-caption difference=0.0003"
+//   guest_screen_probe [--language TAG] SHOT...
+//       ->   one line a shot (PNG, PPM, or an X window dump as xwd writes it):
+//   "SHOT screen=ready caption=ready-caption difference=0.0003 progress=none"
 //
 // The names are the pictures' file names (Pictures.h); "caption=none" when no
 // caption shows. Screens are told apart above the captions; captions in their
 // own places, leaving out the button and the progress bar, which may stand
 // over them. A shot that cannot be read, or is not the window's size, gives
-// "screen=none caption=none unreadable".
+// "screen=none caption=none unreadable". "progress" tells the progress bar:
+// "none" where none shows, else "empty", "part" (some but not all of it
+// filled) or "full".
 // A SHOT given as FILE=COPY.png is also written to COPY.png, as a PNG.
+// --language compares with that language's pictures (such as "de"), which
+// the window shows when the user's language is that one; English otherwise.
 
 #include "pictures/Pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -160,6 +166,37 @@ double difference(const QImage& a, const QImage& b, const QRect& area, bool skip
     return count == 0 ? 0 : total / (255.0 * static_cast<double>(count));
 }
 
+// The progress bar along its middle row: its filled part is a bright blue
+// in the styles the window meets (Qt's Fusion on Linux, Windows' under
+// wine), its empty part near white; neither fills the row where no bar shows.
+const char* progressShown(const QImage& shot) {
+    constexpr int kBorder = 2;
+    constexpr double kShareOfABar = 0.8;
+    constexpr double kFullShare = 0.98;
+    const int y = kProgressBarArea.top() + kProgressBarArea.height() / 2;
+    const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+    int filled = 0;
+    int empty = 0;
+    const int left = kProgressBarArea.left() + kBorder;
+    const int right = kProgressBarArea.right() - kBorder;
+    for (int x = left; x <= right; ++x) {
+        const int r = qRed(row[x]), g = qGreen(row[x]), b = qBlue(row[x]);
+        if (b >= 160 && b - r >= 60) {
+            ++filled;
+        } else if (std::min({r, g, b}) >= 200) {
+            ++empty;
+        }
+    }
+    const int width = right - left + 1;
+    if (filled + empty < kShareOfABar * width) {
+        return "none";
+    }
+    if (filled == 0) {
+        return "empty";
+    }
+    return filled >= kFullShare * (filled + empty) ? "full" : "part";
+}
+
 void probe(std::string argument, Stacks& stacks) {
     std::string copy;
     if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
@@ -210,8 +247,9 @@ void probe(std::string argument, Stacks& stacks) {
     }
     const std::string_view screenName = updater::pictureName(*bestScreen);
     const std::string_view captionName = bestCaption ? updater::pictureName(*bestCaption) : "none";
-    std::printf("%s screen=%.*s caption=%.*s difference=%.4f\n", file, static_cast<int>(screenName.size()),
-                screenName.data(), static_cast<int>(captionName.size()), captionName.data(), bestScreenDifference);
+    std::printf("%s screen=%.*s caption=%.*s difference=%.4f progress=%s\n", file, static_cast<int>(screenName.size()),
+                screenName.data(), static_cast<int>(captionName.size()), captionName.data(), bestScreenDifference,
+                progressShown(shot));
 }
 
 }  // namespace
@@ -220,12 +258,18 @@ int main(int argc, char** argv) {
     // No display is needed to compare pictures.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc < 2) {
-        std::fputs("usage: guest_screen_probe SHOT...\n", stderr);
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--language") {
+        // The resources choose a picture's language by the default locale, as in the window.
+        QLocale::setDefault(QLocale(QString::fromLocal8Bit(argv[2])));
+        first = 3;
+    }
+    if (argc <= first) {
+        std::fputs("usage: guest_screen_probe [--language TAG] SHOT...\n", stderr);
         return 2;
     }
     Stacks stacks;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         probe(argv[i], stacks);
     }
     return 0;

@@ -7,10 +7,14 @@
 // process refused as busy, a pull told within a second, the notices; then
 // receiver-updater-cli.exe, where the Windows build has one.
 //
-// wine keeps its prefix (some 700 MB, more than the guest's memory holds
-// in its /tmp) on the test's writable share, in a folder of this boot's own:
-// made by the first check's first run (wineboot, about a minute under
-// emulation), used by every check of the boot, and removed by the next boot.
+// wine's prefix (some 700 MB, more than the guest's memory holds in its
+// /tmp) is made on the host before each boot (boot-windows.sh: wineboot
+// takes about 10 s there, two minutes under emulation) on the test's
+// writable share; the programs run in a prefix of the guest's own that
+// borrows its folders (wine-prefix-in-guest.sh). One wine server serves every
+// program of the boot (tools/windows/wine.sh keeps it): its HID bus follows
+// udev's events, so it sees each receiver plugged in after it, and a
+// program starts in about 2 s instead of the 10 s of a fresh wine.
 
 #include "CliRun.h"
 #include "ReceiverProcess.h"
@@ -20,13 +24,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,9 +43,19 @@ using namespace std::chrono_literals;
 constexpr auto kReadyLimit = 120s;
 // How long wine may take to see a device the guest's kernel has made.
 constexpr auto kSeenLimit = 60s;
+// How long a kept wine server may take to list a receiver plugged after it.
+constexpr auto kRestartWineAfter = 6s;
 constexpr auto kNoticeLimit = 60s;
+// How long wine may take to let go of the nodes of receivers pulled: it
+// handled a removal here within a fraction of a second, or never.
+constexpr auto kLetGoLimit = 3s;
 // A receiver pulled mid-run is told within this, from the last request written.
 constexpr long kToldGoneWithinMs = 1000;
+
+template <typename Duration>
+long long seconds(Duration duration) {
+    return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
+}
 
 struct WindowsPrograms {
     std::string probe, cli, wine, deps;
@@ -58,27 +72,19 @@ WindowsPrograms windowsPrograms() {
     return {values["probe"], values["cli"], values["wine"], values["deps"]};
 }
 
-// The folder of this boot's wine prefixes; those of earlier boots are removed.
-std::string winePrefixes() {
-    std::ifstream in("/proc/sys/kernel/random/boot_id");
-    std::string boot;
-    std::getline(in, boot);
-    const std::filesystem::path root(WINE_PREFIX_ROOT);
-    std::error_code ignored;
-    std::filesystem::create_directories(root, ignored);
-    for (const auto& entry : std::filesystem::directory_iterator(root, ignored)) {
-        if (entry.path().filename() != boot) std::filesystem::remove_all(entry.path(), ignored);
+// The folder of the guest's own wine prefixes, made from those the host
+// made in WINE_PREFIX_ROOT (wine-prefix-in-guest.sh says why).
+std::string guestPrefixes() {
+    const CliRun made = runCli(WINE_PREFIX_IN_GUEST, {WINE_PREFIX_ROOT});
+    if (made.status != 0 || made.lines.empty()) {
+        throw std::runtime_error("wine-prefix-in-guest.sh " WINE_PREFIX_ROOT " failed: " + made.text());
     }
-    return (root / boot).string();
+    return made.lines.back();
 }
 
 std::vector<std::string> underWine(const WindowsPrograms& programs, const std::string& program,
                                    std::vector<std::string> arguments) {
-    static const std::string prefixes = winePrefixes();
-    // Receivers come and go between these programs: each starts wine's HID
-    // bus afresh, rather than one kept from an earlier program that would
-    // not see a receiver plugged in since (tools/windows/wine.sh).
-    ::setenv("UPDATER_WINE_FRESH", "1", 1);
+    static const std::string prefixes = guestPrefixes();
     std::vector<std::string> all{prefixes, programs.deps, program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return all;
@@ -111,6 +117,46 @@ std::vector<std::vector<std::string>> probeLines(const CliRun& run, const std::s
     return found;
 }
 
+// The processes that still hold a hidraw node whose device is gone, as
+// "PID (name)". wine's HID bus holds the nodes of a receiver pulled until it
+// has handled the removal, and a receiver plugged in meanwhile was taken
+// from udev's event and then lost on its way to wine's device list: never
+// listed, not even later. A device plugged once they are let go is seen at
+// once.
+std::vector<std::string> holdersOfRemovedNodes() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> holders;
+    std::error_code error;
+    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+        const std::string pid = process->path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::error_code gone;
+        for (fs::directory_iterator fd(process->path() / "fd", gone); !gone && fd != end; fd.increment(gone)) {
+            std::error_code unread;
+            const std::string target = fs::read_symlink(fd->path(), unread).string();
+            if (target.rfind("/dev/hidraw", 0) == 0 && target.ends_with(" (deleted)")) {
+                std::ifstream comm(process->path() / "comm");
+                std::string name;
+                std::getline(comm, name);
+                holders.push_back(pid + " (" + name + ")");
+                break;
+            }
+        }
+    }
+    return holders;
+}
+
+// Waits, polling, until no process holds a removed hidraw node; the
+// holders left when `limit` runs out.
+std::vector<std::string> waitUntilRemovedNodesAreLetGo(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::vector<std::string> holders = holdersOfRemovedNodes();
+        if (holders.empty() || std::chrono::steady_clock::now() > deadline) return holders;
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
 bool isBootLoader(const std::vector<std::string>& interface) {
     return interface.size() >= 4 && interface[2] == "0416" && interface[3] == "A316";
 }
@@ -120,24 +166,57 @@ protected:
     void SetUp() override {
         programs_ = windowsPrograms();
         ASSERT_TRUE(std::filesystem::exists(programs_.probe)) << WINDOWS_PROGRAMS << " names no probe";
+        // The receivers of the test before are gone from wine before this
+        // test plugs its own. At times wine never lets go of a pulled
+        // receiver's node, and then takes no receiver plugged after it;
+        // ending its server lets go of the node, and the next program
+        // starts a fresh one.
+        std::vector<std::string> holders = waitUntilRemovedNodesAreLetGo(kLetGoLimit);
+        if (!holders.empty()) {
+            std::cout << "after " << seconds(kLetGoLimit)
+                      << " s these still hold the hidraw node of a receiver pulled: " << testing::PrintToString(holders)
+                      << "; wine's server is ended\n";
+            stopWine();
+            holders = waitUntilRemovedNodesAreLetGo(kLetGoLimit);
+        }
+        ASSERT_TRUE(holders.empty()) << "with wine's server ended, these still hold the hidraw node of a receiver "
+                                     << "pulled: " << testing::PrintToString(holders);
     }
+
+    // Ends wine's server and every program in it.
+    void stopWine() { runCli(programs_.wine, underWine(programs_, "--stop", {})); }
 
     CliRun probe(std::vector<std::string> arguments) {
         return runWindows(programs_, programs_.probe, std::move(arguments));
     }
 
-    // The receivers in boot-loader mode the probe lists, once wine sees `count`.
+    // The receivers in boot-loader mode the probe lists, once wine sees
+    // `count`. A receiver plugged while wine's plug and play is still busy
+    // with one pulled may be lost on its way to wine's device list, never
+    // to be listed (the wait for the holders above makes that rare, not
+    // impossible): when it is still not listed after kRestartWineAfter,
+    // wine's server is ended, and the next program's fresh one finds it
+    // among the devices present at its start.
     std::vector<std::vector<std::string>> listedBootLoaders(std::size_t count, CliRun* listing = nullptr) {
-        const auto deadline = std::chrono::steady_clock::now() + kSeenLimit;
+        const auto start = std::chrono::steady_clock::now();
+        bool restarted = false;
         for (;;) {
             CliRun run = probe({"list"});
             std::vector<std::vector<std::string>> found;
             for (auto& interface : probeLines(run, "interface")) {
                 if (isBootLoader(interface)) found.push_back(interface);
             }
-            if (found.size() >= count || std::chrono::steady_clock::now() > deadline) {
+            const auto now = std::chrono::steady_clock::now();
+            if (found.size() >= count || now > start + kSeenLimit) {
                 if (listing != nullptr) *listing = std::move(run);
                 return found;
+            }
+            if (!restarted && now > start + kRestartWineAfter) {
+                std::cout << "wine lists no receiver plugged " << seconds(now - start)
+                          << " s ago; its server is ended\n";
+                stopWine();
+                restarted = true;
+                continue;
             }
             std::this_thread::sleep_for(1s);
         }

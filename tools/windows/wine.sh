@@ -3,6 +3,7 @@
 # CMAKE_CROSSCOMPILING_EMULATOR, for the tests and for the build's own tools.
 #   wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]...
 #   wine.sh PREFIX_ROOT DEPS --prepare      makes the prefix if missing, and ends
+#   wine.sh PREFIX_ROOT DEPS --stop         ends the prefix's wine server and its programs
 # PREFIX_ROOT holds the wine prefixes, one for each wine version, each made
 # once (wineboot, about 10 s) in a temporary folder and renamed into place
 # under a lock, never the user's ~/.wine; DEPS is the prefix of the Windows
@@ -11,7 +12,7 @@
 # In the prefix, wine's HID bus reads hidraw: its SDL bus, which would fail
 # without libSDL2 and keep the udev bus from starting, is turned off.
 set -euo pipefail
-[ $# -ge 3 ] || { echo "usage: wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]... | --prepare" >&2; exit 2; }
+[ $# -ge 3 ] || { echo "usage: wine.sh PREFIX_ROOT DEPS PROGRAM [ARG]... | --prepare | --stop" >&2; exit 2; }
 prefix_root=$1 deps=$2
 shift 2
 
@@ -22,6 +23,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=${WINEDEBUG:--all}
 # Qt's DLLs and the mingw runtime (libstdc++, libgcc, winpthread).
 export WINEPATH="$deps/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
 
+if [ "$1" = --stop ]; then
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  exit 0
+fi
 if [ ! -f "$WINEPREFIX/.made" ]; then
   mkdir -p "$prefix_root"
   exec 9>"$WINEPREFIX.lock"
@@ -46,17 +52,18 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
 fi
 [ "$1" = --prepare ] && exit 0
 # One wine server for the programs that follow each other (a tier's tests,
-# the build's generator), kept 30 s past the last: each start then costs
-# milliseconds, not the seconds of starting wine's services again. It exits
-# by itself; one already running makes this one step aside. The services
-# are started here, apart from the caller's output: started by the program,
-# they would hold its output open for as long as the server lives, and the
-# caller, waiting for the output to end, would wait as long.
-# UPDATER_WINE_FRESH=1 leaves that out, for a caller whose devices come and
-# go between its programs (the guest's HID tests): wine's HID bus, started
-# once, would not see a receiver plugged in after it.
-if [ -z "${UPDATER_WINE_FRESH:-}" ]; then
-  wineserver -p30 </dev/null >/dev/null 2>&1 || true
+# the build's generator, the guest's HID checks), kept 30 s past the last:
+# each start then costs milliseconds (about 2 s under emulation), not the
+# seconds of starting wine's services again (about 10 s under emulation).
+# It exits by itself. wineserver exits with 2 when one is running already;
+# only the caller that started it starts the services, here, apart from the
+# caller's output: started by the program, they would hold its output open
+# for as long as the server lives, and the caller, waiting for the output to
+# end, would wait as long. A server kept so sees receivers plugged in after
+# it: its HID bus follows udev's events.
+server_status=0
+wineserver -p30 </dev/null >/dev/null 2>&1 || server_status=$?
+if [ "$server_status" -ne 2 ]; then
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 fi
 exec wine "$@"

@@ -2,6 +2,13 @@
 
 #include "WindowTestSupport.h"
 
+#include "ui/WindowFont.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace updater::test {
@@ -67,6 +74,61 @@ TEST(ScreenTest, PicturesStandAtTheirPlacesInPaintOrder) {
         "ready-caption", "updating-caption", "success-caption", "failure-caption", "replug-guide-1",  "replug-guide-2",
         "announcer",     "updateButton",     "progressBar",     "detailLine"};
     EXPECT_EQ(order, expected);
+}
+
+// A reason line of `share` times a 640-pixel line's room in `font`.
+QString reasonOfWidth(const QFont& font, double share) {
+    const QFontMetrics metrics(font);
+    const int room = 640 - 2 * metrics.averageCharWidth();
+    QString line = QStringLiteral("Plug it in again and start the update again");
+    while (metrics.horizontalAdvance(line) < room * share) {
+        line += QStringLiteral(" again");
+    }
+    return line;
+}
+
+struct DetailLineCase {
+    const char* name;
+    double share;     // of the room, in the window's font
+    bool setSmaller;  // than the window's font
+    bool shownWhole;  // else cut with an ellipsis
+};
+
+void PrintTo(const DetailLineCase& row, std::ostream* out) { *out << row.name; }
+
+class DetailLineTest : public testing::TestWithParam<DetailLineCase> {};
+
+TEST_P(DetailLineTest, ALineALittleTooLongIsSetSmallerAndOnlyAFarLongerOneIsCut) {
+    const QFont font = QGuiApplication::font();
+    const QString line = reasonOfWidth(font, GetParam().share);
+    const FittedLine fitted = fitOnOneLine(font, 640, line);
+    EXPECT_EQ(fitted.text == line, GetParam().shownWhole) << fitted.text.toStdString();
+    EXPECT_EQ(fitted.text.endsWith(QChar(0x2026)), !GetParam().shownWhole) << fitted.text.toStdString();
+    EXPECT_EQ(fitted.font.pointSizeF() < font.pointSizeF(), GetParam().setSmaller);
+    EXPECT_GE(fitted.font.pointSizeF(), font.pointSizeF() * 0.8 - 0.01) << "never smaller than four fifths";
+    EXPECT_LE(QFontMetrics(fitted.font).horizontalAdvance(fitted.text), 640);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DetailLineTest,
+                         testing::Values(DetailLineCase{"Fitting", 0.6, false, true},
+                                         DetailLineCase{"ALittleTooLong", 1.1, true, true},
+                                         DetailLineCase{"FarTooLong", 2.0, true, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The window sets its reason line so, and a screen reader reads it whole.
+TEST(ReasonLineTest, TheWindowShowsTheFittedLineAndTellsItWhole) {
+    WindowHarness harness;
+    harness.bus.plugReceiver(ReceiverMode::BootLoader);
+    harness.build();
+    harness.flow().onUpdateClicked();  // the receiver never comes back: a failure with a reason
+    FlowFixture::settle();
+    harness.resultEngine().tick();
+    QLabel* label = harness.detailLabel();
+    const QString line = label->accessibleName();
+    ASSERT_FALSE(line.isEmpty());
+    const FittedLine fitted = fitOnOneLine(harness.form().font(), label->width(), line);
+    EXPECT_EQ(label->text(), fitted.text);
+    EXPECT_EQ(label->font(), fitted.font);
 }
 
 struct AnimationCase {

@@ -1,5 +1,6 @@
 #include "ui/UpdaterWindow.h"
 #include "ui/PathText.h"
+#include "ui/WindowFont.h"
 
 #include "ui/AccessibleTexts.h"
 #include "ui/Announcer.h"
@@ -44,7 +45,6 @@ constexpr QRect kProgressBarRect = placeOf(kProgressBarPlace);
 constexpr QRect kDetailLineRect = placeOf(kDetailLinePlace);
 // Light words on a shaded band, legible over every screen's floor.
 constexpr auto kDetailLineStyle = "QLabel { color: white; background: rgba(0, 0, 0, 150); }";
-
 QPixmap loadPicture(Picture which) {
     const bool doubleSize = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
     QPixmap pixmap(QString::fromStdString(pictureResourcePath(which, doubleSize)));
@@ -220,10 +220,10 @@ void UpdaterWindow::setProgress(int position) {
 }
 
 void UpdaterWindow::showDetail(const QString& line) {
-    // One line: what does not fit is cut with an ellipsis on the screen,
-    // and read whole by a screen reader.
-    const int room = detailLine_->width() - 2 * detailLine_->fontMetrics().averageCharWidth();
-    detailLine_->setText(detailLine_->fontMetrics().elidedText(line, Qt::ElideRight, room));
+    // One line, read whole by a screen reader.
+    const FittedLine fitted = fitOnOneLine(font(), detailLine_->width(), line);
+    detailLine_->setFont(fitted.font);
+    detailLine_->setText(fitted.text);
     detailLine_->setAccessibleName(line);
     detailLine_->setToolTip(line);
     detailLine_->setVisible(!line.isEmpty());

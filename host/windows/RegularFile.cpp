@@ -1,19 +1,17 @@
 #include "host/RegularFile.h"
 
+#include "BoundedRead.h"
 #include "RegularFileHandle.h"
+#include "UniqueHandle.h"
 
 #include <io.h>
 #include <windows.h>
 
-#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace updater {
 namespace {
-
-constexpr std::size_t kReadChunkBytes = 64 * 1024;
-// Bytes read past the limit to learn whether the file goes on.
-constexpr std::size_t kBeyondLimitProbeBytes = 8;
 
 // The system's words for `error`, in UTF-8, without the closing line break.
 std::string systemWords(DWORD error) {
@@ -39,21 +37,6 @@ RegularFileText failed(RegularFileText::Outcome outcome, DWORD error = GetLastEr
     return {outcome, {}, 0, outcome == RegularFileText::Outcome::NotRegular ? "" : systemWords(error)};
 }
 
-// Sole owner of a handle CreateFileW gave.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_;
-};
-
 RegularFileText readHandle(HANDLE handle, std::uintmax_t limit) {
     using Outcome = RegularFileText::Outcome;
     // A disk file that is no folder: consoles, pipes and devices are not.
@@ -71,24 +54,17 @@ RegularFileText readHandle(HANDLE handle, std::uintmax_t limit) {
     if (size > limit) {
         return {Outcome::TooLarge, {}, size, {}};
     }
-    std::string text;
-    for (;;) {
-        const std::size_t room = text.size() < limit ? std::min<std::uintmax_t>(kReadChunkBytes, limit - text.size())
-                                                     : kBeyondLimitProbeBytes;
-        const std::size_t had = text.size();
-        text.resize(had + room);
+    // The failed read's error, kept past the buffer's release.
+    DWORD readError = 0;
+    const std::optional<RegularFileText> read = readWithinLimit(limit, [&](char* into, std::size_t bytes) {
         DWORD got = 0;
-        if (!ReadFile(handle, text.data() + had, static_cast<DWORD>(room), &got, nullptr)) {
-            return failed(Outcome::CannotRead);
+        if (!ReadFile(handle, into, static_cast<DWORD>(bytes), &got, nullptr)) {
+            readError = GetLastError();
+            return -1LL;
         }
-        text.resize(had + got);
-        if (got == 0) {
-            return {Outcome::Read, std::move(text), 0, {}};
-        }
-        if (text.size() > limit) {
-            return {Outcome::GoesOn, {}, 0, {}};
-        }
-    }
+        return static_cast<long long>(got);
+    });
+    return read ? *read : failed(Outcome::CannotRead, readError);
 }
 
 }  // namespace
@@ -117,10 +93,10 @@ RegularFileText readRegularFile(const std::filesystem::path& file, std::uintmax_
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return failed(Outcome::NotRegular);
     }
-    const FileHandle handle(CreateFileW(file.c_str(), GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (handle.get() == INVALID_HANDLE_VALUE) {
+    const UniqueHandle handle(CreateFileW(file.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle) {
         return failed(Outcome::CannotOpen);
     }
     return readHandle(handle.get(), limit);

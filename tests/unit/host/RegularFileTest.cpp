@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "host/RegularFile.h"
 
 namespace updater {
@@ -16,19 +15,10 @@ using Outcome = RegularFileText::Outcome;
 
 class RegularFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("regular-file-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    ScratchFolder scratch_{"regular-file-"};
+    const std::filesystem::path& folder_ = scratch_.path();
 
-    std::filesystem::path write(const std::string& name, const std::string& text) {
-        const auto file = folder_ / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-    std::filesystem::path folder_;
+    std::filesystem::path write(const std::string& name, const std::string& text) { return scratch_.write(name, text); }
 };
 
 TEST_F(RegularFileTest, AFileOfTheLimitIsReadByteForByteOneLongerIsRefusedUnread) {
